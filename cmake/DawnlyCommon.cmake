@@ -1,0 +1,24 @@
+# Settings every Dawnly target shares; targets link dawnly_common instead of repeating them.
+add_library(dawnly_common INTERFACE)
+target_compile_features(dawnly_common INTERFACE cxx_std_20)
+target_compile_options(dawnly_common INTERFACE -Wall -Wextra)
+target_compile_definitions(dawnly_common INTERFACE
+    QT_NO_CAST_FROM_ASCII
+    QT_NO_CONTEXTLESS_CONNECT
+    QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+    QT_USE_QSTRINGBUILDER
+    QT_NO_KEYWORDS
+    DAWNLY_VERSION="${PROJECT_VERSION}")
+target_include_directories(dawnly_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
+
+if(DAWNLY_SANITIZE STREQUAL "address")
+    set(_dawnly_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+elseif(DAWNLY_SANITIZE STREQUAL "thread")
+    set(_dawnly_san -fsanitize=thread -fno-omit-frame-pointer)
+elseif(NOT DAWNLY_SANITIZE STREQUAL "")
+    message(FATAL_ERROR "DAWNLY_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+if(_dawnly_san)
+    target_compile_options(dawnly_common INTERFACE ${_dawnly_san})
+    target_link_options(dawnly_common INTERFACE ${_dawnly_san})
+endif()

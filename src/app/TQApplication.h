@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/TQLogger.h"
+
+#include <QApplication>
+
+// The application object: Dawnly's name and version for every part of the process.
+class TQApplication : public QApplication {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    TQApplication(int& argc, char** argv);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+// Date and time strings in the user's locale, with the project's chosen styles.
+namespace TQDate {
+
+QString dateStringWithStyle(const QDateTime& dateTime, QLocale::FormatType style);
+QString timeStringWithStyle(const QDateTime& dateTime, QLocale::FormatType style);
+QString dateStringWithProjectStyle(const QDateTime& dateTime);
+QString timeStringWithProjectStyle(const QDateTime& dateTime);
+QString dateTimeStringWithProjectStyle(const QDateTime& dateTime);
+
+} // namespace TQDate

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/TQLogFormatter.h"
+
+// The verbose line: "LEVEL text  [Class function] @ file.cpp:line".
+class TQFullLogFormatter : public TQLogFormatter {
+public:
+    QString formatLogMessage(const TQLogMessage& message) const override;
+};

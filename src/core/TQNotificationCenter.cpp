@@ -1,0 +1,63 @@
+#include "core/TQNotificationCenter.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+TQNotificationCenter* TQNotificationCenter::defaultCenter()
+{
+    static TQNotificationCenter center;
+    return &center;
+}
+
+void TQNotificationCenter::addObserver(QObject* observer, const QString& name, const void* sender,
+                                       Handler handler)
+{
+    Q_ASSERT(observer);
+    QMutexLocker locker(&m_mutex);
+    m_observations.append({observer, name, sender, std::move(handler)});
+}
+
+void TQNotificationCenter::removeObserver(QObject* observer)
+{
+    QMutexLocker locker(&m_mutex);
+    m_observations.removeIf([observer](const Observation& o) { return o.observer == observer || !o.observer; });
+}
+
+void TQNotificationCenter::removeObserver(QObject* observer, const QString& name)
+{
+    QMutexLocker locker(&m_mutex);
+    m_observations.removeIf(
+        [&](const Observation& o) { return (o.observer == observer && o.name == name) || !o.observer; });
+}
+
+void TQNotificationCenter::post(const TQNotification& notification) const
+{
+    QList<Observation> matching;
+    {
+        QMutexLocker locker(&m_mutex);
+        for (const Observation& o : m_observations) {
+            if (o.observer && o.name == notification.name && (!o.sender || o.sender == notification.sender))
+                matching.append(o);
+        }
+    }
+    // Handlers run without the lock, so they may add or remove observers and post in turn.
+    for (const Observation& o : matching) {
+        if (o.observer)
+            o.handler(notification);
+    }
+}
+
+void TQNotificationCenter::post(const QString& name, const void* sender, const QVariantMap& userInfo) const
+{
+    post(TQNotification{name, sender, userInfo});
+}
+
+void TQNotificationCenter::postOnMainThread(const TQNotification& notification) const
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread()) {
+        post(notification);
+        return;
+    }
+    QMetaObject::invokeMethod(app, [this, notification] { post(notification); }, Qt::QueuedConnection);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What opening an item reported: success, or the operating system's status and its text.
+struct TQLaunchResult {
+    bool ok = false;
+    int status = 0;
+    QString message;
+};
+
+// The desktop services the model and engine need: names, icons and kinds of files, opening items, the
+// running applications and revealing a file. This base answers from the file system alone; the system
+// layer installs the desktop's implementation.
+class TQWorkspace {
+public:
+    enum class ItemKind { Unknown, Application, Document };
+
+    virtual ~TQWorkspace() = default;
+
+    virtual QString displayNameAtPath(const QString& path) const;
+    // A theme icon name or an icon file path.
+    virtual QString iconNameForFile(const QString& path) const;
+    virtual QString kindStringForPath(const QString& path) const;
+    virtual ItemKind itemKindAtPath(const QString& path) const;
+    // Opens an application or document; `flags` are the launch flags (0x00100000 asks for hidden).
+    virtual TQLaunchResult openItem(const QString& path, quint32 flags);
+    // The "bundle paths" of the user's running applications.
+    virtual QStringList runningApplicationPaths() const;
+    virtual bool revealPath(const QString& path);
+};
