@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMutex>
+#include <QStringList>
+
+#include <spdlog/sinks/base_sink.h>
+
+#include <memory>
+#include <mutex>
+
+// A log destination that keeps every formatted line, so tests can read what was written.
+class TQCapturingLogSink : public spdlog::sinks::base_sink<std::mutex> {
+public:
+    // Sets the facility up with `formatter` (simple when null) writing into a new capturing sink.
+    static std::shared_ptr<TQCapturingLogSink> install(std::shared_ptr<class TQLogFormatter> formatter = {});
+
+    // Every line written so far, after the facility has written what is pending.
+    QStringList lines();
+    void clear();
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override;
+    void flush_() override {}
+
+private:
+    QMutex m_linesMutex;
+    QStringList m_lines;
+};
