@@ -20,6 +20,7 @@ constexpr size_t QueueSize = 1000;
 // queue they drain holds every message logged before them.
 struct Facility {
     QReadWriteLock lock;
+    std::shared_ptr<spdlog::sinks::sink> defaultSink;
     std::shared_ptr<const TQLogFormatter> formatter;
     std::shared_ptr<spdlog::sinks::sink> sink;
     std::shared_ptr<spdlog::details::thread_pool> pool;
@@ -87,7 +88,18 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
 
 void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter)
 {
-    setUp(std::move(formatter), std::make_shared<TQConsoleSink>());
+    std::shared_ptr<spdlog::sinks::sink> sink;
+    {
+        QReadLocker locker(&facility().lock);
+        sink = facility().defaultSink;
+    }
+    setUp(std::move(formatter), sink ? sink : std::make_shared<TQConsoleSink>());
+}
+
+void TQLogging::setDefaultSink(std::shared_ptr<spdlog::sinks::sink> sink)
+{
+    QWriteLocker locker(&facility().lock);
+    facility().defaultSink = std::move(sink);
 }
 
 void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter, std::shared_ptr<spdlog::sinks::sink> sink)

@@ -19,6 +19,8 @@ public:
     // The same with another destination, for tests and tools.
     static void setUp(std::shared_ptr<TQLogFormatter> formatter, std::shared_ptr<spdlog::sinks::sink> sink);
     static bool isSetUp();
+    // Where setUp(formatter) writes; the console sink unless replaced (tests, tools).
+    static void setDefaultSink(std::shared_ptr<spdlog::sinks::sink> sink);
 
     static void log(int flag, int level, const char* className, const QString& text, const char* file,
                     const char* function, int line);

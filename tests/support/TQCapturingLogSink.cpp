@@ -17,6 +17,12 @@ QStringList TQCapturingLogSink::lines()
     return m_lines;
 }
 
+QStringList TQCapturingLogSink::writtenLines()
+{
+    QMutexLocker locker(&m_linesMutex);
+    return m_lines;
+}
+
 void TQCapturingLogSink::clear()
 {
     TQLogging::flush();

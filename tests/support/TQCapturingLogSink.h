@@ -16,6 +16,8 @@ public:
 
     // Every line written so far, after the facility has written what is pending.
     QStringList lines();
+    // The lines written so far, without waiting for pending ones.
+    QStringList writtenLines();
     void clear();
 
 protected:

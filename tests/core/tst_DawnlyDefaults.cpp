@@ -1,0 +1,261 @@
+#include "core/DawnlyDefaults.h"
+#include "support/TQTestFiles.h"
+
+#include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <iterator>
+
+namespace {
+
+struct BooleanSetting {
+    const char* key;
+    bool (DawnlyDefaults::*getter)() const;
+    void (DawnlyDefaults::*setter)(bool);
+};
+
+const BooleanSetting BooleanSettings[] = {
+    {"SkipMoveToIgnoredDialog", &DawnlyDefaults::skipMoveToIgnoredDialog,
+     &DawnlyDefaults::setSkipMoveToIgnoredDialog},
+    {"SkipMoveToSystemDialog", &DawnlyDefaults::skipMoveToSystemDialog,
+     &DawnlyDefaults::setSkipMoveToSystemDialog},
+    {"SkipDeleteItemsFromDatabaseDialog", &DawnlyDefaults::skipDeleteItemsFromDatabaseDialog,
+     &DawnlyDefaults::setSkipDeleteItemsFromDatabaseDialog},
+    {"SkipDeleteStartupConditionsFromDatabaseDialog",
+     &DawnlyDefaults::skipDeleteStartupConditionsFromDatabaseDialog,
+     &DawnlyDefaults::setSkipDeleteStartupConditionsFromDatabaseDialog},
+    {"SkipImportToDawnlyDialog", &DawnlyDefaults::skipImportToDawnlyDialog,
+     &DawnlyDefaults::setSkipImportToDawnlyDialog},
+    {"SkipHandleBySystemDialog", &DawnlyDefaults::skipHandleBySystemDialog,
+     &DawnlyDefaults::setSkipHandleBySystemDialog},
+    {"SkipRemoveFromSystemDialog", &DawnlyDefaults::skipRemoveFromSystemDialog,
+     &DawnlyDefaults::setSkipRemoveFromSystemDialog},
+    {"SkipDeleteIgnoredItemsFromDatabaseDialog", &DawnlyDefaults::skipDeleteIgnoredItemsFromDatabaseDialog,
+     &DawnlyDefaults::setSkipDeleteIgnoredItemsFromDatabaseDialog},
+    {"SkipDisableDawnlyDialog", &DawnlyDefaults::skipDisableDawnlyDialog,
+     &DawnlyDefaults::setSkipDisableDawnlyDialog},
+    {"SkipWelcomeDialog", &DawnlyDefaults::skipWelcomeDialog, &DawnlyDefaults::setSkipWelcomeDialog},
+    {"EnableDawnly", &DawnlyDefaults::enableDawnly, &DawnlyDefaults::setEnableDawnly},
+    {"IsFirstLaunch", &DawnlyDefaults::isFirstLaunch, &DawnlyDefaults::setIsFirstLaunch},
+    {"UseVerboseLogMessageFormat", &DawnlyDefaults::useVerboseLogMessageFormat,
+     &DawnlyDefaults::setUseVerboseLogMessageFormat},
+    {"PerformItemsExecuteAtStartup", &DawnlyDefaults::performExecuteAtStartup,
+     &DawnlyDefaults::setPerformExecuteAtStartup},
+    {"StartupCloseAfterExecution", &DawnlyDefaults::closeAfterInitialExecution,
+     &DawnlyDefaults::setCloseAfterInitialExecution},
+    {"ShowDockAndMainMenu", &DawnlyDefaults::showDockAndMainMenu, &DawnlyDefaults::setShowDockAndMainMenu},
+    {"ShowItemInspector", &DawnlyDefaults::showItemsInspector, &DawnlyDefaults::setShowItemsInspector},
+};
+
+} // namespace
+
+class tst_DawnlyDefaults : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void codeDefaultsWithoutAnyValue();
+    void levelNameToValue_data();
+    void levelNameToValue();
+    void levelValueToName_data();
+    void levelValueToName();
+    void factoryDefaultsAreTheFallback();
+    void userValueOverridesAndRemovalRestoresFactoryValue();
+    void skipSettingsRoundTrip_data();
+    void skipSettingsRoundTrip();
+    void valuesSurviveANewStore();
+    void garbageSettingsFileReadsAsDefaults_data();
+    void garbageSettingsFileReadsAsDefaults();
+    void readingFromManyThreadsIsSafe();
+
+private:
+    QString m_file;
+};
+
+void tst_DawnlyDefaults::init()
+{
+    static int counter = 0;
+    m_file = TQTestFiles::root() + QStringLiteral("/settings-%1.conf").arg(++counter);
+}
+
+void tst_DawnlyDefaults::codeDefaultsWithoutAnyValue()
+{
+    DawnlyDefaults defaults(m_file);
+    QCOMPARE(defaults.commonLoggingLevel(), 31);
+    QCOMPARE(defaults.initialAutoCloseDelay(), 0);
+    QCOMPARE(defaults.enableDawnly(), false);
+    QCOMPARE(defaults.performExecuteAtStartup(), false);
+    QVERIFY(defaults.lastNewsDate().isNull());
+    QCOMPARE(defaults.loginItemCellGapBeforeConditions(), 0.0);
+    QVERIFY(defaults.loginItemCellAdditionalConditionsMarker().isNull());
+}
+
+void tst_DawnlyDefaults::levelNameToValue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::newRow("fatal") << "fatal" << 1;
+    QTest::newRow("error") << "error" << 3;
+    QTest::newRow("warn") << "warn" << 7;
+    QTest::newRow("normal") << "normal" << 15;
+    QTest::newRow("info") << "info" << 31;
+    QTest::newRow("verbose") << "verbose" << 63;
+    QTest::newRow("debug") << "debug" << 127;
+    QTest::newRow("capitalised") << "Debug" << 31;
+    QTest::newRow("unknown") << "loud" << 31;
+    QTest::newRow("empty") << "" << 31;
+    QTest::newRow("padded") << " warn" << 31;
+}
+
+void tst_DawnlyDefaults::levelNameToValue()
+{
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    DawnlyDefaults defaults(m_file);
+    defaults.setValue(DawnlyDefaults::CommonLoggingLevelKey, name);
+    QCOMPARE(defaults.commonLoggingLevel(), value);
+}
+
+void tst_DawnlyDefaults::levelValueToName_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("readBack");
+    QTest::newRow("1") << 1 << "fatal" << 1;
+    QTest::newRow("3") << 3 << "error" << 3;
+    QTest::newRow("7") << 7 << "warn" << 7;
+    QTest::newRow("15") << 15 << "normal" << 15;
+    QTest::newRow("31") << 31 << "info" << 31;
+    QTest::newRow("63") << 63 << "verbose" << 63;
+    QTest::newRow("127") << 127 << "debug" << 127;
+    QTest::newRow("5 is not a level") << 5 << "info" << 31;
+    QTest::newRow("negative") << -1 << "info" << 31;
+    QTest::newRow("255") << 255 << "info" << 31;
+}
+
+void tst_DawnlyDefaults::levelValueToName()
+{
+    QFETCH(int, value);
+    QFETCH(QString, name);
+    QFETCH(int, readBack);
+    DawnlyDefaults defaults(m_file);
+    defaults.setCommonLoggingLevel(value);
+    QCOMPARE(defaults.value(DawnlyDefaults::CommonLoggingLevelKey).toString(), name);
+    QCOMPARE(defaults.commonLoggingLevel(), readBack);
+}
+
+void tst_DawnlyDefaults::factoryDefaultsAreTheFallback()
+{
+    DawnlyDefaults defaults(m_file);
+    defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10},
+                               {DawnlyDefaults::PerformItemsExecuteAtStartupKey, true},
+                               {DawnlyDefaults::CommonLoggingLevelKey, QStringLiteral("normal")},
+                               {DawnlyDefaults::GapBetweenConditionsKey, 4.5}});
+    QCOMPARE(defaults.initialAutoCloseDelay(), 10);
+    QCOMPARE(defaults.performExecuteAtStartup(), true);
+    QCOMPARE(defaults.commonLoggingLevel(), 15);
+    QCOMPARE(defaults.loginItemCellGapBetweenConditions(), 4.5);
+    // The fallback domain is never written to the user's file.
+    defaults.synchronize();
+    QVERIFY(!TQTestFiles::readFile(m_file).contains("StartupAutoCloseDelay"));
+}
+
+void tst_DawnlyDefaults::userValueOverridesAndRemovalRestoresFactoryValue()
+{
+    DawnlyDefaults defaults(m_file);
+    defaults.registerDefaults({{DawnlyDefaults::PerformItemsExecuteAtStartupKey, true}});
+    defaults.setPerformExecuteAtStartup(false);
+    QCOMPARE(defaults.performExecuteAtStartup(), false);
+    defaults.removeValue(DawnlyDefaults::PerformItemsExecuteAtStartupKey);
+    QCOMPARE(defaults.performExecuteAtStartup(), true);
+}
+
+void tst_DawnlyDefaults::skipSettingsRoundTrip_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(BooleanSettings)); ++i)
+        QTest::newRow(BooleanSettings[i].key) << i;
+}
+
+void tst_DawnlyDefaults::skipSettingsRoundTrip()
+{
+    QFETCH(int, index);
+    const BooleanSetting& setting = BooleanSettings[index];
+    DawnlyDefaults defaults(m_file);
+    QCOMPARE((defaults.*setting.getter)(), false);
+    (defaults.*setting.setter)(true);
+    QCOMPARE((defaults.*setting.getter)(), true);
+    // Written under exactly the key the accessor reads.
+    QCOMPARE(defaults.value(QString::fromLatin1(setting.key)).toBool(), true);
+    (defaults.*setting.setter)(false);
+    QCOMPARE((defaults.*setting.getter)(), false);
+}
+
+void tst_DawnlyDefaults::valuesSurviveANewStore()
+{
+    {
+        DawnlyDefaults defaults(m_file);
+        defaults.setInitialAutoCloseDelay(30);
+        defaults.setLastNewsDate(QStringLiteral("2026-12-01"));
+        defaults.setEnableDawnly(true);
+        defaults.synchronize();
+    }
+    DawnlyDefaults reopened(m_file);
+    QCOMPARE(reopened.initialAutoCloseDelay(), 30);
+    QCOMPARE(reopened.lastNewsDate(), QStringLiteral("2026-12-01"));
+    QCOMPARE(reopened.enableDawnly(), true);
+}
+
+void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01[\x02]=\x03", 9);
+    QTest::newRow("property list") << QByteArray("<?xml version=\"1.0\"?><plist><dict/></plist>");
+    QTest::newRow("unterminated group") << QByteArray("[General\nEnableDawnly");
+    QTest::newRow("large") << QByteArray(8 * 1024 * 1024, 'x');
+}
+
+void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults()
+{
+    QFETCH(QByteArray, content);
+    QVERIFY(TQTestFiles::writeFile(m_file, content));
+    DawnlyDefaults defaults(m_file);
+    QCOMPARE(defaults.enableDawnly(), false);
+    QCOMPARE(defaults.commonLoggingLevel(), 31);
+    QCOMPARE(defaults.initialAutoCloseDelay(), 0);
+    // The store stays usable.
+    defaults.setInitialAutoCloseDelay(15);
+    QCOMPARE(defaults.initialAutoCloseDelay(), 15);
+}
+
+void tst_DawnlyDefaults::readingFromManyThreadsIsSafe()
+{
+    DawnlyDefaults defaults(m_file);
+    defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10}});
+    std::atomic<int> wrongReads{0};
+    QList<QThread*> threads;
+    for (int t = 0; t < 4; ++t) {
+        threads.append(QThread::create([&] {
+            for (int i = 0; i < 2000; ++i) {
+                const qint64 delay = defaults.initialAutoCloseDelay();
+                if (delay != 10 && delay != 60)
+                    ++wrongReads;
+            }
+        }));
+        threads.last()->start();
+    }
+    for (int i = 0; i < 500; ++i) {
+        defaults.setInitialAutoCloseDelay(60);
+        defaults.removeValue(DawnlyDefaults::StartupAutoCloseDelayKey);
+    }
+    for (QThread* thread : threads) {
+        thread->wait();
+        delete thread;
+    }
+    QCOMPARE(wrongReads.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_DawnlyDefaults)
+#include "tst_DawnlyDefaults.moc"
