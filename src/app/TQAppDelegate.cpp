@@ -12,9 +12,9 @@
 
 TQ_DEFINE_LOGGER(TQAppDelegate)
 
-void TQAppDelegate::initialize()
-{
-    const QString path = TQResources::pathForResource(QStringLiteral("FactoryDefaults"), QStringLiteral("plist"));
+void TQAppDelegate::initialize() {
+    const QString path =
+        TQResources::pathForResource(QStringLiteral("FactoryDefaults"), QStringLiteral("plist"));
     if (path.isEmpty())
         return;
     QString error;
@@ -22,11 +22,11 @@ void TQAppDelegate::initialize()
     tq::userDefaults().registerDefaults(defaults.value_or(QVariantMap()));
     initializeLogging();
     if (!defaults)
-        TQ_LOG_ERROR(QStringLiteral("Could not read the factory defaults (%1); using the built-in values.").arg(error));
+        TQ_LOG_ERROR(QStringLiteral("Could not read the factory defaults (%1); using the built-in values.")
+                         .arg(error));
 }
 
-void TQAppDelegate::initializeLogging()
-{
+void TQAppDelegate::initializeLogging() {
     std::shared_ptr<TQLogFormatter> formatter;
     if (tq::userDefaults().useVerboseLogMessageFormat())
         formatter = std::make_shared<TQFullLogFormatter>();
@@ -37,8 +37,7 @@ void TQAppDelegate::initializeLogging()
     updateLoggingLevelsOfAllClassesWithValue(tq::userDefaults().commonLoggingLevel(), false);
 }
 
-void TQAppDelegate::updateLoggingLevelsOfAllClassesWithValue(int value, bool updateUserDefaults)
-{
+void TQAppDelegate::updateLoggingLevelsOfAllClassesWithValue(int value, bool updateUserDefaults) {
     setLogLevel(value);
     const QList<TQLogRegistry::Entry> classes = TQLogRegistry::instance().entries();
     TQ_LOG_DEBUG(QStringLiteral("Changing logging level of %1 classes to %2...")
@@ -52,23 +51,19 @@ void TQAppDelegate::updateLoggingLevelsOfAllClassesWithValue(int value, bool upd
     TQ_LOG_DEBUG(QStringLiteral("Finished changing logging levels."));
 }
 
-TQAppDelegate::TQAppDelegate()
-{
+TQAppDelegate::TQAppDelegate() {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
-TQAppDelegate::~TQAppDelegate()
-{
+TQAppDelegate::~TQAppDelegate() {
     invalidate();
 }
 
-void TQAppDelegate::changeLoggingLevelsOfAllClassesTo(int value)
-{
+void TQAppDelegate::changeLoggingLevelsOfAllClassesTo(int value) {
     updateLoggingLevelsOfAllClassesWithValue(value, true);
 }
 
-void TQAppDelegate::applicationDidFinishLaunching()
-{
+void TQAppDelegate::applicationDidFinishLaunching() {
     TQ_LOG_NORMAL(QStringLiteral("Application did finish launching..."));
     DawnlyDefaults& defaults = tq::userDefaults();
     defaults.setPerformExecuteAtStartup(true);
@@ -76,14 +71,12 @@ void TQAppDelegate::applicationDidFinishLaunching()
     defaults.synchronize();
 }
 
-void TQAppDelegate::applicationWillTerminate()
-{
+void TQAppDelegate::applicationWillTerminate() {
     TQ_LOG_NORMAL(QStringLiteral("Terminating..."));
     invalidate();
 }
 
-void TQAppDelegate::invalidate()
-{
+void TQAppDelegate::invalidate() {
     if (m_invalidated)
         return;
     m_invalidated = true;

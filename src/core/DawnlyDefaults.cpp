@@ -20,65 +20,54 @@ const std::array<std::pair<const char*, int>, 7> LevelNames{{
 
 constexpr int DefaultLevel = 31;
 
-QString standardFileName()
-{
+QString standardFileName() {
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return config + QStringLiteral("/Dawnly/Dawnly.conf");
 }
 
 } // namespace
 
-DawnlyDefaults& DawnlyDefaults::standard()
-{
+DawnlyDefaults& DawnlyDefaults::standard() {
     static DawnlyDefaults defaults(standardFileName());
     return defaults;
 }
 
 DawnlyDefaults::DawnlyDefaults(const QString& fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat))
-{
-}
+    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
 
-void DawnlyDefaults::registerDefaults(const QVariantMap& defaults)
-{
+void DawnlyDefaults::registerDefaults(const QVariantMap& defaults) {
     QMutexLocker locker(&m_mutex);
     m_registered = defaults;
 }
 
-QVariantMap DawnlyDefaults::registeredDefaults() const
-{
+QVariantMap DawnlyDefaults::registeredDefaults() const {
     QMutexLocker locker(&m_mutex);
     return m_registered;
 }
 
-QVariant DawnlyDefaults::value(const QString& key) const
-{
+QVariant DawnlyDefaults::value(const QString& key) const {
     QMutexLocker locker(&m_mutex);
     if (m_settings->contains(key))
         return m_settings->value(key);
     return m_registered.value(key);
 }
 
-void DawnlyDefaults::setValue(const QString& key, const QVariant& value)
-{
+void DawnlyDefaults::setValue(const QString& key, const QVariant& value) {
     QMutexLocker locker(&m_mutex);
     m_settings->setValue(key, value);
 }
 
-void DawnlyDefaults::removeValue(const QString& key)
-{
+void DawnlyDefaults::removeValue(const QString& key) {
     QMutexLocker locker(&m_mutex);
     m_settings->remove(key);
 }
 
-void DawnlyDefaults::synchronize()
-{
+void DawnlyDefaults::synchronize() {
     QMutexLocker locker(&m_mutex);
     m_settings->sync();
 }
 
-bool DawnlyDefaults::boolValue(const QString& key) const
-{
+bool DawnlyDefaults::boolValue(const QString& key) const {
     const QVariant v = value(key);
     // The INI file keeps booleans as words; anything but "true" or a non-zero number reads as false.
     if (v.typeId() == QMetaType::QString) {
@@ -88,24 +77,20 @@ bool DawnlyDefaults::boolValue(const QString& key) const
     return v.toBool();
 }
 
-qint64 DawnlyDefaults::integerValue(const QString& key) const
-{
+qint64 DawnlyDefaults::integerValue(const QString& key) const {
     return value(key).toLongLong();
 }
 
-double DawnlyDefaults::doubleValue(const QString& key) const
-{
+double DawnlyDefaults::doubleValue(const QString& key) const {
     return value(key).toDouble();
 }
 
-QString DawnlyDefaults::stringValue(const QString& key) const
-{
+QString DawnlyDefaults::stringValue(const QString& key) const {
     const QVariant v = value(key);
     return v.isValid() ? v.toString() : QString();
 }
 
-int DawnlyDefaults::levelValueForName(const QString& name)
-{
+int DawnlyDefaults::levelValueForName(const QString& name) {
     for (const auto& [levelName, value] : LevelNames) {
         if (name == QLatin1String(levelName))
             return value;
@@ -113,8 +98,7 @@ int DawnlyDefaults::levelValueForName(const QString& name)
     return DefaultLevel;
 }
 
-QString DawnlyDefaults::levelNameForValue(int value)
-{
+QString DawnlyDefaults::levelNameForValue(int value) {
     for (const auto& [levelName, levelValue] : LevelNames) {
         if (value == levelValue)
             return QString::fromLatin1(levelName);
@@ -122,23 +106,19 @@ QString DawnlyDefaults::levelNameForValue(int value)
     return QStringLiteral("info");
 }
 
-int DawnlyDefaults::commonLoggingLevel() const
-{
+int DawnlyDefaults::commonLoggingLevel() const {
     return levelValueForName(stringValue(CommonLoggingLevelKey));
 }
 
-void DawnlyDefaults::setCommonLoggingLevel(int level)
-{
+void DawnlyDefaults::setCommonLoggingLevel(int level) {
     setValue(CommonLoggingLevelKey, levelNameForValue(level));
 }
 
 #define DAWNLY_BOOL_SETTING(getter, setter, key)                                                             \
-    bool DawnlyDefaults::getter() const                                                                      \
-    {                                                                                                        \
+    bool DawnlyDefaults::getter() const {                                                                    \
         return boolValue(key);                                                                               \
     }                                                                                                        \
-    void DawnlyDefaults::setter(bool value)                                                                  \
-    {                                                                                                        \
+    void DawnlyDefaults::setter(bool value) {                                                                \
         setValue(key, value);                                                                                \
     }
 
@@ -166,42 +146,34 @@ DAWNLY_BOOL_SETTING(skipWelcomeDialog, setSkipWelcomeDialog, SkipWelcomeDialogKe
 
 #undef DAWNLY_BOOL_SETTING
 
-qint64 DawnlyDefaults::initialAutoCloseDelay() const
-{
+qint64 DawnlyDefaults::initialAutoCloseDelay() const {
     return integerValue(StartupAutoCloseDelayKey);
 }
 
-void DawnlyDefaults::setInitialAutoCloseDelay(qint64 seconds)
-{
+void DawnlyDefaults::setInitialAutoCloseDelay(qint64 seconds) {
     setValue(StartupAutoCloseDelayKey, seconds);
 }
 
-QString DawnlyDefaults::lastNewsDate() const
-{
+QString DawnlyDefaults::lastNewsDate() const {
     return stringValue(LastNewsDateKey);
 }
 
-void DawnlyDefaults::setLastNewsDate(const QString& value)
-{
+void DawnlyDefaults::setLastNewsDate(const QString& value) {
     setValue(LastNewsDateKey, value);
 }
 
-double DawnlyDefaults::loginItemCellGapBeforeConditions() const
-{
+double DawnlyDefaults::loginItemCellGapBeforeConditions() const {
     return doubleValue(GapBeforeConditionsKey);
 }
 
-double DawnlyDefaults::loginItemCellGapBetweenConditions() const
-{
+double DawnlyDefaults::loginItemCellGapBetweenConditions() const {
     return doubleValue(GapBetweenConditionsKey);
 }
 
-double DawnlyDefaults::loginItemCellOffsetBetweenConditionFrameAndText() const
-{
+double DawnlyDefaults::loginItemCellOffsetBetweenConditionFrameAndText() const {
     return doubleValue(OffsetBetweenConditionFrameAndTextKey);
 }
 
-QString DawnlyDefaults::loginItemCellAdditionalConditionsMarker() const
-{
+QString DawnlyDefaults::loginItemCellAdditionalConditionsMarker() const {
     return stringValue(AdditionalConditionsMarkerKey);
 }

@@ -15,7 +15,8 @@ public:
     static inline const QString IsFirstLaunchKey = QStringLiteral("IsFirstLaunch");
     static inline const QString EnableDawnlyKey = QStringLiteral("EnableDawnly");
     static inline const QString UseVerboseLogMessageFormatKey = QStringLiteral("UseVerboseLogMessageFormat");
-    static inline const QString PerformItemsExecuteAtStartupKey = QStringLiteral("PerformItemsExecuteAtStartup");
+    static inline const QString PerformItemsExecuteAtStartupKey =
+        QStringLiteral("PerformItemsExecuteAtStartup");
     static inline const QString StartupCloseAfterExecutionKey = QStringLiteral("StartupCloseAfterExecution");
     static inline const QString StartupAutoCloseDelayKey = QStringLiteral("StartupAutoCloseDelay");
     static inline const QString ShowDockAndMainMenuKey = QStringLiteral("ShowDockAndMainMenu");
@@ -35,7 +36,8 @@ public:
     static inline const QString SkipDisableDawnlyDialogKey = QStringLiteral("SkipDisableDawnlyDialog");
     static inline const QString SkipWelcomeDialogKey = QStringLiteral("SkipWelcomeDialog");
     static inline const QString GapBeforeConditionsKey = QStringLiteral("LoginItemCell_GapBeforeConditions");
-    static inline const QString GapBetweenConditionsKey = QStringLiteral("LoginItemCell_GapBetweenConditions");
+    static inline const QString GapBetweenConditionsKey =
+        QStringLiteral("LoginItemCell_GapBetweenConditions");
     static inline const QString OffsetBetweenConditionFrameAndTextKey =
         QStringLiteral("LoginItemCell_OffsetBetweenConditionFrameAndText");
     static inline const QString AdditionalConditionsMarkerKey =

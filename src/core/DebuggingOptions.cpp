@@ -1,19 +1,15 @@
 #include "core/DebuggingOptions.h"
 
 DebuggingOptions::DebuggingOptions(QVariantMap options)
-    : m_options(std::move(options))
-{
-}
+    : m_options(std::move(options)) {}
 
-DebuggingOptions DebuggingOptions::invalid()
-{
+DebuggingOptions DebuggingOptions::invalid() {
     DebuggingOptions options;
     options.m_valid = false;
     return options;
 }
 
-bool DebuggingOptions::isEnabled(const QString& key) const
-{
+bool DebuggingOptions::isEnabled(const QString& key) const {
     if (!m_valid)
         return false;
     const QVariant value = m_options.value(key);
@@ -22,7 +18,6 @@ bool DebuggingOptions::isEnabled(const QString& key) const
     return !prevent;
 }
 
-void DebuggingOptions::setEnabled(bool enabled, const QString& key)
-{
+void DebuggingOptions::setEnabled(bool enabled, const QString& key) {
     m_options.insert(key, !enabled);
 }

@@ -7,10 +7,12 @@
 // unreadable options file gives invalid options, which prevent everything.
 class DebuggingOptions {
 public:
-    static inline const QString PreventAddingItemsToSystemList = QStringLiteral("PreventAddingItemsToSystemList");
+    static inline const QString PreventAddingItemsToSystemList =
+        QStringLiteral("PreventAddingItemsToSystemList");
     static inline const QString PreventRemovingItemsFromSystemList =
         QStringLiteral("PreventRemovingItemsFromSystemList");
-    static inline const QString PreventAddingObjectsToDatabase = QStringLiteral("PreventAddingObjectsToDatabase");
+    static inline const QString PreventAddingObjectsToDatabase =
+        QStringLiteral("PreventAddingObjectsToDatabase");
     static inline const QString PreventRemovingObjectsFromDatabase =
         QStringLiteral("PreventRemovingObjectsFromDatabase");
     static inline const QString PreventReadingSystemItems = QStringLiteral("PreventReadingSystemItems");

@@ -12,8 +12,7 @@
 
 namespace {
 
-int syslogPriority(int flag)
-{
+int syslogPriority(int flag) {
     switch (flag) {
     case TQLogLevel::FlagFatal:
         return LOG_CRIT;
@@ -30,8 +29,7 @@ int syslogPriority(int flag)
     }
 }
 
-QByteArray terminalPrefix(const spdlog::details::log_msg& msg)
-{
+QByteArray terminalPrefix(const spdlog::details::log_msg& msg) {
     const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(msg.time.time_since_epoch());
     const QString stamp =
         QDateTime::fromMSecsSinceEpoch(millis.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss:zzz"));
@@ -46,13 +44,11 @@ QByteArray terminalPrefix(const spdlog::details::log_msg& msg)
 } // namespace
 
 TQConsoleSink::TQConsoleSink()
-    : m_toTerminal(::isatty(STDERR_FILENO) == 1)
-{
+    : m_toTerminal(::isatty(STDERR_FILENO) == 1) {
     ::openlog("dawnly", LOG_PID, LOG_USER);
 }
 
-void TQConsoleSink::sink_it_(const spdlog::details::log_msg& msg)
-{
+void TQConsoleSink::sink_it_(const spdlog::details::log_msg& msg) {
     spdlog::memory_buf_t line;
     formatter_->format(msg, line);
     const std::string text(line.data(), line.size());
@@ -67,7 +63,6 @@ void TQConsoleSink::sink_it_(const spdlog::details::log_msg& msg)
     std::fwrite(out.constData(), 1, size_t(out.size()), stderr);
 }
 
-void TQConsoleSink::flush_()
-{
+void TQConsoleSink::flush_() {
     std::fflush(stderr);
 }

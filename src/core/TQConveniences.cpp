@@ -5,14 +5,12 @@
 
 namespace {
 
-std::function<TQServiceProvider*()>& source()
-{
+std::function<TQServiceProvider*()>& source() {
     static std::function<TQServiceProvider*()> function;
     return function;
 }
 
-TQServiceProvider* fallbackProvider()
-{
+TQServiceProvider* fallbackProvider() {
     static TQServiceProvider provider;
     return &provider;
 }
@@ -21,33 +19,27 @@ TQServiceProvider* fallbackProvider()
 
 namespace tq {
 
-void setServiceProviderSource(std::function<TQServiceProvider*()> function)
-{
+void setServiceProviderSource(std::function<TQServiceProvider*()> function) {
     source() = std::move(function);
 }
 
-TQServiceProvider* serviceProvider()
-{
+TQServiceProvider* serviceProvider() {
     return source() ? source()() : fallbackProvider();
 }
 
-TQNotificationCenter* notificationCenter()
-{
+TQNotificationCenter* notificationCenter() {
     return serviceProvider()->notificationCenter();
 }
 
-std::shared_ptr<TQFileManager> fileManager()
-{
+std::shared_ptr<TQFileManager> fileManager() {
     return serviceProvider()->fileManager();
 }
 
-std::shared_ptr<TQWorkspace> workspace()
-{
+std::shared_ptr<TQWorkspace> workspace() {
     return serviceProvider()->workspace();
 }
 
-DawnlyDefaults& userDefaults()
-{
+DawnlyDefaults& userDefaults() {
     return DawnlyDefaults::standard();
 }
 

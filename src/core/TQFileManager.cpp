@@ -7,18 +7,15 @@
 #include <cstring>
 #include <sys/stat.h>
 
-bool TQFileManager::fileExistsAtPath(const QString& path) const
-{
+bool TQFileManager::fileExistsAtPath(const QString& path) const {
     return !path.isEmpty() && QFileInfo::exists(path);
 }
 
-bool TQFileManager::isDirectoryAtPath(const QString& path) const
-{
+bool TQFileManager::isDirectoryAtPath(const QString& path) const {
     return QFileInfo(path).isDir();
 }
 
-bool TQFileManager::createDirectoryAtPath(const QString& path, int permissions, QString* error) const
-{
+bool TQFileManager::createDirectoryAtPath(const QString& path, int permissions, QString* error) const {
     if (isDirectoryAtPath(path))
         return true;
     const QString parent = QFileInfo(path).absolutePath();

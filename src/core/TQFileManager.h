@@ -10,5 +10,6 @@ public:
     virtual bool fileExistsAtPath(const QString& path) const;
     virtual bool isDirectoryAtPath(const QString& path) const;
     // Creates the folder and its parents; new folders get `permissions` (POSIX mode bits).
-    virtual bool createDirectoryAtPath(const QString& path, int permissions = 0700, QString* error = nullptr) const;
+    virtual bool createDirectoryAtPath(const QString& path, int permissions = 0700,
+                                       QString* error = nullptr) const;
 };

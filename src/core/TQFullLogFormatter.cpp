@@ -2,8 +2,7 @@
 
 #include "core/TQLogLevel.h"
 
-QString TQFullLogFormatter::formatLogMessage(const TQLogMessage& message) const
-{
+QString TQFullLogFormatter::formatLogMessage(const TQLogMessage& message) const {
     const QString origin = message.className.isEmpty() ? message.fileName() : message.className;
     return QStringLiteral("%1 %2  [%3 %4] @ %5:%6")
         .arg(TQLogLevel::nameOfFlag(message.flag), message.text, origin, message.function,

@@ -8,12 +8,9 @@
 #include <chrono>
 
 TQLogFormatterAdapter::TQLogFormatterAdapter(std::shared_ptr<const TQLogFormatter> formatter)
-    : m_formatter(std::move(formatter))
-{
-}
+    : m_formatter(std::move(formatter)) {}
 
-void TQLogFormatterAdapter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest)
-{
+void TQLogFormatterAdapter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) {
     const TQLogPayload payload = TQLogPayload::decode(msg.payload.data(), qsizetype(msg.payload.size()));
     TQLogMessage message;
     message.text = payload.text;
@@ -30,7 +27,6 @@ void TQLogFormatterAdapter::format(const spdlog::details::log_msg& msg, spdlog::
     dest.append(line.constData(), line.constData() + line.size());
 }
 
-std::unique_ptr<spdlog::formatter> TQLogFormatterAdapter::clone() const
-{
+std::unique_ptr<spdlog::formatter> TQLogFormatterAdapter::clone() const {
     return std::make_unique<TQLogFormatterAdapter>(m_formatter);
 }

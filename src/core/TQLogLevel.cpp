@@ -2,8 +2,7 @@
 
 namespace TQLogLevel {
 
-QString nameOfFlag(int flag)
-{
+QString nameOfFlag(int flag) {
     switch (flag) {
     case FlagFatal:
         return QStringLiteral("FATAL");

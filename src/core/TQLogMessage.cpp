@@ -1,13 +1,11 @@
 #include "core/TQLogMessage.h"
 
-QString TQLogMessage::fileName() const
-{
+QString TQLogMessage::fileName() const {
     const QString name = fileNameWithExtension();
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot > 0 ? name.left(dot) : name;
 }
 
-QString TQLogMessage::fileNameWithExtension() const
-{
+QString TQLogMessage::fileNameWithExtension() const {
     return file.mid(file.lastIndexOf(QLatin1Char('/')) + 1);
 }

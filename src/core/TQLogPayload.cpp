@@ -4,8 +4,7 @@ namespace {
 constexpr char Separator = '\x1f';
 }
 
-QByteArray TQLogPayload::encode() const
-{
+QByteArray TQLogPayload::encode() const {
     QByteArray bytes = QByteArray::number(flag);
     bytes += Separator;
     bytes += QByteArray::number(level);
@@ -16,8 +15,7 @@ QByteArray TQLogPayload::encode() const
     return bytes;
 }
 
-TQLogPayload TQLogPayload::decode(const char* data, qsizetype size)
-{
+TQLogPayload TQLogPayload::decode(const char* data, qsizetype size) {
     const QByteArray bytes = QByteArray::fromRawData(data, size);
     TQLogPayload payload;
     const qsizetype first = bytes.indexOf(Separator);

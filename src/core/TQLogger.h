@@ -26,16 +26,13 @@ private:
     const bool s_logRegistered##Class =                                                                      \
         TQLogRegistry::instance().add(#Class, &Class::logLevel, &Class::setLogLevel);                        \
     }                                                                                                        \
-    int Class::logLevel()                                                                                    \
-    {                                                                                                        \
+    int Class::logLevel() {                                                                                  \
         return s_logLevelOf##Class.load(std::memory_order_relaxed);                                          \
     }                                                                                                        \
-    void Class::setLogLevel(int level)                                                                       \
-    {                                                                                                        \
+    void Class::setLogLevel(int level) {                                                                     \
         s_logLevelOf##Class.store(level, std::memory_order_relaxed);                                         \
     }                                                                                                        \
-    const char* Class::logClassName()                                                                        \
-    {                                                                                                        \
+    const char* Class::logClassName() {                                                                      \
         return #Class;                                                                                       \
     }
 

@@ -28,14 +28,12 @@ struct Facility {
     std::shared_ptr<spdlog::logger> syncLogger;
 };
 
-Facility& facility()
-{
+Facility& facility() {
     static Facility instance;
     return instance;
 }
 
-void attach(Facility& f)
-{
+void attach(Facility& f) {
     f.sink->set_formatter(std::make_unique<TQLogFormatterAdapter>(f.formatter));
     f.pool = std::make_shared<spdlog::details::thread_pool>(QueueSize, 1);
     f.asyncLogger = std::make_shared<spdlog::async_logger>("Dawnly", f.sink, f.pool,
@@ -48,8 +46,7 @@ void attach(Facility& f)
 }
 
 // The pool's destructor writes every queued message before it returns.
-void detach(Facility& f)
-{
+void detach(Facility& f) {
     f.asyncLogger.reset();
     f.syncLogger.reset();
     f.pool.reset();
@@ -57,14 +54,12 @@ void detach(Facility& f)
         f.sink->flush();
 }
 
-spdlog::level::level_enum spdlogLevel(int flag)
-{
+spdlog::level::level_enum spdlogLevel(int flag) {
     return flag == TQLogLevel::FlagError || flag == TQLogLevel::FlagFatal ? spdlog::level::err
-                                                                         : spdlog::level::info;
+                                                                          : spdlog::level::info;
 }
 
-void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
+void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     int flag = TQLogLevel::FlagDebug;
     switch (type) {
     case QtInfoMsg:
@@ -86,8 +81,7 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter)
-{
+void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter) {
     std::shared_ptr<spdlog::sinks::sink> sink;
     {
         QReadLocker locker(&facility().lock);
@@ -96,14 +90,12 @@ void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter)
     setUp(std::move(formatter), sink ? sink : std::make_shared<TQConsoleSink>());
 }
 
-void TQLogging::setDefaultSink(std::shared_ptr<spdlog::sinks::sink> sink)
-{
+void TQLogging::setDefaultSink(std::shared_ptr<spdlog::sinks::sink> sink) {
     QWriteLocker locker(&facility().lock);
     facility().defaultSink = std::move(sink);
 }
 
-void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter, std::shared_ptr<spdlog::sinks::sink> sink)
-{
+void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter, std::shared_ptr<spdlog::sinks::sink> sink) {
     Facility& f = facility();
     QWriteLocker locker(&f.lock);
     detach(f);
@@ -112,16 +104,14 @@ void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter, std::shared_ptr
     attach(f);
 }
 
-bool TQLogging::isSetUp()
-{
+bool TQLogging::isSetUp() {
     Facility& f = facility();
     QReadLocker locker(&f.lock);
     return f.asyncLogger != nullptr;
 }
 
 void TQLogging::log(int flag, int level, const char* className, const QString& text, const char* file,
-                    const char* function, int line)
-{
+                    const char* function, int line) {
     Facility& f = facility();
     QReadLocker locker(&f.lock);
     if (!f.asyncLogger)
@@ -136,8 +126,7 @@ void TQLogging::log(int flag, int level, const char* className, const QString& t
         f.asyncLogger->log(source, spdlogLevel(flag), view);
 }
 
-void TQLogging::flush()
-{
+void TQLogging::flush() {
     Facility& f = facility();
     QWriteLocker locker(&f.lock);
     if (!f.asyncLogger)
@@ -146,8 +135,7 @@ void TQLogging::flush()
     attach(f);
 }
 
-void TQLogging::shutdown()
-{
+void TQLogging::shutdown() {
     Facility& f = facility();
     QWriteLocker locker(&f.lock);
     detach(f);
@@ -155,7 +143,6 @@ void TQLogging::shutdown()
     f.formatter.reset();
 }
 
-void TQLogging::installQtMessageHandler()
-{
+void TQLogging::installQtMessageHandler() {
     qInstallMessageHandler(qtMessageHandler);
 }

@@ -3,35 +3,31 @@
 #include <QCoreApplication>
 #include <QThread>
 
-TQNotificationCenter* TQNotificationCenter::defaultCenter()
-{
+TQNotificationCenter* TQNotificationCenter::defaultCenter() {
     static TQNotificationCenter center;
     return &center;
 }
 
 void TQNotificationCenter::addObserver(QObject* observer, const QString& name, const void* sender,
-                                       Handler handler)
-{
+                                       Handler handler) {
     Q_ASSERT(observer);
     QMutexLocker locker(&m_mutex);
     m_observations.append({observer, name, sender, std::move(handler)});
 }
 
-void TQNotificationCenter::removeObserver(QObject* observer)
-{
+void TQNotificationCenter::removeObserver(QObject* observer) {
     QMutexLocker locker(&m_mutex);
-    m_observations.removeIf([observer](const Observation& o) { return o.observer == observer || !o.observer; });
+    m_observations.removeIf(
+        [observer](const Observation& o) { return o.observer == observer || !o.observer; });
 }
 
-void TQNotificationCenter::removeObserver(QObject* observer, const QString& name)
-{
+void TQNotificationCenter::removeObserver(QObject* observer, const QString& name) {
     QMutexLocker locker(&m_mutex);
     m_observations.removeIf(
         [&](const Observation& o) { return (o.observer == observer && o.name == name) || !o.observer; });
 }
 
-void TQNotificationCenter::post(const TQNotification& notification) const
-{
+void TQNotificationCenter::post(const TQNotification& notification) const {
     QList<Observation> matching;
     {
         QMutexLocker locker(&m_mutex);
@@ -47,17 +43,16 @@ void TQNotificationCenter::post(const TQNotification& notification) const
     }
 }
 
-void TQNotificationCenter::post(const QString& name, const void* sender, const QVariantMap& userInfo) const
-{
+void TQNotificationCenter::post(const QString& name, const void* sender, const QVariantMap& userInfo) const {
     post(TQNotification{name, sender, userInfo});
 }
 
-void TQNotificationCenter::postOnMainThread(const TQNotification& notification) const
-{
+void TQNotificationCenter::postOnMainThread(const TQNotification& notification) const {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         post(notification);
         return;
     }
-    QMetaObject::invokeMethod(app, [this, notification] { post(notification); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [this, notification] { post(notification); }, Qt::QueuedConnection);
 }

@@ -8,16 +8,14 @@
 
 namespace {
 
-void setError(QString* error, const QString& text)
-{
+void setError(QString* error, const QString& text) {
     if (error)
         *error = text;
 }
 
 // Counts how deeply containers nest without parsing, so a hostile document never reaches the parser's
 // recursion.
-int containerDepth(const QByteArray& xml)
-{
+int containerDepth(const QByteArray& xml) {
     int depth = 0;
     int deepest = 0;
     for (qsizetype i = xml.indexOf('<'); i >= 0; i = xml.indexOf('<', i + 1)) {
@@ -36,8 +34,7 @@ int containerDepth(const QByteArray& xml)
     return deepest;
 }
 
-bool hasInternalSubset(const QByteArray& xml)
-{
+bool hasInternalSubset(const QByteArray& xml) {
     const qsizetype doctype = xml.indexOf("<!DOCTYPE");
     if (doctype < 0)
         return false;
@@ -48,8 +45,7 @@ bool hasInternalSubset(const QByteArray& xml)
 
 QVariant toVariant(plist_t node);
 
-QVariant dictionaryToVariant(plist_t node)
-{
+QVariant dictionaryToVariant(plist_t node) {
     QVariantMap map;
     plist_dict_iter iter = nullptr;
     plist_dict_new_iter(node, &iter);
@@ -65,8 +61,7 @@ QVariant dictionaryToVariant(plist_t node)
     return map;
 }
 
-QVariant arrayToVariant(plist_t node)
-{
+QVariant arrayToVariant(plist_t node) {
     QVariantList list;
     const uint32_t count = plist_array_get_size(node);
     for (uint32_t i = 0; i < count; ++i)
@@ -74,8 +69,7 @@ QVariant arrayToVariant(plist_t node)
     return list;
 }
 
-QVariant stringToVariant(plist_t node)
-{
+QVariant stringToVariant(plist_t node) {
     char* text = nullptr;
     plist_get_string_val(node, &text);
     const QString value = QString::fromUtf8(text);
@@ -83,8 +77,7 @@ QVariant stringToVariant(plist_t node)
     return value;
 }
 
-QVariant dataToVariant(plist_t node)
-{
+QVariant dataToVariant(plist_t node) {
     char* bytes = nullptr;
     uint64_t length = 0;
     plist_get_data_val(node, &bytes, &length);
@@ -93,8 +86,7 @@ QVariant dataToVariant(plist_t node)
     return value;
 }
 
-QVariant dateToVariant(plist_t node)
-{
+QVariant dateToVariant(plist_t node) {
     int32_t seconds = 0;
     int32_t micros = 0;
     plist_get_date_val(node, &seconds, &micros);
@@ -103,8 +95,7 @@ QVariant dateToVariant(plist_t node)
     return reference.addMSecs(qint64(seconds) * 1000 + micros / 1000);
 }
 
-QVariant toVariant(plist_t node)
-{
+QVariant toVariant(plist_t node) {
     switch (plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
@@ -115,7 +106,7 @@ QVariant toVariant(plist_t node)
         uint64_t value = 0;
         plist_get_uint_val(node, &value);
         return value <= uint64_t(std::numeric_limits<qint64>::max()) ? QVariant(qint64(value))
-                                                                      : QVariant(quint64(value));
+                                                                     : QVariant(quint64(value));
     }
     case PLIST_REAL: {
         double value = 0;
@@ -139,8 +130,7 @@ QVariant toVariant(plist_t node)
 
 } // namespace
 
-bool TQPropertyList::isAcceptable(const QByteArray& xml, QString* error)
-{
+bool TQPropertyList::isAcceptable(const QByteArray& xml, QString* error) {
     if (xml.size() > MaximumSize) {
         setError(error, QStringLiteral("larger than %1 bytes").arg(MaximumSize));
         return false;
@@ -160,8 +150,7 @@ bool TQPropertyList::isAcceptable(const QByteArray& xml, QString* error)
     return true;
 }
 
-std::optional<QVariant> TQPropertyList::fromXml(const QByteArray& xml, QString* error)
-{
+std::optional<QVariant> TQPropertyList::fromXml(const QByteArray& xml, QString* error) {
     if (!isAcceptable(xml, error))
         return std::nullopt;
     plist_t root = nullptr;
@@ -175,8 +164,7 @@ std::optional<QVariant> TQPropertyList::fromXml(const QByteArray& xml, QString* 
     return value;
 }
 
-std::optional<QVariantMap> TQPropertyList::dictionaryFromXml(const QByteArray& xml, QString* error)
-{
+std::optional<QVariantMap> TQPropertyList::dictionaryFromXml(const QByteArray& xml, QString* error) {
     const std::optional<QVariant> value = fromXml(xml, error);
     if (!value)
         return std::nullopt;
@@ -187,8 +175,7 @@ std::optional<QVariantMap> TQPropertyList::dictionaryFromXml(const QByteArray& x
     return value->toMap();
 }
 
-std::optional<QVariantMap> TQPropertyList::dictionaryFromFile(const QString& path, QString* error)
-{
+std::optional<QVariantMap> TQPropertyList::dictionaryFromFile(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         setError(error, file.errorString());

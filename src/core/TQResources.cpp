@@ -5,37 +5,33 @@
 
 namespace {
 
-QMutex& mutex()
-{
+QMutex& mutex() {
     static QMutex m;
     return m;
 }
 
-QString& root()
-{
+QString& root() {
     static QString r = QStringLiteral(":");
     return r;
 }
 
 } // namespace
 
-QString TQResources::pathForResource(const QString& name, const QString& type)
-{
+QString TQResources::pathForResource(const QString& name, const QString& type) {
     const QString folder = searchRoot();
     if (folder.isEmpty())
         return {};
-    const QString path = folder + QLatin1Char('/') + name + (type.isEmpty() ? QString() : QLatin1Char('.') + type);
+    const QString path =
+        folder + QLatin1Char('/') + name + (type.isEmpty() ? QString() : QLatin1Char('.') + type);
     return QFileInfo::exists(path) ? path : QString();
 }
 
-void TQResources::setSearchRoot(const QString& newRoot)
-{
+void TQResources::setSearchRoot(const QString& newRoot) {
     QMutexLocker locker(&mutex());
     root() = newRoot;
 }
 
-QString TQResources::searchRoot()
-{
+QString TQResources::searchRoot() {
     QMutexLocker locker(&mutex());
     return root();
 }

@@ -14,14 +14,12 @@ TQ_DEFINE_LOGGER(TQServiceProvider)
 
 namespace {
 
-TQServiceProvider::WorkspaceFactory& workspaceFactory()
-{
+TQServiceProvider::WorkspaceFactory& workspaceFactory() {
     static TQServiceProvider::WorkspaceFactory factory;
     return factory;
 }
 
-QString bundleName()
-{
+QString bundleName() {
     const QString name = QCoreApplication::applicationName();
     if (!name.isEmpty())
         return name;
@@ -30,27 +28,23 @@ QString bundleName()
 
 } // namespace
 
-TQServiceProvider::TQServiceProvider()
-{
+TQServiceProvider::TQServiceProvider() {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     restoreDefaultServices();
 }
 
 TQServiceProvider::~TQServiceProvider() = default;
 
-void TQServiceProvider::invalidate()
-{
+void TQServiceProvider::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
     restoreDefaultServices();
 }
 
-void TQServiceProvider::setDefaultWorkspaceFactory(WorkspaceFactory factory)
-{
+void TQServiceProvider::setDefaultWorkspaceFactory(WorkspaceFactory factory) {
     workspaceFactory() = std::move(factory);
 }
 
-void TQServiceProvider::restoreDefaultServices()
-{
+void TQServiceProvider::restoreDefaultServices() {
     TQ_LOG_DEBUG(QStringLiteral("Restoring default services..."));
     auto workspace = workspaceFactory() ? workspaceFactory()() : std::make_shared<TQWorkspace>();
     QMutexLocker locker(&m_mutex);
@@ -61,28 +55,24 @@ void TQServiceProvider::restoreDefaultServices()
     m_debuggingOptions.reset();
 }
 
-QString TQServiceProvider::applicationName() const
-{
+QString TQServiceProvider::applicationName() const {
     QMutexLocker locker(&m_mutex);
     return m_applicationName;
 }
 
-void TQServiceProvider::setApplicationName(const QString& name)
-{
+void TQServiceProvider::setApplicationName(const QString& name) {
     QMutexLocker locker(&m_mutex);
     m_applicationName = name;
 }
 
-QString TQServiceProvider::applicationSupportFolder() const
-{
+QString TQServiceProvider::applicationSupportFolder() const {
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (base.isEmpty())
         base = QDir::tempPath();
     return base + QLatin1Char('/') + applicationName();
 }
 
-DebuggingOptions TQServiceProvider::debuggingOptions() const
-{
+DebuggingOptions TQServiceProvider::debuggingOptions() const {
     QMutexLocker locker(&m_mutex);
     if (m_debuggingOptions)
         return *m_debuggingOptions;
@@ -95,14 +85,12 @@ DebuggingOptions TQServiceProvider::debuggingOptions() const
     return loaded;
 }
 
-void TQServiceProvider::setDebuggingOptions(std::optional<DebuggingOptions> options)
-{
+void TQServiceProvider::setDebuggingOptions(std::optional<DebuggingOptions> options) {
     QMutexLocker locker(&m_mutex);
     m_debuggingOptions = std::move(options);
 }
 
-DebuggingOptions TQServiceProvider::loadDebuggingOptions() const
-{
+DebuggingOptions TQServiceProvider::loadDebuggingOptions() const {
     const QString path = applicationSupportFolder() + QLatin1Char('/') + DebuggingOptionsFileName;
     if (!fileManager()->fileExistsAtPath(path))
         return DebuggingOptions(QVariantMap());
@@ -117,38 +105,32 @@ DebuggingOptions TQServiceProvider::loadDebuggingOptions() const
     return DebuggingOptions(*options);
 }
 
-TQNotificationCenter* TQServiceProvider::notificationCenter() const
-{
+TQNotificationCenter* TQServiceProvider::notificationCenter() const {
     QMutexLocker locker(&m_mutex);
     return m_notificationCenter;
 }
 
-void TQServiceProvider::setNotificationCenter(TQNotificationCenter* center)
-{
+void TQServiceProvider::setNotificationCenter(TQNotificationCenter* center) {
     QMutexLocker locker(&m_mutex);
     m_notificationCenter = center;
 }
 
-std::shared_ptr<TQFileManager> TQServiceProvider::fileManager() const
-{
+std::shared_ptr<TQFileManager> TQServiceProvider::fileManager() const {
     QMutexLocker locker(&m_mutex);
     return m_fileManager;
 }
 
-void TQServiceProvider::setFileManager(std::shared_ptr<TQFileManager> fileManager)
-{
+void TQServiceProvider::setFileManager(std::shared_ptr<TQFileManager> fileManager) {
     QMutexLocker locker(&m_mutex);
     m_fileManager = std::move(fileManager);
 }
 
-std::shared_ptr<TQWorkspace> TQServiceProvider::workspace() const
-{
+std::shared_ptr<TQWorkspace> TQServiceProvider::workspace() const {
     QMutexLocker locker(&m_mutex);
     return m_workspace;
 }
 
-void TQServiceProvider::setWorkspace(std::shared_ptr<TQWorkspace> workspace)
-{
+void TQServiceProvider::setWorkspace(std::shared_ptr<TQWorkspace> workspace) {
     QMutexLocker locker(&m_mutex);
     m_workspace = std::move(workspace);
 }

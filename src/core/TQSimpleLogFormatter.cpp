@@ -2,8 +2,7 @@
 
 #include "core/TQLogLevel.h"
 
-QString TQSimpleLogFormatter::formatLogMessage(const TQLogMessage& message) const
-{
+QString TQSimpleLogFormatter::formatLogMessage(const TQLogMessage& message) const {
     const QString origin = message.className.isEmpty() ? message.fileName() : message.className;
     return QStringLiteral("-%1- %2 %3").arg(origin, TQLogLevel::nameOfFlag(message.flag), message.text);
 }

@@ -4,40 +4,33 @@
 
 #include <cerrno>
 
-QString TQWorkspace::displayNameAtPath(const QString& path) const
-{
+QString TQWorkspace::displayNameAtPath(const QString& path) const {
     return QFileInfo(path).fileName();
 }
 
-QString TQWorkspace::iconNameForFile(const QString&) const
-{
+QString TQWorkspace::iconNameForFile(const QString&) const {
     return QStringLiteral("application-x-executable");
 }
 
-QString TQWorkspace::kindStringForPath(const QString&) const
-{
+QString TQWorkspace::kindStringForPath(const QString&) const {
     return {};
 }
 
-TQWorkspace::ItemKind TQWorkspace::itemKindAtPath(const QString& path) const
-{
+TQWorkspace::ItemKind TQWorkspace::itemKindAtPath(const QString& path) const {
     const QFileInfo info(path);
     if (info.isFile() && info.isExecutable())
         return ItemKind::Application;
     return ItemKind::Unknown;
 }
 
-TQLaunchResult TQWorkspace::openItem(const QString&, quint32)
-{
+TQLaunchResult TQWorkspace::openItem(const QString&, quint32) {
     return {false, ENOSYS, QStringLiteral("Opening items is not available")};
 }
 
-QStringList TQWorkspace::runningApplicationPaths() const
-{
+QStringList TQWorkspace::runningApplicationPaths() const {
     return {};
 }
 
-bool TQWorkspace::revealPath(const QString&)
-{
+bool TQWorkspace::revealPath(const QString&) {
     return false;
 }

@@ -73,14 +73,12 @@ private:
     QString m_file;
 };
 
-void tst_DawnlyDefaults::init()
-{
+void tst_DawnlyDefaults::init() {
     static int counter = 0;
     m_file = TQTestFiles::root() + QStringLiteral("/settings-%1.conf").arg(++counter);
 }
 
-void tst_DawnlyDefaults::codeDefaultsWithoutAnyValue()
-{
+void tst_DawnlyDefaults::codeDefaultsWithoutAnyValue() {
     DawnlyDefaults defaults(m_file);
     QCOMPARE(defaults.commonLoggingLevel(), 31);
     QCOMPARE(defaults.initialAutoCloseDelay(), 0);
@@ -91,8 +89,7 @@ void tst_DawnlyDefaults::codeDefaultsWithoutAnyValue()
     QVERIFY(defaults.loginItemCellAdditionalConditionsMarker().isNull());
 }
 
-void tst_DawnlyDefaults::levelNameToValue_data()
-{
+void tst_DawnlyDefaults::levelNameToValue_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("value");
     QTest::newRow("fatal") << "fatal" << 1;
@@ -108,8 +105,7 @@ void tst_DawnlyDefaults::levelNameToValue_data()
     QTest::newRow("padded") << " warn" << 31;
 }
 
-void tst_DawnlyDefaults::levelNameToValue()
-{
+void tst_DawnlyDefaults::levelNameToValue() {
     QFETCH(QString, name);
     QFETCH(int, value);
     DawnlyDefaults defaults(m_file);
@@ -117,8 +113,7 @@ void tst_DawnlyDefaults::levelNameToValue()
     QCOMPARE(defaults.commonLoggingLevel(), value);
 }
 
-void tst_DawnlyDefaults::levelValueToName_data()
-{
+void tst_DawnlyDefaults::levelValueToName_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("readBack");
@@ -134,8 +129,7 @@ void tst_DawnlyDefaults::levelValueToName_data()
     QTest::newRow("255") << 255 << "info" << 31;
 }
 
-void tst_DawnlyDefaults::levelValueToName()
-{
+void tst_DawnlyDefaults::levelValueToName() {
     QFETCH(int, value);
     QFETCH(QString, name);
     QFETCH(int, readBack);
@@ -145,8 +139,7 @@ void tst_DawnlyDefaults::levelValueToName()
     QCOMPARE(defaults.commonLoggingLevel(), readBack);
 }
 
-void tst_DawnlyDefaults::factoryDefaultsAreTheFallback()
-{
+void tst_DawnlyDefaults::factoryDefaultsAreTheFallback() {
     DawnlyDefaults defaults(m_file);
     defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10},
                                {DawnlyDefaults::PerformItemsExecuteAtStartupKey, true},
@@ -161,8 +154,7 @@ void tst_DawnlyDefaults::factoryDefaultsAreTheFallback()
     QVERIFY(!TQTestFiles::readFile(m_file).contains("StartupAutoCloseDelay"));
 }
 
-void tst_DawnlyDefaults::userValueOverridesAndRemovalRestoresFactoryValue()
-{
+void tst_DawnlyDefaults::userValueOverridesAndRemovalRestoresFactoryValue() {
     DawnlyDefaults defaults(m_file);
     defaults.registerDefaults({{DawnlyDefaults::PerformItemsExecuteAtStartupKey, true}});
     defaults.setPerformExecuteAtStartup(false);
@@ -171,15 +163,13 @@ void tst_DawnlyDefaults::userValueOverridesAndRemovalRestoresFactoryValue()
     QCOMPARE(defaults.performExecuteAtStartup(), true);
 }
 
-void tst_DawnlyDefaults::skipSettingsRoundTrip_data()
-{
+void tst_DawnlyDefaults::skipSettingsRoundTrip_data() {
     QTest::addColumn<int>("index");
     for (int i = 0; i < int(std::size(BooleanSettings)); ++i)
         QTest::newRow(BooleanSettings[i].key) << i;
 }
 
-void tst_DawnlyDefaults::skipSettingsRoundTrip()
-{
+void tst_DawnlyDefaults::skipSettingsRoundTrip() {
     QFETCH(int, index);
     const BooleanSetting& setting = BooleanSettings[index];
     DawnlyDefaults defaults(m_file);
@@ -192,8 +182,7 @@ void tst_DawnlyDefaults::skipSettingsRoundTrip()
     QCOMPARE((defaults.*setting.getter)(), false);
 }
 
-void tst_DawnlyDefaults::valuesSurviveANewStore()
-{
+void tst_DawnlyDefaults::valuesSurviveANewStore() {
     {
         DawnlyDefaults defaults(m_file);
         defaults.setInitialAutoCloseDelay(30);
@@ -207,8 +196,7 @@ void tst_DawnlyDefaults::valuesSurviveANewStore()
     QCOMPARE(reopened.enableDawnly(), true);
 }
 
-void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults_data()
-{
+void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("binary") << QByteArray("\x00\xff\xfe\x01[\x02]=\x03", 9);
@@ -217,8 +205,7 @@ void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults_data()
     QTest::newRow("large") << QByteArray(8 * 1024 * 1024, 'x');
 }
 
-void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults()
-{
+void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults() {
     QFETCH(QByteArray, content);
     QVERIFY(TQTestFiles::writeFile(m_file, content));
     DawnlyDefaults defaults(m_file);
@@ -230,8 +217,7 @@ void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults()
     QCOMPARE(defaults.initialAutoCloseDelay(), 15);
 }
 
-void tst_DawnlyDefaults::readingFromManyThreadsIsSafe()
-{
+void tst_DawnlyDefaults::readingFromManyThreadsIsSafe() {
     DawnlyDefaults defaults(m_file);
     defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10}});
     std::atomic<int> wrongReads{0};

@@ -13,9 +13,9 @@ private Q_SLOTS:
     void underlyingErrorIsKept();
 };
 
-void tst_TQError::errorCarriesDomainCodeDescriptionAndReason()
-{
-    const TQError error = TQError::errorWithCode(4, QStringLiteral("Failed opening x!"), QStringLiteral("gone"));
+void tst_TQError::errorCarriesDomainCodeDescriptionAndReason() {
+    const TQError error =
+        TQError::errorWithCode(4, QStringLiteral("Failed opening x!"), QStringLiteral("gone"));
     QCOMPARE(error.domain(), QStringLiteral("Dawnly"));
     QCOMPARE(error.code(), 4);
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed opening x!"));
@@ -24,15 +24,13 @@ void tst_TQError::errorCarriesDomainCodeDescriptionAndReason()
     QVERIFY(!error.osStatus().has_value());
 }
 
-void tst_TQError::errorWithoutReasonHasNone()
-{
+void tst_TQError::errorWithoutReasonHasNone() {
     const TQError error = TQError::errorWithCode(1, QStringLiteral("Save failed"));
     QVERIFY(error.localizedFailureReason().isEmpty());
     QCOMPARE(error.logDescription(), QStringLiteral("Save failed"));
 }
 
-void tst_TQError::detailedError_data()
-{
+void tst_TQError::detailedError_data() {
     QTest::addColumn<int>("detailCount");
     QTest::addColumn<bool>("expectSelf");
     QTest::newRow("no details") << 0 << true;
@@ -41,16 +39,15 @@ void tst_TQError::detailedError_data()
     QTest::newRow("five details") << 5 << true;
 }
 
-void tst_TQError::detailedError()
-{
+void tst_TQError::detailedError() {
     QFETCH(int, detailCount);
     QFETCH(bool, expectSelf);
     QList<TQError> details;
     for (int i = 0; i < detailCount; ++i)
         details.append(TQError(QStringLiteral("Other"), 100 + i, QStringLiteral("detail %1").arg(i)));
 
-    const TQError error = TQError::detailedErrorWithCode(6, QStringLiteral("Adding failed"), QStringLiteral("why"),
-                                                        details);
+    const TQError error =
+        TQError::detailedErrorWithCode(6, QStringLiteral("Adding failed"), QStringLiteral("why"), details);
     if (!expectSelf) {
         // One detail is the error itself, with its own domain and code.
         QCOMPARE(error, details.first());
@@ -66,8 +63,7 @@ void tst_TQError::detailedError()
     QCOMPARE(error.detailedErrors(), details);
 }
 
-void tst_TQError::underlyingErrorIsKept()
-{
+void tst_TQError::underlyingErrorIsKept() {
     TQError error = TQError::errorWithCode(1, QStringLiteral("Save failed"));
     error.setUnderlyingError(TQError(QStringLiteral("SQLite"), 13, QStringLiteral("disk full")));
     TQError copy = error;

@@ -14,8 +14,7 @@ class TQLogProbe {
     TQ_DECLARE_LOGGER
 
 public:
-    static void logAll(const QString& text)
-    {
+    static void logAll(const QString& text) {
         TQ_LOG_ERROR(text);
         TQ_LOG_WARN(text);
         TQ_LOG_NORMAL(text);
@@ -51,8 +50,7 @@ private Q_SLOTS:
 
 namespace {
 
-TQLogMessage message(const QString& className, int flag, const QString& text)
-{
+TQLogMessage message(const QString& className, int flag, const QString& text) {
     TQLogMessage m;
     m.className = className;
     m.flag = flag;
@@ -65,14 +63,12 @@ TQLogMessage message(const QString& className, int flag, const QString& text)
 
 } // namespace
 
-void tst_TQLogging::cleanup()
-{
+void tst_TQLogging::cleanup() {
     TQLogging::shutdown();
     TQLogProbe::setLogLevel(TQLogLevel::Info);
 }
 
-void tst_TQLogging::simpleFormat_data()
-{
+void tst_TQLogging::simpleFormat_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<int>("flag");
     QTest::addColumn<QString>("line");
@@ -88,55 +84,56 @@ void tst_TQLogging::simpleFormat_data()
     QTest::newRow("no class: file name") << "" << 8 << "-TQAppDelegate- NORMAL Terminating...";
 }
 
-void tst_TQLogging::simpleFormat()
-{
+void tst_TQLogging::simpleFormat() {
     QFETCH(QString, className);
     QFETCH(int, flag);
     QFETCH(QString, line);
-    QCOMPARE(TQSimpleLogFormatter().formatLogMessage(message(className, flag, QStringLiteral("Terminating..."))),
-             line);
+    QCOMPARE(
+        TQSimpleLogFormatter().formatLogMessage(message(className, flag, QStringLiteral("Terminating..."))),
+        line);
 }
 
-void tst_TQLogging::fullFormat_data()
-{
+void tst_TQLogging::fullFormat_data() {
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
-    QTest::newRow("class") << "TQAppDelegate" << "Terminating..."
-                           << "NORMAL Terminating...  [TQAppDelegate applicationWillTerminate] @ TQAppDelegate.cpp:142";
-    QTest::newRow("no class") << "" << "Terminating..."
-                              << "NORMAL Terminating...  [TQAppDelegate applicationWillTerminate] @ TQAppDelegate.cpp:142";
+    QTest::newRow("class")
+        << "TQAppDelegate"
+        << "Terminating..."
+        << "NORMAL Terminating...  [TQAppDelegate applicationWillTerminate] @ TQAppDelegate.cpp:142";
+    QTest::newRow("no class")
+        << ""
+        << "Terminating..."
+        << "NORMAL Terminating...  [TQAppDelegate applicationWillTerminate] @ TQAppDelegate.cpp:142";
     // Placeholders inside the text are not substituted again.
-    QTest::newRow("percent text") << "TQAppDelegate" << "50% %1 %@"
-                                  << "NORMAL 50% %1 %@  [TQAppDelegate applicationWillTerminate] @ TQAppDelegate.cpp:142";
+    QTest::newRow("percent text")
+        << "TQAppDelegate"
+        << "50% %1 %@"
+        << "NORMAL 50% %1 %@  [TQAppDelegate applicationWillTerminate] @ TQAppDelegate.cpp:142";
 }
 
-void tst_TQLogging::fullFormat()
-{
+void tst_TQLogging::fullFormat() {
     QFETCH(QString, className);
     QFETCH(QString, text);
     QFETCH(QString, line);
     QCOMPARE(TQFullLogFormatter().formatLogMessage(message(className, 8, text)), line);
 }
 
-void tst_TQLogging::classLevelFiltersMessages_data()
-{
+void tst_TQLogging::classLevelFiltersMessages_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("error") << 3 << QStringList{QStringLiteral("ERROR")};
     QTest::newRow("warn") << 7 << QStringList{QStringLiteral("ERROR"), QStringLiteral("WARN")};
     QTest::newRow("info") << 31
-                          << QStringList{QStringLiteral("ERROR"), QStringLiteral("WARN"), QStringLiteral("NORMAL"),
-                                         QStringLiteral("INFO")};
-    QTest::newRow("debug") << 127
-                           << QStringList{QStringLiteral("ERROR"), QStringLiteral("WARN"), QStringLiteral("NORMAL"),
-                                          QStringLiteral("INFO"), QStringLiteral("VERBOSE"),
-                                          QStringLiteral("DEBUG")};
+                          << QStringList{QStringLiteral("ERROR"), QStringLiteral("WARN"),
+                                         QStringLiteral("NORMAL"), QStringLiteral("INFO")};
+    QTest::newRow("debug") << 127 << QStringList{QStringLiteral("ERROR"),   QStringLiteral("WARN"),
+                                                 QStringLiteral("NORMAL"),  QStringLiteral("INFO"),
+                                                 QStringLiteral("VERBOSE"), QStringLiteral("DEBUG")};
     QTest::newRow("fatal only") << 1 << QStringList{};
 }
 
-void tst_TQLogging::classLevelFiltersMessages()
-{
+void tst_TQLogging::classLevelFiltersMessages() {
     QFETCH(int, level);
     QFETCH(QStringList, written);
     auto sink = TQCapturingLogSink::install();
@@ -152,8 +149,7 @@ void tst_TQLogging::classLevelFiltersMessages()
     QCOMPARE(lines, expected);
 }
 
-void tst_TQLogging::messageTextIsNotBuiltBelowTheLevel()
-{
+void tst_TQLogging::messageTextIsNotBuiltBelowTheLevel() {
     auto sink = TQCapturingLogSink::install();
     int formatted = 0;
     TQLogProbe::setLogLevel(TQLogLevel::Warn);
@@ -165,16 +161,14 @@ void tst_TQLogging::messageTextIsNotBuiltBelowTheLevel()
     QCOMPARE(sink->lines(), QStringList{QStringLiteral("-TQLogProbe- INFO 1")});
 }
 
-void tst_TQLogging::nothingIsWrittenBeforeSetUp()
-{
+void tst_TQLogging::nothingIsWrittenBeforeSetUp() {
     QVERIFY(!TQLogging::isSetUp());
     TQLogProbe::logAll(QStringLiteral("lost"));
     auto sink = TQCapturingLogSink::install();
     QVERIFY(sink->lines().isEmpty());
 }
 
-void tst_TQLogging::errorsAreWrittenBeforeTheCallReturns()
-{
+void tst_TQLogging::errorsAreWrittenBeforeTheCallReturns() {
     auto sink = TQCapturingLogSink::install();
     TQLogProbe::logError(QStringLiteral("the disk is full"));
     QCOMPARE(sink->writtenLines(), QStringList{QStringLiteral("-TQLogProbe- ERROR the disk is full")});
@@ -183,8 +177,7 @@ void tst_TQLogging::errorsAreWrittenBeforeTheCallReturns()
 // A sink slow enough that the queue of 1000 fills up.
 class TQSlowSink : public TQCapturingLogSink {
 protected:
-    void sink_it_(const spdlog::details::log_msg& msg) override
-    {
+    void sink_it_(const spdlog::details::log_msg& msg) override {
         if (++m_count % 100 == 0)
             QThread::usleep(2000);
         TQCapturingLogSink::sink_it_(msg);
@@ -194,8 +187,7 @@ private:
     int m_count = 0;
 };
 
-void tst_TQLogging::aFullQueueMakesCallersWaitAndLosesNothing()
-{
+void tst_TQLogging::aFullQueueMakesCallersWaitAndLosesNothing() {
     auto sink = std::make_shared<TQSlowSink>();
     TQLogging::setUp(std::make_shared<TQSimpleLogFormatter>(), sink);
     const int count = 5000;
@@ -207,8 +199,7 @@ void tst_TQLogging::aFullQueueMakesCallersWaitAndLosesNothing()
         QCOMPARE(lines.at(i), QStringLiteral("-TQLogProbe- INFO %1").arg(i));
 }
 
-void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing()
-{
+void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing() {
     auto sink = TQCapturingLogSink::install(std::make_shared<TQFullLogFormatter>());
     TQLogProbe::setLogLevel(TQLogLevel::Info);
     const int threads = 4;
@@ -220,7 +211,8 @@ void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing()
             while (!go.load())
                 QThread::yieldCurrentThread();
             for (int i = 0; i < perThread; ++i)
-                TQLogProbe::logInfo(QStringLiteral("thread %1 message %2 ").arg(t).arg(i) + QString(40, QLatin1Char('x')));
+                TQLogProbe::logInfo(QStringLiteral("thread %1 message %2 ").arg(t).arg(i) +
+                                    QString(40, QLatin1Char('x')));
         }));
         workers.last()->start();
     }
@@ -234,8 +226,8 @@ void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing()
     }
     const QStringList lines = sink->lines();
     QCOMPARE(lines.size(), threads * perThread);
-    static const QRegularExpression shape(
-        QStringLiteral("^INFO thread (\\d) message (\\d+) x{40}  \\[TQLogProbe logInfo\\] @ tst_TQLogging\\.cpp:\\d+$"));
+    static const QRegularExpression shape(QStringLiteral(
+        "^INFO thread (\\d) message (\\d+) x{40}  \\[TQLogProbe logInfo\\] @ tst_TQLogging\\.cpp:\\d+$"));
     QList<int> next(threads, 0);
     for (const QString& line : lines) {
         const QRegularExpressionMatch match = shape.match(line);
@@ -246,8 +238,7 @@ void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing()
     }
 }
 
-void tst_TQLogging::registryHoldsEveryClassWithALevel()
-{
+void tst_TQLogging::registryHoldsEveryClassWithALevel() {
     bool found = false;
     for (const TQLogRegistry::Entry& entry : TQLogRegistry::instance().entries()) {
         if (entry.className == QLatin1String("TQLogProbe")) {

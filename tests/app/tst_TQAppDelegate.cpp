@@ -1,0 +1,178 @@
+#include "app/TQAppDelegate.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQFullLogFormatter.h"
+#include "core/TQResources.h"
+#include "core/TQServiceProvider.h"
+#include "support/TQCapturingLogSink.h"
+#include "support/TQTestFiles.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+class tst_TQAppDelegate : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void builtInFactoryDefaults();
+    void missingResourceRegistersNothingAndLogsNothing();
+    void factoryDefaultsSetTheCommonLevel();
+    void badFactoryDefaultsFallBackToCodeDefaults_data();
+    void badFactoryDefaultsFallBackToCodeDefaults();
+    void changingAllLevelsReachesEveryClassAndStoresTheName();
+    void terminatingLine_data();
+    void terminatingLine();
+    void launchLeavesExecutionOnAndFirstLaunchOff();
+
+private:
+    QString m_resources;
+    std::shared_ptr<TQCapturingLogSink> m_sink;
+};
+
+void tst_TQAppDelegate::init() {
+    m_resources = TQTestFiles::root() + QStringLiteral("/resources");
+    m_sink = std::make_shared<TQCapturingLogSink>();
+    TQLogging::setDefaultSink(m_sink);
+    tq::userDefaults().registerDefaults({});
+    for (const QString& key :
+         {DawnlyDefaults::CommonLoggingLevelKey, DawnlyDefaults::PerformItemsExecuteAtStartupKey,
+          DawnlyDefaults::IsFirstLaunchKey, DawnlyDefaults::UseVerboseLogMessageFormatKey})
+        tq::userDefaults().removeValue(key);
+}
+
+void tst_TQAppDelegate::cleanup() {
+    TQLogging::shutdown();
+    TQLogging::setDefaultSink(nullptr);
+    TQResources::setSearchRoot(QStringLiteral(":"));
+    TQLogRegistry::instance().setAllLevels(TQLogLevel::Info);
+}
+
+void tst_TQAppDelegate::builtInFactoryDefaults() {
+    TQAppDelegate::initialize();
+    DawnlyDefaults& defaults = tq::userDefaults();
+    QCOMPARE(defaults.enableDawnly(), false);
+    QCOMPARE(defaults.performExecuteAtStartup(), true);
+    QCOMPARE(defaults.closeAfterInitialExecution(), true);
+    QCOMPARE(defaults.initialAutoCloseDelay(), 10);
+    QCOMPARE(defaults.commonLoggingLevel(), 15);
+    QVERIFY(defaults.loginItemCellGapBeforeConditions() > 0);
+    QVERIFY(defaults.loginItemCellGapBetweenConditions() > 0);
+    QVERIFY(defaults.loginItemCellOffsetBetweenConditionFrameAndText() > 0);
+    QVERIFY(TQLogging::isSetUp());
+}
+
+void tst_TQAppDelegate::missingResourceRegistersNothingAndLogsNothing() {
+    TQResources::setSearchRoot(m_resources + QStringLiteral("/none"));
+    TQAppDelegate::initialize();
+    QVERIFY(tq::userDefaults().registeredDefaults().isEmpty());
+    QVERIFY(!TQLogging::isSetUp());
+    QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), 0);
+}
+
+void tst_TQAppDelegate::factoryDefaultsSetTheCommonLevel() {
+    QVERIFY(TQTestFiles::writeFile(m_resources + QStringLiteral("/FactoryDefaults.plist"),
+                                   "<plist><dict><key>CommonLoggingLevel</key><string>warn</string>"
+                                   "<key>StartupAutoCloseDelay</key><integer>30</integer></dict></plist>"));
+    TQResources::setSearchRoot(m_resources);
+    TQAppDelegate::initialize();
+    QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), 30);
+    QCOMPARE(TQAppDelegate::logLevel(), 7);
+    QCOMPARE(TQServiceProvider::logLevel(), 7);
+    // The common level read at start is not written back.
+    tq::userDefaults().synchronize();
+    QVERIFY(!tq::userDefaults().registeredDefaults().isEmpty());
+    QVERIFY(!TQTestFiles::readFile(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                                   QStringLiteral("/Dawnly/Dawnly.conf"))
+                 .contains("CommonLoggingLevel"));
+}
+
+void tst_TQAppDelegate::badFactoryDefaultsFallBackToCodeDefaults_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a property list") << QByteArray("CommonLoggingLevel=debug");
+    QTest::newRow("not a dictionary") << QByteArray("<plist><string>debug</string></plist>");
+    QTest::newRow("binary garbage") << QByteArray("\x7f"
+                                                  "ELF\x02\x01\x01\x00\x00",
+                                                  9);
+    QTest::newRow("too large") << QByteArray("<plist><dict>") + QByteArray(100 * 1024 * 1024, ' ') +
+                                      "</dict></plist>";
+    QTest::newRow("nested ten thousand levels") << QByteArray("<plist><dict><key>a</key>") +
+                                                       QByteArray("<dict><key>a</key>").repeated(10000) +
+                                                       QByteArray("</dict>").repeated(10001) + "</plist>";
+}
+
+void tst_TQAppDelegate::badFactoryDefaultsFallBackToCodeDefaults() {
+    QFETCH(QByteArray, content);
+    QVERIFY(TQTestFiles::writeFile(m_resources + QStringLiteral("/FactoryDefaults.plist"), content));
+    TQResources::setSearchRoot(m_resources);
+    TQAppDelegate::initialize();
+    QVERIFY(tq::userDefaults().registeredDefaults().isEmpty());
+    QCOMPARE(tq::userDefaults().commonLoggingLevel(), 31);
+    const QStringList lines = m_sink->lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(
+        lines.first().startsWith(QStringLiteral("-TQAppDelegate- ERROR Could not read the factory defaults")),
+        qPrintable(lines.first()));
+}
+
+void tst_TQAppDelegate::changingAllLevelsReachesEveryClassAndStoresTheName() {
+    TQAppDelegate::initialize();
+    TQAppDelegate delegate;
+    m_sink->clear();
+    delegate.changeLoggingLevelsOfAllClassesTo(127);
+    for (const TQLogRegistry::Entry& entry : TQLogRegistry::instance().entries())
+        QCOMPARE(entry.logLevel(), 127);
+    QCOMPARE(tq::userDefaults().value(DawnlyDefaults::CommonLoggingLevelKey).toString(),
+             QStringLiteral("debug"));
+    const QStringList lines = m_sink->lines();
+    const qsizetype classes = TQLogRegistry::instance().entries().size();
+    QVERIFY(classes >= 2);
+    QCOMPARE(
+        lines.first(),
+        QStringLiteral("-TQAppDelegate- DEBUG Changing logging level of %1 classes to 127...").arg(classes));
+    QVERIFY(lines.contains(
+        QStringLiteral("-TQAppDelegate- DEBUG Changing logging level of TQServiceProvider...")));
+    QCOMPARE(lines.last(), QStringLiteral("-TQAppDelegate- DEBUG Finished changing logging levels."));
+
+    delegate.changeLoggingLevelsOfAllClassesTo(7);
+    QCOMPARE(tq::userDefaults().commonLoggingLevel(), 7);
+    QCOMPARE(TQServiceProvider::logLevel(), 7);
+}
+
+void tst_TQAppDelegate::terminatingLine_data() {
+    QTest::addColumn<bool>("verbose");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("short") << false << QStringLiteral("^-TQAppDelegate- NORMAL Terminating\\.\\.\\.$");
+    QTest::newRow("full") << true
+                          << QStringLiteral(
+                                 "^NORMAL Terminating\\.\\.\\.  \\[TQAppDelegate applicationWillTerminate\\] "
+                                 "@ TQAppDelegate\\.cpp:\\d+$");
+}
+
+void tst_TQAppDelegate::terminatingLine() {
+    QFETCH(bool, verbose);
+    QFETCH(QString, pattern);
+    tq::userDefaults().setUseVerboseLogMessageFormat(verbose);
+    TQAppDelegate::initialize();
+    TQAppDelegate delegate;
+    m_sink->clear();
+    delegate.applicationWillTerminate();
+    const QStringList lines = m_sink->lines();
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(QRegularExpression(pattern).match(lines.first()).hasMatch(), qPrintable(lines.first()));
+}
+
+void tst_TQAppDelegate::launchLeavesExecutionOnAndFirstLaunchOff() {
+    TQAppDelegate::initialize();
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    tq::userDefaults().setIsFirstLaunch(true);
+    TQAppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    QCOMPARE(tq::userDefaults().performExecuteAtStartup(), true);
+    QCOMPARE(tq::userDefaults().isFirstLaunch(), false);
+}
+
+QTEST_GUILESS_MAIN(tst_TQAppDelegate)
+#include "tst_TQAppDelegate.moc"
