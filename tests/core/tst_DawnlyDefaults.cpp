@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -221,25 +223,22 @@ void tst_DawnlyDefaults::readingFromManyThreadsIsSafe() {
     DawnlyDefaults defaults(m_file);
     defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10}});
     std::atomic<int> wrongReads{0};
-    QList<QThread*> threads;
+    std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
-        threads.append(QThread::create([&] {
+        threads.emplace_back([&] {
             for (int i = 0; i < 2000; ++i) {
                 const qint64 delay = defaults.initialAutoCloseDelay();
                 if (delay != 10 && delay != 60)
                     ++wrongReads;
             }
-        }));
-        threads.last()->start();
+        });
     }
     for (int i = 0; i < 500; ++i) {
         defaults.setInitialAutoCloseDelay(60);
         defaults.removeValue(DawnlyDefaults::StartupAutoCloseDelayKey);
     }
-    for (QThread* thread : threads) {
-        thread->wait();
-        delete thread;
-    }
+    for (std::thread& thread : threads)
+        thread.join();
     QCOMPARE(wrongReads.load(), 0);
 }
 

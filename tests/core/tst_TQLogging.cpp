@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <thread>
+#include <vector>
 
 // A class that logs, as every class of the application does.
 class TQLogProbe {
@@ -205,25 +207,22 @@ void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing() {
     const int threads = 4;
     const int perThread = 2000;
     std::atomic<bool> go{false};
-    QList<QThread*> workers;
+    std::vector<std::thread> workers;
     for (int t = 0; t < threads; ++t) {
-        workers.append(QThread::create([t, &go] {
+        workers.emplace_back([t, &go] {
             while (!go.load())
                 QThread::yieldCurrentThread();
             for (int i = 0; i < perThread; ++i)
                 TQLogProbe::logInfo(QStringLiteral("thread %1 message %2 ").arg(t).arg(i) +
                                     QString(40, QLatin1Char('x')));
-        }));
-        workers.last()->start();
+        });
     }
     go = true;
     // The level flips between two values that both let info messages through.
     for (int i = 0; i < 2000; ++i)
         TQLogRegistry::instance().setAllLevels(i % 2 ? TQLogLevel::Debug : TQLogLevel::Info);
-    for (QThread* worker : workers) {
-        worker->wait();
-        delete worker;
-    }
+    for (std::thread& worker : workers)
+        worker.join();
     const QStringList lines = sink->lines();
     QCOMPARE(lines.size(), threads * perThread);
     static const QRegularExpression shape(QStringLiteral(

@@ -4,6 +4,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <thread>
+
 class tst_TQNotificationCenter : public QObject {
     Q_OBJECT
 
@@ -92,14 +94,12 @@ void tst_TQNotificationCenter::postOnMainThreadKeepsOrderAndDoesNotWait() {
         order.append(n.userInfo.value(QStringLiteral("n")).toInt());
         onMainThread.append(QThread::currentThread() == qApp->thread());
     });
-    QThread* worker = QThread::create([&] {
+    std::thread worker([&] {
         for (int i = 0; i < 50; ++i)
             center.postOnMainThread({QStringLiteral("Step"), nullptr, {{QStringLiteral("n"), i}}});
     });
-    worker->start();
     // The worker finishes without the main thread ever running its event loop.
-    QVERIFY(worker->wait(10000));
-    delete worker;
+    worker.join();
     QVERIFY(order.isEmpty());
     QTRY_COMPARE(order.size(), 50);
     for (int i = 0; i < 50; ++i)
