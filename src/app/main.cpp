@@ -1,6 +1,7 @@
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "core/TQLogging.h"
+#include "core/TQTerminationSignals.h"
 
 #include <QTimer>
 
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
 
     TQApplication app(argc, argv);
     TQAppDelegate::initialize();
+    TQTerminationSignals terminationSignals;
+    QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &app,
+                     &QCoreApplication::quit);
     int status = 0;
     {
         TQAppDelegate delegate;
