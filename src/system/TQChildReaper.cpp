@@ -83,12 +83,14 @@ void TQChildReaper::run() {
             siginfo_t info{};
             const int result =
                 waitid(static_cast<idtype_t>(P_PIDFD), static_cast<id_t>(fd), &info, WEXITED | WNOHANG);
-            if (result == 0 && info.si_pid == 0)
+            if ((result == 0 && info.si_pid == 0) || (result != 0 && errno == EINTR))
                 continue; // not ended yet
             if (result == 0)
                 TQ_LOG_DEBUG(
                     QStringLiteral("Child %1 ended with status %2").arg(info.si_pid).arg(info.si_status));
-            // Closing the descriptor also removes it from the epoll set.
+            // Removed explicitly: a child spawned meanwhile may still hold a copy of the descriptor, which
+            // would keep it in the set after close, to be reported later under a reused number.
+            epoll_ctl(m_epollFd, EPOLL_CTL_DEL, fd, nullptr);
             close(fd);
         }
         pollUnwatched();
