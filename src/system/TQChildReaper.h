@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/TQLogger.h"
+
+#include <QtGlobal>
+
+#include <mutex>
+#include <vector>
+
+// Collects the exit status of the children the launcher starts as soon as each one ends, so that none
+// stays behind as a zombie, while nobody waits for a child to end.
+class TQChildReaper {
+    TQ_DECLARE_LOGGER
+
+public:
+    static TQChildReaper& instance();
+
+    // Takes over the child `pid` of this process; it is reaped when it ends (at once if it already has).
+    void adopt(qint64 pid);
+
+    TQChildReaper(const TQChildReaper&) = delete;
+    TQChildReaper& operator=(const TQChildReaper&) = delete;
+
+private:
+    TQChildReaper();
+    void run();
+    void watchIncoming();
+    void pollUnwatched();
+
+    std::mutex m_mutex;
+    std::vector<int> m_incomingFds;
+    std::vector<qint64> m_incomingPids;
+    // Children that could not get a process descriptor; only the reaper thread touches this list.
+    std::vector<qint64> m_unwatchedPids;
+    int m_epollFd = -1;
+    int m_wakeFd = -1;
+};

@@ -1,0 +1,317 @@
+#include "system/TQLauncher.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gio/gdesktopappinfo.h>
+#include <gio/gio.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+
+#include "system/TQChildReaper.h"
+
+extern char** environ;
+
+TQ_DEFINE_LOGGER(TQLauncher)
+
+namespace {
+
+// The helpers below log as the launcher.
+constexpr auto logLevel = &TQLauncher::logLevel;
+constexpr auto logClassName = &TQLauncher::logClassName;
+
+constexpr std::string_view DesktopFileEntry = "GIO_LAUNCHED_DESKTOP_FILE=";
+constexpr std::string_view DesktopFilePidEntry = "GIO_LAUNCHED_DESKTOP_FILE_PID=";
+
+// Variables that tell how Dawnly itself was launched: a child started by Dawnly must not claim them, or
+// the running check would take it for Dawnly's own entry.
+constexpr std::array<std::string_view, 4> LaunchVariables = {DesktopFileEntry, DesktopFilePidEntry,
+                                                             "DESKTOP_STARTUP_ID=", "XDG_ACTIVATION_TOKEN="};
+
+TQLaunchResult succeeded() {
+    return {true, 0, {}};
+}
+
+TQLaunchResult errnoFailure(int error) {
+    return {false, error, qt_error_string(error)};
+}
+
+TQLaunchResult gioFailure(const GError* error) {
+    // Code 0 (G_IO_ERROR_FAILED, G_SHELL_ERROR_BAD_QUOTING…) must not read as success.
+    return {false, error->code != 0 ? error->code : -1, QString::fromUtf8(error->message)};
+}
+
+struct SpawnRequest {
+    const char* program = nullptr;
+    char* const* argv = nullptr;
+    char* const* envp = nullptr;
+    const char* workingDirectory = nullptr;
+    // Where the child writes its own pid in decimal, or null.
+    char* pidDigits = nullptr;
+    // The errno of a child that could not start the program.
+    int error = 0;
+};
+
+void writeDecimal(char* out, long value) {
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    while (count > 0)
+        *out++ = digits[--count];
+    *out = '\0';
+}
+
+void closeDescriptorsFrom(int first) {
+    if (close_range(static_cast<unsigned>(first), ~0U, 0) == 0)
+        return;
+    rlimit limit{};
+    const rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                            ? std::min<rlim_t>(limit.rlim_cur, 65536)
+                            : 65536;
+    for (rlim_t fd = static_cast<rlim_t>(first); fd < last; ++fd)
+        close(static_cast<int>(fd));
+}
+
+// The child until it execs. It shares the parent's memory, so it only makes system calls.
+int runChild(void* argument) {
+    auto* request = static_cast<SpawnRequest*>(argument);
+    // The parent's handlers must not run in the child; an ignored SIGPIPE would break its pipes.
+    struct sigaction current {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sigaction(sig, nullptr, &current) != 0)
+            continue;
+        if (current.sa_handler == SIG_DFL || (current.sa_handler == SIG_IGN && sig != SIGPIPE))
+            continue;
+        sigaction(sig, &standard, nullptr);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+
+    if (request->pidDigits)
+        writeDecimal(request->pidDigits, getpid());
+    if (request->workingDirectory && chdir(request->workingDirectory) != 0) {
+        request->error = errno;
+        _exit(127);
+    }
+    closeDescriptorsFrom(3);
+    execve(request->program, request->argv, request->envp);
+    request->error = errno;
+    _exit(127);
+}
+
+// Starts the request's program as a child, as posix_spawn does it (clone with CLONE_VM | CLONE_VFORK:
+// no copy of the parent, the parent resumes once the child has exec'd), but lets the child write its
+// own pid into its environment first, which posix_spawn cannot. Returns the pid, or -1 with the errno in
+// the request.
+pid_t spawn(SpawnRequest& request) {
+    constexpr size_t StackSize = 64 * 1024;
+    const auto stack = std::make_unique_for_overwrite<std::byte[]>(StackSize);
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = clone(runChild, stack.get() + StackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &request);
+    const int cloneError = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    if (pid < 0) {
+        request.error = cloneError;
+        return -1;
+    }
+    TQChildReaper::instance().adopt(pid);
+    return request.error == 0 ? pid : -1;
+}
+
+bool isLaunchVariable(const char* entry) {
+    for (const std::string_view name : LaunchVariables) {
+        if (std::strncmp(entry, name.data(), name.size()) == 0)
+            return true;
+    }
+    return false;
+}
+
+// Spawns `program` with `argv` in the environment of this process; with `desktopFile`, as launched from
+// that entry, the way GIO marks its launches.
+TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* workingDirectory,
+                            const QByteArray& desktopFile, qint64* processId) {
+    std::vector<char*> environment;
+    environment.reserve(64);
+    for (char** entry = environ; *entry; ++entry) {
+        if (!isLaunchVariable(*entry))
+            environment.push_back(*entry);
+    }
+    SpawnRequest request;
+    QByteArray desktopFileEntry;
+    std::array<char, DesktopFilePidEntry.size() + 24> pidEntry{};
+    if (!desktopFile.isEmpty()) {
+        desktopFileEntry = QByteArray(DesktopFileEntry.data(), DesktopFileEntry.size()) + desktopFile;
+        environment.push_back(desktopFileEntry.data());
+        std::memcpy(pidEntry.data(), DesktopFilePidEntry.data(), DesktopFilePidEntry.size());
+        request.pidDigits = pidEntry.data() + DesktopFilePidEntry.size();
+        environment.push_back(pidEntry.data());
+    }
+    environment.push_back(nullptr);
+
+    request.program = program;
+    request.argv = argv;
+    request.envp = environment.data();
+    request.workingDirectory = workingDirectory;
+    const pid_t pid = spawn(request);
+    if (pid < 0)
+        return errnoFailure(request.error);
+    if (processId)
+        *processId = pid;
+    return succeeded();
+}
+
+void appendQuoted(std::string& line, const char* text) {
+    g_autofree char* quoted = g_shell_quote(text);
+    line += quoted;
+}
+
+// The Exec line with its field codes filled as GIO fills them when it opens an entry without files.
+std::string expandFieldCodes(GDesktopAppInfo* info, const char* exec, const char* path) {
+    std::string line;
+    for (const char* p = exec; *p; ++p) {
+        if (p[0] != '%' || p[1] == '\0') {
+            line += *p;
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            line += '%';
+        } else if (*p == 'i') {
+            g_autofree char* icon = g_desktop_app_info_get_locale_string(info, "Icon");
+            if (icon) {
+                line += "--icon ";
+                appendQuoted(line, icon);
+            }
+        } else if (*p == 'c') {
+            g_autofree char* name = g_desktop_app_info_get_locale_string(info, "Name");
+            if (name)
+                appendQuoted(line, name);
+        } else if (*p == 'k') {
+            appendQuoted(line, path);
+        }
+        // The file and URL codes have nothing to stand for; the deprecated codes are dropped.
+    }
+    return line;
+}
+
+TQLaunchResult launchThroughGio(GAppInfo* info) {
+    g_autoptr(GError) error = nullptr;
+    if (!g_app_info_launch(info, nullptr, nullptr, &error))
+        return gioFailure(error);
+    return succeeded();
+}
+
+TQLaunchResult spawnEntry(GDesktopAppInfo* info, const QByteArray& path, qint64* processId) {
+    const char* exec = g_app_info_get_commandline(G_APP_INFO(info));
+    if (!exec || !*exec)
+        return errnoFailure(ENOEXEC);
+    const std::string line = expandFieldCodes(info, exec, path.constData());
+    g_auto(GStrv) argv = nullptr;
+    g_autoptr(GError) error = nullptr;
+    if (!g_shell_parse_argv(line.c_str(), nullptr, &argv, &error))
+        return gioFailure(error);
+
+    // A program without a slash comes from PATH; one with a slash is taken from the working folder.
+    g_autofree char* found = std::strchr(argv[0], '/') ? nullptr : g_find_program_in_path(argv[0]);
+    if (!found && !std::strchr(argv[0], '/'))
+        return errnoFailure(ENOENT);
+    g_autofree char* workingDirectory = g_desktop_app_info_get_string(info, "Path");
+    if (workingDirectory && !*workingDirectory)
+        g_clear_pointer(&workingDirectory, g_free);
+    return spawnProcess(found ? found : argv[0], argv, workingDirectory, path, processId);
+}
+
+// Says why GIO refused the entry at `path`, which GIO does not tell.
+TQLaunchResult diagnoseEntry(const QByteArray& path) {
+    const QString name = QFile::decodeName(path);
+    g_autoptr(GKeyFile) keys = g_key_file_new();
+    g_autoptr(GError) error = nullptr;
+    if (!g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, &error))
+        return gioFailure(error);
+    g_autofree char* startGroup = g_key_file_get_start_group(keys);
+    g_autofree char* type = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr);
+    if (g_strcmp0(startGroup, G_KEY_FILE_DESKTOP_GROUP) != 0 || g_strcmp0(type, "Application") != 0) {
+        TQ_LOG_WARN(QStringLiteral("%1 is not an application entry").arg(name));
+        return errnoFailure(ENOEXEC);
+    }
+    g_autofree char* tryExec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "TryExec", nullptr);
+    g_autofree char* tryExecFound = tryExec && *tryExec ? g_find_program_in_path(tryExec) : nullptr;
+    if (tryExec && *tryExec && !tryExecFound) {
+        TQ_LOG_WARN(QStringLiteral("The program %1 that %2 tries is not installed")
+                        .arg(QString::fromUtf8(tryExec), name));
+        return errnoFailure(ENOENT);
+    }
+    g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", &error);
+    if (!exec)
+        return gioFailure(error);
+    g_auto(GStrv) argv = nullptr;
+    if (!g_shell_parse_argv(exec, nullptr, &argv, &error))
+        return gioFailure(error);
+    TQ_LOG_WARN(
+        QStringLiteral("The program %1 of %2 is not installed").arg(QString::fromUtf8(argv[0]), name));
+    return errnoFailure(ENOENT);
+}
+
+TQLaunchResult openDesktopEntry(const QByteArray& path, qint64* processId) {
+    g_autoptr(GDesktopAppInfo) info = g_desktop_app_info_new_from_filename(path.constData());
+    if (!info)
+        return diagnoseEntry(path);
+    // A terminal has to be found and D-Bus activation needs the bus: GIO knows both.
+    if (g_desktop_app_info_get_boolean(info, "Terminal") ||
+        g_desktop_app_info_get_boolean(info, "DBusActivatable"))
+        return launchThroughGio(G_APP_INFO(info));
+    return spawnEntry(info, path, processId);
+}
+
+TQLaunchResult spawnExecutable(QByteArray path, qint64* processId) {
+    char* argv[] = {path.data(), nullptr};
+    return spawnProcess(path.constData(), argv, nullptr, {}, processId);
+}
+
+TQLaunchResult openDocument(const QByteArray& path) {
+    g_autoptr(GFile) file = g_file_new_for_path(path.constData());
+    g_autofree char* uri = g_file_get_uri(file);
+    g_autoptr(GError) error = nullptr;
+    if (!g_app_info_launch_default_for_uri(uri, nullptr, &error))
+        return gioFailure(error);
+    return succeeded();
+}
+
+} // namespace
+
+TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
+    if (processId)
+        *processId = 0;
+    if (flags & LaunchAndHide)
+        TQ_LOG_INFO(QStringLiteral("Launching hidden is not available yet, opening %1 normally").arg(path));
+
+    const QByteArray file = QFile::encodeName(path);
+    struct stat info {};
+    if (stat(file.constData(), &info) != 0)
+        return errnoFailure(errno);
+    if (S_ISREG(info.st_mode) && file.endsWith(".desktop"))
+        return openDesktopEntry(file, processId);
+    if (S_ISREG(info.st_mode) && access(file.constData(), X_OK) == 0)
+        return spawnExecutable(file, processId);
+    return openDocument(file);
+}

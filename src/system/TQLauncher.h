@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "core/TQWorkspace.h"
+
+#include <QString>
+
+// Opens desktop entries, executables and documents for the session, with as little work per item as
+// possible: most entries and every executable are spawned directly, without a shell or a helper.
+class TQLauncher {
+    TQ_DECLARE_LOGGER
+
+public:
+    static constexpr quint32 LaunchDefaults = 0x00000001;
+    static constexpr quint32 LaunchAndHide = 0x00100000;
+
+    // Opens `path`: a `.desktop` entry, an executable file, or else a document with its default
+    // application. `processId` receives the id of a process that was spawned directly, else 0. Children
+    // are reaped when they end; nothing waits for them.
+    TQLaunchResult openItem(const QString& path, quint32 flags, qint64* processId = nullptr) const;
+};

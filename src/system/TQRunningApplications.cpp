@@ -1,0 +1,111 @@
+#include "system/TQRunningApplications.h"
+
+#include <cerrno>
+#include <functional>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
+
+namespace {
+
+const QByteArray DesktopFileVariable = QByteArrayLiteral("GIO_LAUNCHED_DESKTOP_FILE=");
+// What the kernel appends to the executable's link when the file was replaced or removed, as a package
+// upgrade does with a running program.
+const QByteArray DeletedSuffix = QByteArrayLiteral(" (deleted)");
+
+QByteArray readWhole(int dirFd, const char* name) {
+    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray content;
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = read(fd, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        content.append(buffer, count);
+    }
+    close(fd);
+    return content;
+}
+
+QString bundlePathIn(int processDirFd) {
+    const QByteArray environment = readWhole(processDirFd, "environ");
+    for (qsizetype start = 0; start < environment.size();) {
+        qsizetype end = environment.indexOf('\0', start);
+        if (end < 0)
+            end = environment.size();
+        const QByteArrayView entry(environment.constData() + start, end - start);
+        if (entry.startsWith(DesktopFileVariable))
+            return QString::fromLocal8Bit(entry.sliced(DesktopFileVariable.size()));
+        start = end + 1;
+    }
+
+    char target[4096];
+    const ssize_t length = readlinkat(processDirFd, "exe", target, sizeof target);
+    if (length <= 0 || length == sizeof target)
+        return {};
+    QByteArrayView link(target, length);
+    if (link.endsWith(DeletedSuffix))
+        link.chop(DeletedSuffix.size());
+    return QString::fromLocal8Bit(link);
+}
+
+// The bundle path of the process whose /proc folder is `name` in `parentFd`, when it is the user's.
+QString bundlePathOfProcess(int parentFd, const char* name) {
+    const int processDirFd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (processDirFd < 0)
+        return {};
+    struct stat info {};
+    QString path;
+    if (fstat(processDirFd, &info) == 0 && info.st_uid == getuid())
+        path = bundlePathIn(processDirFd);
+    close(processDirFd);
+    return path;
+}
+
+// Calls `visit` with the bundle path of each of the user's processes until it returns true.
+bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return false;
+    bool stopped = false;
+    while (const dirent* entry = readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        const QString path = bundlePathOfProcess(dirfd(proc), entry->d_name);
+        if (!path.isEmpty() && visit(path)) {
+            stopped = true;
+            break;
+        }
+    }
+    closedir(proc);
+    return stopped;
+}
+
+} // namespace
+
+QStringList TQRunningApplications::applicationPaths() {
+    QStringList paths;
+    forEachApplicationPath([&paths](const QString& path) {
+        paths.append(path);
+        return false;
+    });
+    return paths;
+}
+
+bool TQRunningApplications::isApplicationRunning(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    return forEachApplicationPath([&path](const QString& candidate) { return candidate == path; });
+}
+
+QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {
+    return bundlePathOfProcess(AT_FDCWD, QByteArray("/proc/" + QByteArray::number(pid)).constData());
+}

@@ -1,0 +1,67 @@
+#include "system/TQXkbKeyboardState.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+
+TQ_DEFINE_LOGGER(TQXkbKeyboardState)
+
+TQXkbKeyboardState::TQXkbKeyboardState(QByteArray displayName)
+    : m_displayName(std::move(displayName)) {}
+
+TQXkbKeyboardState::~TQXkbKeyboardState() {
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
+    unsigned int mask = 0;
+    switch (modifier) {
+    case Modifier::Control:
+        mask = ControlMask;
+        break;
+    case Modifier::Option:
+        mask = Mod1Mask;
+        break;
+    case Modifier::Shift:
+        mask = ShiftMask;
+        break;
+    case Modifier::Command:
+        mask = Mod4Mask;
+        break;
+    }
+
+    const QMutexLocker lock(&m_mutex);
+    Display* connection = display();
+    if (!connection)
+        return false;
+    XkbStateRec state{};
+    if (XkbGetState(connection, XkbUseCoreKbd, &state) != Success) {
+        TQ_LOG_WARN(QStringLiteral("Reading the keyboard state failed"));
+        return false;
+    }
+    // Held keys, and a key latched by sticky keys, which acts as held for the next key.
+    return ((state.base_mods | state.latched_mods) & mask) != 0;
+}
+
+_XDisplay* TQXkbKeyboardState::display() const {
+    if (m_didOpen)
+        return m_display;
+    m_didOpen = true;
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = XkbMajorVersion;
+    int minor = XkbMinorVersion;
+    int reason = 0;
+    m_display = XkbOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData(), &eventBase,
+                               &errorBase, &major, &minor, &reason);
+    if (!m_display) {
+        const QString name =
+            m_displayName.isEmpty() ? qEnvironmentVariable("DISPLAY") : QString::fromLocal8Bit(m_displayName);
+        TQ_LOG_WARN(
+            QStringLiteral("No X display with the keyboard extension (\"%1\", reason %2): modifier keys "
+                           "read as not held")
+                .arg(name)
+                .arg(reason));
+    }
+    return m_display;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "system/TQKeyboardState.h"
+
+#include <QByteArray>
+#include <QMutex>
+
+struct _XDisplay;
+
+// The modifier keys of the X server (also XWayland), read through XKB on a connection of its own.
+// Without a display every key reads as not held, and that is logged once.
+class TQXkbKeyboardState : public TQKeyboardState {
+    TQ_DECLARE_LOGGER
+
+public:
+    // `displayName` empty: the display of DISPLAY. The connection is opened at the first question.
+    explicit TQXkbKeyboardState(QByteArray displayName = {});
+    ~TQXkbKeyboardState() override;
+
+    bool isModifierPressed(Modifier modifier) const override;
+
+private:
+    _XDisplay* display() const;
+
+    QByteArray m_displayName;
+    mutable QMutex m_mutex;
+    mutable _XDisplay* m_display = nullptr;
+    mutable bool m_didOpen = false;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the test program launch-recorder wrote about one of its starts.
+struct TQLaunchRecord {
+    qint64 pid = 0;
+    QStringList arguments;
+    QString workingDirectory;
+    QStringList environment;
+    QList<int> openDescriptors;
+
+    // The value of the environment variable `name`, or none when it is not set.
+    std::optional<QString> variable(const QString& name) const;
+
+    // The path of the recorder program.
+    static QString recorderPath();
+    static std::optional<TQLaunchRecord> read(const QString& file);
+    // Every complete record in `folder`, by pid.
+    static QList<TQLaunchRecord> readAll(const QString& folder);
+};

@@ -1,0 +1,125 @@
+#include "system/TQXkbKeyboardState.h"
+
+#include <future>
+
+#include <QTest>
+
+#include "support/TQCapturingLogSink.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+using Modifier = TQKeyboardState::Modifier;
+
+namespace {
+
+// A keyboard that says what it was told, as other tests install it.
+class FixedKeyboardState : public TQKeyboardState {
+public:
+    bool isModifierPressed(Modifier modifier) const override { return modifier == Modifier::Shift; }
+};
+
+} // namespace
+
+class tst_TQXkbKeyboardState : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void heldKeyReadsPressed_data();
+    void heldKeyReadsPressed();
+    void withoutDisplayNothingIsPressed();
+    void currentStateCanBeReplaced();
+
+private:
+    void setKey(unsigned long keysym, bool down);
+
+    Display* m_display = nullptr;
+};
+
+void tst_TQXkbKeyboardState::initTestCase() {
+    m_display = XOpenDisplay(nullptr);
+    QVERIFY2(m_display, "the test runs under Xvfb");
+    int event = 0;
+    int error = 0;
+    int major = 0;
+    int minor = 0;
+    QVERIFY(XTestQueryExtension(m_display, &event, &error, &major, &minor));
+}
+
+void tst_TQXkbKeyboardState::cleanupTestCase() {
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+void tst_TQXkbKeyboardState::setKey(unsigned long keysym, bool down) {
+    const KeyCode code = XKeysymToKeycode(m_display, keysym);
+    QVERIFY(code != 0);
+    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
+    XSync(m_display, False);
+}
+
+void tst_TQXkbKeyboardState::heldKeyReadsPressed_data() {
+    QTest::addColumn<Modifier>("modifier");
+    QTest::addColumn<quint64>("keysym");
+    QTest::newRow("Control") << Modifier::Control << quint64(XK_Control_L);
+    QTest::newRow("Option is Alt") << Modifier::Option << quint64(XK_Alt_L);
+    QTest::newRow("Shift") << Modifier::Shift << quint64(XK_Shift_L);
+    QTest::newRow("Command is Super") << Modifier::Command << quint64(XK_Super_L);
+}
+
+void tst_TQXkbKeyboardState::heldKeyReadsPressed() {
+    QFETCH(Modifier, modifier);
+    QFETCH(quint64, keysym);
+    const QList<Modifier> all = {Modifier::Control, Modifier::Option, Modifier::Shift, Modifier::Command};
+    const TQXkbKeyboardState keyboard;
+    for (const Modifier each : all)
+        QVERIFY(!keyboard.isModifierPressed(each));
+
+    setKey(keysym, true);
+    for (const Modifier each : all)
+        QCOMPARE(keyboard.isModifierPressed(each), each == modifier);
+    // The state is read live from whichever thread asks.
+    auto fromAnotherThread =
+        std::async(std::launch::async, [&] { return keyboard.isModifierPressed(modifier); });
+    QVERIFY(fromAnotherThread.get());
+
+    setKey(keysym, false);
+    QVERIFY(!keyboard.isModifierPressed(modifier));
+}
+
+void tst_TQXkbKeyboardState::withoutDisplayNothingIsPressed() {
+    const auto sink = TQCapturingLogSink::install();
+    const QByteArray display = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    setKey(XK_Shift_L, true);
+    {
+        const TQXkbKeyboardState keyboard;
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Shift));
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Control));
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Shift));
+    }
+    qputenv("DISPLAY", display);
+    setKey(XK_Shift_L, false);
+    const QStringList warnings = sink->lines().filter(QStringLiteral("modifier keys read as not held"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("WARN")), qPrintable(warnings.first()));
+}
+
+void tst_TQXkbKeyboardState::currentStateCanBeReplaced() {
+    const auto original = TQKeyboardState::current();
+    QVERIFY(dynamic_cast<TQXkbKeyboardState*>(original.get()));
+    QCOMPARE(TQKeyboardState::current(), original);
+
+    TQKeyboardState::setCurrent(std::make_shared<FixedKeyboardState>());
+    QVERIFY(TQKeyboardState::current()->isModifierPressed(Modifier::Shift));
+    QVERIFY(!TQKeyboardState::current()->isModifierPressed(Modifier::Option));
+
+    TQKeyboardState::setCurrent(nullptr);
+    QVERIFY(dynamic_cast<TQXkbKeyboardState*>(TQKeyboardState::current().get()));
+}
+
+QTEST_GUILESS_MAIN(tst_TQXkbKeyboardState)
+#include "tst_TQXkbKeyboardState.moc"
