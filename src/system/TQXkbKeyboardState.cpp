@@ -65,3 +65,8 @@ _XDisplay* TQXkbKeyboardState::display() const {
     }
     return m_display;
 }
+
+void TQXkbKeyboardState::install()
+{
+    TQKeyboardState::setDefaultFactory([] { return std::make_shared<TQXkbKeyboardState>(); });
+}

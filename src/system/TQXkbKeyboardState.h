@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TQLogger.h"
-#include "system/TQKeyboardState.h"
+#include "core/TQKeyboardState.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -17,6 +17,9 @@ public:
     // `displayName` empty: the display of DISPLAY. The connection is opened at the first question.
     explicit TQXkbKeyboardState(QByteArray displayName = {});
     ~TQXkbKeyboardState() override;
+
+    // Makes the X keyboard the process's default keyboard state.
+    static void install();
 
     bool isModifierPressed(Modifier modifier) const override;
 

@@ -109,6 +109,8 @@ void tst_TQXkbKeyboardState::withoutDisplayNothingIsPressed() {
 }
 
 void tst_TQXkbKeyboardState::currentStateCanBeReplaced() {
+    QVERIFY(!dynamic_cast<TQXkbKeyboardState*>(TQKeyboardState::current().get()));
+    TQXkbKeyboardState::install();
     const auto original = TQKeyboardState::current();
     QVERIFY(dynamic_cast<TQXkbKeyboardState*>(original.get()));
     QCOMPARE(TQKeyboardState::current(), original);

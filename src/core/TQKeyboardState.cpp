@@ -1,0 +1,39 @@
+#include "core/TQKeyboardState.h"
+
+#include <QMutex>
+
+namespace {
+
+QMutex s_currentMutex;
+std::shared_ptr<TQKeyboardState> s_current;
+TQKeyboardState::Factory s_factory;
+
+class TQNoKeyboardState : public TQKeyboardState {
+public:
+    bool isModifierPressed(Modifier) const override { return false; }
+};
+
+} // namespace
+
+TQKeyboardState::~TQKeyboardState() = default;
+
+std::shared_ptr<TQKeyboardState> TQKeyboardState::current()
+{
+    const QMutexLocker lock(&s_currentMutex);
+    if (!s_current)
+        s_current = s_factory ? s_factory() : std::make_shared<TQNoKeyboardState>();
+    return s_current;
+}
+
+void TQKeyboardState::setCurrent(std::shared_ptr<TQKeyboardState> state)
+{
+    const QMutexLocker lock(&s_currentMutex);
+    s_current = std::move(state);
+}
+
+void TQKeyboardState::setDefaultFactory(Factory factory)
+{
+    const QMutexLocker lock(&s_currentMutex);
+    s_factory = std::move(factory);
+    s_current.reset();
+}
