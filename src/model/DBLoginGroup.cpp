@@ -1,0 +1,3 @@
+#include "model/DBLoginGroup.h"
+
+DBLoginGroup::DBLoginGroup() = default;

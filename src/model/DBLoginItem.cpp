@@ -1,0 +1,66 @@
+#include "model/DBLoginItem.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQWorkspace.h"
+
+#include <QFileInfo>
+
+TQ_DEFINE_LOGGER(DBLoginItem)
+
+DBLoginItem::DBLoginItem() = default;
+
+TQLoginItemType DBLoginItem::itemType() const {
+    switch (tq::workspace()->itemKindAtPath(fullPath())) {
+    case TQWorkspace::ItemKind::Application:
+        return TQLoginItemTypeApplication;
+    case TQWorkspace::ItemKind::Document:
+        return TQLoginItemTypeDocument;
+    case TQWorkspace::ItemKind::Unknown:
+        break;
+    }
+    return TQLoginItemTypeUnknown;
+}
+
+QString DBLoginItem::niceDisplayName() const {
+    const QString name = displayName();
+    if (itemType() != TQLoginItemTypeApplication)
+        return name;
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+QUrl DBLoginItem::fullPathURL() const {
+    const QString path = fullPath();
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}
+
+std::optional<QString> DBLoginItem::localizedDescription() const {
+    const QString path = fullPath();
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return std::nullopt;
+    const QString kind = tq::workspace()->kindStringForPath(path);
+    if (kind.isEmpty())
+        return std::nullopt;
+    return kind;
+}
+
+QString DBLoginItem::iconImage() const {
+    if (!m_iconImage)
+        m_iconImage = tq::workspace()->iconNameForFile(fullPath());
+    return *m_iconImage;
+}
+
+bool DBLoginItem::isMissing() const {
+    const QString path = fullPath();
+    return path.isEmpty() || !QFileInfo::exists(path);
+}
+
+QStringList DBLoginItem::keysAffectedByKey(const QString& key) const {
+    if (key == QLatin1String("fullPath"))
+        return {QStringLiteral("itemType"), QStringLiteral("fullPathURL"),
+                QStringLiteral("localizedDescription"), QStringLiteral("niceDisplayName"),
+                QStringLiteral("isMissing")};
+    if (key == QLatin1String("displayName"))
+        return {QStringLiteral("niceDisplayName")};
+    return {};
+}

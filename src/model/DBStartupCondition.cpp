@@ -1,0 +1,80 @@
+#include "model/DBStartupCondition.h"
+
+#include "model/DBHotkeyConditionData.h"
+#include "model/DBScheduledConditionData.h"
+#include "model/TQDatabaseProvider.h"
+#include "store/TQManagedObjectContext.h"
+
+TQ_DEFINE_LOGGER(DBStartupCondition)
+
+namespace {
+
+// New rules come from the provider that serves this object's context, so its debugging options apply;
+// a context made without a provider inserts directly.
+TQManagedObject* createRule(TQManagedObject* condition, const QString& entityName) {
+    if (TQDatabaseProvider* provider =
+            TQDatabaseProvider::providerForContext(condition->managedObjectContext()))
+        return provider->createObjectForEntityName(entityName);
+    return condition->managedObjectContext()->insertNewObject(entityName);
+}
+
+} // namespace
+
+DBStartupCondition::DBStartupCondition() = default;
+
+void DBStartupCondition::createDefaultScheduleData() {
+    if (!schedules().isEmpty())
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("Creating default schedule data..."));
+    if (auto* schedule =
+            qobject_cast<DBScheduledConditionData*>(createRule(this, DBScheduledConditionData::entityName())))
+        schedulesSet().add(schedule);
+}
+
+void DBStartupCondition::createDefaultHotkeyData() {
+    if (hotkey())
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("Creating default hotkey data..."));
+    if (auto* rule =
+            qobject_cast<DBHotkeyConditionData*>(createRule(this, DBHotkeyConditionData::entityName())))
+        setHotkey(rule);
+}
+
+void DBStartupCondition::setConditionType(std::optional<qint32> value) {
+    if (value.value_or(0) != conditionTypeValue()) {
+        TQ_LOG_VERBOSE(QStringLiteral("Changing condition type to %1...").arg(value.value_or(0)));
+        if (value == TQConditionTypeHotkey) {
+            createDefaultHotkeyData();
+        } else if (value.value_or(0) == TQConditionTypeScheduled) {
+            createDefaultScheduleData();
+        } else {
+            schedulesSet().removeAll();
+            setHotkey(nullptr);
+        }
+    }
+    _DBStartupCondition::setConditionType(value);
+}
+
+void DBStartupCondition::awakeFromInsert() {
+    TQ_LOG_DEBUG(QStringLiteral("Awaking from insert..."));
+    createDefaultScheduleData();
+}
+
+QString DBStartupCondition::logDescription() const {
+    switch (conditionTypeValue()) {
+    case TQConditionTypeHotkey:
+        return hotkey() ? hotkey()->logDescription() : QStringLiteral("[Hotkey]");
+    case TQConditionTypeScheduled: {
+        const QSet<DBScheduledConditionData*> rules = schedules();
+        if (rules.isEmpty())
+            return QStringLiteral("[Scheduled!]");
+        QString text = QStringLiteral("[");
+        for (DBScheduledConditionData* rule : rules)
+            text += rule->logDescription() + QStringLiteral(", ");
+        text.chop(2);
+        return text + QLatin1Char(']');
+    }
+    default:
+        return QStringLiteral("[Unknown (%1)]").arg(conditionTypeValue());
+    }
+}

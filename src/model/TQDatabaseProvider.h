@@ -1,0 +1,100 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "model/TQDatabaseProviderDelegate.h"
+#include "store/TQPredicate.h"
+#include "store/TQSortDescriptor.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TQManagedObject;
+class TQManagedObjectContext;
+class TQManagedObjectModel;
+class TQPersistentStoreCoordinator;
+class TQServiceProvider;
+
+// The program's way into the store: opens it lazily, creates, deletes, fetches and saves objects, and
+// reports every failure to its delegate on the main thread. A provider and its context are used on one
+// thread; background work uses a bare provider of its own over the same coordinator.
+class TQDatabaseProvider {
+    TQ_DECLARE_LOGGER
+
+public:
+    using Operation = TQDatabaseProviderDelegate::Operation;
+
+    static inline const QString SQLiteStoreType = QStringLiteral("SQLite");
+    static inline const QString InMemoryStoreType = QStringLiteral("InMemory");
+    static inline const QString StoreFileExtension = QStringLiteral("data");
+
+    // A bare provider: its creator sets delegate, model and coordinator (see newBareProvider).
+    TQDatabaseProvider();
+    // The application's store file in the support folder.
+    explicit TQDatabaseProvider(TQServiceProvider* serviceProvider);
+    TQDatabaseProvider(const QString& storeType, const QString& path);
+    static std::unique_ptr<TQDatabaseProvider> inMemoryProvider();
+    ~TQDatabaseProvider();
+    TQDatabaseProvider(const TQDatabaseProvider&) = delete;
+    TQDatabaseProvider& operator=(const TQDatabaseProvider&) = delete;
+
+    void invalidate();
+
+    // A bare provider for the calling thread, sharing this one's delegate, model and coordinator; its context
+    // is made on first use, on the thread that uses it.
+    std::unique_ptr<TQDatabaseProvider> newBareProvider();
+
+    QString storeType() const { return m_storeType; }
+    QString storePath() const { return m_storePath; }
+    TQDatabaseProviderDelegate* delegate() const;
+    void setDelegate(TQDatabaseProviderDelegate* delegate);
+    bool delegateRespondsTo(Operation operation) const;
+    bool isInitializationFailed() const { return m_initializationFailed; }
+    bool isInitializedEmptyDatabase() const { return m_initializedEmptyDatabase; }
+
+    std::shared_ptr<const TQManagedObjectModel> managedObjectModel();
+    void setManagedObjectModel(std::shared_ptr<const TQManagedObjectModel> model);
+    std::shared_ptr<TQPersistentStoreCoordinator> persistentStoreCoordinator();
+    void setPersistentStoreCoordinator(std::shared_ptr<TQPersistentStoreCoordinator> coordinator);
+    TQManagedObjectContext* managedObjectContext();
+    void setManagedObjectContext(std::unique_ptr<TQManagedObjectContext> context);
+
+    TQManagedObject* createObjectForEntityName(const QString& entityName, const QVariantMap& values = {});
+    bool deleteObject(TQManagedObject* object);
+    std::optional<QList<TQManagedObject*>> objectsForEntityName(const QString& entityName,
+                                                                const std::optional<TQPredicate>& predicate,
+                                                                const std::optional<TQSortDescriptor>& sort);
+    std::optional<QList<TQManagedObject*>> objectsForEntityName(const QString& entityName,
+                                                                const std::optional<TQPredicate>& predicate,
+                                                                const QList<TQSortDescriptor>& sort);
+    bool save();
+    TQSortDescriptor sortIndexSortDescriptor();
+
+    // The provider whose context this is, if any.
+    static TQDatabaseProvider* providerForContext(const TQManagedObjectContext* context);
+    // The model a provider loads; tests replace it (a source that yields none makes loading fail).
+    static void setModelSource(std::function<std::shared_ptr<const TQManagedObjectModel>()> source);
+
+private:
+    struct DelegateLink;
+
+    void report(Operation operation,
+                std::function<void(TQDatabaseProviderDelegate*, TQDatabaseProvider*)> call);
+    void logErrorChain(const TQError& error);
+
+    QString m_storeType;
+    QString m_storePath;
+    std::shared_ptr<DelegateLink> m_link;
+    std::shared_ptr<const TQManagedObjectModel> m_model;
+    std::shared_ptr<TQPersistentStoreCoordinator> m_coordinator;
+    std::unique_ptr<TQManagedObjectContext> m_context;
+    std::optional<TQSortDescriptor> m_sortIndexSortDescriptor;
+    bool m_initializationFailed = false;
+    bool m_initializedEmptyDatabase = false;
+    bool m_isBare = false;
+};

@@ -1,0 +1,29 @@
+#include "model/TQDatabaseProviderDelegate.h"
+
+TQDatabaseProviderDelegate::TQDatabaseProviderDelegate()
+    : m_lifetime(std::make_shared<int>(0)) {}
+
+TQDatabaseProviderDelegate::~TQDatabaseProviderDelegate() = default;
+
+bool TQDatabaseProviderDelegate::respondsToDatabaseProviderOperation(Operation) const {
+    return true;
+}
+
+void TQDatabaseProviderDelegate::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider*) {}
+
+void TQDatabaseProviderDelegate::databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider*,
+                                                                                   const QString&,
+                                                                                   const TQError&) {}
+
+void TQDatabaseProviderDelegate::databaseProviderFetchFailedForEntityName(TQDatabaseProvider*, const QString&,
+                                                                          const TQError&) {}
+
+void TQDatabaseProviderDelegate::databaseProviderSaveFailedWithError(TQDatabaseProvider*, const TQError&) {}
+
+void TQDatabaseProviderDelegate::databaseProviderModelInitFailed(TQDatabaseProvider*) {}
+
+void TQDatabaseProviderDelegate::databaseProviderStoreInitFailedWithError(TQDatabaseProvider*,
+                                                                          const TQError&) {}
+
+void TQDatabaseProviderDelegate::databaseProviderStoreFolderInitFailedWithError(TQDatabaseProvider*,
+                                                                                const TQError&) {}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The value sets of the stored integer fields, and the derived item type.
+
+enum TQLoginGroupType { TQLoginGroupTypeApplication = 0, TQLoginGroupTypeIgnore = 1 };
+
+enum TQStartupMode { TQStartupModeShow = 0, TQStartupModeHide = 1, TQStartupModeDisabled = 2 };
+
+enum TQConditionType { TQConditionTypeScheduled = 0, TQConditionTypeHotkey = 1 };
+
+enum TQScheduleDay {
+    TQScheduleDayMonday = 0,
+    TQScheduleDayTuesday = 1,
+    TQScheduleDayWednesday = 2,
+    TQScheduleDayThursday = 3,
+    TQScheduleDayFriday = 4,
+    TQScheduleDaySaturday = 5,
+    TQScheduleDaySunday = 6,
+    TQScheduleDayMondayToFriday = 7,
+    TQScheduleDaySaturdayAndSunday = 8,
+    TQScheduleDayEveryDay = 9,
+};
+
+enum TQHotkeyStatus { TQHotkeyStatusPressed = 0, TQHotkeyStatusNotPressed = 1 };
+
+// A value outside 0 to 3 is treated as Option.
+enum TQHotkeyCombination {
+    TQHotkeyCombinationControl = 0,
+    TQHotkeyCombinationOption = 1,
+    TQHotkeyCombinationShift = 2,
+    TQHotkeyCombinationCommand = 3,
+};
+
+enum TQLoginItemType {
+    TQLoginItemTypeApplication = 0,
+    TQLoginItemTypeDocument = 1,
+    TQLoginItemTypeUnknown = 2
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "store/TQManagedObject.h"
+#include "store/TQMutableSet.h"
+
+#include <QDateTime>
+#include <QSet>
+#include <QString>
+
+#include <optional>
+class TQManagedObjectContext;
+class TQEntityDescription;
+class DBLoginGroup;
+class DBStartupCondition;
+class DBLoginItem;
+// The stored fields of a "LoginItem" and their typed accessors; DBLoginItem adds the behaviour.
+class _DBLoginItem : public TQManagedObject {
+    Q_OBJECT
+
+public:
+    static QString entityName();
+    // A new object of the entity in `context`, which must be given.
+    static DBLoginItem* insertInManagedObjectContext(TQManagedObjectContext* context);
+    static const TQEntityDescription* entityInManagedObjectContext(TQManagedObjectContext* context);
+
+    QString displayName() const;
+    void setDisplayName(const QString& value);
+    QString fullPath() const;
+    void setFullPath(const QString& value);
+    std::optional<qint32> sortIndex() const;
+    void setSortIndex(std::optional<qint32> value);
+    qint32 sortIndexValue() const;
+    void setSortIndexValue(qint32 value);
+    std::optional<qint32> startupMode() const;
+    void setStartupMode(std::optional<qint32> value);
+    qint32 startupModeValue() const;
+    void setStartupModeValue(qint32 value);
+    DBLoginGroup* loginGroup() const;
+    void setLoginGroup(DBLoginGroup* object);
+    QSet<DBStartupCondition*> startupConditions() const;
+    void setStartupConditions(const QSet<DBStartupCondition*>& objects);
+    TQMutableSet<DBStartupCondition> startupConditionsSet();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "store/TQPredicate.h"
+#include "store/TQSortDescriptor.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What to fetch: every object of an entity, optionally narrowed by a predicate, optionally sorted.
+struct TQFetchRequest {
+    QString entityName;
+    std::optional<TQPredicate> predicate;
+    QList<TQSortDescriptor> sortDescriptors;
+};

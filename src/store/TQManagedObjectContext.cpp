@@ -1,0 +1,676 @@
+#include "store/TQManagedObjectContext.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "store/TQEntityDescription.h"
+#include "store/TQManagedObject.h"
+#include "store/TQManagedObjectModel.h"
+#include "store/TQPersistentStoreCoordinator.h"
+#include "store/TQStoreError.h"
+#include "store/TQUndoManager.h"
+
+#include <QAtomicInteger>
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+
+#include <algorithm>
+
+TQ_DEFINE_LOGGER(TQManagedObjectContext)
+
+namespace {
+
+QAtomicInteger<quint64> s_connectionCounter;
+
+QString quoted(const QString& identifier) {
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
+
+QVariant storedValue(const TQAttributeDescription& attribute, const QVariant& value) {
+    if (value.isNull())
+        return QVariant(attribute.type == TQAttributeType::String ? QMetaType(QMetaType::QString)
+                                                                  : QMetaType(QMetaType::LongLong));
+    if (attribute.type == TQAttributeType::DateTime)
+        return value.toDateTime().toMSecsSinceEpoch();
+    return value;
+}
+
+QVariant loadedValue(const TQAttributeDescription& attribute, const QVariant& value) {
+    if (value.isNull())
+        return {};
+    switch (attribute.type) {
+    case TQAttributeType::String:
+        return value.toString();
+    case TQAttributeType::Integer32:
+        return static_cast<qint32>(value.toLongLong());
+    case TQAttributeType::DateTime:
+        return QDateTime::fromMSecsSinceEpoch(value.toLongLong());
+    }
+    return {};
+}
+
+QList<TQManagedObject*> toList(const QSet<TQManagedObject*>& set) {
+    return QList<TQManagedObject*>(set.cbegin(), set.cend());
+}
+
+} // namespace
+
+TQManagedObjectContext::TQManagedObjectContext(QObject* parent)
+    : QObject(parent)
+    , m_undoManager(new TQUndoManager(this)) {
+    connect(m_undoManager, &TQUndoManager::willUndoOrRedo, this,
+            &TQManagedObjectContext::processPendingChanges);
+    connect(m_undoManager, &TQUndoManager::didUndoOrRedo, this,
+            &TQManagedObjectContext::processPendingChanges);
+}
+
+TQManagedObjectContext::~TQManagedObjectContext() {
+    m_undoManager->removeAllActions();
+    qDeleteAll(m_objects);
+    if (m_connectionOpen) {
+        Q_ASSERT_X(QThread::currentThread() == thread(), "~TQManagedObjectContext",
+                   "a context must end on its own thread");
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connectionName);
+    }
+}
+
+void TQManagedObjectContext::setPersistentStoreCoordinator(
+    std::shared_ptr<TQPersistentStoreCoordinator> coordinator) {
+    Q_ASSERT_X(m_objects.isEmpty(), "TQManagedObjectContext", "the coordinator is set before any use");
+    m_coordinator = std::move(coordinator);
+}
+
+bool TQManagedObjectContext::ensureConnection(TQError* error) {
+    if (m_connectionOpen)
+        return true;
+    if (!m_coordinator || !m_coordinator->hasStore()) {
+        TQStoreError::set(
+            error, TQStoreError::error(TQStoreError::NoStore, QStringLiteral("The context has no store.")));
+        return false;
+    }
+    m_connectionName =
+        QStringLiteral("%1-context-%2").arg(m_coordinator->storeIdentifier()).arg(++s_connectionCounter);
+    if (!m_coordinator->openConnection(m_connectionName, error)) {
+        QSqlDatabase::removeDatabase(m_connectionName);
+        return false;
+    }
+    m_connectionOpen = true;
+    return true;
+}
+
+TQManagedObject* TQManagedObjectContext::registerObject(const TQEntityDescription& entity, qint64 key) {
+    TQManagedObject* object = entity.instantiate();
+    object->m_entity = &entity;
+    object->m_context = this;
+    object->m_id = TQObjectID(m_coordinator->storeIdentifier(), entity.name(), key);
+    m_objects.insert(key, object);
+    m_objectsByEntity[entity.name()].insert(object);
+    return object;
+}
+
+TQManagedObject* TQManagedObjectContext::insertNewObject(const QString& entityName) {
+    const TQEntityDescription* entity = m_coordinator ? m_coordinator->model()->entity(entityName) : nullptr;
+    if (!entity || !m_coordinator->hasStore())
+        return nullptr;
+    TQManagedObject* object = registerObject(*entity, m_coordinator->newObjectKey());
+    for (const TQRelationshipDescription& relationship : entity->relationships())
+        object->m_loaded.insert(relationship.name);
+    m_inserted.insert(object);
+    m_pendingInserted.insert(object);
+    m_undoManager->registerUndo([this, object] { setDeleted(object, true); });
+    scheduleProcessing();
+    object->awakeFromInsert();
+    return object;
+}
+
+void TQManagedObjectContext::deleteObject(TQManagedObject* object) {
+    Q_ASSERT_X(object && object->m_context == this, "TQManagedObjectContext::deleteObject",
+               "Invalid parameter not satisfying: object in this context");
+    if (object->m_isDeleted)
+        return;
+    QList<TQManagedObject*> cascade;
+    for (const TQRelationshipDescription& relationship : object->entity().relationships()) {
+        ensureLoaded(object, relationship);
+        const QList<TQManagedObject*> others =
+            relationship.isToMany ? toList(object->m_toMany.value(relationship.name))
+                                  : QList<TQManagedObject*>{object->m_toOne.value(relationship.name)};
+        for (TQManagedObject* other : others) {
+            if (!other)
+                continue;
+            unlink(object, relationship, other);
+            if (relationship.cascadesOnDelete)
+                cascade.append(other);
+        }
+    }
+    setDeleted(object, true);
+    for (TQManagedObject* other : std::as_const(cascade))
+        deleteObject(other);
+}
+
+void TQManagedObjectContext::setDeleted(TQManagedObject* object, bool deleted) {
+    if (object->m_isDeleted == deleted)
+        return;
+    object->m_isDeleted = deleted;
+    QSet<TQManagedObject*>& live = object->m_isPersisted ? m_deleted : m_inserted;
+    if (deleted == object->m_isPersisted)
+        live.insert(object);
+    else
+        live.remove(object);
+    if (deleted) {
+        m_updated.remove(object);
+        m_pendingUpdated.remove(object);
+        if (!m_pendingInserted.remove(object))
+            m_pendingDeleted.insert(object);
+    } else if (!m_pendingDeleted.remove(object)) {
+        m_pendingInserted.insert(object);
+    }
+    m_undoManager->registerUndo([this, object, deleted] { setDeleted(object, !deleted); });
+    scheduleProcessing();
+}
+
+void TQManagedObjectContext::changeValue(TQManagedObject* object, const QString& key, const QVariant& value) {
+    const QVariant old = object->m_values.value(key);
+    if (old == value && old.isNull() == value.isNull())
+        return;
+    object->announceWillChange(key);
+    if (value.isNull())
+        object->m_values.remove(key);
+    else
+        object->m_values.insert(key, value);
+    markUpdated(object);
+    m_undoManager->registerUndo([this, object, key, old] { changeValue(object, key, old); });
+    object->announceDidChange(key);
+}
+
+bool TQManagedObjectContext::isLinked(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                                      TQManagedObject* other) const {
+    return relationship.isToMany ? object->m_toMany.value(relationship.name).contains(other)
+                                 : object->m_toOne.value(relationship.name) == other;
+}
+
+void TQManagedObjectContext::link(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                                  TQManagedObject* other) {
+    Q_ASSERT_X(other->m_context == this, "TQManagedObjectContext",
+               "objects of different contexts can't be related");
+    Q_ASSERT_X(other->entity().name() == relationship.destinationEntity, "TQManagedObjectContext",
+               "wrong destination entity");
+    Q_ASSERT_X(!object->m_isDeleted && !other->m_isDeleted, "TQManagedObjectContext", "a deleted object");
+    const TQRelationshipDescription& inverse = *other->entity().relationship(relationship.inverseName);
+    ensureLoaded(object, relationship);
+    ensureLoaded(other, inverse);
+    if (isLinked(object, relationship, other))
+        return;
+    // A to-one side gives up its current destination first, so both sides always agree.
+    if (!relationship.isToMany) {
+        if (TQManagedObject* old = object->m_toOne.value(relationship.name))
+            unlink(object, relationship, old);
+    }
+    if (!inverse.isToMany) {
+        if (TQManagedObject* old = other->m_toOne.value(inverse.name))
+            unlink(other, inverse, old);
+    }
+    object->announceWillChange(relationship.name);
+    other->announceWillChange(inverse.name);
+    auto attach = [](TQManagedObject* from, const TQRelationshipDescription& side, TQManagedObject* to) {
+        if (side.isToMany)
+            from->m_toMany[side.name].insert(to);
+        else
+            from->m_toOne.insert(side.name, to);
+    };
+    attach(object, relationship, other);
+    attach(other, inverse, object);
+    markUpdated(object);
+    markUpdated(other);
+    m_undoManager->registerUndo(
+        [this, object, &relationship, other] { unlink(object, relationship, other); });
+    object->announceDidChange(relationship.name);
+    other->announceDidChange(inverse.name);
+}
+
+void TQManagedObjectContext::unlink(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                                    TQManagedObject* other) {
+    const TQRelationshipDescription& inverse = *other->entity().relationship(relationship.inverseName);
+    ensureLoaded(object, relationship);
+    ensureLoaded(other, inverse);
+    if (!isLinked(object, relationship, other))
+        return;
+    object->announceWillChange(relationship.name);
+    other->announceWillChange(inverse.name);
+    auto detach = [](TQManagedObject* from, const TQRelationshipDescription& side, TQManagedObject* to) {
+        if (side.isToMany)
+            from->m_toMany[side.name].remove(to);
+        else
+            from->m_toOne.remove(side.name);
+    };
+    detach(object, relationship, other);
+    detach(other, inverse, object);
+    markUpdated(object);
+    markUpdated(other);
+    m_undoManager->registerUndo([this, object, &relationship, other] { link(object, relationship, other); });
+    object->announceDidChange(relationship.name);
+    other->announceDidChange(inverse.name);
+}
+
+void TQManagedObjectContext::markUpdated(TQManagedObject* object) {
+    if (object->m_isPersisted && !object->m_isDeleted) {
+        m_updated.insert(object);
+        m_pendingUpdated.insert(object);
+    }
+    scheduleProcessing();
+}
+
+void TQManagedObjectContext::scheduleProcessing() {
+    if (m_processingScheduled)
+        return;
+    m_processingScheduled = true;
+    QMetaObject::invokeMethod(this, &TQManagedObjectContext::processPendingChanges, Qt::QueuedConnection);
+}
+
+void TQManagedObjectContext::processPendingChanges() {
+    m_processingScheduled = false;
+    m_undoManager->closeImplicitGroup();
+    if (m_pendingInserted.isEmpty() && m_pendingUpdated.isEmpty() && m_pendingDeleted.isEmpty())
+        return;
+    const QSet<TQManagedObject*> inserted = std::exchange(m_pendingInserted, {});
+    QSet<TQManagedObject*> updated = std::exchange(m_pendingUpdated, {});
+    const QSet<TQManagedObject*> deleted = std::exchange(m_pendingDeleted, {});
+    updated.subtract(inserted);
+    Q_EMIT objectsDidChange(inserted, updated, deleted);
+    tq::notificationCenter()->post(ObjectsDidChangeNotification, this,
+                                   {{InsertedObjectsKey, QVariant::fromValue(toList(inserted))},
+                                    {UpdatedObjectsKey, QVariant::fromValue(toList(updated))},
+                                    {DeletedObjectsKey, QVariant::fromValue(toList(deleted))}});
+}
+
+bool TQManagedObjectContext::hasChanges() const {
+    return !m_inserted.isEmpty() || !m_updated.isEmpty() || !m_deleted.isEmpty();
+}
+
+TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& entity,
+                                                     const QSqlRecord& record) {
+    const qint64 key = record.value(QStringLiteral("id")).toLongLong();
+    // Objects this context holds keep their state: changes saved elsewhere are not merged in.
+    if (TQManagedObject* known = m_objects.value(key))
+        return known;
+    TQManagedObject* object = registerObject(entity, key);
+    object->m_isPersisted = true;
+    for (const TQAttributeDescription& attribute : entity.attributes()) {
+        const QVariant value = loadedValue(attribute, record.value(attribute.name));
+        if (!value.isNull())
+            object->m_values.insert(attribute.name, value);
+    }
+    for (const TQRelationshipDescription& relationship : entity.relationships()) {
+        if (relationship.storage != TQRelationshipDescription::Storage::Column)
+            continue;
+        object->m_loaded.insert(relationship.name);
+        const QVariant target = record.value(relationship.name);
+        if (target.isNull())
+            continue;
+        const TQEntityDescription* destination =
+            m_coordinator->model()->entity(relationship.destinationEntity);
+        if (TQManagedObject* other = objectForKey(*destination, target.toLongLong()))
+            object->m_toOne.insert(relationship.name, other);
+    }
+    return object;
+}
+
+TQManagedObject* TQManagedObjectContext::objectForKey(const TQEntityDescription& entity, qint64 key,
+                                                      TQError* error) {
+    if (TQManagedObject* known = m_objects.value(key))
+        return known->entity().name() == entity.name() ? known : nullptr;
+    if (!ensureConnection(error))
+        return nullptr;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(quoted(entity.name())));
+    query.addBindValue(key);
+    if (!query.exec()) {
+        TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
+                                                     QStringLiteral("Couldn't read a %1.").arg(entity.name()),
+                                                     query.lastError()));
+        return nullptr;
+    }
+    if (!query.next()) {
+        TQStoreError::set(error,
+                          TQStoreError::error(
+                              TQStoreError::ObjectNotFound,
+                              QStringLiteral("The %1 %2 is not in the store.").arg(entity.name()).arg(key)));
+        return nullptr;
+    }
+    const QSqlRecord record = query.record();
+    query.finish();
+    return materialize(entity, record);
+}
+
+TQManagedObject* TQManagedObjectContext::existingObjectWithID(const TQObjectID& id, TQError* error) {
+    const TQEntityDescription* entity =
+        m_coordinator ? m_coordinator->model()->entity(id.entityName()) : nullptr;
+    if (!entity || id.storeIdentifier() != m_coordinator->storeIdentifier()) {
+        TQStoreError::set(
+            error, TQStoreError::error(
+                       TQStoreError::ObjectNotFound,
+                       QStringLiteral("%1 is not an object of this store.").arg(id.uriRepresentation())));
+        return nullptr;
+    }
+    TQManagedObject* object = objectForKey(*entity, id.key(), error);
+    if (object && object->m_isDeleted) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::ObjectNotFound,
+                                              QStringLiteral("%1 was deleted.").arg(id.uriRepresentation())));
+        return nullptr;
+    }
+    return object;
+}
+
+void TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
+                                          const TQRelationshipDescription& relationship) {
+    if (object->m_loaded.contains(relationship.name))
+        return;
+    object->m_loaded.insert(relationship.name);
+    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
+    const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
+    QSet<TQManagedObject*> linked;
+    // Objects this context holds answer from their own state; only the others come from the store.
+    for (TQManagedObject* other : m_objectsByEntity.value(destination->name())) {
+        if (!other->m_isDeleted && other->m_loaded.contains(inverse.name) && isLinked(other, inverse, object))
+            linked.insert(other);
+    }
+    if (ensureConnection(nullptr)) {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
+            const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
+            const QString theirs =
+                relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
+            query.prepare(
+                QStringLiteral("SELECT d.* FROM %1 d JOIN %2 j ON d.id = j.%3 WHERE j.%4 = ?")
+                    .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine));
+        } else {
+            query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                              .arg(quoted(destination->name()), quoted(inverse.name)));
+        }
+        query.addBindValue(object->m_id.key());
+        QList<QSqlRecord> records;
+        if (query.exec()) {
+            while (query.next())
+                records.append(query.record());
+        } else {
+            TQ_LOG_ERROR(QStringLiteral("Couldn't read %1 of %2: %3")
+                             .arg(relationship.name, object->logDescription(), query.lastError().text()));
+        }
+        query.finish();
+        for (const QSqlRecord& record : std::as_const(records)) {
+            const bool known = m_objects.contains(record.value(QStringLiteral("id")).toLongLong());
+            TQManagedObject* other = materialize(*destination, record);
+            if (other->m_isDeleted || (known && other->m_loaded.contains(inverse.name)))
+                continue;
+            linked.insert(other);
+        }
+    }
+    if (relationship.isToMany)
+        object->m_toMany.insert(relationship.name, linked);
+    else if (!linked.isEmpty())
+        object->m_toOne.insert(relationship.name, *linked.cbegin());
+}
+
+std::optional<QList<TQManagedObject*>>
+TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQError* error) {
+    const TQEntityDescription* entity =
+        m_coordinator ? m_coordinator->model()->entity(request.entityName) : nullptr;
+    if (!entity) {
+        TQStoreError::set(
+            error, TQStoreError::error(TQStoreError::FetchFailed,
+                                       QStringLiteral("Entity %1 doesn't exist.").arg(request.entityName)));
+        return std::nullopt;
+    }
+    const TQRelationshipDescription* predicateRelationship = nullptr;
+    if (request.predicate) {
+        predicateRelationship = entity->relationship(request.predicate->key());
+        if (!predicateRelationship || predicateRelationship->isToMany) {
+            TQStoreError::set(
+                error,
+                TQStoreError::error(
+                    TQStoreError::FetchFailed,
+                    QStringLiteral("Unsupported predicate %1.").arg(request.predicate->predicateFormat())));
+            return std::nullopt;
+        }
+    }
+    for (const TQSortDescriptor& sort : request.sortDescriptors) {
+        if (!entity->attribute(sort.key)) {
+            TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
+                                                         QStringLiteral("Can't sort by %1.").arg(sort.key)));
+            return std::nullopt;
+        }
+    }
+    if (!ensureConnection(error))
+        return std::nullopt;
+
+    QList<TQManagedObject*> results;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.setForwardOnly(true);
+        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(quoted(entity->name())))) {
+            TQStoreError::set(
+                error, TQStoreError::error(TQStoreError::FetchFailed,
+                                           QStringLiteral("Couldn't read %1 objects.").arg(entity->name()),
+                                           query.lastError()));
+            return std::nullopt;
+        }
+        QList<QSqlRecord> records;
+        while (query.next())
+            records.append(query.record());
+        query.finish();
+        for (const QSqlRecord& record : std::as_const(records))
+            results.append(materialize(*entity, record));
+    }
+    // Unsaved inserts count; unsaved deletions do not; the predicate is answered from this context's state.
+    QList<TQManagedObject*> inserted;
+    for (TQManagedObject* object : std::as_const(m_inserted)) {
+        if (object->entity().name() == entity->name())
+            inserted.append(object);
+    }
+    std::sort(inserted.begin(), inserted.end(),
+              [](TQManagedObject* a, TQManagedObject* b) { return a->m_id.key() < b->m_id.key(); });
+    results.append(inserted);
+    results.erase(std::remove_if(results.begin(), results.end(),
+                                 [&](TQManagedObject* object) {
+                                     if (object->m_isDeleted)
+                                         return true;
+                                     if (!predicateRelationship)
+                                         return false;
+                                     ensureLoaded(object, *predicateRelationship);
+                                     return object->m_toOne.value(predicateRelationship->name) !=
+                                            request.predicate->object();
+                                 }),
+                  results.end());
+    if (!request.sortDescriptors.isEmpty()) {
+        std::stable_sort(results.begin(), results.end(), [&](TQManagedObject* a, TQManagedObject* b) {
+            for (const TQSortDescriptor& sort : request.sortDescriptors) {
+                const QVariant left = a->m_values.value(sort.key);
+                const QVariant right = b->m_values.value(sort.key);
+                const QPartialOrdering order = QVariant::compare(left.isNull() ? QVariant(0) : left,
+                                                                 right.isNull() ? QVariant(0) : right);
+                if (order == QPartialOrdering::Less)
+                    return sort.ascending;
+                if (order == QPartialOrdering::Greater)
+                    return !sort.ascending;
+            }
+            return false;
+        });
+    }
+    return results;
+}
+
+bool TQManagedObjectContext::validate(TQError* error) const {
+    QList<TQError> failures;
+    for (const QSet<TQManagedObject*>* set : {&m_inserted, &m_updated}) {
+        for (TQManagedObject* object : *set) {
+            for (const TQAttributeDescription& attribute : object->entity().attributes()) {
+                if (!attribute.isOptional && !object->m_values.contains(attribute.name)) {
+                    failures.append(TQStoreError::error(
+                        TQStoreError::ValidationFailed,
+                        QStringLiteral("%1 is missing its %2.").arg(object->entity().name(), attribute.name),
+                        object->logDescription()));
+                }
+            }
+        }
+    }
+    if (failures.isEmpty())
+        return true;
+    if (failures.size() == 1) {
+        TQStoreError::set(error, failures.first());
+    } else {
+        TQError multiple = TQStoreError::error(TQStoreError::MultipleValidationErrors,
+                                               QStringLiteral("Multiple validation errors occurred."));
+        multiple.setDetailedErrors(failures);
+        TQStoreError::set(error, multiple);
+    }
+    return false;
+}
+
+bool TQManagedObjectContext::save(TQError* error) {
+    processPendingChanges();
+    if (!hasChanges())
+        return true;
+    if (!validate(error))
+        return false;
+    if (!ensureConnection(error))
+        return false;
+    TQ_LOG_DEBUG(QStringLiteral("Saving %1 inserted, %2 updated, %3 deleted objects...")
+                     .arg(m_inserted.size())
+                     .arg(m_updated.size())
+                     .arg(m_deleted.size()));
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QSqlQuery begin(db);
+    // IMMEDIATE takes the write lock up front; a deferred transaction could fail half-way under WAL.
+    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::SaveFailed,
+                                              QStringLiteral("Couldn't save the store."), begin.lastError()));
+        return false;
+    }
+    QString failedStatement;
+    QSqlError sqlError;
+    bool ok = writeChanges(&failedStatement, &sqlError);
+    if (ok) {
+        QSqlQuery commit(db);
+        ok = commit.exec(QStringLiteral("COMMIT"));
+        if (!ok) {
+            sqlError = commit.lastError();
+            failedStatement = QStringLiteral("COMMIT");
+        }
+    }
+    if (!ok) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
+        TQ_LOG_ERROR(QStringLiteral("Saving failed at %1: %2").arg(failedStatement, sqlError.text()));
+        TQStoreError::set(error, TQStoreError::error(TQStoreError::SaveFailed,
+                                                     QStringLiteral("Couldn't save the store."), sqlError));
+        return false;
+    }
+    for (TQManagedObject* object : std::as_const(m_inserted))
+        object->m_isPersisted = true;
+    for (TQManagedObject* object : std::as_const(m_deleted))
+        object->m_isPersisted = false;
+    m_inserted.clear();
+    m_updated.clear();
+    m_deleted.clear();
+    return true;
+}
+
+bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* sqlError) {
+    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+    QHash<QString, QSqlQuery> prepared;
+    auto run = [&](const QString& statement, const QVariantList& values) {
+        auto it = prepared.find(statement);
+        if (it == prepared.end()) {
+            it = prepared.insert(statement, QSqlQuery(db));
+            if (!it->prepare(statement)) {
+                *failedStatement = statement;
+                *sqlError = it->lastError();
+                return false;
+            }
+        }
+        for (int i = 0; i < values.size(); ++i)
+            it->bindValue(i, values.at(i));
+        if (!it->exec()) {
+            *failedStatement = statement;
+            *sqlError = it->lastError();
+            return false;
+        }
+        return true;
+    };
+    auto columnsOf = [](const TQEntityDescription& entity) {
+        QStringList columns;
+        for (const TQAttributeDescription& attribute : entity.attributes())
+            columns.append(quoted(attribute.name));
+        for (const TQRelationshipDescription& relationship : entity.relationships()) {
+            if (relationship.storage == TQRelationshipDescription::Storage::Column)
+                columns.append(quoted(relationship.name));
+        }
+        return columns;
+    };
+    auto valuesOf = [](TQManagedObject* object) {
+        QVariantList values;
+        for (const TQAttributeDescription& attribute : object->entity().attributes())
+            values.append(storedValue(attribute, object->m_values.value(attribute.name)));
+        for (const TQRelationshipDescription& relationship : object->entity().relationships()) {
+            if (relationship.storage != TQRelationshipDescription::Storage::Column)
+                continue;
+            TQManagedObject* other = object->m_toOne.value(relationship.name);
+            values.append(other ? QVariant(other->m_id.key()) : QVariant(QMetaType(QMetaType::LongLong)));
+        }
+        return values;
+    };
+
+    for (TQManagedObject* object : std::as_const(m_deleted)) {
+        if (!run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quoted(object->entity().name())),
+                 {object->m_id.key()}))
+            return false;
+    }
+    for (TQManagedObject* object : std::as_const(m_inserted)) {
+        QStringList columns = columnsOf(object->entity());
+        columns.prepend(QStringLiteral("id"));
+        QVariantList values = valuesOf(object);
+        values.prepend(object->m_id.key());
+        const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(u", ");
+        if (!run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                     .arg(quoted(object->entity().name()), columns.join(u", "), placeholders),
+                 values))
+            return false;
+    }
+    for (TQManagedObject* object : std::as_const(m_updated)) {
+        const QStringList columns = columnsOf(object->entity());
+        if (columns.isEmpty())
+            continue;
+        QVariantList values = valuesOf(object);
+        values.append(object->m_id.key());
+        if (!run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?")
+                     .arg(quoted(object->entity().name()), columns.join(u" = ?, ")),
+                 values))
+            return false;
+    }
+    for (const QSet<TQManagedObject*>* set : {&m_inserted, &m_updated}) {
+        for (TQManagedObject* object : *set) {
+            for (const TQRelationshipDescription& relationship : object->entity().relationships()) {
+                if (relationship.storage != TQRelationshipDescription::Storage::JoinTable ||
+                    !relationship.isJoinLeftSide || !object->m_loaded.contains(relationship.name))
+                    continue;
+                if (!run(QStringLiteral("DELETE FROM %1 WHERE lhs = ?").arg(quoted(relationship.joinTable)),
+                         {object->m_id.key()}))
+                    return false;
+                for (TQManagedObject* other : object->m_toMany.value(relationship.name)) {
+                    if (!run(QStringLiteral("INSERT INTO %1 (lhs, rhs) VALUES (?, ?)")
+                                 .arg(quoted(relationship.joinTable)),
+                             {object->m_id.key(), other->m_id.key()}))
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
+}

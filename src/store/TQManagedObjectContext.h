@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "store/TQFetchRequest.h"
+#include "store/TQObjectID.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QSqlRecord>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class TQEntityDescription;
+class TQManagedObject;
+class TQPersistentStoreCoordinator;
+class TQUndoManager;
+struct TQRelationshipDescription;
+
+// One thread's view of the store: holds one object per identifier, tracks what was inserted, changed and
+// deleted, answers fetches and saves all of it in one transaction through a connection of its own.
+//
+// A context is used on the thread that made it. It never takes in what other contexts save into objects
+// it already holds; later fetches find objects that others have inserted and drop those they deleted.
+class TQManagedObjectContext : public QObject {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    static inline const QString ObjectsDidChangeNotification =
+        QStringLiteral("TQManagedObjectContextObjectsDidChangeNotification");
+    static inline const QString InsertedObjectsKey = QStringLiteral("TQInsertedObjects");
+    static inline const QString UpdatedObjectsKey = QStringLiteral("TQUpdatedObjects");
+    static inline const QString DeletedObjectsKey = QStringLiteral("TQDeletedObjects");
+
+    explicit TQManagedObjectContext(QObject* parent = nullptr);
+    ~TQManagedObjectContext() override;
+
+    std::shared_ptr<TQPersistentStoreCoordinator> persistentStoreCoordinator() const { return m_coordinator; }
+    void setPersistentStoreCoordinator(std::shared_ptr<TQPersistentStoreCoordinator> coordinator);
+
+    // A new object of the entity with its insert hook run; none for an entity the model lacks.
+    TQManagedObject* insertNewObject(const QString& entityName);
+    // Takes the object out of every relationship and of fetch results at once; the store forgets it at the
+    // next save.
+    void deleteObject(TQManagedObject* object);
+    std::optional<QList<TQManagedObject*>> executeFetchRequest(const TQFetchRequest& request,
+                                                               TQError* error = nullptr);
+    // The object for an identifier of this store, read from the store when this context does not hold it.
+    TQManagedObject* existingObjectWithID(const TQObjectID& id, TQError* error = nullptr);
+
+    bool hasChanges() const;
+    QSet<TQManagedObject*> insertedObjects() const { return m_inserted; }
+    QSet<TQManagedObject*> updatedObjects() const { return m_updated; }
+    QSet<TQManagedObject*> deletedObjects() const { return m_deleted; }
+
+    // Writes every pending change in one transaction; on failure nothing is written and the changes stay
+    // pending.
+    bool save(TQError* error = nullptr);
+    // Announces the changes made since the last call (objectsDidChange and the notification) and closes
+    // the undo step they form; runs by itself on the next turn of the event loop.
+    void processPendingChanges();
+
+    TQUndoManager* undoManager() const { return m_undoManager; }
+
+Q_SIGNALS:
+    void objectsDidChange(const QSet<TQManagedObject*>& inserted, const QSet<TQManagedObject*>& updated,
+                          const QSet<TQManagedObject*>& deleted);
+
+private:
+    friend class TQManagedObject;
+
+    // Primitive changes; each records its own inverse for undo.
+    void changeValue(TQManagedObject* object, const QString& key, const QVariant& value);
+    void link(TQManagedObject* object, const TQRelationshipDescription& relationship, TQManagedObject* other);
+    void unlink(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                TQManagedObject* other);
+    void setDeleted(TQManagedObject* object, bool deleted);
+
+    void ensureLoaded(TQManagedObject* object, const TQRelationshipDescription& relationship);
+    bool isLinked(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                  TQManagedObject* other) const;
+    void markUpdated(TQManagedObject* object);
+    void scheduleProcessing();
+
+    bool ensureConnection(TQError* error);
+    TQManagedObject* objectForKey(const TQEntityDescription& entity, qint64 key, TQError* error = nullptr);
+    TQManagedObject* materialize(const TQEntityDescription& entity, const QSqlRecord& record);
+    TQManagedObject* registerObject(const TQEntityDescription& entity, qint64 key);
+    bool validate(TQError* error) const;
+    bool writeChanges(QString* failedStatement, class QSqlError* sqlError);
+
+    std::shared_ptr<TQPersistentStoreCoordinator> m_coordinator;
+    QString m_connectionName;
+    bool m_connectionOpen = false;
+    TQUndoManager* m_undoManager;
+    QHash<qint64, TQManagedObject*> m_objects;
+    QHash<QString, QSet<TQManagedObject*>> m_objectsByEntity;
+    QSet<TQManagedObject*> m_inserted;
+    QSet<TQManagedObject*> m_updated;
+    QSet<TQManagedObject*> m_deleted;
+    QSet<TQManagedObject*> m_pendingInserted;
+    QSet<TQManagedObject*> m_pendingUpdated;
+    QSet<TQManagedObject*> m_pendingDeleted;
+    bool m_processingScheduled = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "store/TQEntityDescription.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The entities of a store and its schema version, with the statements that bring an older file up to it.
+class TQManagedObjectModel {
+public:
+    // Checks that every relationship has a matching inverse and decides where each link is kept.
+    TQManagedObjectModel(int version, QList<TQEntityDescription> entities);
+
+    int version() const { return m_version; }
+    const QList<TQEntityDescription>& entities() const { return m_entities; }
+    // None for a name that the model lacks.
+    const TQEntityDescription* entity(const QString& name) const;
+
+    // Statements that turn a file of `fromVersion` into one of `fromVersion + 1`.
+    void addMigration(int fromVersion, const QStringList& statements);
+    QStringList migrationStatements(int fromVersion) const { return m_migrations.value(fromVersion); }
+    bool hasMigration(int fromVersion) const { return m_migrations.contains(fromVersion); }
+
+    // The tables of the current version, for a new file.
+    QStringList schemaStatements() const;
+    // Every table with its columns, to check an opened file against.
+    QMap<QString, QStringList> expectedTables() const;
+
+private:
+    int m_version;
+    QList<TQEntityDescription> m_entities;
+    QMap<int, QStringList> m_migrations;
+};

@@ -1,0 +1,418 @@
+#include "store/TQPersistentStoreCoordinator.h"
+
+#include "store/TQManagedObjectModel.h"
+#include "store/TQStoreError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+#include <QUuid>
+
+TQ_DEFINE_LOGGER(TQPersistentStoreCoordinator)
+
+namespace {
+
+constexpr int BusyTimeoutMs = 5000;
+
+// Closes and removes a connection when it goes out of scope; declare it before any handle to the
+// connection, so the handles are gone first.
+class ScopedConnection {
+public:
+    explicit ScopedConnection(QString name)
+        : m_name(std::move(name)) {}
+    ~ScopedConnection() {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+private:
+    QString m_name;
+};
+
+bool exec(QSqlDatabase& db, const QString& statement, QSqlError* error = nullptr) {
+    QSqlQuery query(db);
+    if (query.exec(statement))
+        return true;
+    if (error)
+        *error = query.lastError();
+    return false;
+}
+
+std::optional<QVariant> firstValue(QSqlDatabase& db, const QString& statement, QSqlError* error) {
+    QSqlQuery query(db);
+    if (!query.exec(statement)) {
+        *error = query.lastError();
+        return std::nullopt;
+    }
+    if (!query.next()) {
+        *error = query.lastError();
+        return query.lastError().isValid() ? std::nullopt : std::optional<QVariant>(QVariant());
+    }
+    return query.value(0);
+}
+
+QString errnoText(int status) {
+    return QString::fromLocal8Bit(std::strerror(status));
+}
+
+TQError osError(const QString& description, int status) {
+    TQError error = TQStoreError::error(TQStoreError::OpenFailed, description, errnoText(status));
+    error.setOSStatus(status);
+    return error;
+}
+
+void syncPath(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void removeDatabaseFiles(const QString& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(path + QLatin1String(suffix));
+}
+
+} // namespace
+
+TQPersistentStoreCoordinator::TQPersistentStoreCoordinator(std::shared_ptr<const TQManagedObjectModel> model)
+    : m_model(std::move(model))
+    , m_identifier(QUuid::createUuid().toString(QUuid::WithoutBraces)) {
+    Q_ASSERT_X(m_model, "TQPersistentStoreCoordinator", "Invalid parameter not satisfying: model != nil");
+}
+
+TQPersistentStoreCoordinator::~TQPersistentStoreCoordinator() {
+    if (!m_keeperConnection.isEmpty())
+        ScopedConnection keeper(m_keeperConnection);
+}
+
+QString TQPersistentStoreCoordinator::databaseName() const {
+    if (m_storeType == InMemoryStoreType)
+        return QStringLiteral("file:dawnly-%1?mode=memory&cache=shared").arg(m_identifier);
+    // mode=rw: a connection never creates a file that has gone away meanwhile.
+    return QUrl::fromLocalFile(m_storePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+}
+
+bool TQPersistentStoreCoordinator::addStore(const QString& storeType, const QString& path, TQError* error) {
+    Q_ASSERT_X(!m_hasStore, "TQPersistentStoreCoordinator::addStore", "the coordinator already has a store");
+    if (storeType == InMemoryStoreType) {
+        m_storeType = storeType;
+        m_keeperConnection = m_identifier + QStringLiteral("-keeper");
+        if (!openConnection(m_keeperConnection, error))
+            return false;
+        QSqlDatabase db = QSqlDatabase::database(m_keeperConnection, false);
+        if (!createSchema(db, error))
+            return false;
+        m_hasStore = true;
+        return true;
+    }
+    if (storeType != SQLiteStoreType || path.isEmpty()) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::OpenFailed,
+                                              QStringLiteral("Unsupported store type %1.").arg(storeType)));
+        return false;
+    }
+    m_storeType = storeType;
+    m_storePath = QFileInfo(path).absoluteFilePath();
+    const QFileInfo info(m_storePath);
+    if (!info.exists() && !info.isSymLink() && !createFile(m_storePath, error))
+        return false;
+    if (!openFile(m_storePath, error))
+        return false;
+    m_hasStore = true;
+    TQ_LOG_DEBUG(QStringLiteral("Opened store %1 (version %2)").arg(m_storePath).arg(m_model->version()));
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* error) {
+    TQ_LOG_DEBUG(QStringLiteral("Creating store file %1...").arg(path));
+    const QString temporaryPath =
+        path + QStringLiteral(".new-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    const QByteArray temporaryName = QFile::encodeName(temporaryPath);
+    const int fd = ::open(temporaryName.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        TQStoreError::set(error,
+                          osError(QStringLiteral("Couldn't create the store file %1.").arg(path), errno));
+        return false;
+    }
+    ::close(fd);
+
+    bool built = false;
+    {
+        const QString name = m_identifier + QStringLiteral("-create");
+        ScopedConnection scope(name);
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        db.setDatabaseName(QUrl::fromLocalFile(temporaryPath).toString(QUrl::FullyEncoded) +
+                           QStringLiteral("?mode=rw"));
+        QSqlError sqlError;
+        if (!db.open()) {
+            TQStoreError::set(error, TQStoreError::error(TQStoreError::OpenFailed,
+                                                         QStringLiteral("Couldn't open a new store."),
+                                                         db.lastError()));
+        } else {
+            const std::optional<QVariant> mode =
+                firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
+            if (!mode || mode->toString().toLower() != QLatin1String("wal")) {
+                TQStoreError::set(error,
+                                  TQStoreError::error(TQStoreError::OpenFailed,
+                                                      QStringLiteral("Couldn't switch a new store to WAL."),
+                                                      sqlError));
+            } else {
+                exec(db, QStringLiteral("PRAGMA synchronous=FULL"));
+                built = createSchema(db, error);
+            }
+            db.close();
+        }
+    }
+    if (!built) {
+        removeDatabaseFiles(temporaryPath);
+        return false;
+    }
+    syncPath(temporaryPath);
+    // Never replaces a file that another process put there meanwhile.
+    if (::renameat2(AT_FDCWD, temporaryName.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
+                    RENAME_NOREPLACE) != 0) {
+        const int status = errno;
+        removeDatabaseFiles(temporaryPath);
+        if (status == EEXIST)
+            return true;
+        TQStoreError::set(error,
+                          osError(QStringLiteral("Couldn't create the store file %1.").arg(path), status));
+        return false;
+    }
+    syncPath(QFileInfo(path).absolutePath());
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::createSchema(QSqlDatabase& db, TQError* error) const {
+    QSqlError sqlError;
+    bool ok = exec(db, QStringLiteral("BEGIN IMMEDIATE"), &sqlError);
+    const QStringList statements = m_model->schemaStatements();
+    for (auto it = statements.cbegin(); ok && it != statements.cend(); ++it)
+        ok = exec(db, *it, &sqlError);
+    ok = ok && exec(db, QStringLiteral("PRAGMA user_version=%1").arg(m_model->version()), &sqlError);
+    ok = ok && exec(db, QStringLiteral("COMMIT"), &sqlError);
+    if (!ok) {
+        exec(db, QStringLiteral("ROLLBACK"));
+        TQStoreError::set(error, TQStoreError::error(TQStoreError::OpenFailed,
+                                                     QStringLiteral("Couldn't create the store's tables."),
+                                                     sqlError));
+    }
+    return ok;
+}
+
+bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error) {
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::NotAStore,
+                                              QStringLiteral("The store %1 is not a file.").arg(path)));
+        return false;
+    }
+    const QString name = m_identifier + QStringLiteral("-check");
+    ScopedConnection scope(name);
+    if (!openConnectionUnchecked(name, error))
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    const bool ok = checkStore(db, error);
+    db.close();
+    return ok;
+}
+
+bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) {
+    const QString path = m_storePath;
+    QSqlError sqlError;
+    const std::optional<QVariant> version = firstValue(db, QStringLiteral("PRAGMA user_version"), &sqlError);
+    if (!version) {
+        // SQLITE_CORRUPT: a store that has been damaged; anything else is not a database at all.
+        const bool damaged = (sqlError.nativeErrorCode().toInt() & 0xff) == 11;
+        TQStoreError::set(
+            error, damaged
+                       ? TQStoreError::error(TQStoreError::Corrupt,
+                                             QStringLiteral("The store %1 is damaged.").arg(path), sqlError)
+                       : TQStoreError::error(TQStoreError::NotAStore,
+                                             QStringLiteral("The file %1 is not a Dawnly store.").arg(path),
+                                             sqlError));
+        return false;
+    }
+    const int fileVersion = version->toInt();
+    if (fileVersion <= 0) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::NotAStore,
+                                              QStringLiteral("The file %1 is not a Dawnly store.").arg(path),
+                                              QStringLiteral("It has no schema version.")));
+        return false;
+    }
+    if (fileVersion > m_model->version()) {
+        TQStoreError::set(error, TQStoreError::error(
+                                     TQStoreError::NewerVersion,
+                                     QStringLiteral("The store %1 was written by a newer version of "
+                                                    "Dawnly.")
+                                         .arg(path),
+                                     QStringLiteral("Its schema version is %1; this version reads up to %2.")
+                                         .arg(fileVersion)
+                                         .arg(m_model->version())));
+        return false;
+    }
+    const std::optional<QVariant> check = firstValue(db, QStringLiteral("PRAGMA quick_check"), &sqlError);
+    if (!check || check->toString() != QLatin1String("ok")) {
+        TQError failure =
+            TQStoreError::error(TQStoreError::Corrupt, QStringLiteral("The store %1 is damaged.").arg(path),
+                                check ? check->toString() : sqlError.text());
+        if (!check)
+            failure.setUnderlyingError(TQStoreError::fromSql(sqlError));
+        TQStoreError::set(error, failure);
+        return false;
+    }
+    if (fileVersion < m_model->version()) {
+        if (!migrate(db, error))
+            return false;
+    } else if (!checkSchema(db, error)) {
+        return false;
+    }
+    const std::optional<QVariant> mode = firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
+    if (mode && mode->toString().toLower() != QLatin1String("wal")) {
+        const std::optional<QVariant> changed =
+            firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
+        if (!changed || changed->toString().toLower() != QLatin1String("wal")) {
+            TQStoreError::set(
+                error, TQStoreError::error(TQStoreError::OpenFailed,
+                                           QStringLiteral("Couldn't switch the store %1 to WAL.").arg(path),
+                                           sqlError));
+            return false;
+        }
+    }
+    return readMaxKey(db, error);
+}
+
+bool TQPersistentStoreCoordinator::migrate(QSqlDatabase& db, TQError* error) {
+    QSqlError sqlError;
+    auto fail = [&](const QString& reason) {
+        exec(db, QStringLiteral("ROLLBACK"));
+        TQError failure =
+            TQStoreError::error(TQStoreError::MigrationFailed,
+                                QStringLiteral("Couldn't migrate the store %1.").arg(m_storePath), reason);
+        if (sqlError.isValid())
+            failure.setUnderlyingError(TQStoreError::fromSql(sqlError));
+        TQStoreError::set(error, failure);
+        return false;
+    };
+    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), &sqlError))
+        return fail(sqlError.text());
+    // Read again inside the transaction: another process may have migrated the file meanwhile.
+    const std::optional<QVariant> version = firstValue(db, QStringLiteral("PRAGMA user_version"), &sqlError);
+    if (!version)
+        return fail(sqlError.text());
+    int fileVersion = version->toInt();
+    if (fileVersion > m_model->version())
+        return fail(QStringLiteral("The file was changed to a newer version meanwhile."));
+    while (fileVersion < m_model->version()) {
+        if (!m_model->hasMigration(fileVersion))
+            return fail(QStringLiteral("No migration from version %1.").arg(fileVersion));
+        TQ_LOG_INFO(
+            QStringLiteral("Migrating store %1 from version %2...").arg(m_storePath).arg(fileVersion));
+        for (const QString& statement : m_model->migrationStatements(fileVersion)) {
+            if (!exec(db, statement, &sqlError))
+                return fail(sqlError.text());
+        }
+        ++fileVersion;
+    }
+    TQError schemaError;
+    if (!checkSchema(db, &schemaError))
+        return fail(schemaError.localizedFailureReason());
+    if (!exec(db, QStringLiteral("PRAGMA user_version=%1").arg(fileVersion), &sqlError) ||
+        !exec(db, QStringLiteral("COMMIT"), &sqlError))
+        return fail(sqlError.text());
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::checkSchema(QSqlDatabase& db, TQError* error) const {
+    const QMap<QString, QStringList> tables = m_model->expectedTables();
+    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
+        const QSqlRecord record = db.record(it.key());
+        for (const QString& column : it.value()) {
+            if (!record.contains(column)) {
+                TQStoreError::set(
+                    error,
+                    TQStoreError::error(TQStoreError::NotAStore,
+                                        QStringLiteral("The file %1 is not a Dawnly store.").arg(m_storePath),
+                                        QStringLiteral("It lacks %1.%2.").arg(it.key(), column)));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::readMaxKey(QSqlDatabase& db, TQError* error) {
+    qint64 maxKey = 0;
+    for (const TQEntityDescription& entity : m_model->entities()) {
+        QSqlError sqlError;
+        const std::optional<QVariant> value =
+            firstValue(db, QStringLiteral("SELECT max(id) FROM \"%1\"").arg(entity.name()), &sqlError);
+        if (!value) {
+            TQStoreError::set(
+                error, TQStoreError::error(TQStoreError::OpenFailed,
+                                           QStringLiteral("Couldn't read the store %1.").arg(m_storePath),
+                                           sqlError));
+            return false;
+        }
+        maxKey = std::max(maxKey, value->toLongLong());
+    }
+    m_lastKey = maxKey;
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::openConnectionUnchecked(const QString& name, TQError* error) const {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    db.setDatabaseName(databaseName());
+    if (!db.open()) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::OpenFailed,
+                                              QStringLiteral("Couldn't open the store %1.").arg(m_storePath),
+                                              db.lastError()));
+        return false;
+    }
+    for (const char* pragma :
+         {"PRAGMA foreign_keys=ON", "PRAGMA trusted_schema=OFF", "PRAGMA synchronous=FULL"})
+        exec(db, QLatin1String(pragma));
+    exec(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::openConnection(const QString& name, TQError* error) const {
+    if (!openConnectionUnchecked(name, error))
+        return false;
+    if (m_storeType != SQLiteStoreType)
+        return true;
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    QSqlError sqlError;
+    const std::optional<QVariant> mode = firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
+    if (!mode || mode->toString().toLower() != QLatin1String("wal")) {
+        TQStoreError::set(
+            error, TQStoreError::error(TQStoreError::OpenFailed,
+                                       QStringLiteral("The store %1 is not in WAL mode.").arg(m_storePath),
+                                       sqlError));
+        return false;
+    }
+    return true;
+}
+
+qint64 TQPersistentStoreCoordinator::newObjectKey() {
+    return ++m_lastKey;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class TQManagedObjectModel;
+
+// One store, an SQLite file or a database in memory, shared by every context of the process.
+//
+// Adding a file store checks it before anything is written: a file that is not a store of this model
+// (random bytes, an empty file, another database), a damaged one or one from a newer schema version is
+// refused and left as it was. A new file is built under a temporary name and appears complete or not at all.
+class TQPersistentStoreCoordinator {
+    TQ_DECLARE_LOGGER
+
+public:
+    static inline const QString SQLiteStoreType = QStringLiteral("SQLite");
+    static inline const QString InMemoryStoreType = QStringLiteral("InMemory");
+
+    explicit TQPersistentStoreCoordinator(std::shared_ptr<const TQManagedObjectModel> model);
+    ~TQPersistentStoreCoordinator();
+    TQPersistentStoreCoordinator(const TQPersistentStoreCoordinator&) = delete;
+    TQPersistentStoreCoordinator& operator=(const TQPersistentStoreCoordinator&) = delete;
+
+    // One store per coordinator; a file store needs a path whose folder exists.
+    bool addStore(const QString& storeType, const QString& path, TQError* error = nullptr);
+    bool hasStore() const { return m_hasStore; }
+
+    std::shared_ptr<const TQManagedObjectModel> model() const { return m_model; }
+    QString storeType() const { return m_storeType; }
+    QString storePath() const { return m_storePath; }
+    // Unique to this coordinator; part of every object identifier it hands out.
+    QString storeIdentifier() const { return m_identifier; }
+
+    // Opens a connection under `name` for the calling thread, with the store's settings applied.
+    bool openConnection(const QString& name, TQError* error = nullptr) const;
+
+private:
+    bool openConnectionUnchecked(const QString& name, TQError* error) const;
+
+public:
+    // A key for a new object, unique within the store.
+    qint64 newObjectKey();
+
+private:
+    bool createFile(const QString& path, TQError* error);
+    bool openFile(const QString& path, TQError* error);
+    bool checkStore(QSqlDatabase& db, TQError* error);
+    bool migrate(QSqlDatabase& db, TQError* error);
+    bool checkSchema(QSqlDatabase& db, TQError* error) const;
+    bool createSchema(QSqlDatabase& db, TQError* error) const;
+    bool readMaxKey(QSqlDatabase& db, TQError* error);
+    QString databaseName() const;
+
+    std::shared_ptr<const TQManagedObjectModel> m_model;
+    QString m_identifier;
+    QString m_storeType;
+    QString m_storePath;
+    bool m_hasStore = false;
+    // Keeps a database in memory alive while the coordinator lives.
+    QString m_keeperConnection;
+    std::atomic<qint64> m_lastKey{0};
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+// Records the inverse of every change as groups of actions, one context's history of undo and redo steps.
+//
+// A change registered outside an explicit group opens an implicit group that the owning context closes
+// when it processes its pending changes, so one turn of the event loop is one step.
+class TQUndoManager : public QObject {
+    Q_OBJECT
+
+public:
+    using Action = std::function<void()>;
+
+    explicit TQUndoManager(QObject* parent = nullptr);
+
+    void registerUndo(Action action);
+
+    void beginUndoGrouping();
+    void endUndoGrouping();
+    int groupingLevel() const { return m_level; }
+    // Closes the implicit group, if that is the one open.
+    void closeImplicitGroup();
+
+    // Names the step being recorded (or the last one recorded when none is open).
+    void setActionName(const QString& name);
+    QString undoActionName() const;
+    QString redoActionName() const;
+
+    void disableUndoRegistration();
+    void enableUndoRegistration();
+    bool isUndoRegistrationEnabled() const { return m_disabled == 0; }
+
+    bool canUndo() const;
+    bool canRedo() const { return !m_redoStack.isEmpty(); }
+    bool isUndoing() const { return m_mode == Mode::Undoing; }
+    bool isRedoing() const { return m_mode == Mode::Redoing; }
+    void undo();
+    void redo();
+    void removeAllActions();
+
+Q_SIGNALS:
+    void willUndoOrRedo();
+    void didUndoOrRedo();
+    void stateChanged();
+
+private:
+    struct Group {
+        QString actionName;
+        QList<Action> actions;
+    };
+    enum class Mode { Normal, Undoing, Redoing };
+
+    void closeGroup();
+    void replay(QList<Group>& from, Mode mode);
+
+    QList<Group> m_undoStack;
+    QList<Group> m_redoStack;
+    Group m_open;
+    int m_level = 0;
+    bool m_implicitOpen = false;
+    int m_disabled = 0;
+    Mode m_mode = Mode::Normal;
+};

@@ -1,0 +1,182 @@
+#include "core/TQConveniences.h"
+#include "core/TQDate.h"
+#include "core/TQServiceProvider.h"
+#include "model/DBHotkeyConditionData.h"
+#include "model/DBScheduledConditionData.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "store/TQManagedObjectContext.h"
+#include "store/TQUndoManager.h"
+
+#include <QTest>
+
+class tst_DBStartupCondition : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void newConditionHasTheDefaultSchedule();
+    void conditionTypeCreatesAndDetachesRules();
+    void refusedCreationLeavesNoRule();
+    void typeChangeIsOneUndoStep();
+    void hotkeyDescription_data();
+    void hotkeyDescription();
+    void scheduleDayNames_data();
+    void scheduleDayNames();
+
+private:
+    DBStartupCondition* newCondition();
+    std::unique_ptr<TQDatabaseProvider> m_provider;
+};
+
+void tst_DBStartupCondition::init() {
+    tq::serviceProvider()->setDebuggingOptions(DebuggingOptions(QVariantMap()));
+    m_provider = TQDatabaseProvider::inMemoryProvider();
+}
+
+DBStartupCondition* tst_DBStartupCondition::newCondition() {
+    return qobject_cast<DBStartupCondition*>(
+        m_provider->createObjectForEntityName(DBStartupCondition::entityName()));
+}
+
+void tst_DBStartupCondition::newConditionHasTheDefaultSchedule() {
+    DBStartupCondition* condition = newCondition();
+    QVERIFY(condition);
+    QCOMPARE(condition->conditionTypeValue(), int(TQConditionTypeScheduled));
+    const QSet<DBScheduledConditionData*> rules = condition->schedules();
+    QCOMPARE(rules.size(), 1);
+    DBScheduledConditionData* rule = *rules.cbegin();
+    QCOMPARE(rule->startupCondition(), condition);
+    QCOMPARE(rule->scheduleDayValue(), int(TQScheduleDayMondayToFriday));
+    QCOMPARE(rule->scheduleFromTime().date(), QDate(2006, 10, 1));
+    QCOMPARE(rule->scheduleFromTime().time(), QTime(9, 0));
+    QCOMPARE(rule->scheduleToTime().time(), QTime(17, 0));
+    const QString from = TQDate::timeStringWithStyle(rule->scheduleFromTime(), QLocale::ShortFormat);
+    const QString to = TQDate::timeStringWithStyle(rule->scheduleToTime(), QLocale::ShortFormat);
+    QCOMPARE(condition->logDescription(),
+             QStringLiteral("[[Scheduled on mon-fri from %1 to %2]]").arg(from, to));
+    // The defaults survive a save and a fresh read.
+    QVERIFY(m_provider->save());
+    auto bare = m_provider->newBareProvider();
+    auto* stored = qobject_cast<DBStartupCondition*>(
+        bare->managedObjectContext()->existingObjectWithID(condition->objectID()));
+    QCOMPARE(stored->schedules().size(), 1);
+    QCOMPARE((*stored->schedules().cbegin())->scheduleToTime(), rule->scheduleToTime());
+}
+
+void tst_DBStartupCondition::conditionTypeCreatesAndDetachesRules() {
+    DBStartupCondition* condition = newCondition();
+    DBScheduledConditionData* schedule = *condition->schedules().cbegin();
+    condition->setConditionTypeValue(TQConditionTypeHotkey);
+    DBHotkeyConditionData* hotkey = condition->hotkey();
+    QVERIFY(hotkey);
+    QCOMPARE(condition->schedules(), QSet<DBScheduledConditionData*>{schedule});
+    QCOMPARE(condition->logDescription(), hotkey->logDescription());
+    condition->setConditionTypeValue(TQConditionTypeHotkey);
+    QCOMPARE(condition->hotkey(), hotkey);
+    QCOMPARE(m_provider->objectsForEntityName(DBHotkeyConditionData::entityName(), std::nullopt, std::nullopt)
+                 ->size(),
+             1);
+    condition->setConditionTypeValue(TQConditionTypeScheduled);
+    QCOMPARE(condition->hotkey(), hotkey);
+    QCOMPARE(condition->schedules().size(), 1);
+
+    condition->setConditionTypeValue(2);
+    QVERIFY(condition->schedules().isEmpty());
+    QCOMPARE(condition->hotkey(), nullptr);
+    QCOMPARE(condition->logDescription(), QStringLiteral("[Unknown (2)]"));
+    // Detached, not deleted.
+    QVERIFY(!schedule->isDeleted());
+    QCOMPARE(schedule->startupCondition(), nullptr);
+    condition->setConditionTypeValue(TQConditionTypeHotkey);
+    QVERIFY(condition->hotkey() && condition->hotkey() != hotkey);
+    condition->setHotkey(nullptr);
+    QCOMPARE(condition->logDescription(), QStringLiteral("[Hotkey]"));
+    condition->setConditionTypeValue(TQConditionTypeScheduled);
+    QCOMPARE(condition->schedules().size(), 1);
+    QVERIFY(!condition->schedules().contains(schedule));
+    condition->schedulesSet().removeAll();
+    QCOMPARE(condition->logDescription(), QStringLiteral("[Scheduled!]"));
+}
+
+void tst_DBStartupCondition::refusedCreationLeavesNoRule() {
+    DBStartupCondition* condition = newCondition();
+    DebuggingOptions options;
+    options.setCanAddObjectsToDatabase(false);
+    tq::serviceProvider()->setDebuggingOptions(options);
+    condition->setConditionTypeValue(TQConditionTypeHotkey);
+    QCOMPARE(condition->hotkey(), nullptr);
+    QCOMPARE(condition->conditionTypeValue(), int(TQConditionTypeHotkey));
+}
+
+void tst_DBStartupCondition::typeChangeIsOneUndoStep() {
+    DBStartupCondition* condition = newCondition();
+    TQManagedObjectContext* context = m_provider->managedObjectContext();
+    context->processPendingChanges();
+    QVERIFY(m_provider->save());
+    TQUndoManager* undo = context->undoManager();
+    undo->removeAllActions();
+    undo->beginUndoGrouping();
+    condition->setConditionTypeValue(TQConditionTypeHotkey);
+    undo->setActionName(QStringLiteral("Change Condition Type"));
+    undo->endUndoGrouping();
+    QVERIFY(condition->hotkey());
+    undo->undo();
+    QCOMPARE(condition->conditionTypeValue(), int(TQConditionTypeScheduled));
+    QCOMPARE(condition->hotkey(), nullptr);
+    QCOMPARE(m_provider->objectsForEntityName(DBHotkeyConditionData::entityName(), std::nullopt, std::nullopt)
+                 ->size(),
+             0);
+    QCOMPARE(undo->redoActionName(), QStringLiteral("Change Condition Type"));
+    undo->redo();
+    QVERIFY(condition->hotkey());
+    QCOMPARE(condition->conditionTypeValue(), int(TQConditionTypeHotkey));
+}
+
+void tst_DBStartupCondition::hotkeyDescription_data() {
+    QTest::addColumn<int>("combination");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("option not pressed") << 1 << 1 << QStringLiteral("[Option not pressed]");
+    QTest::newRow("option pressed") << 1 << 0 << QStringLiteral("[Option pressed]");
+    QTest::newRow("control") << 0 << 0 << QStringLiteral("[Control pressed]");
+    QTest::newRow("shift") << 2 << 1 << QStringLiteral("[Shift not pressed]");
+    QTest::newRow("command, odd status") << 3 << 7 << QStringLiteral("[Command pressed]");
+    QTest::newRow("out of range") << 9 << 1 << QStringLiteral("[Option not pressed]");
+}
+
+void tst_DBStartupCondition::hotkeyDescription() {
+    QFETCH(int, combination);
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    auto* rule = qobject_cast<DBHotkeyConditionData*>(
+        m_provider->createObjectForEntityName(DBHotkeyConditionData::entityName()));
+    rule->setHotkeyCombinationValue(combination);
+    rule->setHotkeyStatusValue(status);
+    QCOMPARE(rule->logDescription(), text);
+}
+
+void tst_DBStartupCondition::scheduleDayNames_data() {
+    QTest::addColumn<int>("day");
+    QTest::addColumn<QString>("name");
+    const QStringList names{QStringLiteral("mon"),    QStringLiteral("tue"),     QStringLiteral("wed"),
+                            QStringLiteral("thu"),    QStringLiteral("fri"),     QStringLiteral("sat"),
+                            QStringLiteral("sun"),    QStringLiteral("mon-fri"), QStringLiteral("sat-sun"),
+                            QStringLiteral("mon-sun")};
+    for (int day = 0; day < names.size(); ++day)
+        QTest::addRow("%d", day) << day << names.at(day);
+    QTest::newRow("negative") << -1 << QStringLiteral("unknown");
+    QTest::newRow("ten") << 10 << QStringLiteral("unknown");
+}
+
+void tst_DBStartupCondition::scheduleDayNames() {
+    QFETCH(int, day);
+    QFETCH(QString, name);
+    auto* rule = qobject_cast<DBScheduledConditionData*>(
+        m_provider->createObjectForEntityName(DBScheduledConditionData::entityName()));
+    rule->setScheduleDayValue(day);
+    QVERIFY(rule->logDescription().startsWith(QStringLiteral("[Scheduled on %1 from ").arg(name)));
+}
+
+QTEST_GUILESS_MAIN(tst_DBStartupCondition)
+#include "tst_DBStartupCondition.moc"
