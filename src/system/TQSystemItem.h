@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/TQSystemItemAction.h"
+
 #include "core/TQLogger.h"
 
 #include <QByteArray>

@@ -320,8 +320,13 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
         entry->setString(QStringLiteral("Type"), QStringLiteral("Application"));
         entry->setString(QStringLiteral("Name"), displayName);
         const bool isProgram = tq::workspace()->itemKindAtPath(path) == TQWorkspace::ItemKind::Application;
-        const QStringList arguments =
-            isProgram ? QStringList{path} : QStringList{QStringLiteral("xdg-open"), path};
+        QStringList arguments{path};
+        if (!isProgram)
+            arguments.prepend(QStringLiteral("xdg-open"));
+        // Launchers look the program up before they turn "%%" back into "%", so a program whose path holds
+        // a "%" would never be found; env finds it after the expansion.
+        else if (path.contains(QLatin1Char('%')))
+            arguments.prepend(QStringLiteral("env"));
         entry->setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(arguments));
         *replace = false;
         *name = entryStem(path);
