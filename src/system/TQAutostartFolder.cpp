@@ -40,6 +40,27 @@ struct FileDescriptor {
     }
 };
 
+// A writer that was killed leaves its temporary file behind; Dawnly is the only writer there and
+// writes from one thread, so whatever lies in the folder is a leftover.
+void removeLeftovers(int temporaryFolder) {
+    const int fd = ::dup(temporaryFolder);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    for (const QByteArray& name : names)
+        ::unlinkat(temporaryFolder, name.constData(), 0);
+}
+
 } // namespace
 
 QByteArray TQAutostartFolder::defaultPath() {
@@ -140,6 +161,8 @@ bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& dat
     if (temporaryFolder.fd < 0)
         return fail(errno);
 
+    removeLeftovers(temporaryFolder.fd);
+
     QByteArray temporaryName;
     FileDescriptor file;
     for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
@@ -159,11 +182,11 @@ bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& dat
     // The umask may have taken bits away; entries are always readable by everyone and never executable.
     if (::fchmod(file.fd, 0644) != 0 || !writeAll(file.fd, data) || ::fsync(file.fd) != 0)
         return discard(errno);
-    if (::close(file.fd) != 0) {
-        file.fd = -1;
-        return discard(errno);
-    }
+    const int closed = ::close(file.fd);
+    const int closeStatus = errno;
     file.fd = -1;
+    if (closed != 0)
+        return discard(closeStatus);
 
     if (replace) {
         if (::renameat(temporaryFolder.fd, temporaryName.constData(), folder.fd, name.constData()) != 0)

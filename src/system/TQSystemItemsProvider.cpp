@@ -438,8 +438,12 @@ void TQSystemItemsProvider::updateWatchedPaths() {
     QStringList wanted;
     if (m_folder.isDirectory()) {
         wanted.append(QFile::decodeName(m_folder.path()));
-        for (const QByteArray& name : m_folder.entryNames().value_or(QList<QByteArray>()))
-            wanted.append(QFile::decodeName(m_folder.entryPath(name)));
+        // Only what can be opened can be watched; a dangling link or a loop shows up through the folder.
+        for (const QByteArray& name : m_folder.entryNames().value_or(QList<QByteArray>())) {
+            struct stat info {};
+            if (::stat(m_folder.entryPath(name).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                wanted.append(QFile::decodeName(m_folder.entryPath(name)));
+        }
     } else {
         // Until the folder exists, its nearest existing ancestor shows when it appears.
         QString ancestor = QFile::decodeName(m_folder.path());
