@@ -331,8 +331,31 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
         *replace = false;
         *name = entryStem(path);
     }
+    if (!*replace) {
+        // Taking back an entry Dawnly hid earlier revives it instead of adding a second copy each time.
+        const QByteArray ownName = *name + ".desktop";
+        if (std::optional<TQDesktopEntry> hiddenCopy = hiddenEntryRunningTheSame(ownName, *entry)) {
+            entry = std::move(hiddenCopy);
+            entry->removeKey(QStringLiteral("Hidden"));
+            *replace = true;
+            *name = ownName;
+        }
+    }
     entry->setBoolean(LaunchHiddenKey, hidden);
     return entry->toData();
+}
+
+std::optional<TQDesktopEntry>
+TQSystemItemsProvider::hiddenEntryRunningTheSame(const QByteArray& name, const TQDesktopEntry& entry) const {
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(m_folder.entryPath(name));
+    std::optional<TQDesktopEntry> existing = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (!existing || existing->hasRepeatedKeys() ||
+        !existing->boolean(QStringLiteral("Hidden")).value_or(false))
+        return std::nullopt;
+    const std::optional<QString> exec = existing->string(QStringLiteral("Exec"));
+    if (!exec || exec != entry.string(QStringLiteral("Exec")))
+        return std::nullopt;
+    return existing;
 }
 
 bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const {

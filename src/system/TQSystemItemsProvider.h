@@ -1,6 +1,7 @@
 #pragma once
 
 #include "system/TQAutostartFolder.h"
+#include "system/TQDesktopEntry.h"
 #include "system/TQItemsProviding.h"
 
 #include "core/TQLogger.h"
@@ -12,7 +13,6 @@
 #include <optional>
 
 class QFileSystemWatcher;
-class TQDesktopEntry;
 
 // The session's login-items list, which on Linux is the user's XDG autostart folder: reads its entries
 // into system items, adds and removes entries, and announces changes made by anyone else.
@@ -54,6 +54,9 @@ private:
     // `replace` whether it takes the place of an existing entry.
     std::optional<QByteArray> entryDataForTarget(const QString& path, const QString& displayName, bool hidden,
                                                  QByteArray* name, bool* replace, int* status) const;
+    // The entry `name` of the folder when it is hidden and runs what `entry` runs.
+    std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
+                                                            const TQDesktopEntry& entry) const;
     bool writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const;
     void failAdding(const TQSystemItem& item, int status, TQError* error) const;
     bool failRemoving(const TQSystemItem& item, int status, TQError* error) const;

@@ -100,6 +100,8 @@ private Q_SLOTS:
     void addingWritesOneSafeEntry_data();
     void addingWritesOneSafeEntry();
     void addingDesktopEntries();
+    void takingBackAHiddenEntryRevivesIt_data();
+    void takingBackAHiddenEntryRevivesIt();
     void addingCreatesTheFolder();
     void addingFailsAndChangesNothing_data();
     void addingFailsAndChangesNothing();
@@ -564,6 +566,38 @@ void tst_TQSystemItemsProvider::addingDesktopEntries() {
     expected.replace("X-Dawnly-LaunchHidden=true", "X-Dawnly-LaunchHidden=false");
     QCOMPARE(lines(TQTestFiles::readFile(QFile::decodeName(entryPath("clock.desktop")))), lines(expected));
     QCOMPARE(provider->systemItemsByReadingFromList().size(), 2);
+}
+
+void tst_TQSystemItemsProvider::takingBackAHiddenEntryRevivesIt_data() {
+    QTest::addColumn<QByteArray>("hiddenEntry");
+    QTest::addColumn<QStringList>("files");
+    const QByteArray hidden =
+        "[Desktop Entry]\nType=Application\nName=Chat\nExec=chat --tray\nX-Mine=1\nHidden=true\n";
+    QTest::newRow("hidden copy of the same program") << hidden << QStringList{QStringLiteral("chat.desktop")};
+    QTest::newRow("hidden entry of another program")
+        << QByteArray(hidden).replace("chat --tray", "other")
+        << QStringList{QStringLiteral("chat-2.desktop"), QStringLiteral("chat.desktop")};
+    QTest::newRow("visible entry of the same program")
+        << QByteArray(hidden).replace("Hidden=true", "Hidden=false")
+        << QStringList{QStringLiteral("chat-2.desktop"), QStringLiteral("chat.desktop")};
+}
+
+void tst_TQSystemItemsProvider::takingBackAHiddenEntryRevivesIt() {
+    QFETCH(QByteArray, hiddenEntry);
+    QFETCH(QStringList, files);
+    writeEntry("chat.desktop", hiddenEntry);
+    const QString target = outsideFile(QStringLiteral("apps/chat.desktop"),
+                                       "[Desktop Entry]\nType=Application\nName=Chat\nExec=chat --tray\n");
+    const std::unique_ptr<TQSystemItemsProvider> provider = TQSystemItemsProvider::create();
+    QVERIFY(provider->addSystemItem(TQSystemItem(nullptr, target, QStringLiteral("Chat"))));
+    QCOMPARE(QDir(QFile::decodeName(m_folder)).entryList(QDir::Files | QDir::Hidden), files);
+    const std::optional<TQDesktopEntry> entry =
+        TQDesktopEntry::fromData(TQTestFiles::readFile(QFile::decodeName(entryPath(files.first().toUtf8()))));
+    QVERIFY(entry);
+    QVERIFY(!entry->boolean(QStringLiteral("Hidden")).value_or(false));
+    QCOMPARE(entry->string(QStringLiteral("Exec")), QStringLiteral("chat --tray"));
+    // A revived entry keeps what the user had added to it.
+    QCOMPARE(entry->hasKey(QStringLiteral("X-Mine")), files.size() == 1);
 }
 
 void tst_TQSystemItemsProvider::addingCreatesTheFolder() {
