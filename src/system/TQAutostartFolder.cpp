@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -193,8 +194,12 @@ bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& dat
             return discard(errno);
     } else {
         // A link fails on an existing name, so a clash found late never overwrites another entry.
-        if (::linkat(temporaryFolder.fd, temporaryName.constData(), folder.fd, name.constData(), 0) != 0)
-            return discard(errno);
+        if (::linkat(temporaryFolder.fd, temporaryName.constData(), folder.fd, name.constData(), 0) != 0) {
+            // File systems without hard links may still rename without replacing.
+            if (errno == EEXIST || ::renameat2(temporaryFolder.fd, temporaryName.constData(), folder.fd,
+                                               name.constData(), RENAME_NOREPLACE) != 0)
+                return discard(errno);
+        }
         ::unlinkat(temporaryFolder.fd, temporaryName.constData(), 0);
     }
     const bool synced = ::fsync(folder.fd) == 0;

@@ -9,13 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <iterator>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -115,7 +113,8 @@ TQSystemItemsProvider::TQSystemItemsProvider(const QString& listType, QByteArray
 }
 
 TQSystemItemsProvider::~TQSystemItemsProvider() {
-    invalidate();
+    if (!m_listType.isEmpty())
+        invalidate();
 }
 
 void TQSystemItemsProvider::invalidate() {
@@ -127,8 +126,6 @@ void TQSystemItemsProvider::invalidate() {
 QString TQSystemItemsProvider::description() const {
     return m_listType;
 }
-
-// MARK: - Reading
 
 QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError* error) {
     TQ_LOG_VERBOSE(QStringLiteral("Reading %1 items...").arg(m_listType));
@@ -258,8 +255,6 @@ bool TQSystemItemsProvider::isStartedBySession(const TQDesktopEntry& entry) cons
     return true;
 }
 
-// MARK: - Adding
-
 bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* error) {
     const QString displayName = item.displayName();
     const QString path = item.fullPath();
@@ -384,8 +379,6 @@ void TQSystemItemsProvider::failAdding(const TQSystemItem& item, int status, TQE
     error->setOSStatus(status);
 }
 
-// MARK: - Removing
-
 bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* error) {
     TQ_LOG_VERBOSE(QStringLiteral("Removing %1 at %2 from %3 list...")
                        .arg(item.displayName(), item.fullPath(), m_listType));
@@ -423,8 +416,6 @@ bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, T
     }
     return false;
 }
-
-// MARK: - Change notifications
 
 bool TQSystemItemsProvider::isChangeNotificationEnabled() const {
     return m_changeNotificationEnabled;
