@@ -24,6 +24,8 @@
 #include <QFileSystemWatcher>
 #include <QTest>
 
+#include <gio/gdesktopappinfo.h>
+
 namespace {
 
 enum Outcome { Absent, Missing, Present, LeftOut };
@@ -487,6 +489,12 @@ void tst_TQSystemItemsProvider::addingWritesOneSafeEntry_data() {
     QTest::newRow("path climbing with ..")
         << TQTestFiles::root() + QStringLiteral("/outside/a/b/../../x") << qint64(0)
         << QByteArray("x.desktop") << QStringList{QStringLiteral("xdg-open"), climbing};
+    const QString longName = outsideFile(QString(250, QLatin1Char('l')), "x\n");
+    QTest::newRow("name of 250 characters") << longName << qint64(0) << QByteArray(200, 'l') + ".desktop"
+                                            << QStringList{QStringLiteral("xdg-open"), longName};
+    const QString unnamedEntry = outsideFile(QStringLiteral("unnamed/.desktop"), Valid);
+    QTest::newRow("entry named .desktop")
+        << unnamedEntry << qint64(0) << QByteArray("item.desktop") << QStringList{QStringLiteral("true")};
     QTest::newRow("/etc/passwd") << QStringLiteral("/etc/passwd") << qint64(0) << QByteArray("passwd.desktop")
                                  << QStringList{QStringLiteral("xdg-open"), QStringLiteral("/etc/passwd")};
 }
@@ -515,10 +523,20 @@ void tst_TQSystemItemsProvider::addingWritesOneSafeEntry() {
         TQDesktopEntry::fromData(TQTestFiles::readFile(QFile::decodeName(path)));
     QVERIFY(entry);
     QVERIFY(entry->isValidApplication());
-    QCOMPARE(entry->string(QStringLiteral("Name")), QStringLiteral("Shown \"name\"\nsecond line"));
+    if (!target.endsWith(QLatin1String(".desktop")))
+        QCOMPARE(entry->string(QStringLiteral("Name")), QStringLiteral("Shown \"name\"\nsecond line"));
     QCOMPARE(entry->execArguments(), arguments);
     QCOMPARE(entry->boolean(QStringLiteral("X-Dawnly-LaunchHidden")), mode == 1);
     QCOMPARE(snapshotOutsideFolder(), outside);
+    // GLib's launchers accept the entry: they find its program (xdg-open only where it is installed).
+    if (gchar* program = g_find_program_in_path(arguments.first().toUtf8().constData())) {
+        g_free(program);
+        GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(path.constData());
+        QVERIFY(info);
+        g_object_unref(info);
+    } else {
+        QCOMPARE(arguments.first(), QStringLiteral("xdg-open"));
+    }
 
     const QList<TQSystemItem> items = provider->systemItemsByReadingFromList();
     QCOMPARE(items.size(), 1);
