@@ -847,8 +847,15 @@ void tst_TQSystemItemsProvider::changesByOthersAreAnnounced() {
     QVERIFY(m_sink->lines().contains(QStringLiteral(
         "-TQSystemItemsProvider- DEBUG System items changed in xdg-autostart list, posting notification.")));
 
-    // The watch goes on after the change: a second one is announced too.
-    writeEntry("c.desktop", Valid);
+    // The watch goes on after the change, on the new file of a rename too: a second change is announced.
+    if (change == QStringLiteral("removed")) {
+        writeEntry("c.desktop", Valid);
+    } else {
+        QFile file(
+            QFile::decodeName(entryPath(change == QStringLiteral("added") ? "b.desktop" : "a.desktop")));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("Comment=edited again\n");
+    }
     QTRY_COMPARE(m_notifications, 2);
 }
 
