@@ -488,5 +488,6 @@ void TQSystemItemsProvider::checkForChanges() {
         return;
     m_fingerprint = fingerprint;
     TQ_LOG_DEBUG(QStringLiteral("System items changed in %1 list, posting notification.").arg(m_listType));
-    tq::notificationCenter()->post(LoginItemsDidChangeNotification, this);
+    tq::notificationCenter()->post(LoginItemsDidChangeNotification,
+                                   static_cast<const TQItemsProviding*>(this));
 }

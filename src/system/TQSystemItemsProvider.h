@@ -22,6 +22,7 @@ class TQSystemItemsProvider : public QObject, public TQItemsProviding {
 
 public:
     static inline const QString ListType = QStringLiteral("xdg-autostart");
+    // Its sender is the provider as a TQItemsProviding pointer, the identity the items handler knows.
     static inline const QString LoginItemsDidChangeNotification =
         QStringLiteral("TQLoginItemsDidChangeNotification");
     // Dawnly's own key of an entry: open the item hidden.

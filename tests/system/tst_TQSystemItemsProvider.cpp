@@ -128,7 +128,7 @@ private:
     // Every file below the test's root except the autostart folder, with size and time.
     QStringList snapshotOutsideFolder() const;
     QStringList snapshotOfFolder() const;
-    int countNotifications(TQSystemItemsProvider* provider);
+    void countNotifications(TQSystemItemsProvider* provider);
 
     std::shared_ptr<TQCapturingLogSink> m_sink;
     QByteArray m_folder;
@@ -205,11 +205,10 @@ QStringList tst_TQSystemItemsProvider::snapshotOfFolder() const {
     return result;
 }
 
-int tst_TQSystemItemsProvider::countNotifications(TQSystemItemsProvider* provider) {
-    tq::notificationCenter()->addObserver(m_observer.get(),
-                                          TQSystemItemsProvider::LoginItemsDidChangeNotification, provider,
-                                          [this](const TQNotification&) { ++m_notifications; });
-    return 0;
+void tst_TQSystemItemsProvider::countNotifications(TQSystemItemsProvider* provider) {
+    tq::notificationCenter()->addObserver(
+        m_observer.get(), TQSystemItemsProvider::LoginItemsDidChangeNotification,
+        static_cast<const TQItemsProviding*>(provider), [this](const TQNotification&) { ++m_notifications; });
 }
 
 void tst_TQSystemItemsProvider::openingAnotherListGivesNone() {
