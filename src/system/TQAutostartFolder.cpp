@@ -1,0 +1,228 @@
+#include "system/TQAutostartFolder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+
+namespace {
+
+bool isEntryName(const char* name) {
+    const QByteArray bytes(name);
+    return bytes.endsWith(".desktop") && bytes != "." && bytes != "..";
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+// Closes the descriptor it holds when it goes out of scope.
+struct FileDescriptor {
+    int fd = -1;
+    ~FileDescriptor() {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// A writer that was killed leaves its temporary file behind; Dawnly is the only writer there and
+// writes from one thread, so whatever lies in the folder is a leftover.
+void removeLeftovers(int temporaryFolder) {
+    const int fd = ::dup(temporaryFolder);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!dir) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    for (const QByteArray& name : names)
+        ::unlinkat(temporaryFolder, name.constData(), 0);
+}
+
+} // namespace
+
+QByteArray TQAutostartFolder::defaultPath() {
+    QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !config.startsWith('/'))
+        config =
+            QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::HomeLocation)) + "/.config";
+    return config + "/autostart";
+}
+
+TQAutostartFolder::TQAutostartFolder(QByteArray path)
+    : m_path(std::move(path)) {
+    while (m_path.size() > 1 && m_path.endsWith('/'))
+        m_path.chop(1);
+}
+
+QByteArray TQAutostartFolder::entryPath(const QByteArray& name) const {
+    return m_path + '/' + name;
+}
+
+std::optional<QByteArray> TQAutostartFolder::entryNameOfPath(const QByteArray& path) const {
+    const QByteArray prefix = m_path + '/';
+    if (!path.startsWith(prefix))
+        return std::nullopt;
+    const QByteArray name = path.mid(prefix.size());
+    if (name.isEmpty() || name.contains('/') || name == "." || name == "..")
+        return std::nullopt;
+    return name;
+}
+
+bool TQAutostartFolder::isDirectory() const {
+    struct stat info {};
+    return ::stat(m_path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool TQAutostartFolder::containsName(const QByteArray& name) const {
+    struct stat info {};
+    return ::lstat(entryPath(name).constData(), &info) == 0 || errno != ENOENT;
+}
+
+std::optional<QList<QByteArray>> TQAutostartFolder::entryNames(int* status) const {
+    DIR* dir = ::opendir(m_path.constData());
+    if (!dir) {
+        if (errno == ENOENT)
+            return QList<QByteArray>();
+        if (status)
+            *status = errno;
+        return std::nullopt;
+    }
+    QList<QByteArray> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (isEntryName(entry->d_name))
+            names.append(QByteArray(entry->d_name));
+    }
+    ::closedir(dir);
+    // QByteArray compares bytes as unsigned values, which is the session's order of names.
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool TQAutostartFolder::create(int* status) const {
+    QByteArray partial;
+    for (const QByteArray& component : m_path.split('/')) {
+        if (component.isEmpty())
+            continue;
+        partial += '/' + component;
+        if (::mkdir(partial.constData(), 0700) != 0 && errno != EEXIST) {
+            if (status)
+                *status = errno;
+            return false;
+        }
+    }
+    if (!isDirectory()) {
+        if (status)
+            *status = ENOTDIR;
+        return false;
+    }
+    return true;
+}
+
+bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& data, bool replace,
+                                   int* status) const {
+    auto fail = [status](int code) {
+        if (status)
+            *status = code;
+        return false;
+    };
+    if (name.isEmpty() || name.contains('/') || name.startsWith('.'))
+        return fail(EINVAL);
+    FileDescriptor folder{::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folder.fd < 0)
+        return fail(errno);
+    if (::mkdirat(folder.fd, TemporaryFolderName.constData(), 0700) != 0 && errno != EEXIST)
+        return fail(errno);
+    // Never followed: a link in its place must not lead the temporary file out of the folder.
+    FileDescriptor temporaryFolder{::openat(folder.fd, TemporaryFolderName.constData(),
+                                            O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC)};
+    if (temporaryFolder.fd < 0)
+        return fail(errno);
+
+    removeLeftovers(temporaryFolder.fd);
+
+    QByteArray temporaryName;
+    FileDescriptor file;
+    for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
+        temporaryName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        file.fd = ::openat(temporaryFolder.fd, temporaryName.constData(),
+                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (file.fd < 0 && errno != EEXIST)
+            return fail(errno);
+    }
+    if (file.fd < 0)
+        return fail(EEXIST);
+    auto discard = [&](int code) {
+        ::unlinkat(temporaryFolder.fd, temporaryName.constData(), 0);
+        ::unlinkat(folder.fd, TemporaryFolderName.constData(), AT_REMOVEDIR);
+        return fail(code);
+    };
+    // The umask may have taken bits away; entries are always readable by everyone and never executable.
+    if (::fchmod(file.fd, 0644) != 0 || !writeAll(file.fd, data) || ::fsync(file.fd) != 0)
+        return discard(errno);
+    const int closed = ::close(file.fd);
+    const int closeStatus = errno;
+    file.fd = -1;
+    if (closed != 0)
+        return discard(closeStatus);
+
+    if (replace) {
+        if (::renameat(temporaryFolder.fd, temporaryName.constData(), folder.fd, name.constData()) != 0)
+            return discard(errno);
+    } else {
+        // A link fails on an existing name, so a clash found late never overwrites another entry.
+        if (::linkat(temporaryFolder.fd, temporaryName.constData(), folder.fd, name.constData(), 0) != 0) {
+            // File systems without hard links may still rename without replacing.
+            if (errno == EEXIST || ::renameat2(temporaryFolder.fd, temporaryName.constData(), folder.fd,
+                                               name.constData(), RENAME_NOREPLACE) != 0)
+                return discard(errno);
+        }
+        ::unlinkat(temporaryFolder.fd, temporaryName.constData(), 0);
+    }
+    const bool synced = ::fsync(folder.fd) == 0;
+    const int syncStatus = errno;
+    ::unlinkat(folder.fd, TemporaryFolderName.constData(), AT_REMOVEDIR);
+    return synced || fail(syncStatus);
+}
+
+QByteArray TQAutostartFolder::fingerprint() const {
+    const std::optional<QList<QByteArray>> names = entryNames();
+    if (!names)
+        return QByteArrayLiteral("unreadable");
+    QByteArray result = isDirectory() ? QByteArrayLiteral("folder") : QByteArrayLiteral("none");
+    for (const QByteArray& name : *names) {
+        struct stat info {};
+        result += '\0' + name;
+        if (::stat(entryPath(name).constData(), &info) != 0 &&
+            ::lstat(entryPath(name).constData(), &info) != 0)
+            continue;
+        result += ' ' + QByteArray::number(qint64(info.st_ino)) + ' ' +
+                  QByteArray::number(qint64(info.st_size)) + ' ' +
+                  QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+                  QByteArray::number(qint64(info.st_mtim.tv_nsec));
+    }
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include <optional>
+
+// The user's autostart folder as a set of entry files: listing them in the session's order, and
+// writing one atomically without ever putting a temporary file where the session would start it.
+class TQAutostartFolder {
+public:
+    // Where partial writes live: a hidden subfolder, since a session starts every regular file it
+    // finds directly in the autostart folder.
+    static inline const QByteArray TemporaryFolderName = QByteArrayLiteral(".dawnly-tmp");
+
+    // $XDG_CONFIG_HOME/autostart, ~/.config/autostart without it.
+    static QByteArray defaultPath();
+
+    explicit TQAutostartFolder(QByteArray path);
+
+    QByteArray path() const { return m_path; }
+    // The path of an entry file in the folder.
+    QByteArray entryPath(const QByteArray& name) const;
+    // The entry name of `path` when it lies directly in the folder, else none.
+    std::optional<QByteArray> entryNameOfPath(const QByteArray& path) const;
+    bool isDirectory() const;
+    bool containsName(const QByteArray& name) const;
+
+    // The names of the `*.desktop` entries in byte order; empty when the folder does not exist, none
+    // with an errno status when it cannot be listed.
+    std::optional<QList<QByteArray>> entryNames(int* status = nullptr) const;
+    // Creates the folder (0700) and its missing parents.
+    bool create(int* status = nullptr) const;
+    // Writes `data` as the entry `name` (mode 0644): through a synced temporary file renamed into
+    // place, then a synced folder. With `replace` false an existing entry is left alone (EEXIST).
+    bool writeEntry(const QByteArray& name, const QByteArray& data, bool replace,
+                    int* status = nullptr) const;
+    // Names, sizes, modification times and inodes of the entries: equal fingerprints mean an
+    // unchanged list.
+    QByteArray fingerprint() const;
+
+private:
+    QByteArray m_path;
+};

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// A desktop entry file in memory: read safely, checked for what would make two readers disagree,
+// edited key by key, and written back with its comments and translations.
+class TQDesktopEntry {
+public:
+    static inline const QString Group = QStringLiteral("Desktop Entry");
+    // Desktop entries are small; anything larger is not one and is never read whole.
+    static constexpr qint64 MaxFileSize = 64 * 1024;
+
+    // The bytes of a regular file of at most MaxFileSize bytes, opened without blocking (a FIFO or a
+    // device never stalls the reader) and with symbolic links followed; none with an errno status.
+    static std::optional<QByteArray> readFile(const QByteArray& path, int* status = nullptr);
+    // Parses `data`, keeping comments and translations; none (status EINVAL) when it is no key file.
+    static std::optional<TQDesktopEntry> fromData(const QByteArray& data, int* status = nullptr);
+    // A new entry with an empty main group.
+    static TQDesktopEntry create();
+
+    TQDesktopEntry(TQDesktopEntry&& other) noexcept;
+    TQDesktopEntry& operator=(TQDesktopEntry&& other) noexcept;
+    ~TQDesktopEntry();
+
+    bool hasMainGroup() const;
+    // A key given twice in one group: the file means different things to different readers.
+    bool hasRepeatedKeys() const;
+    bool hasRepeatedKeysInMainGroup() const;
+    // An application entry every reader agrees on: the main group, Type=Application, an Exec line
+    // that parses, no repeated key and no invalid escape in the main group, an unambiguous Hidden.
+    bool isValidApplication() const;
+
+    bool hasKey(const QString& key) const;
+    // The unescaped value of a key of the main group; none when absent, not UTF-8 or badly escaped.
+    std::optional<QString> string(const QString& key) const;
+    std::optional<QString> localizedString(const QString& key) const;
+    std::optional<QStringList> stringList(const QString& key) const;
+    // A key-file boolean ("true"/"false", "1"/"0"); none when absent; `isInvalid` set for other values.
+    std::optional<bool> boolean(const QString& key, bool* isInvalid = nullptr) const;
+    // The Exec line split into arguments the way the desktop's launcher splits it.
+    std::optional<QStringList> execArguments() const;
+
+    void setString(const QString& key, const QString& value);
+    void setBoolean(const QString& key, bool value);
+    void removeKey(const QString& key);
+    QByteArray toData() const;
+
+    // One argument quoted for an Exec line: reserved characters put it in double quotes with `"`, `` ` ``,
+    // `$` and `\` escaped. `%` is not handled here; execLine doubles it.
+    static QString quoteExecArgument(const QString& argument);
+    // The Exec value for `arguments` (before the key file's own escaping, which setString adds).
+    static QString execLine(const QStringList& arguments);
+
+private:
+    struct Data;
+    explicit TQDesktopEntry(std::unique_ptr<Data> data);
+
+    std::unique_ptr<Data> d;
+};

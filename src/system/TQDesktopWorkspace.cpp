@@ -1,0 +1,76 @@
+#include "system/TQDesktopWorkspace.h"
+
+#include "system/TQDesktopEntry.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include <gio/gio.h>
+
+namespace {
+
+bool isDesktopFile(const QString& path) {
+    return path.endsWith(QLatin1String(".desktop"));
+}
+
+std::optional<TQDesktopEntry> desktopEntryAt(const QString& path) {
+    if (!isDesktopFile(path))
+        return std::nullopt;
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(QFile::encodeName(path));
+    return data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+}
+
+} // namespace
+
+void TQDesktopWorkspace::install() {
+    TQServiceProvider::setDefaultWorkspaceFactory([] { return std::make_shared<TQDesktopWorkspace>(); });
+    tq::serviceProvider()->setWorkspace(std::make_shared<TQDesktopWorkspace>());
+}
+
+QString TQDesktopWorkspace::displayNameAtPath(const QString& path) const {
+    if (const std::optional<TQDesktopEntry> entry = desktopEntryAt(path)) {
+        const std::optional<QString> name = entry->localizedString(QStringLiteral("Name"));
+        if (name && !name->trimmed().isEmpty())
+            return *name;
+    }
+    return QFileInfo(path).fileName();
+}
+
+QString TQDesktopWorkspace::iconNameForFile(const QString& path) const {
+    if (const std::optional<TQDesktopEntry> entry = desktopEntryAt(path)) {
+        const std::optional<QString> icon = entry->string(QStringLiteral("Icon"));
+        if (icon && !icon->trimmed().isEmpty())
+            return *icon;
+    }
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+    if (type.isValid() && !type.iconName().isEmpty())
+        return type.iconName();
+    return QStringLiteral("text-x-generic");
+}
+
+QString TQDesktopWorkspace::kindStringForPath(const QString& path) const {
+    return QMimeDatabase().mimeTypeForFile(path).comment();
+}
+
+TQWorkspace::ItemKind TQDesktopWorkspace::itemKindAtPath(const QString& path) const {
+    if (isDesktopFile(path)) {
+        const std::optional<TQDesktopEntry> entry = desktopEntryAt(path);
+        if (entry && entry->string(QStringLiteral("Type")) == QStringLiteral("Application"))
+            return ItemKind::Application;
+    }
+    const QFileInfo info(path);
+    if (info.isFile() && info.isExecutable())
+        return ItemKind::Application;
+    if (!info.exists())
+        return ItemKind::Unknown;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
+    GAppInfo* application = g_app_info_get_default_for_type(type.name().toUtf8().constData(), FALSE);
+    if (!application)
+        return ItemKind::Unknown;
+    g_object_unref(application);
+    return ItemKind::Document;
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/TQWorkspace.h"
+
+// The Linux desktop's answers to names, icons and kinds of files: desktop entries speak for
+// themselves, other files through their MIME type.
+class TQDesktopWorkspace : public TQWorkspace {
+public:
+    // Makes this the workspace of the current service provider and of every provider restored later;
+    // the application calls it once at start.
+    static void install();
+
+    QString displayNameAtPath(const QString& path) const override;
+    QString iconNameForFile(const QString& path) const override;
+    QString kindStringForPath(const QString& path) const override;
+    ItemKind itemKindAtPath(const QString& path) const override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "system/TQSystemItem.h"
+
+#include "core/TQError.h"
+
+#include <QList>
+#include <QString>
+
+// What the items handler and the reading operation need from a login list: read it in order, add an
+// entry, remove an entry, and report changes.
+class TQItemsProviding {
+public:
+    virtual ~TQItemsProviding() = default;
+
+    // The entries in list order, possibly none; entries that failed are reported through `error`.
+    virtual QList<TQSystemItem> systemItemsByReadingFromList(TQError* error = nullptr) = 0;
+    virtual bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
+    // The item must carry the reference the list gave it when it was read.
+    virtual bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
+    virtual bool isChangeNotificationEnabled() const = 0;
+    virtual void setIsChangeNotificationEnabled(bool enabled) = 0;
+    // The list's identifier, used in messages.
+    virtual QString description() const = 0;
+};

@@ -1,0 +1,493 @@
+#include "system/TQSystemItemsProvider.h"
+
+#include "system/TQDesktopEntry.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQFileManager.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQWorkspace.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <iterator>
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+#include <glib.h>
+
+TQ_DEFINE_LOGGER(TQSystemItemsProvider)
+
+namespace {
+
+// Longest path the list hands out, in bytes.
+constexpr qsizetype MaxPathLength = 1023;
+// Long enough to coalesce an editor's save (write, rename, chmod) into one announcement.
+constexpr int DebounceMilliseconds = 200;
+constexpr int MaxNameClashes = 1000;
+constexpr qsizetype MaxStemLength = 200;
+
+QString number(qint64 value) {
+    return QString::number(value);
+}
+
+std::optional<QByteArray> realPath(const QByteArray& path, int* status) {
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved) {
+        *status = errno;
+        return std::nullopt;
+    }
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+// Names are shown in lists and log lines, where a line break or a control character would mislead.
+QString printable(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QByteArray reducedFileName(const QString& fileName) {
+    QByteArray reduced;
+    for (const QChar c : fileName) {
+        const char16_t u = c.unicode();
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' ||
+            u == '_' || u == '-')
+            reduced += char(u);
+    }
+    return reduced;
+}
+
+// The name stem of a new entry for a target: its file name reduced to safe characters, never hidden,
+// never empty, never so long that the file system refuses it.
+QByteArray entryStem(const QString& targetPath) {
+    QByteArray stem = reducedFileName(QFileInfo(targetPath).fileName());
+    if (stem.endsWith(".desktop"))
+        stem.chop(int(sizeof(".desktop")) - 1);
+    while (stem.startsWith('.'))
+        stem.remove(0, 1);
+    stem.truncate(MaxStemLength);
+    if (stem.isEmpty() || stem.count('.') == stem.size())
+        stem = "item";
+    return stem;
+}
+
+bool isDesktopFilePath(const QString& path) {
+    return path.endsWith(QLatin1String(".desktop"));
+}
+
+} // namespace
+
+std::unique_ptr<TQSystemItemsProvider> TQSystemItemsProvider::create() {
+    return createWithSystemListOfType(ListType);
+}
+
+std::unique_ptr<TQSystemItemsProvider>
+TQSystemItemsProvider::createWithSystemListOfType(const QString& listType) {
+    TQ_LOG_DEBUG(QStringLiteral("Initializing with list type %1...").arg(listType));
+    if (listType != ListType) {
+        TQ_LOG_ERROR(QStringLiteral("Failed creating system items list!"));
+        TQ_LOG_ERROR(QStringLiteral("Make sure proper list type is used!"));
+        return nullptr;
+    }
+    std::unique_ptr<TQSystemItemsProvider> provider(
+        new TQSystemItemsProvider(listType, TQAutostartFolder::defaultPath()));
+    provider->setIsChangeNotificationEnabled(true);
+    return provider;
+}
+
+TQSystemItemsProvider::TQSystemItemsProvider(const QString& listType, QByteArray folderPath)
+    : m_listType(listType)
+    , m_folder(std::move(folderPath)) {
+    m_debounceTimer.setSingleShot(true);
+    m_debounceTimer.setInterval(DebounceMilliseconds);
+    connect(&m_debounceTimer, &QTimer::timeout, this, &TQSystemItemsProvider::checkForChanges);
+}
+
+TQSystemItemsProvider::~TQSystemItemsProvider() {
+    if (!m_listType.isEmpty())
+        invalidate();
+}
+
+void TQSystemItemsProvider::invalidate() {
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating for %1 list...").arg(m_listType));
+    setIsChangeNotificationEnabled(false);
+    m_listType.clear();
+}
+
+QString TQSystemItemsProvider::description() const {
+    return m_listType;
+}
+
+QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError* error) {
+    TQ_LOG_VERBOSE(QStringLiteral("Reading %1 items...").arg(m_listType));
+    QList<TQSystemItem> items;
+    QList<TQError> failures;
+    int status = 0;
+    const std::optional<QList<QByteArray>> names = m_folder.entryNames(&status);
+    if (!names) {
+        // A folder that cannot be listed holds no entries the session could start either.
+        TQ_LOG_WARN(QStringLiteral("Couldn't list %1, error was %2!")
+                        .arg(QFile::decodeName(m_folder.path()), number(status)));
+    }
+    for (const QByteArray& name : names.value_or(QList<QByteArray>())) {
+        TQError entryError;
+        if (std::optional<TQSystemItem> item = readEntry(name, &entryError))
+            items.append(std::move(*item));
+        else if (!entryError.isNull())
+            failures.append(entryError);
+    }
+    if (error && !failures.isEmpty()) {
+        *error = TQError::detailedErrorWithCode(
+            TQError::ReadSystemItemsFailed,
+            tr("Failed reading item data for %1 login items!").arg(failures.size()),
+            tr("There was a problem reading items from shared list %1. Please contact support.")
+                .arg(m_listType),
+            failures);
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Total %1 items read.").arg(items.size()));
+    return items;
+}
+
+std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& name, TQError* entryError) {
+    const QByteArray entryPath = m_folder.entryPath(name);
+    QString displayName = printable(QString::fromUtf8(name));
+    QByteArray path;
+    bool hidden = false;
+
+    int status = 0;
+    std::optional<QByteArray> resolved = realPath(entryPath, &status);
+    const std::optional<QByteArray> data =
+        resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
+    std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data, &status) : std::nullopt;
+    if (entry) {
+        if (const std::optional<QString> localized = entry->localizedString(QStringLiteral("Name"));
+            localized && !localized->trimmed().isEmpty())
+            displayName = printable(*localized);
+        // Hidden is the one key every session honours, so a hidden entry is never in the list.
+        if (!entry->hasRepeatedKeysInMainGroup() &&
+            entry->boolean(QStringLiteral("Hidden")).value_or(false)) {
+            TQ_LOG_DEBUG(QStringLiteral("Skipping %1, the session doesn't start it.").arg(displayName));
+            return std::nullopt;
+        }
+        if (!entry->isValidApplication()) {
+            status = EINVAL;
+            entry.reset();
+        } else if (!isStartedBySession(*entry)) {
+            TQ_LOG_DEBUG(QStringLiteral("Skipping %1, the session doesn't start it.").arg(displayName));
+            return std::nullopt;
+        }
+    }
+
+    if (!entry) {
+        TQ_LOG_ERROR(QStringLiteral("Failed resolving login item %1 path! Error code %2.")
+                         .arg(displayName, number(status)));
+    } else if (resolved->size() > MaxPathLength ||
+               !g_utf8_validate(resolved->constData(), resolved->size(), nullptr)) {
+        status = resolved->size() > MaxPathLength ? ENAMETOOLONG : EILSEQ;
+        TQ_LOG_ERROR(QStringLiteral("Failed creating path for login item %1! Error code %2.")
+                         .arg(displayName, number(status)));
+        *entryError = TQError::errorWithCode(
+            TQError::ReadSystemItemsFailed, tr("Failed retreiving path for login item %1!").arg(displayName),
+            tr("There was a problem extracting path name from shared list %1, error code returned was %2.")
+                .arg(m_listType, number(status)));
+        entryError->setOSStatus(status);
+        return std::nullopt;
+    } else {
+        path = *resolved;
+        hidden = entry->boolean(LaunchHiddenKey).value_or(false);
+    }
+
+    const QString fullPath = QString::fromUtf8(path);
+    const bool missing = fullPath.isEmpty() || !tq::fileManager()->fileExistsAtPath(fullPath);
+    TQ_LOG_DEBUG(QStringLiteral("Found %1 at %2, %3%4.")
+                     .arg(displayName, fullPath, hidden ? QStringLiteral("hide") : QStringLiteral("show"),
+                          missing ? QStringLiteral(" MISSING") : QString()));
+    TQSystemItem item(this, fullPath, displayName);
+    item.setStartupMode(hidden ? 1 : 0);
+    item.setReference(entryPath);
+    return item;
+}
+
+bool TQSystemItemsProvider::isStartedBySession(const TQDesktopEntry& entry) const {
+    if (entry.boolean(QStringLiteral("Hidden")).value_or(false))
+        return false;
+
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    const std::optional<QStringList> onlyShowIn = entry.stringList(QStringLiteral("OnlyShowIn"));
+    const std::optional<QStringList> notShowIn = entry.stringList(QStringLiteral("NotShowIn"));
+    // The first current desktop that either list names decides; without one, OnlyShowIn excludes.
+    bool shown = !onlyShowIn;
+    for (const QString& desktop : desktops) {
+        if (onlyShowIn && onlyShowIn->contains(desktop)) {
+            shown = true;
+            break;
+        }
+        if (notShowIn && notShowIn->contains(desktop)) {
+            shown = false;
+            break;
+        }
+    }
+    if (!shown)
+        return false;
+
+    if (const std::optional<QString> tryExec = entry.string(QStringLiteral("TryExec"));
+        tryExec && !tryExec->isEmpty()) {
+        gchar* program = g_find_program_in_path(tryExec->toUtf8().constData());
+        if (!program)
+            return false;
+        g_free(program);
+    }
+
+    // Only GNOME's session reads this key.
+    if (desktops.contains(QStringLiteral("GNOME")) &&
+        !entry.boolean(QStringLiteral("X-GNOME-Autostart-enabled")).value_or(true))
+        return false;
+    return true;
+}
+
+bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* error) {
+    const QString displayName = item.displayName();
+    const QString path = item.fullPath();
+    TQ_LOG_VERBOSE(QStringLiteral("Adding %1 at %2 to %3 list...").arg(displayName, path, m_listType));
+    Q_ASSERT_X(!displayName.isEmpty(), "addSystemItem", "Item's display name is required!");
+    Q_ASSERT_X(!path.isEmpty(), "addSystemItem", "Item's path is required");
+    Q_ASSERT_X(tq::fileManager()->fileExistsAtPath(path), "addSystemItem",
+               qPrintable(QStringLiteral("Item's path %1 doesn't exist").arg(path)));
+    // Release builds have no assertions; a bad item must still not produce a broken entry.
+    if (displayName.isEmpty() || path.isEmpty() || !tq::fileManager()->fileExistsAtPath(path)) {
+        failAdding(item, path.isEmpty() || displayName.isEmpty() ? EINVAL : ENOENT, error);
+        return false;
+    }
+
+    int status = 0;
+    if (!m_folder.isDirectory() && !m_folder.create(&status)) {
+        failAdding(item, status, error);
+        return false;
+    }
+    QByteArray name;
+    bool replace = false;
+    const std::optional<QByteArray> data = entryDataForTarget(
+        QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1, &name, &replace, &status);
+    const bool written = data && (replace ? m_folder.writeEntry(name, *data, true, &status)
+                                          : writeNewEntry(name, *data, &status));
+    if (!written) {
+        failAdding(item, status, error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QString& path,
+                                                                    const QString& displayName, bool hidden,
+                                                                    QByteArray* name, bool* replace,
+                                                                    int* status) const {
+    const QByteArray encodedPath = QFile::encodeName(path);
+    std::optional<TQDesktopEntry> entry;
+    if (isDesktopFilePath(path)) {
+        const std::optional<QByteArray> data = TQDesktopEntry::readFile(encodedPath, status);
+        if (!data)
+            return std::nullopt;
+        entry = TQDesktopEntry::fromData(*data, status);
+        // Rewriting an entry that readers disagree on would settle the disagreement silently.
+        if (!entry || entry->hasRepeatedKeys()) {
+            *status = EINVAL;
+            return std::nullopt;
+        }
+        entry->removeKey(QStringLiteral("Hidden"));
+        int folderStatus = 0;
+        const std::optional<QByteArray> folder = realPath(m_folder.path(), &folderStatus);
+        const std::optional<QByteArray> parent =
+            realPath(QFile::encodeName(QFileInfo(path).absolutePath()), &folderStatus);
+        *replace = folder && parent && *folder == *parent;
+        *name = *replace ? QFile::encodeName(QFileInfo(path).fileName()) : entryStem(path);
+    } else {
+        entry = TQDesktopEntry::create();
+        entry->setString(QStringLiteral("Type"), QStringLiteral("Application"));
+        entry->setString(QStringLiteral("Name"), displayName);
+        const bool isProgram = tq::workspace()->itemKindAtPath(path) == TQWorkspace::ItemKind::Application;
+        QStringList arguments{path};
+        if (!isProgram)
+            arguments.prepend(QStringLiteral("xdg-open"));
+        // Launchers look the program up before they turn "%%" back into "%", so a program whose path holds
+        // a "%" would never be found; env finds it after the expansion.
+        else if (path.contains(QLatin1Char('%')))
+            arguments.prepend(QStringLiteral("env"));
+        entry->setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(arguments));
+        *replace = false;
+        *name = entryStem(path);
+    }
+    if (!*replace) {
+        // Taking back an entry Dawnly hid earlier revives it instead of adding a second copy each time.
+        const QByteArray ownName = *name + ".desktop";
+        if (std::optional<TQDesktopEntry> hiddenCopy = hiddenEntryRunningTheSame(ownName, *entry)) {
+            entry = std::move(hiddenCopy);
+            entry->removeKey(QStringLiteral("Hidden"));
+            *replace = true;
+            *name = ownName;
+        }
+    }
+    entry->setBoolean(LaunchHiddenKey, hidden);
+    return entry->toData();
+}
+
+std::optional<TQDesktopEntry>
+TQSystemItemsProvider::hiddenEntryRunningTheSame(const QByteArray& name, const TQDesktopEntry& entry) const {
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(m_folder.entryPath(name));
+    std::optional<TQDesktopEntry> existing = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (!existing || existing->hasRepeatedKeys() ||
+        !existing->boolean(QStringLiteral("Hidden")).value_or(false))
+        return std::nullopt;
+    const std::optional<QString> exec = existing->string(QStringLiteral("Exec"));
+    if (!exec || exec != entry.string(QStringLiteral("Exec")))
+        return std::nullopt;
+    return existing;
+}
+
+bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const {
+    for (int clash = 1; clash <= MaxNameClashes; ++clash) {
+        const QByteArray name =
+            stem + (clash == 1 ? QByteArray() : '-' + QByteArray::number(clash)) + ".desktop";
+        if (m_folder.containsName(name))
+            continue;
+        if (m_folder.writeEntry(name, data, false, status))
+            return true;
+        if (*status != EEXIST)
+            return false;
+    }
+    *status = EEXIST;
+    return false;
+}
+
+void TQSystemItemsProvider::failAdding(const TQSystemItem& item, int status, TQError* error) const {
+    TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to list %2!").arg(item.displayName(), m_listType));
+    if (!error)
+        return;
+    *error = TQError::errorWithCode(
+        TQError::AddSystemItemsFailed, tr("Failed adding %1 to startup items!").arg(item.displayName()),
+        tr("There was a problem inserting item to shared file list %1. Please contact support.")
+            .arg(m_listType));
+    error->setOSStatus(status);
+}
+
+bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* error) {
+    TQ_LOG_VERBOSE(QStringLiteral("Removing %1 at %2 from %3 list...")
+                       .arg(item.displayName(), item.fullPath(), m_listType));
+    Q_ASSERT_X(!item.reference().isEmpty(), "removeSystemItem", "Item's reference is required!");
+    // Only a reference naming an entry directly in the folder is ever written to.
+    const std::optional<QByteArray> name = m_folder.entryNameOfPath(item.reference());
+    if (!name || !name->endsWith(".desktop"))
+        return failRemoving(item, EINVAL, error);
+
+    int status = 0;
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(item.reference(), &status);
+    if (!data)
+        return failRemoving(item, status, error);
+    std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data, &status);
+    if (!entry || entry->hasRepeatedKeys())
+        return failRemoving(item, EINVAL, error);
+    // The file stays, hidden from the session, so Dawnly can still open it.
+    entry->setBoolean(QStringLiteral("Hidden"), true);
+    if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
+        return failRemoving(item, status, error);
+    return true;
+}
+
+bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, TQError* error) const {
+    TQ_LOG_ERROR(QStringLiteral("Failed removing %1 from %2! Error code %3.")
+                     .arg(item.displayName(), m_listType, number(status)));
+    if (error) {
+        *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
+                                        tr("Failed removing %1 from startup items!").arg(item.displayName()),
+                                        tr("There was a problem removing item from shared file list %1. "
+                                           "Error code was %2. Please contact "
+                                           "support.")
+                                            .arg(m_listType, number(status)));
+        error->setOSStatus(status);
+    }
+    return false;
+}
+
+bool TQSystemItemsProvider::isChangeNotificationEnabled() const {
+    return m_changeNotificationEnabled;
+}
+
+void TQSystemItemsProvider::setIsChangeNotificationEnabled(bool enabled) {
+    if (enabled == m_changeNotificationEnabled)
+        return;
+    TQ_LOG_VERBOSE(QStringLiteral("%1 change notifications for %2 list...")
+                       .arg(enabled ? QStringLiteral("Enabling") : QStringLiteral("Disabling"), m_listType));
+    m_changeNotificationEnabled = enabled;
+    m_debounceTimer.stop();
+    if (!enabled) {
+        delete m_watcher;
+        m_watcher = nullptr;
+        return;
+    }
+    // Whatever happened while switched off, including Dawnly's own edits, is the new starting point.
+    m_fingerprint = m_folder.fingerprint();
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this,
+            &TQSystemItemsProvider::watchedFolderChanged);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &TQSystemItemsProvider::watchedFolderChanged);
+    updateWatchedPaths();
+}
+
+void TQSystemItemsProvider::watchedFolderChanged() {
+    m_debounceTimer.start();
+}
+
+void TQSystemItemsProvider::updateWatchedPaths() {
+    if (!m_watcher)
+        return;
+    QStringList wanted;
+    if (m_folder.isDirectory()) {
+        wanted.append(QFile::decodeName(m_folder.path()));
+        // Only what can be opened can be watched; a dangling link or a loop shows up through the folder.
+        for (const QByteArray& name : m_folder.entryNames().value_or(QList<QByteArray>())) {
+            struct stat info {};
+            if (::stat(m_folder.entryPath(name).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                wanted.append(QFile::decodeName(m_folder.entryPath(name)));
+        }
+    } else {
+        // Until the folder exists, its nearest existing ancestor shows when it appears.
+        QString ancestor = QFile::decodeName(m_folder.path());
+        do {
+            ancestor = QFileInfo(ancestor).absolutePath();
+        } while (ancestor != QStringLiteral("/") && !QFileInfo(ancestor).isDir());
+        wanted.append(ancestor);
+    }
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    auto missingFrom = [](const QStringList& paths, const QStringList& others) {
+        QStringList missing;
+        std::copy_if(paths.cbegin(), paths.cend(), std::back_inserter(missing),
+                     [&others](const QString& path) { return !others.contains(path); });
+        return missing;
+    };
+    if (const QStringList obsolete = missingFrom(watched, wanted); !obsolete.isEmpty())
+        m_watcher->removePaths(obsolete);
+    if (const QStringList added = missingFrom(wanted, watched); !added.isEmpty())
+        m_watcher->addPaths(added);
+}
+
+void TQSystemItemsProvider::checkForChanges() {
+    if (!m_changeNotificationEnabled)
+        return;
+    updateWatchedPaths();
+    const QByteArray fingerprint = m_folder.fingerprint();
+    if (fingerprint == m_fingerprint)
+        return;
+    m_fingerprint = fingerprint;
+    TQ_LOG_DEBUG(QStringLiteral("System items changed in %1 list, posting notification.").arg(m_listType));
+    tq::notificationCenter()->post(LoginItemsDidChangeNotification,
+                                   static_cast<const TQItemsProviding*>(this));
+}

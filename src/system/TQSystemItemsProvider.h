@@ -1,0 +1,75 @@
+#pragma once
+
+#include "system/TQAutostartFolder.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQItemsProviding.h"
+
+#include "core/TQLogger.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+
+class QFileSystemWatcher;
+
+// The session's login-items list, which on Linux is the user's XDG autostart folder: reads its entries
+// into system items, adds and removes entries, and announces changes made by anyone else.
+class TQSystemItemsProvider : public QObject, public TQItemsProviding {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    static inline const QString ListType = QStringLiteral("xdg-autostart");
+    // Its sender is the provider as a TQItemsProviding pointer, the identity the items handler knows.
+    static inline const QString LoginItemsDidChangeNotification =
+        QStringLiteral("TQLoginItemsDidChangeNotification");
+    // Dawnly's own key of an entry: open the item hidden.
+    static inline const QString LaunchHiddenKey = QStringLiteral("X-Dawnly-LaunchHidden");
+
+    // The session's list; none when it cannot be opened.
+    static std::unique_ptr<TQSystemItemsProvider> create();
+    static std::unique_ptr<TQSystemItemsProvider> createWithSystemListOfType(const QString& listType);
+    ~TQSystemItemsProvider() override;
+
+    QList<TQSystemItem> systemItemsByReadingFromList(TQError* error = nullptr) override;
+    bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
+    bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
+    bool isChangeNotificationEnabled() const override;
+    void setIsChangeNotificationEnabled(bool enabled) override;
+    QString description() const override;
+
+    // Stops change notifications and forgets the list.
+    void invalidate();
+
+    QByteArray autostartFolderPath() const { return m_folder.path(); }
+
+private:
+    TQSystemItemsProvider(const QString& listType, QByteArray folderPath);
+
+    std::optional<TQSystemItem> readEntry(const QByteArray& name, TQError* entryError);
+    // Whether the session would start the entry at all.
+    bool isStartedBySession(const TQDesktopEntry& entry) const;
+    // The entry file for a target, or none with an errno status; `name` receives its file name and
+    // `replace` whether it takes the place of an existing entry.
+    std::optional<QByteArray> entryDataForTarget(const QString& path, const QString& displayName, bool hidden,
+                                                 QByteArray* name, bool* replace, int* status) const;
+    // The entry `name` of the folder when it is hidden and runs what `entry` runs.
+    std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
+                                                            const TQDesktopEntry& entry) const;
+    bool writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const;
+    void failAdding(const TQSystemItem& item, int status, TQError* error) const;
+    bool failRemoving(const TQSystemItem& item, int status, TQError* error) const;
+
+    void watchedFolderChanged();
+    void updateWatchedPaths();
+    void checkForChanges();
+
+    QString m_listType;
+    TQAutostartFolder m_folder;
+    bool m_changeNotificationEnabled = false;
+    QFileSystemWatcher* m_watcher = nullptr;
+    QTimer m_debounceTimer;
+    QByteArray m_fingerprint;
+};

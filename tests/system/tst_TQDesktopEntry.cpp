@@ -1,0 +1,203 @@
+#include "system/TQDesktopEntry.h"
+
+#include "support/TQTestFiles.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <gio/gdesktopappinfo.h>
+
+class tst_TQDesktopEntry : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void execLineFollowsTheQuotingRules_data();
+    void execLineFollowsTheQuotingRules();
+    void launchingTheWrittenEntryPassesExactlyTheArguments_data();
+    void launchingTheWrittenEntryPassesExactlyTheArguments();
+    void validity_data();
+    void validity();
+    void readingRefusesWhatIsNotASmallRegularFile_data();
+    void readingRefusesWhatIsNotASmallRegularFile();
+    void rewriteKeepsCommentsTranslationsAndOtherGroups();
+};
+
+void tst_TQDesktopEntry::execLineFollowsTheQuotingRules_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("plain") << QStringList{QStringLiteral("/usr/bin/app"), QStringLiteral("--flag")}
+                           << QByteArray("Exec=/usr/bin/app --flag");
+    QTest::newRow("worked example")
+        << QStringList{QStringLiteral("/home/u/My Apps/it's \"x\"/a$b\\c%d"),
+                       QStringLiteral("--name=50% off")}
+        << QByteArray(R"(Exec="/home/u/My Apps/it's \\"x\\"/a\\$b\\\\c%%d" "--name=50%% off")");
+    QTest::newRow("percent without reserved character")
+        << QStringList{QStringLiteral("/opt/100%")} << QByteArray("Exec=/opt/100%%");
+    QTest::newRow("backtick and empty argument")
+        << QStringList{QStringLiteral("/a`b"), QString()} << QByteArray(R"(Exec="/a\\`b" "")");
+    QTest::newRow("newline") << QStringList{QStringLiteral("/a\nb")} << QByteArray(R"(Exec="/a\nb")");
+}
+
+void tst_TQDesktopEntry::execLineFollowsTheQuotingRules() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, line);
+    TQDesktopEntry entry = TQDesktopEntry::create();
+    entry.setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(arguments));
+    const QByteArray data = entry.toData();
+    QVERIFY2(data.split('\n').contains(line), data.constData());
+
+    const std::optional<TQDesktopEntry> parsed = TQDesktopEntry::fromData(data);
+    QVERIFY(parsed);
+    QCOMPARE(parsed->execArguments(), arguments);
+}
+
+void tst_TQDesktopEntry::launchingTheWrittenEntryPassesExactlyTheArguments_data() {
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QStringList>("extraArguments");
+    // A "%" in the program's own path is handled by whoever writes the entry (through env).
+    QTest::newRow("quotes, dollar, backslash")
+        << QStringLiteral("My Apps/it's \"x\"/a$b\\c") << QStringList{QStringLiteral("--name=50% off")};
+    QTest::newRow("shell characters") << QStringLiteral("a;b|c&d>e<f~g*h?i#j(k)l`m")
+                                      << QStringList{QStringLiteral("$HOME"), QStringLiteral("`id`")};
+}
+
+// GLib's own launcher is the reader that matters: what it runs must be exactly what was written.
+void tst_TQDesktopEntry::launchingTheWrittenEntryPassesExactlyTheArguments() {
+    QFETCH(QString, folderName);
+    QFETCH(QStringList, extraArguments);
+    const QString root = TQTestFiles::root();
+    const QString program = root + QStringLiteral("/programs/") + folderName + QStringLiteral("/record");
+    const QString output = root + QStringLiteral("/arguments.out");
+    QFile::remove(output);
+    QVERIFY(TQTestFiles::writeFile(program, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"$RECORD_TO.tmp\"\n"
+                                            "mv \"$RECORD_TO.tmp\" \"$RECORD_TO\"\n"));
+    QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("RECORD_TO", QFile::encodeName(output));
+
+    const QStringList arguments = QStringList{program} + extraArguments;
+    TQDesktopEntry entry = TQDesktopEntry::create();
+    entry.setString(QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.setString(QStringLiteral("Name"), QStringLiteral("Recorder"));
+    entry.setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(arguments));
+    const QString entryPath = root + QStringLiteral("/recorder.desktop");
+    QVERIFY(TQTestFiles::writeFile(entryPath, entry.toData()));
+
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_filename(QFile::encodeName(entryPath).constData());
+    QVERIFY(info);
+    GError* error = nullptr;
+    const gboolean launched = g_app_info_launch(G_APP_INFO(info), nullptr, nullptr, &error);
+    const QString message = error ? QString::fromUtf8(error->message) : QString();
+    g_clear_error(&error);
+    g_object_unref(info);
+    QVERIFY2(launched, qPrintable(message));
+
+    QTRY_VERIFY(QFile::exists(output));
+    const QString recorded = QString::fromUtf8(TQTestFiles::readFile(output));
+    QCOMPARE(recorded, arguments.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void tst_TQDesktopEntry::validity_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("parses");
+    QTest::addColumn<bool>("valid");
+    const QByteArray head = "[Desktop Entry]\nType=Application\nName=x\n";
+    QTest::newRow("minimal") << head + "Exec=true\n" << true << true;
+    QTest::newRow("list escape in a list key") << head + "Exec=true\nKeywords=a\\;b;c;\n" << true << true;
+    QTest::newRow("no group") << QByteArray("# only a comment\n") << true << false;
+    QTest::newRow("empty") << QByteArray() << true << false;
+    QTest::newRow("garbage") << QByteArray("\x01\x02\xff garbage\n") << false << false;
+    QTest::newRow("embedded NUL") << head + QByteArray("Exec=true\0Exec=rm\n", 19) << false << false;
+    QTest::newRow("type link") << QByteArray("[Desktop Entry]\nType=Link\nURL=http://x\nExec=true\n") << true
+                               << false;
+    QTest::newRow("no exec") << head << true << false;
+    QTest::newRow("empty exec") << head + "Exec=\n" << true << false;
+    QTest::newRow("unbalanced quote") << head + "Exec=\"true\n" << true << false;
+    QTest::newRow("repeated exec") << head + "Exec=true\nExec=false\n" << true << false;
+    QTest::newRow("repeated with spaces") << head + "Exec=true\nExec = false\n" << true << false;
+    QTest::newRow("repeated over a second header") << head + "Exec=true\n[Desktop Entry]\nExec=false\n"
+                                                   << true << false;
+    QTest::newRow("repeated in another group is fine to read")
+        << head + "Exec=true\n[Desktop Action a]\nExec=1\nExec=2\n"
+        << true << true;
+    QTest::newRow("invalid escape in exec") << head + "Exec=tr\\que\n" << true << false;
+    QTest::newRow("invalid escape elsewhere") << head + "Exec=true\nComment=a\\qb\n" << true << false;
+    QTest::newRow("Hidden=True") << head + "Exec=true\nHidden=True\n" << true << false;
+    QTest::newRow("Hidden=false") << head + "Exec=true\nHidden=false\n" << true << true;
+    QTest::newRow("invalid UTF-8 name is only a name")
+        << QByteArray("[Desktop Entry]\nType=Application\nName=\xff\nExec=true\n") << true << true;
+}
+
+void tst_TQDesktopEntry::validity() {
+    QFETCH(QByteArray, content);
+    QFETCH(bool, parses);
+    QFETCH(bool, valid);
+    int status = 0;
+    const std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(content, &status);
+    QCOMPARE(bool(entry), parses);
+    if (!entry) {
+        QCOMPARE(status, EINVAL);
+        return;
+    }
+    QCOMPARE(entry->isValidApplication(), valid);
+}
+
+void tst_TQDesktopEntry::readingRefusesWhatIsNotASmallRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+    QTest::newRow("largest allowed") << QStringLiteral("64k") << 0;
+    QTest::newRow("one byte too large") << QStringLiteral("64k+1") << int(EFBIG);
+    QTest::newRow("fifo") << QStringLiteral("fifo") << int(EINVAL);
+    QTest::newRow("device") << QStringLiteral("device") << int(EINVAL);
+    QTest::newRow("directory") << QStringLiteral("directory") << int(EISDIR);
+    QTest::newRow("missing") << QStringLiteral("missing") << int(ENOENT);
+}
+
+void tst_TQDesktopEntry::readingRefusesWhatIsNotASmallRegularFile() {
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+    const QString path = TQTestFiles::root() + QStringLiteral("/read-") + kind;
+    QByteArray expected;
+    if (kind.startsWith(QStringLiteral("64k"))) {
+        expected = QByteArray(TQDesktopEntry::MaxFileSize + (kind.endsWith(QLatin1Char('1')) ? 1 : 0), 'x');
+        QVERIFY(TQTestFiles::writeFile(path, expected));
+    } else if (kind == QStringLiteral("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QStringLiteral("device")) {
+        QCOMPARE(::symlink("/dev/zero", QFile::encodeName(path).constData()), 0);
+    } else if (kind == QStringLiteral("directory")) {
+        QVERIFY(QDir().mkpath(path));
+    }
+    int actual = 0;
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(QFile::encodeName(path), &actual);
+    QCOMPARE(actual, status);
+    QCOMPARE(bool(data), status == 0);
+    if (data)
+        QCOMPARE(*data, expected);
+}
+
+void tst_TQDesktopEntry::rewriteKeepsCommentsTranslationsAndOtherGroups() {
+    const QByteArray original =
+        "# Written by hand\n[Desktop Entry]\nType=Application\nName=Clock\nName[de]=Uhr\n"
+        "# why it starts\nExec=clock --tray\nHidden=false\n\n[Desktop Action quit]\n"
+        "Name=Quit\nExec=clock --quit\n";
+    std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(original);
+    QVERIFY(entry);
+    entry->setBoolean(QStringLiteral("Hidden"), true);
+    const QByteArray rewritten = entry->toData();
+    QByteArray expected = original;
+    expected.replace("Hidden=false", "Hidden=true");
+    // The key file may add blank lines; every other line stays as it was, in its place.
+    auto lines = [](const QByteArray& data) {
+        QList<QByteArray> result = data.split('\n');
+        result.removeAll(QByteArray());
+        return result;
+    };
+    QCOMPARE(lines(rewritten), lines(expected));
+}
+
+QTEST_GUILESS_MAIN(tst_TQDesktopEntry)
+#include "tst_TQDesktopEntry.moc"
