@@ -2,6 +2,8 @@
 #include "app/TQApplication.h"
 #include "core/TQLogging.h"
 #include "core/TQTerminationSignals.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQXkbKeyboardState.h"
 
 #include <QTimer>
 
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
 
     TQApplication app(argc, argv);
     TQAppDelegate::initialize();
+    TQDesktopWorkspace::install();
+    TQXkbKeyboardState::install();
     TQTerminationSignals terminationSignals;
     QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &app,
                      &QCoreApplication::quit);

@@ -1,5 +1,8 @@
 #include "system/TQDesktopWorkspace.h"
 
+#include "system/TQLauncher.h"
+#include "system/TQRunningApplications.h"
+
 #include "system/TQDesktopEntry.h"
 
 #include "core/TQConveniences.h"
@@ -73,4 +76,12 @@ TQWorkspace::ItemKind TQDesktopWorkspace::itemKindAtPath(const QString& path) co
         return ItemKind::Unknown;
     g_object_unref(application);
     return ItemKind::Document;
+}
+
+TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags) {
+    return TQLauncher().openItem(path, flags);
+}
+
+QStringList TQDesktopWorkspace::runningApplicationPaths() const {
+    return TQRunningApplications::applicationPaths();
 }

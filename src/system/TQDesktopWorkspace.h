@@ -2,8 +2,8 @@
 
 #include "core/TQWorkspace.h"
 
-// The Linux desktop's answers to names, icons and kinds of files: desktop entries speak for
-// themselves, other files through their MIME type.
+// The Linux desktop's answers to names, icons and kinds of files (desktop entries speak for
+// themselves, other files through their MIME type), opening items and the running applications.
 class TQDesktopWorkspace : public TQWorkspace {
 public:
     // Makes this the workspace of the current service provider and of every provider restored later;
@@ -14,4 +14,6 @@ public:
     QString iconNameForFile(const QString& path) const override;
     QString kindStringForPath(const QString& path) const override;
     ItemKind itemKindAtPath(const QString& path) const override;
+    TQLaunchResult openItem(const QString& path, quint32 flags) override;
+    QStringList runningApplicationPaths() const override;
 };

@@ -1,12 +1,16 @@
 #include "system/TQDesktopWorkspace.h"
 
+#include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <csignal>
 
 class tst_TQDesktopWorkspace : public QObject {
     Q_OBJECT
@@ -21,6 +25,7 @@ private Q_SLOTS:
     void kindString();
     void itemKind_data();
     void itemKind();
+    void opensItemsAndSeesThemRunning();
 
 private:
     TQDesktopWorkspace m_workspace;
@@ -131,6 +136,30 @@ void tst_TQDesktopWorkspace::itemKind() {
     QFETCH(QString, path);
     QFETCH(int, kind);
     QCOMPARE(int(m_workspace.itemKindAtPath(path)), kind);
+}
+
+void tst_TQDesktopWorkspace::opensItemsAndSeesThemRunning() {
+    const QString records = TQTestFiles::root() + QStringLiteral("/records");
+    QVERIFY(QDir().mkpath(records));
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(records));
+    qputenv("DAWNLY_RECORD_SLEEP", "30");
+    const QString entry = fixture(QStringLiteral("recorder.desktop"),
+                                  "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" +
+                                      QFile::encodeName(TQLaunchRecord::recorderPath()) + " --flag\n");
+    QVERIFY(!m_workspace.runningApplicationPaths().contains(entry));
+
+    const TQLaunchResult result = m_workspace.openItem(entry, 0x00000001);
+    QVERIFY2(result.ok, qPrintable(result.message));
+    QTRY_COMPARE(TQLaunchRecord::readAll(records).size(), 1);
+    const TQLaunchRecord record = TQLaunchRecord::readAll(records).first();
+    QCOMPARE(record.arguments.mid(1), QStringList{QStringLiteral("--flag")});
+    QVERIFY(m_workspace.runningApplicationPaths().contains(entry));
+    ::kill(pid_t(record.pid), SIGKILL);
+
+    const TQLaunchResult missing = m_workspace.openItem(entry + QStringLiteral(".gone"), 0x00000001);
+    QVERIFY(!missing.ok);
+    QVERIFY(missing.status != 0);
+    QVERIFY(!missing.message.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_TQDesktopWorkspace)
