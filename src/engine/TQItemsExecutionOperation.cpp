@@ -1,0 +1,196 @@
+#include "engine/TQItemsExecutionOperation.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "engine/TQItemsExecutionOperationDelegate.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQMainThread.h"
+#include "model/DBLoginGroup.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQStartupConditionsController.h"
+#include "store/TQManagedObjectContext.h"
+
+#include <QDateTime>
+
+TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
+
+using namespace TQItemsNotifications;
+
+TQItemsExecutionOperation::TQItemsExecutionOperation(TQDatabaseProvider* mainProvider)
+    : m_mainProvider(mainProvider)
+{
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
+}
+
+TQItemsExecutionOperation::~TQItemsExecutionOperation()
+{
+    invalidate();
+}
+
+void TQItemsExecutionOperation::invalidate()
+{
+    if (!m_threadDatabaseProvider && !m_delegate && m_executionGroupID.isNull())
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    if (m_threadGroupController)
+        m_threadGroupController->invalidate();
+    m_threadGroupController.reset();
+    if (m_threadConditionsController)
+        m_threadConditionsController->invalidate();
+    m_threadConditionsController.reset();
+    m_threadDatabaseProvider.reset();
+    m_executionGroupID = {};
+    m_delegate = nullptr;
+}
+
+TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider()
+{
+    if (!m_threadDatabaseProvider) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
+        m_threadDatabaseProvider = m_mainProvider->newBareProvider();
+    }
+    return m_threadDatabaseProvider.get();
+}
+
+TQLoginItemsController* TQItemsExecutionOperation::threadGroupController()
+{
+    if (!m_threadGroupController) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing thread application group controller..."));
+        TQDatabaseProvider* provider = threadDatabaseProvider();
+        m_threadGroupController = std::make_unique<TQLoginItemsController>(provider);
+        TQManagedObjectContext* context = provider->managedObjectContext();
+        if (context)
+            m_threadGroupController->setGroup(qobject_cast<DBLoginGroup*>(context->existingObjectWithID(m_executionGroupID)));
+    }
+    return m_threadGroupController.get();
+}
+
+TQStartupConditionsController* TQItemsExecutionOperation::threadConditionsController()
+{
+    if (!m_threadConditionsController) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing thread startup conditions controller..."));
+        m_threadConditionsController = std::make_unique<TQStartupConditionsController>(threadDatabaseProvider());
+    }
+    return m_threadConditionsController.get();
+}
+
+void TQItemsExecutionOperation::postNotificationName(const QString& name, const QVariantMap& userInfo)
+{
+    TQ_LOG_DEBUG(QStringLiteral("Posting notification %1 with %2 arguments...").arg(name).arg(userInfo.size()));
+    TQNotificationCenter* center = tq::notificationCenter();
+    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, userInfo});
+}
+
+QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item) const
+{
+    return {{ItemIDKey, QVariant::fromValue(item->objectID())}, {ItemDisplayNameKey, item->niceDisplayName()}};
+}
+
+void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items)
+{
+    TQItemsExecutionOperationDelegate* delegate = m_delegate;
+    if (delegate && delegate->respondsToExecutionHandlerForLoginItem()) {
+        TQ_LOG_VERBOSE(QStringLiteral("Fetching execution handlers for %1 items...").arg(items.size()));
+        for (DBLoginItem* item : items) {
+            std::shared_ptr<DBLoginItemExecutionHandler> handler;
+            const TQObjectID id = item->objectID();
+            TQMainThread::invokeAndWait([&] { handler = delegate->executionHandlerForLoginItem(this, id); }, this);
+            TQ_LOG_DEBUG(QStringLiteral("Delegate returned %1 as handler for %2.")
+                             .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
+                                  item->displayName()));
+            item->setExecutionHandler(handler);
+        }
+    }
+    if (delegate && delegate->respondsToEvaluationHandlerForStartupCondition()) {
+        const QList<DBStartupCondition*> conditions = threadConditionsController()->conditions().value_or(QList<DBStartupCondition*>());
+        TQ_LOG_VERBOSE(QStringLiteral("Fetching evaluation handlers for %1 startup conditions...").arg(conditions.size()));
+        for (DBStartupCondition* condition : conditions) {
+            std::shared_ptr<DBStartupConditionEvaluationHandler> handler;
+            const TQObjectID id = condition->objectID();
+            TQMainThread::invokeAndWait([&] { handler = delegate->evaluationHandlerForStartupCondition(this, id); },
+                                        this);
+            TQ_LOG_DEBUG(QStringLiteral("Delegate returned %1 as handler for %2.")
+                             .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
+                                  condition->logDescription()));
+            condition->setEvaluationHandler(handler);
+        }
+    }
+}
+
+bool TQItemsExecutionOperation::endIfCancelled()
+{
+    if (!isCancelled())
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Cancelled!"));
+    postNotificationName(ExecutionDidEnd);
+    invalidate();
+    return true;
+}
+
+void TQItemsExecutionOperation::main()
+{
+    Q_ASSERT_X(!m_executionGroupID.isNull(), "TQItemsExecutionOperation",
+               "Original execution group ID must be set prior than starting execution operation!");
+    TQ_LOG_INFO(QStringLiteral("Starting execution of application items..."));
+    if (!m_canRun) {
+        TQ_LOG_WARN(QStringLiteral("Items execution is prevented by debugging options settings!"));
+        postNotificationName(ExecutionWillStart);
+        postNotificationName(ExecutionDidEnd);
+        return;
+    }
+    const QList<DBLoginItem*> items = threadGroupController()->items().value_or(QList<DBLoginItem*>());
+    if (items.isEmpty()) {
+        TQ_LOG_VERBOSE(QStringLiteral("No application item found in database, stopping..."));
+        return;
+    }
+    installDelegateHandlers(items);
+    QList<TQObjectID> started;
+    QVariantList failures;
+    TQ_LOG_VERBOSE(QStringLiteral("Executing %1 items...").arg(items.size()));
+    if (isCancelled()) {
+        TQ_LOG_INFO(QStringLiteral("Cancelled!"));
+        invalidate();
+        return;
+    }
+    postNotificationName(ExecutionWillStart);
+    for (DBLoginItem* item : items) {
+        if (endIfCancelled())
+            return;
+        TQ_LOG_VERBOSE(QStringLiteral("Handling %1...").arg(item->displayName()));
+        if (!item->canExecuteAtDate(QDateTime::currentDateTime())) {
+            TQ_LOG_DEBUG(QStringLiteral("Skipping %1 due to startup conditions...").arg(item->displayName()));
+            continue;
+        }
+        if (endIfCancelled())
+            return;
+        const QVariantMap record = recordForItem(item);
+        postNotificationName(ItemExecutionWillStart, record);
+        started.append(item->objectID());
+        TQError error;
+        if (!item->execute(&error)) {
+            TQ_LOG_WARN(QStringLiteral("Failed starting %1, error was %2")
+                            .arg(item->displayName(), error.localizedDescription()));
+            QVariantMap failure = record;
+            failure.insert(ErrorKey, QVariant::fromValue(error));
+            failures.append(failure);
+            postNotificationName(ItemExecutionDidFail, failure);
+        }
+        if (endIfCancelled())
+            return;
+        postNotificationName(ItemExecutionDidEnd, record);
+    }
+    TQ_LOG_INFO(QStringLiteral("Finished executing %1/%2 items with %3 errors.")
+                    .arg(started.size())
+                    .arg(items.size())
+                    .arg(failures.size()));
+    TQItemsExecutionOperationDelegate* delegate = m_delegate;
+    if (delegate && delegate->respondsToFinishedExecutingItems())
+        TQMainThread::invokeAndWait([&] { delegate->finishedExecutingItems(this, started, failures); }, this);
+    if (!failures.isEmpty())
+        postNotificationName(ExecutionDidFail, {{ErrorsKey, failures}});
+    postNotificationName(ExecutionDidEnd);
+    invalidate();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "engine/TQOperation.h"
+#include "store/TQObjectID.h"
+
+#include <QVariantMap>
+
+#include <memory>
+
+class DBLoginItem;
+class TQDatabaseProvider;
+class TQItemsExecutionOperationDelegate;
+class TQLoginItemsController;
+class TQStartupConditionsController;
+
+// Starts the application items in the background, in their stored order, each only when it may start
+// now, and announces every step on the main thread.
+class TQItemsExecutionOperation : public TQOperation {
+    TQ_DECLARE_LOGGER
+
+public:
+    static inline const QString Kind = QStringLiteral("TQItemsExecutionOperation");
+
+    // `mainProvider` lends its delegate, model and store to the provider made for the run's thread.
+    explicit TQItemsExecutionOperation(TQDatabaseProvider* mainProvider);
+    ~TQItemsExecutionOperation() override;
+
+    QString kind() const override { return Kind; }
+    void main() override;
+    void invalidate();
+
+    void setExecutionGroupID(const TQObjectID& id) { m_executionGroupID = id; }
+    // The delegate is also the sender of every notification.
+    void setDelegate(TQItemsExecutionOperationDelegate* delegate) { m_delegate = delegate; }
+    void setCanRun(bool canRun) { m_canRun = canRun; }
+    // The object named as the sender of the notifications; the delegate when not set.
+    void setNotificationSender(const void* sender) { m_sender = sender; }
+
+    void postNotificationName(const QString& name, const QVariantMap& userInfo = {});
+
+private:
+    TQDatabaseProvider* threadDatabaseProvider();
+    TQLoginItemsController* threadGroupController();
+    TQStartupConditionsController* threadConditionsController();
+    void installDelegateHandlers(const QList<DBLoginItem*>& items);
+    bool endIfCancelled();
+    QVariantMap recordForItem(DBLoginItem* item) const;
+
+    TQDatabaseProvider* m_mainProvider;
+    TQObjectID m_executionGroupID;
+    TQItemsExecutionOperationDelegate* m_delegate = nullptr;
+    bool m_canRun = true;
+    const void* m_sender = nullptr;
+    std::unique_ptr<TQDatabaseProvider> m_threadDatabaseProvider;
+    std::unique_ptr<TQLoginItemsController> m_threadGroupController;
+    std::unique_ptr<TQStartupConditionsController> m_threadConditionsController;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+// Names and user-information keys of the items engine's notifications.
+namespace TQItemsNotifications {
+
+inline const QString LoginItemsDidChange = QStringLiteral("TQLoginItemsDidChangeNotification");
+inline const QString ApplicationItemsDidChange = QStringLiteral("TQApplicationItemsDidChangeNotification");
+inline const QString ApplicationItemsDidUpdate = QStringLiteral("TQApplicationItemsDidUpdateNotification");
+inline const QString ExecutionWillStart = QStringLiteral("TQApplicationItemsExecutionWillStartNotification");
+inline const QString ItemExecutionWillStart = QStringLiteral("TQApplicationItemsItemExecutionWillStartNotification");
+inline const QString ItemExecutionDidFail = QStringLiteral("TQApplicationItemsItemExecutionDidFailNotification");
+inline const QString ItemExecutionDidEnd = QStringLiteral("TQApplicationItemsItemExecutionDidEndNotification");
+inline const QString ExecutionDidFail = QStringLiteral("TQApplicationItemsExecutionDidFailNotification");
+inline const QString ExecutionDidEnd = QStringLiteral("TQApplicationItemsExecutionDidEndNotification");
+inline const QString ControllerItemExecutionDidFail = QStringLiteral("TQControllerItemExecutionDidFailNotification");
+
+inline const QString ItemIDKey = QStringLiteral("TQItemID");
+inline const QString ItemDisplayNameKey = QStringLiteral("TQItemDisplayName");
+inline const QString ErrorKey = QStringLiteral("TQError");
+inline const QString ErrorsKey = QStringLiteral("TQErrors");
+inline const QString UpdatedItemsKey = QStringLiteral("TQUpdatedItems");
+
+} // namespace TQItemsNotifications

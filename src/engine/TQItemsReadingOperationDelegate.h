@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "system/TQReadingReport.h"
+
+#include <QList>
+
+#include <optional>
+
+class TQItemsReadingOperation;
+
+// Receives the result of a reading pass, on the main thread, while the operation waits.
+class TQItemsReadingOperationDelegate {
+public:
+    virtual ~TQItemsReadingOperationDelegate() = default;
+
+    virtual bool respondsToReadingOperationFinished() const { return false; }
+    // `errors` is none when the pass met no error.
+    virtual void readingOperationFinished(TQItemsReadingOperation* operation, const QList<TQReadingReport>& reports,
+                                          const std::optional<QList<TQError>>& errors)
+    {
+        Q_UNUSED(operation);
+        Q_UNUSED(reports);
+        Q_UNUSED(errors);
+    }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// Where Dawnly itself lives, as the login list names it: its installed desktop entry, else the program.
+class TQApplicationBundle {
+public:
+    static QString path();
+};
