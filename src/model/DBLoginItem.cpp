@@ -55,6 +55,27 @@ bool DBLoginItem::isMissing() const {
     return path.isEmpty() || !QFileInfo::exists(path);
 }
 
+TQSystemItemValues DBLoginItem::newSystemItemFromAssignedValues() const {
+    const qint32 mode =
+        startupModeValue() == TQStartupModeDisabled ? qint32(TQStartupModeShow) : startupModeValue();
+    return {displayName(), fullPath(), mode};
+}
+
+void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemItem) {
+    Q_ASSERT_X(!systemItem.displayName.isEmpty(), "DBLoginItem::assignValuesFromSystemItem",
+               "Invalid parameter not satisfying: [systemItem displayName].length > 0");
+    Q_ASSERT_X(!systemItem.fullPath.isEmpty(), "DBLoginItem::assignValuesFromSystemItem",
+               "Invalid parameter not satisfying: [systemItem fullPath] != nil");
+    TQ_LOG_DEBUG(QStringLiteral("Assigning values from system item %1...").arg(systemItem.displayName));
+    setDisplayName(systemItem.displayName);
+    setFullPath(systemItem.fullPath);
+    setStartupModeValue(systemItem.startupMode);
+}
+
+bool DBLoginItem::isRepresentingSystemItem(const TQSystemItemValues& systemItem) const {
+    return displayName() == systemItem.displayName || fullPath() == systemItem.fullPath;
+}
+
 QStringList DBLoginItem::keysAffectedByKey(const QString& key) const {
     if (key == QLatin1String("fullPath"))
         return {QStringLiteral("itemType"), QStringLiteral("fullPathURL"),

@@ -2,6 +2,7 @@
 
 #include "core/TQLogger.h"
 #include "model/TQModelTypes.h"
+#include "model/TQSystemItemValues.h"
 #include "model/_DBLoginItem.h"
 
 #include <QUrl>
@@ -27,6 +28,13 @@ public:
     // The icon's theme name or file, looked up on the first read and kept.
     QString iconImage() const;
     bool isMissing() const;
+
+    // The item as an entry of a login list; a disabled item is listed as shown.
+    TQSystemItemValues newSystemItemFromAssignedValues() const;
+    // The entry needs a display name and a full path.
+    void assignValuesFromSystemItem(const TQSystemItemValues& systemItem);
+    // Same display name or same full path, compared exactly.
+    bool isRepresentingSystemItem(const TQSystemItemValues& systemItem) const;
 
     QStringList keysAffectedByKey(const QString& key) const override;
 

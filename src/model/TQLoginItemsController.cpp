@@ -1,0 +1,234 @@
+#include "model/TQLoginItemsController.h"
+
+#include "model/DBLoginGroup.h"
+#include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQSortIndexes.h"
+#include "store/TQKeyValueObserver.h"
+
+#include <algorithm>
+
+TQ_DEFINE_LOGGER(TQLoginItemsController)
+
+TQLoginItemsController::TQLoginItemsController(std::shared_ptr<TQDatabaseProvider> provider, QObject* parent)
+    : QObject(parent)
+    , m_provider(std::move(provider)) {
+    Q_ASSERT_X(m_provider, "TQLoginItemsController", "Invalid parameter not satisfying: provider != nil");
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
+}
+
+TQLoginItemsController::~TQLoginItemsController() = default;
+
+void TQLoginItemsController::invalidate() {
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    setGroup(nullptr);
+    m_provider.reset();
+}
+
+DBLoginGroup* TQLoginItemsController::group() const {
+    return m_group.data();
+}
+
+void TQLoginItemsController::setGroup(DBLoginGroup* group) {
+    if (group == m_group)
+        return;
+    stopObservingItems();
+    m_group = group;
+    if (m_group)
+        startObservingItems(true);
+    else
+        notifyItemsChanged();
+}
+
+std::optional<QList<DBLoginItem*>> TQLoginItemsController::items() {
+    if (!m_group || !m_provider)
+        return std::nullopt;
+    return TQSortIndexes::fetchSorted<DBLoginItem>(m_provider.get(),
+                                                   TQPredicate(QStringLiteral("loginGroup"), m_group));
+}
+
+DBLoginItem* TQLoginItemsController::createItem() {
+    return createItemWithSystemItem(nullptr);
+}
+
+DBLoginItem* TQLoginItemsController::createItemWithSystemItem(const TQSystemItemValues* systemItem,
+                                                              bool save) {
+    if (!m_group || !m_provider)
+        return nullptr;
+    TQ_LOG_DEBUG(QStringLiteral("Creating new login item for group %1...").arg(m_group->displayName()));
+    auto* item = qobject_cast<DBLoginItem*>(m_provider->createObjectForEntityName(DBLoginItem::entityName()));
+    if (!item)
+        return nullptr;
+    if (save)
+        stopObservingItems();
+    if (systemItem)
+        item->assignValuesFromSystemItem(*systemItem);
+    item->setSortIndexValue(TQSortIndexes::appendIndex(m_group->loginItems()));
+    item->setLoginGroup(m_group);
+    if (save) {
+        m_provider->save();
+        startObservingItems(true);
+    }
+    return item;
+}
+
+std::optional<QList<DBLoginItem*>>
+TQLoginItemsController::createItemsWithSystemItemsFromArray(const QList<TQSystemItemValues>& systemItems) {
+    if (!m_group || !m_provider || systemItems.isEmpty())
+        return std::nullopt;
+    TQ_LOG_DEBUG(QStringLiteral("Creating new login items from %1 array items...").arg(systemItems.size()));
+    stopObservingItems();
+    QList<DBLoginItem*> created;
+    for (const TQSystemItemValues& systemItem : systemItems) {
+        TQ_LOG_DEBUG(
+            QStringLiteral("Creating new login item representing %1...").arg(systemItem.displayName));
+        if (DBLoginItem* item = createItemWithSystemItem(&systemItem, false))
+            created.append(item);
+        else
+            TQ_LOG_WARN(QStringLiteral("Failed creating login item for %1!").arg(systemItem.displayName));
+    }
+    m_provider->save();
+    startObservingItems(true);
+    return created;
+}
+
+QList<TQSystemItemValues>
+TQLoginItemsController::createSystemItemsFromItemsFromArray(const QList<DBLoginItem*>& items) {
+    TQ_LOG_VERBOSE(QStringLiteral("Converting %1 items to system items...").arg(items.size()));
+    QList<TQSystemItemValues> result;
+    result.reserve(items.size());
+    for (DBLoginItem* item : items) {
+        TQ_LOG_DEBUG(QStringLiteral("Converting %1 to system item...").arg(item->displayName()));
+        result.append(item->newSystemItemFromAssignedValues());
+    }
+    return result;
+}
+
+bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLoginItemsController* target) {
+    if (items.isEmpty())
+        return true;
+    if (!target) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: controller != nil"));
+        return false;
+    }
+    DBLoginGroup* group = target->group();
+    if (!group || !target->m_provider)
+        return false;
+    TQ_LOG_VERBOSE(
+        QStringLiteral("Moving %1 items to group %2...").arg(items.size()).arg(group->displayName()));
+    target->stopObservingItems();
+    for (DBLoginItem* item : items) {
+        if (item->loginGroup() == group)
+            continue;
+        TQ_LOG_DEBUG(QStringLiteral("Moving %1...").arg(item->displayName()));
+        QSet<DBLoginItem*> siblings = group->loginItems();
+        item->setLoginGroup(group);
+        item->setSortIndexValue(std::max(int(siblings.size()) + 1, TQSortIndexes::appendIndex(siblings)));
+    }
+    // The target's provider is the one whose context holds its group, so its save is the one that
+    // writes the move; for the application's controllers it is the main provider.
+    target->m_provider->save();
+    target->startObservingItems(true);
+    return true;
+}
+
+bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int index) {
+    if (items.isEmpty())
+        return false;
+    const std::optional<QList<DBLoginItem*>> current = this->items();
+    if (!current)
+        return false;
+    const QList<DBLoginItem*> moved = TQSortIndexes::movable(*current, items);
+    if (moved.isEmpty()) {
+        TQ_LOG_WARN(QStringLiteral("None of the %1 items to move belongs to the group!").arg(items.size()));
+        return false;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(items.size()).arg(index));
+    stopObservingItems();
+    TQSortIndexes::reorder(*current, moved, index);
+    m_provider->save();
+    startObservingItems(true);
+    return true;
+}
+
+bool TQLoginItemsController::deleteItem(DBLoginItem* item, bool saveAndRaiseKVO) {
+    if (!item || !m_provider)
+        return false;
+    TQ_LOG_DEBUG(QStringLiteral("Deleting login item %1...").arg(item->displayName()));
+    DBLoginGroup* itemGroup = item->loginGroup();
+    if (itemGroup && itemGroup != m_group) {
+        TQ_LOG_ERROR(QStringLiteral("Login item %1 doesn't belong to this controller's group!")
+                         .arg(item->displayName()));
+        return false;
+    }
+    const int index = item->sortIndexValue();
+    if (!m_provider->deleteObject(item) || !itemGroup)
+        return false;
+    if (saveAndRaiseKVO) {
+        stopObservingItems();
+        updateSortIndexesStartingAt(index);
+        m_provider->save();
+        startObservingItems(true);
+    } else {
+        updateSortIndexesStartingAt(index);
+    }
+    return true;
+}
+
+int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items) {
+    if (items.isEmpty() || !m_provider)
+        return 0;
+    stopObservingItems();
+    int count = 0;
+    for (DBLoginItem* item : items) {
+        if (deleteItem(item, false))
+            ++count;
+    }
+    m_provider->save();
+    startObservingItems(true);
+    return count;
+}
+
+bool TQLoginItemsController::containsSystemItem(const TQSystemItemValues* systemItem) {
+    return itemRepresentingSystemItem(systemItem) != nullptr;
+}
+
+DBLoginItem* TQLoginItemsController::itemRepresentingSystemItem(const TQSystemItemValues* systemItem) {
+    if (!systemItem || !m_group)
+        return nullptr;
+    const QSet<DBLoginItem*> members = m_group->loginItems();
+    const auto found = std::find_if(members.cbegin(), members.cend(), [systemItem](DBLoginItem* item) {
+        return item->isRepresentingSystemItem(*systemItem);
+    });
+    return found == members.cend() ? nullptr : *found;
+}
+
+void TQLoginItemsController::updateSortIndexesStartingAt(int start) {
+    if (const std::optional<QList<DBLoginItem*>> current = items())
+        TQSortIndexes::renumber(*current, start);
+}
+
+void TQLoginItemsController::startObservingItems(bool raiseKVO) {
+    if (!m_group)
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("Starting observing group %1 items...").arg(m_group->displayName()));
+    m_observer = std::make_unique<TQKeyValueObserver>(m_group, QStringLiteral("loginItems"), [this] {
+        TQ_LOG_DEBUG(
+            QStringLiteral("Group's %1 items changed, notifying observers...").arg(m_group->displayName()));
+        Q_EMIT itemsChanged();
+    });
+    if (raiseKVO)
+        notifyItemsChanged();
+}
+
+void TQLoginItemsController::stopObservingItems() {
+    if (!m_group)
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("Stopping observing group %1 items...").arg(m_group->displayName()));
+    m_observer.reset();
+}
+
+void TQLoginItemsController::notifyItemsChanged() {
+    TQ_LOG_DEBUG(QStringLiteral("Notifying about items change..."));
+    Q_EMIT itemsChanged();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "model/TQSystemItemValues.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+class DBLoginGroup;
+class DBLoginItem;
+class TQDatabaseProvider;
+class TQKeyValueObserver;
+
+// Creates, orders, moves and deletes the items of one login group, keeping their sort indexes in order
+// and announcing every change of the group's ordered item list with itemsChanged.
+class TQLoginItemsController : public QObject {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    explicit TQLoginItemsController(std::shared_ptr<TQDatabaseProvider> provider, QObject* parent = nullptr);
+    ~TQLoginItemsController() override;
+
+    // Ends the observation and lets go of the group and the provider.
+    void invalidate();
+
+    TQDatabaseProvider* databaseProvider() const { return m_provider.get(); }
+    DBLoginGroup* group() const;
+    void setGroup(DBLoginGroup* group);
+
+    // The group's items by sort index; none without a group or when the fetch fails.
+    std::optional<QList<DBLoginItem*>> items();
+
+    DBLoginItem* createItem();
+    // Appends a new item, with the entry's values when one is given; with `save` off the caller saves,
+    // observes and announces.
+    DBLoginItem* createItemWithSystemItem(const TQSystemItemValues* systemItem, bool save = true);
+    // Appends one item per entry in their order, with one save and one announcement; entries whose item
+    // could not be made are left out. None without a group or entries.
+    std::optional<QList<DBLoginItem*>>
+    createItemsWithSystemItemsFromArray(const QList<TQSystemItemValues>& systemItems);
+    static QList<TQSystemItemValues> createSystemItemsFromItemsFromArray(const QList<DBLoginItem*>& items);
+
+    // Appends the items that are not yet in the target's group to it; false when the target has none.
+    static bool moveItems(const QList<DBLoginItem*>& items, TQLoginItemsController* target);
+    // Places the group's `items` at `index`, a position in the current list where they still count at
+    // their old places; items of other groups are ignored. False when none of them is in the group.
+    bool moveItems(const QList<DBLoginItem*>& items, int index);
+
+    // False when there is no item, it is not in the group, or the deletion was refused.
+    bool deleteItem(DBLoginItem* item, bool saveAndRaiseKVO = true);
+    // The number of items deleted, with one save and one announcement.
+    int deleteItems(const QList<DBLoginItem*>& items);
+
+    bool containsSystemItem(const TQSystemItemValues* systemItem);
+    DBLoginItem* itemRepresentingSystemItem(const TQSystemItemValues* systemItem);
+
+    void updateSortIndexesStartingAt(int start);
+
+    void startObservingItems(bool raiseKVO);
+    void stopObservingItems();
+
+Q_SIGNALS:
+    // The ordered item list has changed; read items again.
+    void itemsChanged();
+
+private:
+    void notifyItemsChanged();
+
+    std::shared_ptr<TQDatabaseProvider> m_provider;
+    QPointer<DBLoginGroup> m_group;
+    std::unique_ptr<TQKeyValueObserver> m_observer;
+};

@@ -1,0 +1,15 @@
+#include "model/TQModelConveniences.h"
+
+#include "model/TQModelController.h"
+
+namespace tq {
+
+TQModelController* modelController() {
+    return TQModelController::sharedTQModelController();
+}
+
+TQDatabaseProvider* databaseProvider() {
+    return modelController()->databaseProvider();
+}
+
+} // namespace tq

@@ -1,0 +1,14 @@
+#pragma once
+
+// What every object of the model and above reaches the same way: the model controller and its main
+// database provider.
+
+class TQDatabaseProvider;
+class TQModelController;
+
+namespace tq {
+
+TQModelController* modelController();
+TQDatabaseProvider* databaseProvider();
+
+} // namespace tq

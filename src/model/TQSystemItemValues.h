@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/TQModelTypes.h"
+
+#include <QString>
+
+// What a stored login item takes from, and gives back to, an entry of a login list.
+struct TQSystemItemValues {
+    QString displayName;
+    QString fullPath;
+    // TQStartupModeShow or TQStartupModeHide.
+    qint32 startupMode = TQStartupModeShow;
+
+    bool operator==(const TQSystemItemValues& other) const = default;
+};
