@@ -50,7 +50,7 @@ TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider()
 {
     if (!m_threadDatabaseProvider) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
-        m_threadDatabaseProvider = m_mainProvider->newBareProvider();
+        m_threadDatabaseProvider = std::shared_ptr<TQDatabaseProvider>(m_mainProvider->newBareProvider());
     }
     return m_threadDatabaseProvider.get();
 }
@@ -60,7 +60,7 @@ TQLoginItemsController* TQItemsExecutionOperation::threadGroupController()
     if (!m_threadGroupController) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread application group controller..."));
         TQDatabaseProvider* provider = threadDatabaseProvider();
-        m_threadGroupController = std::make_unique<TQLoginItemsController>(provider);
+        m_threadGroupController = std::make_unique<TQLoginItemsController>(m_threadDatabaseProvider);
         TQManagedObjectContext* context = provider->managedObjectContext();
         if (context)
             m_threadGroupController->setGroup(qobject_cast<DBLoginGroup*>(context->existingObjectWithID(m_executionGroupID)));
@@ -72,7 +72,8 @@ TQStartupConditionsController* TQItemsExecutionOperation::threadConditionsContro
 {
     if (!m_threadConditionsController) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread startup conditions controller..."));
-        m_threadConditionsController = std::make_unique<TQStartupConditionsController>(threadDatabaseProvider());
+        threadDatabaseProvider();
+        m_threadConditionsController = std::make_unique<TQStartupConditionsController>(m_threadDatabaseProvider);
     }
     return m_threadConditionsController.get();
 }

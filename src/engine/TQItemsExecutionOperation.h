@@ -52,7 +52,7 @@ private:
     TQItemsExecutionOperationDelegate* m_delegate = nullptr;
     bool m_canRun = true;
     const void* m_sender = nullptr;
-    std::unique_ptr<TQDatabaseProvider> m_threadDatabaseProvider;
+    std::shared_ptr<TQDatabaseProvider> m_threadDatabaseProvider;
     std::unique_ptr<TQLoginItemsController> m_threadGroupController;
     std::unique_ptr<TQStartupConditionsController> m_threadConditionsController;
 };

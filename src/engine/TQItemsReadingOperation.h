@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "engine/TQOperation.h"
 #include "store/TQObjectID.h"

@@ -1,0 +1,488 @@
+#include "engine/TQApplicationItemsHandler.h"
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQServiceProvider.h"
+#include "engine/TQItemsExecutionOperation.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQItemsReadingOperation.h"
+#include "engine/TQOperationQueue.h"
+#include "engine/TQSystemItemConverter.h"
+#include "model/DBLoginGroup.h"
+#include "model/DBLoginItem.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "system/TQItemsProviding.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QUrl>
+
+#include <chrono>
+#include <thread>
+
+TQ_DEFINE_LOGGER(TQApplicationItemsHandler)
+
+using namespace TQItemsNotifications;
+
+namespace {
+
+QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& controller)
+{
+    QList<TQObjectID> ids;
+    if (!controller)
+        return ids;
+    for (const DBLoginItem* item : controller->items().value_or(QList<DBLoginItem*>()))
+        ids.append(item->objectID());
+    return ids;
+}
+
+QString groupName(TQLoginItemsController* controller)
+{
+    return controller && controller->group() ? controller->group()->displayName() : QString();
+}
+
+TQModelController* model()
+{
+    return TQModelController::sharedTQModelController();
+}
+
+// Switches a list's change notifications off around our own edit, so it does not announce it.
+template<typename Edit>
+bool editQuietly(TQItemsProviding* provider, Edit edit)
+{
+    const bool wasEnabled = provider->isChangeNotificationEnabled();
+    provider->setIsChangeNotificationEnabled(false);
+    const bool ok = edit();
+    provider->setIsChangeNotificationEnabled(wasEnabled);
+    return ok;
+}
+
+} // namespace
+
+TQApplicationItemsHandler::TQApplicationItemsHandler(QObject* parent)
+    : QObject(parent)
+{
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
+}
+
+TQApplicationItemsHandler::~TQApplicationItemsHandler()
+{
+    invalidate();
+}
+
+void TQApplicationItemsHandler::invalidate()
+{
+    if (m_operationQueue) {
+        cancelItemsOperations();
+        m_operationQueue.reset();
+    }
+    if (m_providers.isEmpty())
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    for (TQItemsProviding* provider : QList<TQItemsProviding*>(m_providers))
+        unregisterItemsProvider(provider);
+}
+
+void TQApplicationItemsHandler::registerItemsProvider(TQItemsProviding* provider)
+{
+    if (!provider || m_providers.contains(provider))
+        return;
+    TQ_LOG_INFO(QStringLiteral("Registering items provider %1...").arg(provider->description()));
+    m_providers.append(provider);
+    tq::notificationCenter()->addObserver(this, LoginItemsDidChange, provider, [this, provider](const TQNotification&) {
+        if (!tq::userDefaults().enableDawnly())
+            return;
+        TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...").arg(provider->description()));
+        startReadingSystemItems(false);
+    });
+}
+
+void TQApplicationItemsHandler::registerItemsProviders(const QList<TQItemsProviding*>& providers)
+{
+    TQ_LOG_INFO(QStringLiteral("Registering %1 items providers...").arg(providers.size()));
+    for (TQItemsProviding* provider : providers)
+        registerItemsProvider(provider);
+}
+
+void TQApplicationItemsHandler::unregisterItemsProvider(TQItemsProviding* provider)
+{
+    if (!m_providers.contains(provider))
+        return;
+    TQ_LOG_INFO(QStringLiteral("Unregistering items provider %1...").arg(provider->description()));
+    tq::notificationCenter()->removeObserver(this, LoginItemsDidChange);
+    m_providers.removeAll(provider);
+    // The observation is per name, so the remaining providers are observed again.
+    const QList<TQItemsProviding*> remaining = m_providers;
+    m_providers.clear();
+    for (TQItemsProviding* other : remaining) {
+        m_providers.append(other);
+        tq::notificationCenter()->addObserver(this, LoginItemsDidChange, other, [this, other](const TQNotification&) {
+            if (!tq::userDefaults().enableDawnly())
+                return;
+            TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...").arg(other->description()));
+            startReadingSystemItems(false);
+        });
+    }
+}
+
+TQOperationQueue* TQApplicationItemsHandler::operationQueue()
+{
+    if (!m_operationQueue) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing background handling queue..."));
+        m_operationQueue = std::make_unique<TQOperationQueue>();
+    }
+    return m_operationQueue.get();
+}
+
+TQItemsProviding* TQApplicationItemsHandler::defaultProvider() const
+{
+    return m_providers.isEmpty() ? nullptr : m_providers.first();
+}
+
+void TQApplicationItemsHandler::post(const QString& name, const QVariantMap& userInfo)
+{
+    tq::notificationCenter()->post(name, this, userInfo);
+}
+
+bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode)
+{
+    if (isOperationRunning(TQItemsReadingOperation::Kind))
+        return true;
+    TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
+    auto operation = std::make_shared<TQItemsReadingOperation>(model()->databaseProvider());
+    operation->setCanRun(tq::serviceProvider()->debuggingOptions().canReadSystemItems());
+    operation->setRemoveDawnlyMode(removeDawnlyMode);
+    operation->setItemsProviders(m_providers);
+    operation->setIgnoreGroupItemIDs(itemIDs(model()->ignoreGroupController()));
+    operation->setApplicationGroupItemIDs(itemIDs(model()->applicationGroupController()));
+    operation->setDelegate(this);
+    operationQueue()->addOperation(operation);
+    return true;
+}
+
+void TQApplicationItemsHandler::checkForItemsRequiringUserAttention()
+{
+    if (!tq::userDefaults().enableDawnly())
+        return;
+    TQ_LOG_INFO(QStringLiteral("Checking for items requiring user attention..."));
+    startReadingSystemItems(false);
+}
+
+bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError*)
+{
+    TQ_LOG_INFO(QStringLiteral("Removing Dawnly from system list..."));
+    startReadingSystemItems(true);
+    return true;
+}
+
+bool TQApplicationItemsHandler::startExecutingItems()
+{
+    if (isOperationRunning(TQItemsExecutionOperation::Kind))
+        return true;
+    TQ_LOG_VERBOSE(QStringLiteral("Starting executing application items..."));
+    const std::shared_ptr<TQLoginItemsController> group = model()->applicationGroupController();
+    if (!group || group->items().value_or(QList<DBLoginItem*>()).isEmpty()) {
+        TQ_LOG_VERBOSE(QStringLiteral("No item in the database, execution cancelled."));
+        return false;
+    }
+    auto operation = std::make_shared<TQItemsExecutionOperation>(model()->databaseProvider());
+    operation->setCanRun(tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems());
+    operation->setExecutionGroupID(model()->applicationGroupID());
+    operation->setDelegate(this);
+    operation->setNotificationSender(this);
+    operationQueue()->addOperation(operation);
+    return true;
+}
+
+void TQApplicationItemsHandler::cancelItemsOperations()
+{
+    if (!m_operationQueue || m_operationQueue->operationCount() == 0)
+        return;
+    TQ_LOG_INFO(QStringLiteral("Cancelling %1 operations...").arg(m_operationQueue->operationCount()));
+    m_operationQueue->cancelAllOperations();
+}
+
+bool TQApplicationItemsHandler::isOperationRunning(const QString& kind) const
+{
+    return m_operationQueue && m_operationQueue->holdsOperationOfKind(kind);
+}
+
+void TQApplicationItemsHandler::waitUntilOperationsAreFinished()
+{
+    while (m_operationQueue && m_operationQueue->operationCount() > 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // Notifications scheduled by the last operation are delivered before this returns.
+    QCoreApplication::processEvents();
+}
+
+void TQApplicationItemsHandler::readingOperationFinished(TQItemsReadingOperation*,
+                                                         const QList<TQReadingReport>& reports,
+                                                         const std::optional<QList<TQError>>& errors)
+{
+    TQ_LOG_VERBOSE(QStringLiteral("Reading operation reported %1 items, %2 errors.")
+                       .arg(reports.size())
+                       .arg(errors ? errors->size() : 0));
+    m_itemsRequiringAttention.reset();
+    m_ignoredItems.reset();
+    m_itemsError = TQError();
+    QList<TQSystemItem> attention;
+    QList<TQSystemItem> ignored;
+    QList<TQError> collected = errors.value_or(QList<TQError>());
+    for (const TQReadingReport& report : reports) {
+        if (report.action == TQReadingActionIgnored) {
+            TQ_LOG_DEBUG(QStringLiteral("%1 is ignored.").arg(report.item.displayName()));
+            ignored.append(report.item);
+        } else if (report.action == TQReadingActionRequiresAttention) {
+            TQ_LOG_DEBUG(QStringLiteral("%1 requires user attention.").arg(report.item.displayName()));
+            attention.append(report.item);
+        } else {
+            carryOutReport(report, collected);
+        }
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Posting items changed notification"));
+    if (!attention.isEmpty())
+        m_itemsRequiringAttention = attention;
+    if (!ignored.isEmpty())
+        m_ignoredItems = ignored;
+    if (!collected.isEmpty())
+        m_itemsError = TQError::detailedErrorWithCode(TQError::SynchronizeFailed,
+                                                      tr("Failed importing login items from System Preferences."),
+                                                      QString(), collected);
+    post(ApplicationItemsDidChange);
+}
+
+void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QList<TQError>& errors)
+{
+    const TQSystemItem& item = report.item;
+    const QString providerName = item.provider() ? item.provider()->description() : QString();
+    TQError error;
+    if (report.action == TQReadingActionAddToSystemList) {
+        TQ_LOG_DEBUG(QStringLiteral("%1 needs to be added to %2.").arg(item.displayName(), providerName));
+        if (!addItem(item, item.provider(), &error)) {
+            TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to %2, error was %3!")
+                             .arg(item.displayName(), providerName, error.localizedDescription()));
+            errors.append(error);
+        }
+    } else if (report.action == TQReadingActionRemoveFromSystemList) {
+        TQ_LOG_DEBUG(QStringLiteral("%1 needs to be removed from %2.").arg(item.displayName(), providerName));
+        if (!removeItem(item, item.provider(), &error)) {
+            TQ_LOG_ERROR(QStringLiteral("Failed removing %1 from %2, error was %3!")
+                             .arg(item.displayName(), providerName, error.localizedDescription()));
+            errors.append(error);
+        }
+    } else {
+        TQ_LOG_ERROR(QStringLiteral("%1 has unknown action %2 assigned!").arg(item.displayName()).arg(report.action));
+    }
+}
+
+std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::itemsRequiringUserAttention(TQError* error) const
+{
+    if (error)
+        *error = m_itemsError;
+    if (!m_itemsRequiringAttention)
+        return std::nullopt;
+    TQ_LOG_VERBOSE(QStringLiteral("Preparing cached items requiring user attention list copy..."));
+    QList<TQSystemItem> copies;
+    for (const TQSystemItem& item : *m_itemsRequiringAttention)
+        copies.append(item.copy());
+    return copies;
+}
+
+std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQError* error) const
+{
+    if (error)
+        *error = m_itemsError;
+    if (!m_ignoredItems)
+        return std::nullopt;
+    TQ_LOG_VERBOSE(QStringLiteral("Preparing cached ignored items list copy..."));
+    QList<TQSystemItem> copies;
+    for (const TQSystemItem& item : *m_ignoredItems)
+        copies.append(item.copy());
+    return copies;
+}
+
+bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error)
+{
+    TQ_LOG_INFO(QStringLiteral("Adding %1 items to system list...").arg(items.size()));
+    bool result = true;
+    QList<TQError> errors;
+    for (const TQSystemItem& item : items) {
+        TQItemsProviding* provider = item.provider();
+        if (provider) {
+            TQ_LOG_VERBOSE(QStringLiteral("Adding %1 to %2...").arg(item.displayName(), provider->description()));
+        } else if (!defaultProvider()) {
+            TQ_LOG_ERROR(QStringLiteral("Can't add %1 because no items provider is registered!").arg(item.displayName()));
+            result = false;
+            continue;
+        } else {
+            provider = defaultProvider();
+            TQ_LOG_DEBUG(QStringLiteral("Adding %1 to default provider %2...").arg(item.displayName(), provider->description()));
+        }
+        TQError itemError;
+        if (!addItem(item, provider, &itemError)) {
+            result = false;
+            if (!itemError.isNull())
+                errors.append(itemError);
+        }
+    }
+    if (error && !errors.isEmpty())
+        *error = TQError::detailedErrorWithCode(TQError::AddSystemItemsFailed,
+                                                tr("Failed adding items to System Preferences."), QString(), errors);
+    return result;
+}
+
+bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error)
+{
+    TQItemsProviding* target = provider ? provider : (item.provider() ? item.provider() : defaultProvider());
+    TQ_LOG_DEBUG(QStringLiteral("Adding %1 to %2...").arg(item.displayName(), target ? target->description() : QString()));
+    if (!target) {
+        TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to providers because no provider is registered!").arg(item.displayName()));
+        return false;
+    }
+    if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList() || item.isMissing())
+        return true;
+    return editQuietly(target, [&] { return target->addSystemItem(item, error); });
+}
+
+bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error)
+{
+    TQ_LOG_INFO(QStringLiteral("Removing %1 items from system list...").arg(items.size()));
+    bool result = true;
+    QList<TQError> errors;
+    for (const TQSystemItem& item : items) {
+        if (item.provider()) {
+            TQ_LOG_VERBOSE(QStringLiteral("Removing %1 from %2...").arg(item.displayName(), item.provider()->description()));
+            TQError itemError;
+            if (!removeItem(item, item.provider(), &itemError)) {
+                result = false;
+                errors.append(itemError);
+            }
+            continue;
+        }
+        if (m_providers.isEmpty()) {
+            TQ_LOG_ERROR(QStringLiteral("Can't remove %1 because no items provider is registered!").arg(item.displayName()));
+            result = false;
+            continue;
+        }
+        QList<TQError> itemErrors;
+        bool removed = false;
+        for (TQItemsProviding* provider : std::as_const(m_providers)) {
+            TQError itemError;
+            if (removeItem(item, provider, &itemError)) {
+                TQ_LOG_VERBOSE(QStringLiteral("%1 was removed from %2.").arg(item.displayName(), provider->description()));
+                removed = true;
+                break;
+            }
+            TQ_LOG_DEBUG(QStringLiteral("%1 was unsucesfully removed from %2!").arg(item.displayName(), provider->description()));
+            itemErrors.append(itemError);
+        }
+        if (!removed) {
+            result = false;
+            errors.append(itemErrors);
+        }
+    }
+    if (error && !errors.isEmpty())
+        *error = TQError::detailedErrorWithCode(TQError::RemoveSystemItemsFailed,
+                                                tr("Failed removing items from System Preferences."), QString(), errors);
+    return result;
+}
+
+bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error)
+{
+    TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...").arg(item.displayName(), provider ? provider->description() : QString()));
+    if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList())
+        return true;
+    if (!provider)
+        return false;
+    return editQuietly(provider, [&] { return provider->removeSystemItem(item, error); });
+}
+
+std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::createSystemItemsFromDataFromArray(const QVariantList& array)
+{
+    if (array.isEmpty())
+        return std::nullopt;
+    TQ_LOG_DEBUG(QStringLiteral("Creating system items from %1 array items...").arg(array.size()));
+    QList<TQSystemItem> items;
+    for (const QVariant& element : array) {
+        if (element.typeId() == QMetaType::QString)
+            items.append(TQSystemItem(nullptr, element.toString()));
+        else if (element.typeId() == QMetaType::QUrl && element.toUrl().isLocalFile())
+            items.append(TQSystemItem(nullptr, element.toUrl().toLocalFile()));
+        else if (element.canConvert<TQSystemItem>() && element.typeId() == qMetaTypeId<TQSystemItem>())
+            items.append(element.value<TQSystemItem>());
+        else
+            TQ_LOG_ERROR(QStringLiteral("Failed creating login item from %1 because class is not supported!")
+                             .arg(QString::fromLatin1(element.typeName())));
+    }
+    return items;
+}
+
+QList<DBLoginItem*> TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items)
+{
+    TQ_LOG_VERBOSE(QStringLiteral("Updating database with %1 items...").arg(items.size()));
+    TQLoginItemsController* application = model()->applicationGroupController().get();
+    TQLoginItemsController* ignore = model()->ignoreGroupController().get();
+    QList<DBLoginItem*> result;
+    QList<TQSystemItemValues> newApplication;
+    QList<TQSystemItemValues> newIgnore;
+    for (const TQSystemItem& item : items) {
+        if (item.action() == TQSystemItemActionImport) {
+            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, application, ignore))
+                result.append(stored);
+            else
+                newApplication.append(TQSystemItemConverter::values(item));
+        } else if (item.action() == TQSystemItemActionIgnore) {
+            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, ignore, application))
+                result.append(stored);
+            else
+                newIgnore.append(TQSystemItemConverter::values(item));
+        } else if (item.action() == TQSystemItemActionLater) {
+            TQ_LOG_DEBUG(QStringLiteral("Ignoring %1 at this point, will ask later..").arg(item.displayName()));
+        } else {
+            TQ_LOG_ERROR(QStringLiteral("Invalid action %1 was found when updating database with %2!")
+                             .arg(item.action())
+                             .arg(item.displayName()));
+        }
+    }
+    if (!newIgnore.isEmpty() && ignore) {
+        TQ_LOG_DEBUG(QStringLiteral("Creating %1 new ignore items and saving database...").arg(newIgnore.size()));
+        result.append(ignore->createItemsWithSystemItemsFromArray(newIgnore).value_or(QList<DBLoginItem*>()));
+    }
+    if (!newApplication.isEmpty() && application) {
+        TQ_LOG_DEBUG(QStringLiteral("Creating %1 new application items and saving database...").arg(newApplication.size()));
+        result.append(application->createItemsWithSystemItemsFromArray(newApplication).value_or(QList<DBLoginItem*>()));
+    }
+    if (!result.isEmpty()) {
+        TQ_LOG_DEBUG(QStringLiteral("Posting application items did update notification..."));
+        QVariantList updated;
+        for (DBLoginItem* stored : result)
+            updated.append(QVariant::fromValue(stored));
+        post(ApplicationItemsDidUpdate, {{UpdatedItemsKey, updated}});
+    }
+    return result;
+}
+
+DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQSystemItem& item,
+                                                                      TQLoginItemsController* target,
+                                                                      TQLoginItemsController* other)
+{
+    if (!target)
+        return nullptr;
+    const TQSystemItemValues values = TQSystemItemConverter::values(item);
+    if (DBLoginItem* stored = target->itemRepresentingSystemItem(&values)) {
+        TQ_LOG_DEBUG(QStringLiteral("Updating group %1 item with data from %2...").arg(groupName(target), item.displayName()));
+        stored->assignValuesFromSystemItem(values);
+        return stored;
+    }
+    DBLoginItem* stored = other ? other->itemRepresentingSystemItem(&values) : nullptr;
+    if (!stored)
+        return nullptr;
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 from group %2 to %3...").arg(item.displayName(), groupName(other), groupName(target)));
+    stored->assignValuesFromSystemItem(values);
+    TQLoginItemsController::moveItems({stored}, target);
+    return stored;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "engine/TQItemsExecutionOperationDelegate.h"
+#include "engine/TQItemsReadingOperationDelegate.h"
+#include "system/TQSystemItem.h"
+
+#include <QList>
+#include <QObject>
+#include <QVariant>
+
+#include <memory>
+#include <optional>
+
+class DBLoginItem;
+class TQLoginItemsController;
+class TQOperationQueue;
+class TQItemsProviding;
+
+// Coordinates the stored groups with the login lists: runs one reading or execution at a time in the
+// background, carries out reading passes on the main thread, keeps the entries that need the user's
+// decision, applies those decisions to the store and announces every event by notification.
+class TQApplicationItemsHandler : public QObject,
+                                  public TQItemsReadingOperationDelegate,
+                                  public TQItemsExecutionOperationDelegate {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    explicit TQApplicationItemsHandler(QObject* parent = nullptr);
+    ~TQApplicationItemsHandler() override;
+
+    void invalidate();
+
+    void registerItemsProvider(TQItemsProviding* provider);
+    void registerItemsProviders(const QList<TQItemsProviding*>& providers);
+    void unregisterItemsProvider(TQItemsProviding* provider);
+    QList<TQItemsProviding*> itemsProviders() const { return m_providers; }
+
+    bool addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error = nullptr);
+    bool removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error = nullptr);
+    bool removeDawnlyFromSystemItems(TQError* error = nullptr);
+    bool addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
+    bool removeItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
+
+    // Paths, file URLs or system items, as dropped or chosen; none for no list or an empty one.
+    static std::optional<QList<TQSystemItem>> createSystemItemsFromDataFromArray(const QVariantList& array);
+
+    bool startReadingSystemItems(bool removeDawnlyMode);
+    void checkForItemsRequiringUserAttention();
+    std::optional<QList<TQSystemItem>> itemsRequiringUserAttention(TQError* error = nullptr) const;
+    std::optional<QList<TQSystemItem>> ignoredItems(TQError* error = nullptr) const;
+
+    QList<DBLoginItem*> updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items);
+    DBLoginItem* moveAndUpdateLoginItemFromItem(const TQSystemItem& item, TQLoginItemsController* target,
+                                                TQLoginItemsController* other);
+
+    bool startExecutingItems();
+    void cancelItemsOperations();
+    bool isOperationRunning(const QString& kind) const;
+    // Blocks until the background queue is empty, handling main-thread calls meanwhile (tools, tests).
+    void waitUntilOperationsAreFinished();
+
+    bool respondsToReadingOperationFinished() const override { return true; }
+    void readingOperationFinished(TQItemsReadingOperation* operation, const QList<TQReadingReport>& reports,
+                                  const std::optional<QList<TQError>>& errors) override;
+
+private:
+    TQOperationQueue* operationQueue();
+    TQItemsProviding* defaultProvider() const;
+    void carryOutReport(const TQReadingReport& report, QList<TQError>& errors);
+    void post(const QString& name, const QVariantMap& userInfo = {});
+
+    QList<TQItemsProviding*> m_providers;
+    std::optional<QList<TQSystemItem>> m_itemsRequiringAttention;
+    std::optional<QList<TQSystemItem>> m_ignoredItems;
+    TQError m_itemsError;
+    std::unique_ptr<TQOperationQueue> m_operationQueue;
+};

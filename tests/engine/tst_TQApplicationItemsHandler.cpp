@@ -1,0 +1,502 @@
+#include "engine/TQApplicationItemsHandler.h"
+
+#include "core/DawnlyDefaults.h"
+#include "core/DebuggingOptions.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQServiceProvider.h"
+#include "engine/TQItemsExecutionOperation.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQItemsReadingOperation.h"
+#include "model/DBLoginGroup.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQStartupConditionsController.h"
+#include "model/TQSystemItemValues.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQSystemItemsProvider.h"
+#include "TQModelTestStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <atomic>
+#include <thread>
+
+using namespace TQItemsNotifications;
+
+namespace {
+
+// Every notification of the engine, in the order the main thread received them.
+class NotificationLog : public QObject {
+public:
+    NotificationLog()
+    {
+        for (const QString& name : {ApplicationItemsDidChange, ApplicationItemsDidUpdate, ExecutionWillStart,
+                                    ItemExecutionWillStart, ItemExecutionDidFail, ItemExecutionDidEnd,
+                                    ExecutionDidFail, ExecutionDidEnd})
+            tq::notificationCenter()->addObserver(this, name, nullptr,
+                                                  [this](const TQNotification& n) { received.append(n); });
+    }
+    ~NotificationLog() override { tq::notificationCenter()->removeObserver(this); }
+
+    QStringList names() const
+    {
+        QStringList all;
+        for (const TQNotification& n : received)
+            all.append(n.name.mid(2).remove(QStringLiteral("Notification")));
+        return all;
+    }
+
+    QList<TQNotification> received;
+};
+
+QString autostartFolder()
+{
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
+}
+
+QString records()
+{
+    return TQTestFiles::root() + QStringLiteral("/records");
+}
+
+// A desktop entry outside the autostart folder whose program records its start.
+QString recorderEntry(const QString& name, const QByteArray& program = {})
+{
+    const QString path = TQTestFiles::root() + QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
+    const QByteArray exec = program.isEmpty() ? QFile::encodeName(TQLaunchRecord::recorderPath()) : program;
+    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + exec +
+                                     " " + name.toUtf8() + "\n");
+    return path;
+}
+
+QStringList launchedNames()
+{
+    QStringList names;
+    QList<TQLaunchRecord> all = TQLaunchRecord::readAll(records());
+    for (const TQLaunchRecord& record : all)
+        names.append(record.arguments.value(1));
+    return names;
+}
+
+} // namespace
+
+class tst_TQApplicationItemsHandler : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyListAddsDawnlyAndCachesNothing();
+    void newEntryNeedsAttentionAndIgnoredEntryIsCached();
+    void entryDawnlyStartsLeavesTheList();
+    void twoChangesLeadToOneReadingPass();
+    void removalIsDroppedBehindAPendingReading();
+    void removalModeRemovesOnlyDawnly();
+    void forbiddenAddingChangesNothingAndAsksAgain();
+    void importMovesTheIgnoredStoredItem();
+    void laterDecisionChangesNothing();
+    void addAndRemoveEmptyListsSucceed();
+    void createSystemItemsFromData();
+
+    void executionOfOneFailingItemAmongThree();
+    void forbiddenExecutionPostsStartAndEndOnly();
+    void emptyGroupPostsNothing();
+    void cancellingDuringARunEndsIt();
+    void loginRunOpensAllowedItemsInStoredOrder();
+    void changesFromAnotherThreadWhileExecutionsComeAndGo();
+
+private:
+    TQLoginItemsController* applications() { return tq_application().get(); }
+    static std::shared_ptr<TQLoginItemsController> tq_application()
+    {
+        return TQModelController::sharedTQModelController()->applicationGroupController();
+    }
+    static std::shared_ptr<TQLoginItemsController> tq_ignored()
+    {
+        return TQModelController::sharedTQModelController()->ignoreGroupController();
+    }
+    DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name, const QString& path);
+    void readOnce(TQApplicationItemsHandler& handler);
+
+    std::unique_ptr<TQSystemItemsProvider> m_provider;
+    std::shared_ptr<TQDatabaseProvider> m_store;
+};
+
+void tst_TQApplicationItemsHandler::initTestCase()
+{
+    TQDesktopWorkspace::install();
+    // Dawnly's own entry, as an installed copy would have it.
+    QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/dawnly.desktop"),
+                                   "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n"));
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(records()));
+}
+
+void tst_TQApplicationItemsHandler::init()
+{
+    QDir(autostartFolder()).removeRecursively();
+    QDir(records()).removeRecursively();
+    QVERIFY(QDir().mkpath(autostartFolder()));
+    QVERIFY(QDir().mkpath(records()));
+    m_store = TQModelTestStore::useFreshStore();
+    m_provider = TQSystemItemsProvider::create();
+    QVERIFY(m_provider);
+    tq::userDefaults().setEnableDawnly(true);
+    tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
+}
+
+void tst_TQApplicationItemsHandler::cleanup()
+{
+    m_provider.reset();
+}
+
+DBLoginItem* tst_TQApplicationItemsHandler::storeItem(TQLoginItemsController* group, const QString& name,
+                                                       const QString& path)
+{
+    const TQSystemItemValues values{name, path, TQStartupModeShow};
+    return group->createItemWithSystemItem(&values);
+}
+
+void tst_TQApplicationItemsHandler::readOnce(TQApplicationItemsHandler& handler)
+{
+    handler.registerItemsProvider(m_provider.get());
+    QVERIFY(handler.startReadingSystemItems(false));
+    handler.waitUntilOperationsAreFinished();
+}
+
+void tst_TQApplicationItemsHandler::emptyListAddsDawnlyAndCachesNothing()
+{
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    readOnce(handler);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidChange")});
+    QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+    QVERIFY(!handler.itemsRequiringUserAttention().has_value());
+    QVERIFY(!handler.ignoredItems().has_value());
+    TQError error;
+    handler.itemsRequiringUserAttention(&error);
+    QVERIFY(error.isNull());
+
+    // Dawnly's entry in the list is left alone on the next pass.
+    const QByteArray written = TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop"));
+    QVERIFY(handler.startReadingSystemItems(false));
+    handler.waitUntilOperationsAreFinished();
+    QCOMPARE(TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")), written);
+    QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files).size(), 1);
+}
+
+void tst_TQApplicationItemsHandler::newEntryNeedsAttentionAndIgnoredEntryIsCached()
+{
+    QFile::copy(recorderEntry(QStringLiteral("Notes")), autostartFolder() + QStringLiteral("/notes.desktop"));
+    QFile::copy(recorderEntry(QStringLiteral("Chat")), autostartFolder() + QStringLiteral("/chat.desktop"));
+    storeItem(tq_ignored().get(), QStringLiteral("Chat"), QStringLiteral("/elsewhere/chat.desktop"));
+    TQApplicationItemsHandler handler;
+    readOnce(handler);
+    const QList<TQSystemItem> attention = handler.itemsRequiringUserAttention().value();
+    QCOMPARE(attention.size(), 1);
+    QCOMPARE(attention.first().displayName(), QStringLiteral("Notes"));
+    QCOMPARE(attention.first().action(), qint64(TQSystemItemActionImport));
+    // The copies keep the list and the reference, so they can be removed later.
+    QCOMPARE(attention.first().provider(), static_cast<TQItemsProviding*>(m_provider.get()));
+    QVERIFY(!attention.first().reference().isEmpty());
+    const QList<TQSystemItem> ignored = handler.ignoredItems().value();
+    QCOMPARE(ignored.size(), 1);
+    QCOMPARE(ignored.first().displayName(), QStringLiteral("Chat"));
+    // Neither entry was touched.
+    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/notes.desktop")).contains("Hidden"));
+    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/chat.desktop")).contains("Hidden"));
+}
+
+void tst_TQApplicationItemsHandler::entryDawnlyStartsLeavesTheList()
+{
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    QFile::copy(recorderEntry(QStringLiteral("Notes")), entry);
+    storeItem(applications(), QStringLiteral("Notes"), entry);
+    TQApplicationItemsHandler handler;
+    readOnce(handler);
+    // The file stays so Dawnly can still open it, but the session no longer starts it.
+    QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    QVERIFY(!handler.itemsRequiringUserAttention().has_value());
+}
+
+void tst_TQApplicationItemsHandler::twoChangesLeadToOneReadingPass()
+{
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    const void* sender = static_cast<const TQItemsProviding*>(m_provider.get());
+    tq::notificationCenter()->post(LoginItemsDidChange, sender);
+    tq::notificationCenter()->post(LoginItemsDidChange, sender);
+    QVERIFY(handler.isOperationRunning(TQItemsReadingOperation::Kind));
+    handler.waitUntilOperationsAreFinished();
+    QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidChange")});
+
+    // While Dawnly is disabled, changes of the list start nothing.
+    tq::userDefaults().setEnableDawnly(false);
+    tq::notificationCenter()->post(LoginItemsDidChange, sender);
+    QVERIFY(!handler.isOperationRunning(TQItemsReadingOperation::Kind));
+}
+
+void tst_TQApplicationItemsHandler::removalIsDroppedBehindAPendingReading()
+{
+    TQApplicationItemsHandler handler;
+    readOnce(handler);
+    QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+    QVERIFY(handler.startReadingSystemItems(false));
+    QVERIFY(handler.removeDawnlyFromSystemItems());
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
+}
+
+void tst_TQApplicationItemsHandler::removalModeRemovesOnlyDawnly()
+{
+    TQApplicationItemsHandler handler;
+    readOnce(handler);
+    QFile::copy(recorderEntry(QStringLiteral("Notes")), autostartFolder() + QStringLiteral("/notes.desktop"));
+    NotificationLog log;
+    QVERIFY(handler.removeDawnlyFromSystemItems());
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY(TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
+    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/notes.desktop")).contains("Hidden"));
+    QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidChange")});
+    // Other entries are not asked about while Dawnly removes itself.
+    QVERIFY(!handler.itemsRequiringUserAttention().has_value());
+}
+
+void tst_TQApplicationItemsHandler::forbiddenAddingChangesNothingAndAsksAgain()
+{
+    DebuggingOptions options;
+    options.setCanAddItemsToSystemList(false);
+    tq::serviceProvider()->setDebuggingOptions(options);
+    TQApplicationItemsHandler handler;
+    readOnce(handler);
+    QVERIFY(!QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+    tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
+    QVERIFY(handler.startReadingSystemItems(false));
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+}
+
+void tst_TQApplicationItemsHandler::importMovesTheIgnoredStoredItem()
+{
+    DBLoginItem* ignored = storeItem(tq_ignored().get(), QStringLiteral("Notes"), QStringLiteral("/old/notes.desktop"));
+    TQSystemItem entry(nullptr, recorderEntry(QStringLiteral("Notes")));
+    entry.setStartupMode(TQStartupModeHide);
+    entry.setAction(TQSystemItemActionImport);
+    TQSystemItem fresh(nullptr, recorderEntry(QStringLiteral("Mail")));
+    fresh.setAction(TQSystemItemActionImport);
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    const QList<DBLoginItem*> updated = handler.updateDatabaseWithSystemItemsFromArray({entry, fresh});
+    QCOMPARE(updated.size(), 2);
+    QCOMPARE(updated.first(), ignored);
+    QCOMPARE(ignored->loginGroup(), applications()->group());
+    QCOMPARE(ignored->fullPath(), entry.fullPath());
+    QCOMPARE(ignored->startupModeValue(), qint32(TQStartupModeHide));
+    QCOMPARE(TQModelTestStore::names(applications()->items().value()),
+             (QStringList{QStringLiteral("Notes"), QStringLiteral("Mail")}));
+    QVERIFY(tq_ignored()->items().value().isEmpty());
+    QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidUpdate")});
+    QCOMPARE(log.received.first().userInfo.value(UpdatedItemsKey).toList().size(), 2);
+}
+
+void tst_TQApplicationItemsHandler::laterDecisionChangesNothing()
+{
+    TQSystemItem entry(nullptr, recorderEntry(QStringLiteral("Notes")));
+    entry.setAction(TQSystemItemActionLater);
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    QVERIFY(handler.updateDatabaseWithSystemItemsFromArray({entry}).isEmpty());
+    QVERIFY(log.received.isEmpty());
+    QVERIFY(applications()->items().value().isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::addAndRemoveEmptyListsSucceed()
+{
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    TQError error;
+    QVERIFY(handler.addItemsToSystemItems({}, &error));
+    QVERIFY(handler.removeItemsFromSystemItems({}, &error));
+    QVERIFY(error.isNull());
+    // A missing file is never added, and that is no failure.
+    QVERIFY(handler.addItemsToSystemItems({TQSystemItem(nullptr, QStringLiteral("/nowhere/gone.desktop"))}, &error));
+    QVERIFY(error.isNull());
+    QVERIFY(QDir(autostartFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::createSystemItemsFromData()
+{
+    QVERIFY(!TQApplicationItemsHandler::createSystemItemsFromDataFromArray({}).has_value());
+    const QString path = recorderEntry(QStringLiteral("Notes"));
+    const TQSystemItem item(m_provider.get(), path);
+    const QList<TQSystemItem> items = TQApplicationItemsHandler::createSystemItemsFromDataFromArray(
+                                          {path, QUrl::fromLocalFile(path), QVariant::fromValue(item)})
+                                          .value();
+    QCOMPARE(items.size(), 3);
+    QCOMPARE(items[0].fullPath(), item.fullPath());
+    QVERIFY(!items[0].provider());
+    QCOMPARE(items[1].fullPath(), item.fullPath());
+    QCOMPARE(items[2], item);
+}
+
+void tst_TQApplicationItemsHandler::executionOfOneFailingItemAmongThree()
+{
+    storeItem(applications(), QStringLiteral("One"), recorderEntry(QStringLiteral("One")));
+    storeItem(applications(), QStringLiteral("Two"), recorderEntry(QStringLiteral("Two"), "/nowhere/program"));
+    storeItem(applications(), QStringLiteral("Three"), recorderEntry(QStringLiteral("Three")));
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    QVERIFY(handler.startExecutingItems());
+    QVERIFY(handler.startExecutingItems());
+    handler.waitUntilOperationsAreFinished();
+    QCOMPARE(log.names(), (QStringList{
+                              QStringLiteral("ApplicationItemsExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionDidEnd"),
+                              QStringLiteral("ApplicationItemsItemExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionDidFail"),
+                              QStringLiteral("ApplicationItemsItemExecutionDidEnd"),
+                              QStringLiteral("ApplicationItemsItemExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionDidEnd"),
+                              QStringLiteral("ApplicationItemsExecutionDidFail"),
+                              QStringLiteral("ApplicationItemsExecutionDidEnd"),
+                          }));
+    const TQNotification failed = log.received.at(4);
+    QCOMPARE(failed.sender, static_cast<const void*>(&handler));
+    QCOMPARE(failed.userInfo.value(ItemDisplayNameKey).toString(), QStringLiteral("Two"));
+    const TQError error = failed.userInfo.value(ErrorKey).value<TQError>();
+    QCOMPARE(error.code(), 4);
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed opening Two!"));
+    QVERIFY(error.osStatus().has_value());
+    const QVariantList records = log.received.at(8).userInfo.value(ErrorsKey).toList();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().toMap().value(ItemDisplayNameKey).toString(), QStringLiteral("Two"));
+    QTRY_COMPARE(launchedNames().size(), 2);
+    QVERIFY(launchedNames().contains(QStringLiteral("One")));
+    QVERIFY(launchedNames().contains(QStringLiteral("Three")));
+}
+
+void tst_TQApplicationItemsHandler::forbiddenExecutionPostsStartAndEndOnly()
+{
+    storeItem(applications(), QStringLiteral("One"), recorderEntry(QStringLiteral("One")));
+    DebuggingOptions options;
+    options.setCanExecuteApplicationItems(false);
+    tq::serviceProvider()->setDebuggingOptions(options);
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    QVERIFY(handler.startExecutingItems());
+    handler.waitUntilOperationsAreFinished();
+    QCOMPARE(log.names(), (QStringList{QStringLiteral("ApplicationItemsExecutionWillStart"),
+                                       QStringLiteral("ApplicationItemsExecutionDidEnd")}));
+    QVERIFY(launchedNames().isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::emptyGroupPostsNothing()
+{
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    QVERIFY(!handler.startExecutingItems());
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY(log.received.isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt()
+{
+    for (int i = 0; i < 40; ++i)
+        storeItem(applications(), QStringLiteral("Item%1").arg(i), recorderEntry(QStringLiteral("Item%1").arg(i)));
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    tq::notificationCenter()->addObserver(&log, ItemExecutionDidEnd, nullptr,
+                                          [&](const TQNotification&) { handler.cancelItemsOperations(); });
+    QVERIFY(handler.startExecutingItems());
+    handler.waitUntilOperationsAreFinished();
+    const QStringList names = log.names();
+    QCOMPARE(names.first(), QStringLiteral("ApplicationItemsExecutionWillStart"));
+    QCOMPARE(names.last(), QStringLiteral("ApplicationItemsExecutionDidEnd"));
+    QCOMPARE(names.count(QStringLiteral("ApplicationItemsExecutionDidEnd")), 1);
+    // The run stopped well before the end of the list.
+    QVERIFY2(names.count(QStringLiteral("ApplicationItemsItemExecutionWillStart")) < 40, qPrintable(names.join(u' ')));
+    QVERIFY(!names.contains(QStringLiteral("ApplicationItemsExecutionDidFail")));
+}
+
+void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder()
+{
+    TQStartupConditionsController* conditions =
+        TQModelController::sharedTQModelController()->startupConditionsController().get();
+    DBStartupCondition* never = conditions->createConditionWithType(TQConditionTypeScheduled);
+    never->setDisplayName(QStringLiteral("Never"));
+    // A window that wraps past midnight contains no minute.
+    DBScheduledConditionData* rule = never->schedulesSet().values().first();
+    rule->setScheduleFromTime(QDateTime(QDate(2026, 1, 1), QTime(23, 59)));
+    rule->setScheduleToTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    DBLoginItem* first = storeItem(applications(), QStringLiteral("First"), recorderEntry(QStringLiteral("First")));
+    DBLoginItem* skipped = storeItem(applications(), QStringLiteral("Skipped"), recorderEntry(QStringLiteral("Skipped")));
+    DBLoginItem* disabled = storeItem(applications(), QStringLiteral("Disabled"), recorderEntry(QStringLiteral("Disabled")));
+    storeItem(applications(), QStringLiteral("Last"), recorderEntry(QStringLiteral("Last")));
+    skipped->startupConditionsSet().insert(never);
+    disabled->setStartupModeValue(TQStartupModeDisabled);
+    applications()->moveItems({first}, 3);
+    QVERIFY(tq::databaseProvider()->save());
+
+    qputenv("DAWNLY_RECORD_SLEEP", "2");
+    TQApplicationItemsHandler handler;
+    QVERIFY(handler.startExecutingItems());
+    handler.waitUntilOperationsAreFinished();
+    qunsetenv("DAWNLY_RECORD_SLEEP");
+    QTRY_COMPARE(launchedNames().size(), 2);
+    // Records are listed by pid, which grows in launch order here.
+    QCOMPARE(launchedNames(), (QStringList{QStringLiteral("Last"), QStringLiteral("First")}));
+}
+
+void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeAndGo()
+{
+    storeItem(applications(), QStringLiteral("One"), recorderEntry(QStringLiteral("One")));
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 200; ++i) {
+            const QString path = autostartFolder() + QStringLiteral("/entry-%1.desktop").arg(i % 7);
+            if (i % 3 == 2)
+                QFile::remove(path);
+            else
+                TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=Entry " + QByteArray::number(i % 7) +
+                                                 "\nExec=/bin/true\n");
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        done = true;
+    });
+    int rounds = 0;
+    while (!done) {
+        handler.startExecutingItems();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (++rounds % 3 == 0)
+            handler.cancelItemsOperations();
+    }
+    writer.join();
+    // Let the watcher's debounce settle, then read once more on a quiet folder.
+    QTest::qWait(600);
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY(handler.startReadingSystemItems(false));
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY(log.names().contains(QStringLiteral("ApplicationItemsDidChange")));
+    // Every entry still in the folder is either Dawnly or waiting for a decision: no pass was half done.
+    const QStringList left = QDir(autostartFolder()).entryList({QStringLiteral("entry-*.desktop")}, QDir::Files);
+    QCOMPARE(handler.itemsRequiringUserAttention().value_or(QList<TQSystemItem>()).size(), left.size());
+    QCOMPARE(TQModelTestStore::names(applications()->items().value()), QStringList{QStringLiteral("One")});
+    QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+}
+
+QTEST_GUILESS_MAIN(tst_TQApplicationItemsHandler)
+#include "tst_TQApplicationItemsHandler.moc"
