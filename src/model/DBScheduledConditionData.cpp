@@ -43,13 +43,13 @@ int DBScheduledConditionData::timeAsMinutesFromMidnight(const QDateTime& date) {
     if (!date.isValid())
         return 0;
     // Converting on every call reads the zone in force now, not the one of the process's start.
-    const QTime time = date.toTimeZone(QTimeZone::systemTimeZone()).time();
+    const QTime time = date.toLocalTime().time();
     return time.hour() * 60 + time.minute();
 }
 
 int DBScheduledConditionData::weekdayOfDate(const QDateTime& date) {
     // Qt counts Monday = 1 … Sunday = 7.
-    return date.toTimeZone(QTimeZone::systemTimeZone()).date().dayOfWeek() % 7 + 1;
+    return date.toLocalTime().date().dayOfWeek() % 7 + 1;
 }
 
 bool DBScheduledConditionData::isScheduleDayMatchingWeekday(qint32 scheduleDay, int weekday) {
