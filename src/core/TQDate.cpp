@@ -24,4 +24,17 @@ QString dateTimeStringWithProjectStyle(const QDateTime& dateTime) {
                                        timeStringWithProjectStyle(dateTime));
 }
 
+QString logString(const QDateTime& dateTime) {
+    if (!dateTime.isValid())
+        return QStringLiteral("(no date)");
+    const QDateTime local = dateTime.toLocalTime();
+    const int offset = local.offsetFromUtc() / 60;
+    const int magnitude = offset < 0 ? -offset : offset;
+    return QStringLiteral("%1 %2%3%4")
+        .arg(local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+             offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        .arg(magnitude / 60, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace TQDate

@@ -7,6 +7,8 @@
 #include "engine/TQMainThread.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
+#include "model/DBLoginItemExecutionHandler.h"
+#include "model/DBStartupConditionEvaluationHandler.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"

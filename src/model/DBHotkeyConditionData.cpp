@@ -1,5 +1,9 @@
 #include "model/DBHotkeyConditionData.h"
 
+#include "core/TQKeyboardState.h"
+
+TQ_DEFINE_LOGGER(DBHotkeyConditionData)
+
 DBHotkeyConditionData::DBHotkeyConditionData() = default;
 
 QString DBHotkeyConditionData::combinationName(qint32 combination) {
@@ -13,6 +17,41 @@ QString DBHotkeyConditionData::combinationName(qint32 combination) {
     default:
         return QStringLiteral("Option");
     }
+}
+
+bool DBHotkeyConditionData::isAllowedForDate(const QDateTime&) const {
+    const bool pressed = isHotkeyCombinationPressed();
+    if (hotkeyStatusValue() == TQHotkeyStatusNotPressed) {
+        if (pressed) {
+            TQ_LOG_DEBUG(
+                QStringLiteral("%1 prevented execution because hotkey is pressed!").arg(logDescription()));
+            return false;
+        }
+    } else if (!pressed) {
+        TQ_LOG_DEBUG(
+            QStringLiteral("%1 prevented execution because hotkey is not pressed!").arg(logDescription()));
+        return false;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("%1 allowed execution.").arg(logDescription()));
+    return true;
+}
+
+bool DBHotkeyConditionData::isHotkeyCombinationPressed() const {
+    TQKeyboardState::Modifier modifier = TQKeyboardState::Modifier::Option;
+    switch (hotkeyCombinationValue()) {
+    case TQHotkeyCombinationControl:
+        modifier = TQKeyboardState::Modifier::Control;
+        break;
+    case TQHotkeyCombinationShift:
+        modifier = TQKeyboardState::Modifier::Shift;
+        break;
+    case TQHotkeyCombinationCommand:
+        modifier = TQKeyboardState::Modifier::Command;
+        break;
+    default:
+        break;
+    }
+    return TQKeyboardState::current()->isModifierPressed(modifier);
 }
 
 QString DBHotkeyConditionData::logDescription() const {

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "core/TQLogger.h"
 #include "model/TQModelTypes.h"
 #include "model/_DBHotkeyConditionData.h"
 
 // A hotkey rule: one modifier key that must, or must not, be held down.
 class DBHotkeyConditionData : public _DBHotkeyConditionData {
     Q_OBJECT
+    TQ_DECLARE_LOGGER
 
 public:
     DBHotkeyConditionData();
 
     // "Control", "Option", "Shift" or "Command"; any other value reads as Option.
     static QString combinationName(qint32 combination);
+    // Whether the key is in the required state now; the moment does not count.
+    bool isAllowedForDate(const QDateTime& date) const;
+    // Whether the rule's modifier key is held down at the time of the call.
+    bool isHotkeyCombinationPressed() const;
+
     QString logDescription() const override;
 };

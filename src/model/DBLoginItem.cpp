@@ -1,7 +1,9 @@
 #include "model/DBLoginItem.h"
 
 #include "core/TQConveniences.h"
+#include "core/TQDate.h"
 #include "core/TQWorkspace.h"
+#include "model/TQDefaultLoginItemExecutionHandler.h"
 
 #include <QFileInfo>
 
@@ -74,6 +76,28 @@ void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemIte
 
 bool DBLoginItem::isRepresentingSystemItem(const TQSystemItemValues& systemItem) const {
     return displayName() == systemItem.displayName || fullPath() == systemItem.fullPath;
+}
+
+std::shared_ptr<DBLoginItemExecutionHandler> DBLoginItem::executionHandler() {
+    if (!m_executionHandler) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing default login item execution handler..."));
+        m_executionHandler = TQDefaultLoginItemExecutionHandler::executionHandler();
+    }
+    return m_executionHandler;
+}
+
+void DBLoginItem::setExecutionHandler(std::shared_ptr<DBLoginItemExecutionHandler> handler) {
+    m_executionHandler = std::move(handler);
+}
+
+bool DBLoginItem::canExecuteAtDate(const QDateTime& date) {
+    TQ_LOG_DEBUG(QStringLiteral("Validating execution at %1...").arg(TQDate::logString(date)));
+    return executionHandler()->canExecuteItem(this, date);
+}
+
+bool DBLoginItem::execute(TQError* error) {
+    TQ_LOG_DEBUG(QStringLiteral("Executing..."));
+    return executionHandler()->executeItem(this, error);
 }
 
 QStringList DBLoginItem::keysAffectedByKey(const QString& key) const {

@@ -5,9 +5,14 @@
 #include "model/TQSystemItemValues.h"
 #include "model/_DBLoginItem.h"
 
+#include <QDateTime>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+
+class DBLoginItemExecutionHandler;
+class TQError;
 
 // A login item: an application, document or script in one of the groups, with what the file system and
 // the desktop say about its path.
@@ -35,9 +40,16 @@ public:
     void assignValuesFromSystemItem(const TQSystemItemValues& systemItem);
     // Same display name or same full path, compared exactly.
     bool isRepresentingSystemItem(const TQSystemItemValues& systemItem) const;
+    // The handler that decides for and starts this item; a default one is installed on first use.
+    std::shared_ptr<DBLoginItemExecutionHandler> executionHandler();
+    void setExecutionHandler(std::shared_ptr<DBLoginItemExecutionHandler> handler);
+    bool canExecuteAtDate(const QDateTime& date);
+    // Opens the item without any check; callers that want the checks ask canExecuteAtDate first.
+    bool execute(TQError* error = nullptr);
 
     QStringList keysAffectedByKey(const QString& key) const override;
 
 private:
+    std::shared_ptr<DBLoginItemExecutionHandler> m_executionHandler;
     mutable std::optional<QString> m_iconImage;
 };

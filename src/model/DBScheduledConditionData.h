@@ -17,6 +17,17 @@ public:
     // The day the rule's times are built on: 1 October 2006 at `hour`:00 in the current calendar.
     static QDateTime referenceTime(int hour);
 
+    // Whether the rule's window, then its days, cover `date`; both ends of the window are inclusive and a
+    // window never wraps past midnight.
+    bool isAllowedForDate(const QDateTime& date) const;
+    // Hour × 60 + minute of `date` in the current time zone, read now; seconds are dropped. A missing time
+    // counts as midnight.
+    static int timeAsMinutesFromMidnight(const QDateTime& date);
+    // The weekday of `date` in the current time zone, Sunday = 1 … Saturday = 7.
+    static int weekdayOfDate(const QDateTime& date);
+    // Whether the rule's day value includes weekday `weekday` (Sunday = 1 … Saturday = 7).
+    static bool isScheduleDayMatchingWeekday(qint32 scheduleDay, int weekday);
+
     void awakeFromInsert() override;
     QString logDescription() const override;
 };

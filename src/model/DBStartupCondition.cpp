@@ -1,8 +1,10 @@
 #include "model/DBStartupCondition.h"
 
+#include "core/TQDate.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBScheduledConditionData.h"
 #include "model/TQDatabaseProvider.h"
+#include "model/TQDefaultStartupConditionEvaluationHandler.h"
 #include "store/TQManagedObjectContext.h"
 
 TQ_DEFINE_LOGGER(DBStartupCondition)
@@ -53,6 +55,23 @@ void DBStartupCondition::setConditionType(std::optional<qint32> value) {
         }
     }
     _DBStartupCondition::setConditionType(value);
+}
+
+std::shared_ptr<DBStartupConditionEvaluationHandler> DBStartupCondition::evaluationHandler() {
+    if (!m_evaluationHandler) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing default evaluation handler..."));
+        m_evaluationHandler = TQDefaultStartupConditionEvaluationHandler::evaluationHandler();
+    }
+    return m_evaluationHandler;
+}
+
+void DBStartupCondition::setEvaluationHandler(std::shared_ptr<DBStartupConditionEvaluationHandler> handler) {
+    m_evaluationHandler = std::move(handler);
+}
+
+bool DBStartupCondition::isAllowedForDate(const QDateTime& date) {
+    TQ_LOG_DEBUG(QStringLiteral("Evaluating for date %1...").arg(TQDate::logString(date)));
+    return evaluationHandler()->isConditionAllowedForDate(this, date);
 }
 
 void DBStartupCondition::awakeFromInsert() {

@@ -10,10 +10,12 @@
 #include "engine/TQItemsReadingOperation.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
+#include "model/DBScheduledConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 #include "model/TQSystemItemValues.h"
 #include "support/TQLaunchRecord.h"
@@ -62,9 +64,10 @@ QString autostartFolder()
     return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
 }
 
+// Each test gets a folder of its own: a child of an earlier test may write its record late.
 QString records()
 {
-    return TQTestFiles::root() + QStringLiteral("/records");
+    return qEnvironmentVariable("DAWNLY_RECORD_DIR");
 }
 
 // A desktop entry outside the autostart folder whose program records its start.
@@ -138,13 +141,13 @@ void tst_TQApplicationItemsHandler::initTestCase()
     // Dawnly's own entry, as an installed copy would have it.
     QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/dawnly.desktop"),
                                    "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n"));
-    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(records()));
 }
 
 void tst_TQApplicationItemsHandler::init()
 {
     QDir(autostartFolder()).removeRecursively();
-    QDir(records()).removeRecursively();
+    static int test = 0;
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
     QVERIFY(QDir().mkpath(autostartFolder()));
     QVERIFY(QDir().mkpath(records()));
     m_store = TQModelTestStore::useFreshStore();
@@ -436,26 +439,32 @@ void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder()
     DBStartupCondition* never = conditions->createConditionWithType(TQConditionTypeScheduled);
     never->setDisplayName(QStringLiteral("Never"));
     // A window that wraps past midnight contains no minute.
-    DBScheduledConditionData* rule = never->schedulesSet().values().first();
+    DBScheduledConditionData* rule = *never->schedulesSet().values().begin();
     rule->setScheduleFromTime(QDateTime(QDate(2026, 1, 1), QTime(23, 59)));
     rule->setScheduleToTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
     DBLoginItem* first = storeItem(applications(), QStringLiteral("First"), recorderEntry(QStringLiteral("First")));
     DBLoginItem* skipped = storeItem(applications(), QStringLiteral("Skipped"), recorderEntry(QStringLiteral("Skipped")));
     DBLoginItem* disabled = storeItem(applications(), QStringLiteral("Disabled"), recorderEntry(QStringLiteral("Disabled")));
     storeItem(applications(), QStringLiteral("Last"), recorderEntry(QStringLiteral("Last")));
-    skipped->startupConditionsSet().insert(never);
+    skipped->startupConditionsSet().add(never);
     disabled->setStartupModeValue(TQStartupModeDisabled);
-    applications()->moveItems({first}, 3);
+    applications()->moveItems({first}, 4);
     QVERIFY(tq::databaseProvider()->save());
 
-    qputenv("DAWNLY_RECORD_SLEEP", "2");
+    NotificationLog log;
     TQApplicationItemsHandler handler;
     QVERIFY(handler.startExecutingItems());
     handler.waitUntilOperationsAreFinished();
-    qunsetenv("DAWNLY_RECORD_SLEEP");
+    QStringList opened;
+    for (const TQNotification& n : log.received) {
+        if (n.name == ItemExecutionWillStart)
+            opened.append(n.userInfo.value(ItemDisplayNameKey).toString());
+    }
+    QCOMPARE(opened, (QStringList{QStringLiteral("Last"), QStringLiteral("First")}));
     QTRY_COMPARE(launchedNames().size(), 2);
-    // Records are listed by pid, which grows in launch order here.
-    QCOMPARE(launchedNames(), (QStringList{QStringLiteral("Last"), QStringLiteral("First")}));
+    QStringList launched = launchedNames();
+    launched.sort();
+    QCOMPARE(launched, (QStringList{QStringLiteral("First"), QStringLiteral("Last")}));
 }
 
 void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeAndGo()

@@ -1,0 +1,3 @@
+#include "model/DBLoginItemExecutionHandler.h"
+
+DBLoginItemExecutionHandler::~DBLoginItemExecutionHandler() = default;

@@ -1,0 +1,3 @@
+#include "model/DBStartupConditionEvaluationHandler.h"
+
+DBStartupConditionEvaluationHandler::~DBStartupConditionEvaluationHandler() = default;

@@ -1,0 +1,84 @@
+#include "model/TQDefaultLoginItemExecutionHandler.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQError.h"
+#include "core/TQWorkspace.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+
+TQ_DEFINE_LOGGER(TQDefaultLoginItemExecutionHandler)
+
+std::shared_ptr<TQDefaultLoginItemExecutionHandler> TQDefaultLoginItemExecutionHandler::executionHandler() {
+    return std::make_shared<TQDefaultLoginItemExecutionHandler>();
+}
+
+bool TQDefaultLoginItemExecutionHandler::canExecuteItem(DBLoginItem* item, const QDateTime& date) {
+    return validateEnabledStatusForItem(item) && validateConditionsForItem(item, date) &&
+           validateLaunchedStatusForItem(item);
+}
+
+bool TQDefaultLoginItemExecutionHandler::executeItem(DBLoginItem* item, TQError* error) {
+    const TQLaunchResult result =
+        tq::workspace()->openItem(item->fullPathURL().toLocalFile(), launchFlagsForItem(item));
+    if (result.ok)
+        return true;
+    if (error) {
+        TQ_LOG_WARN(
+            QStringLiteral("Failed opening %1, error was %2!").arg(item->displayName()).arg(result.status));
+        *error = TQError::errorWithCode(
+            TQError::OpenItemFailed, tr("Failed opening %1!").arg(item->niceDisplayName()), result.message);
+        error->setOSStatus(result.status);
+    }
+    return false;
+}
+
+bool TQDefaultLoginItemExecutionHandler::validateEnabledStatusForItem(DBLoginItem* item) const {
+    if (item->startupModeValue() == TQStartupModeDisabled) {
+        TQ_LOG_DEBUG(QStringLiteral("Execution prevented because item is disabled!"));
+        return false;
+    }
+    return true;
+}
+
+bool TQDefaultLoginItemExecutionHandler::validateConditionsForItem(DBLoginItem* item,
+                                                                   const QDateTime& date) const {
+    const QSet<DBStartupCondition*> conditions = item->startupConditions();
+    if (conditions.isEmpty()) {
+        TQ_LOG_DEBUG(QStringLiteral("Execution allowed because item has no conditions!"));
+        return true;
+    }
+    for (DBStartupCondition* condition : conditions) {
+        if (!condition->isAllowedForDate(date)) {
+            TQ_LOG_DEBUG(QStringLiteral("Execution prevented because %1 prevented it!")
+                             .arg(condition->logDescription()));
+            return false;
+        }
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Execution allowed because all conditions allwed it!"));
+    return true;
+}
+
+bool TQDefaultLoginItemExecutionHandler::validateLaunchedStatusForItem(DBLoginItem* item) const {
+    switch (item->itemType()) {
+    case TQLoginItemTypeDocument:
+        return true;
+    case TQLoginItemTypeApplication:
+        // Exact string equality: another copy of the program, or the same path spelled differently, is
+        // another application.
+        if (tq::workspace()->runningApplicationPaths().contains(item->fullPath(), Qt::CaseSensitive)) {
+            TQ_LOG_DEBUG(QStringLiteral("Execution prevented because application is already running!"));
+            return false;
+        }
+        return true;
+    case TQLoginItemTypeUnknown:
+        break;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Execution prevented because item is of unknown type!"));
+    return false;
+}
+
+quint32 TQDefaultLoginItemExecutionHandler::launchFlagsForItem(DBLoginItem* item) const {
+    if (item->startupModeValue() == TQStartupModeHide)
+        return LaunchDefaults | LaunchAndHide;
+    return LaunchDefaults;
+}
