@@ -4,14 +4,13 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "support/TQCapturingLogSink.h"
+#include "support/TQFakeKeyboard.h"
 #include "support/TQTestFiles.h"
 #include "system/TQXkbKeyboardState.h"
 
 #include <QFile>
 #include <QTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 // The hotkey rule on a real X server: the key state is the one of the moment the condition is evaluated.
@@ -26,33 +25,23 @@ private Q_SLOTS:
 private:
     void setAlt(bool down);
 
-    Display* m_display = nullptr;
+    std::unique_ptr<TQFakeKeyboard> m_keyboard;
 };
 
 void tst_DBHotkeyConditionData::initTestCase() {
-    m_display = XOpenDisplay(nullptr);
-    QVERIFY2(m_display, "the test runs under Xvfb");
-    int event = 0;
-    int error = 0;
-    int major = 0;
-    int minor = 0;
-    QVERIFY(XTestQueryExtension(m_display, &event, &error, &major, &minor));
+    m_keyboard = std::make_unique<TQFakeKeyboard>();
+    QVERIFY2(m_keyboard->isValid(), "the test runs under Xvfb with XTEST");
     TQXkbKeyboardState::install();
     TQLogRegistry::instance().setAllLevels(TQLogLevel::Debug);
 }
 
 void tst_DBHotkeyConditionData::cleanupTestCase() {
-    if (m_display) {
-        setAlt(false);
-        XCloseDisplay(m_display);
-    }
+    if (m_keyboard)
+        m_keyboard->setKey(XK_Alt_L, false);
 }
 
 void tst_DBHotkeyConditionData::setAlt(bool down) {
-    const KeyCode code = XKeysymToKeycode(m_display, XK_Alt_L);
-    QVERIFY(code != 0);
-    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
-    XSync(m_display, False);
+    QVERIFY(m_keyboard->setKey(XK_Alt_L, down));
 }
 
 void tst_DBHotkeyConditionData::keyStateIsReadAtEvaluation() {
