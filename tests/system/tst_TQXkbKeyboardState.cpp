@@ -5,9 +5,8 @@
 #include <QTest>
 
 #include "support/TQCapturingLogSink.h"
+#include "support/TQFakeKeyboard.h"
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
 using Modifier = TQKeyboardState::Modifier;
@@ -27,7 +26,6 @@ class tst_TQXkbKeyboardState : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void heldKeyReadsPressed_data();
     void heldKeyReadsPressed();
     void withoutDisplayNothingIsPressed();
@@ -36,29 +34,16 @@ private Q_SLOTS:
 private:
     void setKey(unsigned long keysym, bool down);
 
-    Display* m_display = nullptr;
+    std::unique_ptr<TQFakeKeyboard> m_keyboard;
 };
 
 void tst_TQXkbKeyboardState::initTestCase() {
-    m_display = XOpenDisplay(nullptr);
-    QVERIFY2(m_display, "the test runs under Xvfb");
-    int event = 0;
-    int error = 0;
-    int major = 0;
-    int minor = 0;
-    QVERIFY(XTestQueryExtension(m_display, &event, &error, &major, &minor));
-}
-
-void tst_TQXkbKeyboardState::cleanupTestCase() {
-    if (m_display)
-        XCloseDisplay(m_display);
+    m_keyboard = std::make_unique<TQFakeKeyboard>();
+    QVERIFY2(m_keyboard->isValid(), "the test runs under Xvfb with XTEST");
 }
 
 void tst_TQXkbKeyboardState::setKey(unsigned long keysym, bool down) {
-    const KeyCode code = XKeysymToKeycode(m_display, keysym);
-    QVERIFY(code != 0);
-    XTestFakeKeyEvent(m_display, code, down ? True : False, CurrentTime);
-    XSync(m_display, False);
+    QVERIFY(m_keyboard->setKey(keysym, down));
 }
 
 void tst_TQXkbKeyboardState::heldKeyReadsPressed_data() {
