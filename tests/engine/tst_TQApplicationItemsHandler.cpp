@@ -89,6 +89,24 @@ QStringList launchedNames()
     return names;
 }
 
+// Opens items through the desktop, except that the second open waits for `release` and then fails.
+class GatedWorkspace : public TQDesktopWorkspace {
+public:
+    TQLaunchResult openItem(const QString& path, quint32 flags) override
+    {
+        if (++opened != 2)
+            return TQDesktopWorkspace::openItem(path, flags);
+        waiting = true;
+        while (!release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return {false, EIO, QStringLiteral("Input/output error")};
+    }
+
+    std::atomic<int> opened{0};
+    std::atomic<bool> waiting{false};
+    std::atomic<bool> release{false};
+};
+
 } // namespace
 
 class tst_TQApplicationItemsHandler : public QObject {
@@ -415,21 +433,29 @@ void tst_TQApplicationItemsHandler::emptyGroupPostsNothing()
 
 void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt()
 {
-    for (int i = 0; i < 40; ++i)
+    for (int i = 0; i < 3; ++i)
         storeItem(applications(), QStringLiteral("Item%1").arg(i), recorderEntry(QStringLiteral("Item%1").arg(i)));
+    // The second open holds until the main thread has cancelled the run, then fails.
+    auto workspace = std::make_shared<GatedWorkspace>();
+    tq::serviceProvider()->setWorkspace(workspace);
     NotificationLog log;
     TQApplicationItemsHandler handler;
-    tq::notificationCenter()->addObserver(&log, ItemExecutionDidEnd, nullptr,
-                                          [&](const TQNotification&) { handler.cancelItemsOperations(); });
     QVERIFY(handler.startExecutingItems());
+    QTRY_VERIFY(workspace->waiting.load());
+    handler.cancelItemsOperations();
+    workspace->release = true;
     handler.waitUntilOperationsAreFinished();
-    const QStringList names = log.names();
-    QCOMPARE(names.first(), QStringLiteral("ApplicationItemsExecutionWillStart"));
-    QCOMPARE(names.last(), QStringLiteral("ApplicationItemsExecutionDidEnd"));
-    QCOMPARE(names.count(QStringLiteral("ApplicationItemsExecutionDidEnd")), 1);
-    // The run stopped well before the end of the list.
-    QVERIFY2(names.count(QStringLiteral("ApplicationItemsItemExecutionWillStart")) < 40, qPrintable(names.join(u' ')));
-    QVERIFY(!names.contains(QStringLiteral("ApplicationItemsExecutionDidFail")));
+    tq::serviceProvider()->restoreDefaultServices();
+    // The failure of the open that was under way is still posted; its did-end is not.
+    QCOMPARE(log.names(), (QStringList{
+                              QStringLiteral("ApplicationItemsExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionDidEnd"),
+                              QStringLiteral("ApplicationItemsItemExecutionWillStart"),
+                              QStringLiteral("ApplicationItemsItemExecutionDidFail"),
+                              QStringLiteral("ApplicationItemsExecutionDidEnd"),
+                          }));
+    QCOMPARE(workspace->opened.load(), 2);
 }
 
 void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder()
