@@ -7,8 +7,16 @@
 #include "core/TQResources.h"
 #include "core/TQSimpleLogFormatter.h"
 
+#include "core/TQNotificationCenter.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQItemsNotifications.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQModelController.h"
+#include "system/TQSystemItemsProvider.h"
+
 #include <QCoreApplication>
 #include <QFile>
+#include <QTimer>
 
 TQ_DEFINE_LOGGER(TQAppDelegate)
 
@@ -65,10 +73,77 @@ void TQAppDelegate::changeLoggingLevelsOfAllClassesTo(int value) {
 
 void TQAppDelegate::applicationDidFinishLaunching() {
     TQ_LOG_NORMAL(QStringLiteral("Application did finish launching..."));
+    TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
+    TQ_LOG_INFO(QStringLiteral("Initializing items handlers..."));
+    m_userItemsProvider = TQSystemItemsProvider::create();
+    m_applicationItemsHandler = std::make_unique<TQApplicationItemsHandler>();
+    m_applicationItemsHandler->registerItemsProvider(m_userItemsProvider.get());
+    TQ_LOG_INFO(QStringLiteral("Hooking up stuff..."));
+    connectNotifications();
     DawnlyDefaults& defaults = tq::userDefaults();
+    bool executing = false;
+    if (defaults.performExecuteAtStartup()) {
+        TQ_LOG_INFO(QStringLiteral("Issuing items execution..."));
+        executing = m_applicationItemsHandler->startExecutingItems();
+    }
+    if (!executing) {
+        TQ_LOG_INFO(QStringLiteral("Checking for new items..."));
+        m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+        // A disabled Dawnly reads nothing, so no pass will end the launch's work.
+        if (!defaults.enableDawnly())
+            QTimer::singleShot(0, this, &TQAppDelegate::initialWorkFinished);
+    }
     defaults.setPerformExecuteAtStartup(true);
     defaults.setIsFirstLaunch(false);
     defaults.synchronize();
+}
+
+void TQAppDelegate::connectNotifications() {
+    using namespace TQItemsNotifications;
+    TQNotificationCenter* center = tq::notificationCenter();
+    center->addObserver(this, ApplicationItemsDidChange, nullptr,
+                        [this](const TQNotification&) { applicationItemsDidChange(); });
+    center->addObserver(this, ExecutionDidEnd, nullptr, [this](const TQNotification&) {
+        if (tq::userDefaults().enableDawnly())
+            m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+        else if (m_firstItemsChange)
+            applicationItemsDidChange();
+    });
+    center->addObserver(this, ItemExecutionDidFail, nullptr, [this](const TQNotification& n) {
+        const TQError error = n.userInfo.value(ErrorKey).value<TQError>();
+        TQ_LOG_ERROR(QStringLiteral("%1 could not be started: %2")
+                         .arg(n.userInfo.value(ItemDisplayNameKey).toString(), error.logDescription()));
+    });
+}
+
+void TQAppDelegate::applicationItemsDidChange() {
+    if (!m_firstItemsChange)
+        return;
+    m_firstItemsChange = false;
+    Q_EMIT initialWorkFinished();
+}
+
+bool TQAppDelegate::applicationShouldTerminate() {
+    TQ_LOG_INFO(QStringLiteral("Saving before teminating..."));
+    return TQModelController::sharedTQModelController()->databaseProvider()->save();
+}
+
+bool TQAppDelegate::respondsToDatabaseProviderOperation(Operation operation) const {
+    return operation == Operation::InitializedEmptyManagedObjectContext ||
+           operation == Operation::SaveFailed || operation == Operation::StoreInitFailed;
+}
+
+void TQAppDelegate::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
+    TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
+}
+
+void TQAppDelegate::databaseProviderSaveFailedWithError(TQDatabaseProvider*, const TQError& error) {
+    TQ_LOG_ERROR(QStringLiteral("Saving the store failed: %1").arg(error.logDescription()));
+}
+
+void TQAppDelegate::databaseProviderStoreInitFailedWithError(TQDatabaseProvider*, const TQError& error) {
+    TQ_LOG_ERROR(QStringLiteral("Opening the store failed: %1").arg(error.logDescription()));
+    QCoreApplication::exit(1);
 }
 
 void TQAppDelegate::applicationWillTerminate() {
@@ -81,4 +156,11 @@ void TQAppDelegate::invalidate() {
         return;
     m_invalidated = true;
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    if (m_userItemsProvider)
+        m_userItemsProvider->invalidate();
+    if (m_applicationItemsHandler)
+        m_applicationItemsHandler->invalidate();
+    m_applicationItemsHandler.reset();
+    m_userItemsProvider.reset();
+    tq::notificationCenter()->removeObserver(this);
 }

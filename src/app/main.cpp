@@ -7,8 +7,6 @@
 
 #include <QTimer>
 
-#include <cstdlib>
-
 int main(int argc, char** argv) {
     // Without a display (a console login, a remote shell) the application still runs its login work.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -19,19 +17,21 @@ int main(int argc, char** argv) {
     TQAppDelegate::initialize();
     TQDesktopWorkspace::install();
     TQXkbKeyboardState::install();
-    TQTerminationSignals terminationSignals;
-    QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &app,
-                     &QCoreApplication::quit);
     int status = 0;
     {
         TQAppDelegate delegate;
+        // The store is saved before the application ends; a failed save keeps it running.
+        const auto terminate = [&delegate] {
+            if (delegate.applicationShouldTerminate())
+                QCoreApplication::quit();
+        };
+        TQTerminationSignals terminationSignals;
+        QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &app, terminate);
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                          &TQAppDelegate::applicationWillTerminate);
-        QTimer::singleShot(0, &delegate, [&delegate] {
-            delegate.applicationDidFinishLaunching();
-            // No window keeps the application open yet.
-            QCoreApplication::quit();
-        });
+        // No window keeps the application open yet: it ends once its login work is done.
+        QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &app, terminate);
+        QTimer::singleShot(0, &delegate, &TQAppDelegate::applicationDidFinishLaunching);
         status = app.exec();
     }
     TQLogging::shutdown();
