@@ -3,6 +3,8 @@
 
 #include "system/TQLauncher.h"
 
+#include "TQBenchTiming.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <spawn.h>
@@ -20,21 +22,6 @@ namespace {
 
 constexpr int ItemCount = 50;
 constexpr int Rounds = 9;
-
-template<typename Function>
-double medianMilliseconds(Function function)
-{
-    std::vector<double> times;
-    function(); // warm-up
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        function();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 
@@ -57,12 +44,12 @@ int main(int argc, char** argv)
     }
 
     const TQLauncher launcher;
-    const double launcherTime = medianMilliseconds([&] {
+    const double launcherTime = medianMilliseconds(Rounds, [&] {
         for (const QString& entry : entries)
             launcher.openItem(entry, TQLauncher::LaunchDefaults);
     });
     std::vector<pid_t> children;
-    const double spawnTime = medianMilliseconds([&] {
+    const double spawnTime = medianMilliseconds(Rounds, [&] {
         for (int i = 0; i < ItemCount; ++i) {
             const QByteArray number = QByteArray::number(i);
             char* const arguments[] = {const_cast<char*>("/bin/true"), const_cast<char*>("--item"),

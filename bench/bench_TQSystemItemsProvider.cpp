@@ -4,6 +4,8 @@
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
 
+#include "TQBenchTiming.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -20,19 +22,6 @@ namespace {
 
 constexpr int EntryCount = 1000;
 constexpr int Rounds = 7;
-
-template<typename Function>
-double medianMilliseconds(Function function) {
-    std::vector<double> times;
-    for (int round = 0; round < Rounds; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        function();
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 } // namespace
 
@@ -62,11 +51,11 @@ int main(int argc, char** argv) {
     const std::unique_ptr<TQSystemItemsProvider> provider = TQSystemItemsProvider::create();
     qsizetype itemCount = 0;
     const double providerTime =
-        medianMilliseconds([&] { itemCount = provider->systemItemsByReadingFromList().size(); });
+        medianMilliseconds(Rounds, [&] { itemCount = provider->systemItemsByReadingFromList().size(); });
 
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
     qsizetype parsedCount = 0;
-    const double bareTime = medianMilliseconds([&] {
+    const double bareTime = medianMilliseconds(Rounds, [&] {
         parsedCount = 0;
         for (const QString& name : names) {
             GKeyFile* keyFile = g_key_file_new();
