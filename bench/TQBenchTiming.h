@@ -7,8 +7,7 @@
 
 // The median wall time of `rounds` runs of `function`, after one warm-up run, in milliseconds.
 template<typename Function>
-double medianMilliseconds(int rounds, Function function)
-{
+double medianMilliseconds(int rounds, Function function) {
     function();
     std::vector<double> times;
     for (int round = 0; round < rounds; ++round) {

@@ -25,8 +25,7 @@ constexpr int Rounds = 9;
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     QTemporaryDir root;
     if (!root.isValid())
@@ -37,9 +36,10 @@ int main(int argc, char** argv)
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return 1;
-        file.write(QStringLiteral("[Desktop Entry]\nType=Application\nName=Item %1\nExec=/bin/true --item %1\n")
-                       .arg(i)
-                       .toUtf8());
+        file.write(
+            QStringLiteral("[Desktop Entry]\nType=Application\nName=Item %1\nExec=/bin/true --item %1\n")
+                .arg(i)
+                .toUtf8());
         entries.append(path);
     }
 

@@ -17,22 +17,19 @@ public:
 
 TQKeyboardState::~TQKeyboardState() = default;
 
-std::shared_ptr<TQKeyboardState> TQKeyboardState::current()
-{
+std::shared_ptr<TQKeyboardState> TQKeyboardState::current() {
     const QMutexLocker lock(&s_currentMutex);
     if (!s_current)
         s_current = s_factory ? s_factory() : std::make_shared<TQNoKeyboardState>();
     return s_current;
 }
 
-void TQKeyboardState::setCurrent(std::shared_ptr<TQKeyboardState> state)
-{
+void TQKeyboardState::setCurrent(std::shared_ptr<TQKeyboardState> state) {
     const QMutexLocker lock(&s_currentMutex);
     s_current = std::move(state);
 }
 
-void TQKeyboardState::setDefaultFactory(Factory factory)
-{
+void TQKeyboardState::setDefaultFactory(Factory factory) {
     const QMutexLocker lock(&s_currentMutex);
     s_factory = std::move(factory);
     s_current.reset();

@@ -13,8 +13,7 @@ int s_pipe[2] = {-1, -1};
 constexpr int Signals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // Only async-signal-safe work here: the number travels through the socket to the event loop.
-void handleSignal(int number)
-{
+void handleSignal(int number) {
     const int saved = errno;
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(s_pipe[1], &byte, 1);
@@ -24,8 +23,7 @@ void handleSignal(int number)
 } // namespace
 
 TQTerminationSignals::TQTerminationSignals(QObject* parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     if (s_pipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, s_pipe) != 0)
         return;
     m_notifier = new QSocketNotifier(s_pipe[0], QSocketNotifier::Read, this);
@@ -38,14 +36,12 @@ TQTerminationSignals::TQTerminationSignals(QObject* parent)
         ::sigaction(number, &action, nullptr);
 }
 
-TQTerminationSignals::~TQTerminationSignals()
-{
+TQTerminationSignals::~TQTerminationSignals() {
     for (int number : Signals)
         ::signal(number, SIG_DFL);
 }
 
-void TQTerminationSignals::readSignal()
-{
+void TQTerminationSignals::readSignal() {
     unsigned char byte = 0;
     while (::read(s_pipe[0], &byte, 1) == 1)
         Q_EMIT terminationRequested(byte);

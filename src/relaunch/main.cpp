@@ -9,8 +9,7 @@
 
 extern char** environ;
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: dawnly-relaunch PATH PID\n");
         return 2;

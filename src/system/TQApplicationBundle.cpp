@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QStandardPaths>
 
-QString TQApplicationBundle::path()
-{
+QString TQApplicationBundle::path() {
     const QString entry =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("dawnly.desktop"));
     return entry.isEmpty() ? QCoreApplication::applicationFilePath() : entry;

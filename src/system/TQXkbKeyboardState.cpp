@@ -66,7 +66,6 @@ _XDisplay* TQXkbKeyboardState::display() const {
     return m_display;
 }
 
-void TQXkbKeyboardState::install()
-{
+void TQXkbKeyboardState::install() {
     TQKeyboardState::setDefaultFactory([] { return std::make_shared<TQXkbKeyboardState>(); });
 }

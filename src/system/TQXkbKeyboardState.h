@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TQLogger.h"
 #include "core/TQKeyboardState.h"
+#include "core/TQLogger.h"
 
 #include <QByteArray>
 #include <QMutex>

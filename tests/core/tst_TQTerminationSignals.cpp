@@ -14,16 +14,14 @@ private Q_SLOTS:
     void signalsArriveOnTheEventLoop();
 };
 
-void tst_TQTerminationSignals::signalsArriveOnTheEventLoop_data()
-{
+void tst_TQTerminationSignals::signalsArriveOnTheEventLoop_data() {
     QTest::addColumn<int>("number");
     QTest::newRow("SIGTERM") << int(SIGTERM);
     QTest::newRow("SIGINT") << int(SIGINT);
     QTest::newRow("SIGHUP") << int(SIGHUP);
 }
 
-void tst_TQTerminationSignals::signalsArriveOnTheEventLoop()
-{
+void tst_TQTerminationSignals::signalsArriveOnTheEventLoop() {
     QFETCH(int, number);
     TQTerminationSignals watcher;
     QSignalSpy spy(&watcher, &TQTerminationSignals::terminationRequested);
