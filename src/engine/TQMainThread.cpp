@@ -35,6 +35,9 @@ bool TQMainThread::invokeAndWait(const std::function<void()>& work, const TQOper
         return true;
     }
     auto call = std::make_shared<Call>();
+    // Held from before the posting, so the main thread's first lock of it orders everything written here
+    // before the work runs, whatever the event queue does.
+    std::unique_lock locker(call->mutex);
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [call, work] {
@@ -50,7 +53,6 @@ bool TQMainThread::invokeAndWait(const std::function<void()>& work, const TQOper
             call->done.notify_all();
         },
         Qt::QueuedConnection);
-    std::unique_lock locker(call->mutex);
     for (;;) {
         if (call->done.wait_for(locker, std::chrono::milliseconds(20), [&] { return call->finished; }))
             return true;
