@@ -1,0 +1,508 @@
+#include "engine/TQControllerFunctions.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QUrl>
+
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQStrings.h"
+#include "core/TQWorkspace.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQErrorPresenter.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQPasteboardData.h"
+#include "engine/TQSystemItemConverter.h"
+#include "model/DBLoginGroup.h"
+#include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
+#include "model/TQModelTypes.h"
+#include "store/TQManagedObjectContext.h"
+#include "store/TQUndoManager.h"
+
+TQ_DEFINE_LOGGER(TQControllerFunctions)
+
+using namespace TQItemsNotifications;
+
+namespace {
+
+QString groupName(const TQLoginItemsController* controller) {
+    return controller && controller->group() ? controller->group()->displayName() : QString();
+}
+
+// Group positions are ints; any index beyond the last item means the end.
+int groupIndex(qint64 index) {
+    return int(std::clamp<qint64>(index, 0, INT_MAX));
+}
+
+// One user action's store changes as one named step; without a name the changes join the caller's step.
+class UndoStep {
+public:
+    UndoStep(TQControllerFunctions::UndoNameFunction name, TQUndoManager* manager)
+        : m_name(name)
+        , m_manager(name ? manager : nullptr) {
+        if (!m_manager)
+            return;
+        // Changes made before this action are closed as a step of their own rather than joining it.
+        if (TQManagedObjectContext* context = tq::databaseProvider()->managedObjectContext())
+            context->processPendingChanges();
+        m_manager->beginUndoGrouping();
+    }
+    ~UndoStep() { close(); }
+
+    void setCount(qsizetype count) { m_count = count; }
+    void close() {
+        if (!m_manager)
+            return;
+        m_manager->setActionName(m_name(m_count));
+        m_manager->endUndoGrouping();
+        m_manager = nullptr;
+    }
+
+private:
+    TQControllerFunctions::UndoNameFunction m_name;
+    TQUndoManager* m_manager;
+    qsizetype m_count = 0;
+};
+
+} // namespace
+
+TQControllerFunctions* TQControllerFunctions::sharedTQControllerFunctions() {
+    static QMutex mutex;
+    static TQControllerFunctions* instance = nullptr;
+    QMutexLocker locker(&mutex);
+    if (!instance)
+        instance = new TQControllerFunctions;
+    return instance;
+}
+
+TQUndoManager* TQControllerFunctions::undoManager() const {
+    TQManagedObjectContext* context = tq::databaseProvider()->managedObjectContext();
+    return context ? context->undoManager() : nullptr;
+}
+
+void TQControllerFunctions::presentError(const TQError& error) const {
+    TQErrorPresenter::presenter()->presentError(error);
+}
+
+TQLoginItemsController* TQControllerFunctions::loginItemsControllerForSystemItemAction(qint64 action) const {
+    if (action == TQSystemItemActionImport)
+        return tq::modelController()->applicationGroupController().get();
+    if (action == TQSystemItemActionIgnore)
+        return tq::modelController()->ignoreGroupController().get();
+    TQ_LOG_ERROR(QStringLiteral("Can't convert action %1 to TQLoginItemsController!").arg(action));
+    return nullptr;
+}
+
+// User-level operations
+
+bool TQControllerFunctions::createApplicationItemsWithDataFromArray(const QVariantList& array) {
+    TQ_LOG_INFO(QStringLiteral("Creating %1 application items...").arg(array.size()));
+    const QList<TQSystemItem> items =
+        TQApplicationItemsHandler::createSystemItemsFromDataFromArray(array).value_or(QList<TQSystemItem>());
+    const bool ok =
+        createLoginItemsFromSystemItems(items, TQSystemItemActionImport, TQPasteboardData::EndIndex,
+                                        &TQStrings::undoActionNameForAddingItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished creating application items."));
+    return ok;
+}
+
+bool TQControllerFunctions::createApplicationItemsByImportingSystemItemsFromArray(
+    const QList<TQSystemItem>& items) {
+    TQ_LOG_INFO(
+        QStringLiteral("Creating application items by importing %1 system items...").arg(items.size()));
+    const bool ok =
+        createLoginItemsFromSystemItems(items, TQSystemItemActionImport, TQPasteboardData::EndIndex,
+                                        &TQStrings::undoActionNameForImportingSystemItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished importing application items."));
+    return ok;
+}
+
+bool TQControllerFunctions::createApplicationItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard,
+                                                                               qint64 index) {
+    TQ_LOG_INFO(QStringLiteral("Creating application items from Finder data from pasteboard..."));
+    const bool ok = createItemsFromFileNames(pasteboard, TQSystemItemActionImport, index,
+                                             &TQStrings::undoActionNameForAddingItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished creating application items."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
+    const QMimeData* pasteboard, qint64 index) {
+    TQ_LOG_INFO(QStringLiteral("Moving application items from pasteboard to ignored items at index %1...")
+                    .arg(index));
+    const bool ok =
+        moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::ApplicationItemsType,
+                                     tq::modelController()->applicationGroupController().get(),
+                                     tq::modelController()->ignoreGroupController().get(), index,
+                                     &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to ignored group."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveApplicationItemsFromPasteboardToIndex(const QMimeData* pasteboard,
+                                                                      qint64 index) {
+    TQ_LOG_INFO(QStringLiteral("Moving application items from pasteboard to index %1...").arg(index));
+    TQLoginItemsController* applications = tq::modelController()->applicationGroupController().get();
+    const bool ok =
+        moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::ApplicationItemsType, applications,
+                                     applications, index, &TQStrings::undoActionNameForReorderingItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to index."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveApplicationItemsToIgnoredGroup(const QList<DBLoginItem*>& items) {
+    TQ_LOG_INFO(QStringLiteral("Moving %1 application items to ignored group...").arg(items.size()));
+    const bool ok =
+        moveLoginItems(items, tq::modelController()->applicationGroupController().get(),
+                       tq::modelController()->ignoreGroupController().get(), TQPasteboardData::EndIndex,
+                       &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to ignored group."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items) {
+    TQ_LOG_INFO(QStringLiteral("Moving %1 application items to system preferences...").arg(items.size()));
+    const bool ok =
+        moveLoginItemsToSystemItems(items, tq::modelController()->applicationGroupController().get(),
+                                    tq::modelController()->ignoreGroupController().get(),
+                                    &TQStrings::undoActionNameForMovingItemsToSystemPreferences);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to system preferences."));
+    return ok;
+}
+
+bool TQControllerFunctions::deleteApplicationItems(const QList<DBLoginItem*>& items) {
+    TQ_LOG_INFO(QStringLiteral("Deleting %1 application items...").arg(items.size()));
+    const bool ok = deleteLoginItems(items, tq::modelController()->applicationGroupController().get(),
+                                     nullptr, &TQStrings::undoActionNameForDeletingItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished deleting application items."));
+    return ok;
+}
+
+bool TQControllerFunctions::createIgnoredItemsByImportingSystemItemsFromArray(
+    const QList<TQSystemItem>& items) {
+    TQ_LOG_INFO(QStringLiteral("Creating ignored items by importing %1 system items...").arg(items.size()));
+    const bool ok =
+        createLoginItemsFromSystemItems(items, TQSystemItemActionIgnore, TQPasteboardData::EndIndex,
+                                        &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished importing ignored items."));
+    return ok;
+}
+
+bool TQControllerFunctions::createIgnoredItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard,
+                                                                           qint64 index) {
+    TQ_LOG_INFO(QStringLiteral("Creating ignored items from Finder data from pasteboard..."));
+    const bool ok = createItemsFromFileNames(pasteboard, TQSystemItemActionIgnore, index,
+                                             &TQStrings::undoActionNameForAddingIgnoredItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished creating ignored items."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
+    const QMimeData* pasteboard, qint64 index) {
+    TQ_LOG_INFO(QStringLiteral("Moving ignored items from pasteboard to application items at index %1...")
+                    .arg(index));
+    const bool ok = moveLoginItemsFromPasteboard(
+        pasteboard, TQPasteboardData::IgnoredItemsType, tq::modelController()->ignoreGroupController().get(),
+        tq::modelController()->applicationGroupController().get(), index,
+        &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving ignored items to application group."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveIgnoredItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index) {
+    TQ_LOG_INFO(QStringLiteral("Moving ignored items from pasteboard to index %1...").arg(index));
+    TQLoginItemsController* ignored = tq::modelController()->ignoreGroupController().get();
+    // The order of ignored items is no user-visible state worth an undo step.
+    TQUndoManager* undo = undoManager();
+    if (undo)
+        undo->disableUndoRegistration();
+    const bool ok = moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::IgnoredItemsType, ignored,
+                                                 ignored, index, nullptr);
+    if (undo)
+        undo->enableUndoRegistration();
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving ignored items to index."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveIgnoredItemsToApplicationGroup(const QList<DBLoginItem*>& items) {
+    TQ_LOG_INFO(QStringLiteral("Moving %1 ignored items to application group...").arg(items.size()));
+    const bool ok =
+        moveLoginItems(items, tq::modelController()->ignoreGroupController().get(),
+                       tq::modelController()->applicationGroupController().get(), TQPasteboardData::EndIndex,
+                       &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving ignored items to application group."));
+    return ok;
+}
+
+bool TQControllerFunctions::deleteIgnoredItems(const QList<DBLoginItem*>& items) {
+    TQ_LOG_INFO(QStringLiteral("Deleting %1 ignored items...").arg(items.size()));
+    const bool ok = deleteLoginItems(items, tq::modelController()->ignoreGroupController().get(), nullptr,
+                                     &TQStrings::undoActionNameForDeletingIgnoredItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished deleting ignored items."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveSystemItemsFromPasteboardToApplicationItemsAtIndex(
+    const QMimeData* pasteboard, qint64 index) {
+    TQ_LOG_INFO(
+        QStringLiteral("Moving system items from pasteboard to application items at index %1...").arg(index));
+    const std::optional<QList<TQSystemItem>> items = TQPasteboardData::systemItems(pasteboard);
+    const bool ok =
+        items && createLoginItemsFromSystemItems(*items, TQSystemItemActionImport, index,
+                                                 &TQStrings::undoActionNameForImportingSystemItems);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished importing system items to application group."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard,
+                                                                               qint64 index) {
+    TQ_LOG_INFO(
+        QStringLiteral("Moving system items from pasteboard to ignored items at index %1...").arg(index));
+    const std::optional<QList<TQSystemItem>> items = TQPasteboardData::systemItems(pasteboard);
+    const bool ok = items && createLoginItemsFromSystemItems(
+                                 *items, TQSystemItemActionIgnore, index,
+                                 &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished importing system items to ignore group."));
+    return ok;
+}
+
+bool TQControllerFunctions::deleteSystemItems(const QList<TQSystemItem>& items) {
+    TQ_LOG_INFO(QStringLiteral("Deleting %1 system items...").arg(items.size()));
+    bool ok = false;
+    if (!m_handler) {
+        TQ_LOG_ERROR(QStringLiteral("Can't delete system items because no items handler is set!"));
+    } else {
+        TQError error;
+        ok = m_handler->removeItemsFromSystemItems(items, &error);
+        m_handler->checkForItemsRequiringUserAttention();
+        if (!ok && error.isNull())
+            error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
+                                           tr("Failed removing items from System Preferences."));
+        if (!error.isNull())
+            presentError(error);
+    }
+    TQ_LOG_VERBOSE(QStringLiteral("Finished deleting system items."));
+    return ok;
+}
+
+bool TQControllerFunctions::openItems(const QList<DBLoginItem*>& items) {
+    TQ_LOG_INFO(QStringLiteral("Opening %1 items...").arg(items.size()));
+    bool allOpened = true;
+    for (DBLoginItem* item : items) {
+        if (!item)
+            continue;
+        TQError error;
+        if (item->execute(&error))
+            continue;
+        allOpened = false;
+        TQ_LOG_ERROR(QStringLiteral("Failed opening %1, error was %2!")
+                         .arg(item->niceDisplayName(), error.logDescription()));
+        tq::notificationCenter()->post(ControllerItemExecutionDidFail, this,
+                                       {{ItemIDKey, QVariant::fromValue(item->objectID())},
+                                        {ItemDisplayNameKey, item->niceDisplayName()},
+                                        {ErrorKey, QVariant::fromValue(error)}});
+    }
+    TQ_LOG_VERBOSE(QStringLiteral("Finished opening items."));
+    return allOpened;
+}
+
+bool TQControllerFunctions::revealPathInFinder(const QString& path) {
+    TQ_LOG_INFO(QStringLiteral("Revealing %1 in Finder...").arg(path));
+    bool shown = false;
+    if (!QFileInfo(path).isAbsolute()) {
+        TQ_LOG_ERROR(QStringLiteral("Can't reveal %1 because it is no absolute path!").arg(path));
+    } else {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        if (bus.isConnected()) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.FileManager1"),
+                QStringLiteral("/org/freedesktop/FileManager1"),
+                QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
+            call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
+            const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
+            shown = reply.type() == QDBusMessage::ReplyMessage;
+            if (!shown)
+                TQ_LOG_INFO(QStringLiteral("No file manager showed %1 (%2), opening its folder...")
+                                .arg(path, reply.errorMessage()));
+        }
+        if (!shown) {
+            const QString folder = QFileInfo(path).absolutePath();
+            const TQLaunchResult result = tq::workspace()->openItem(folder, 0);
+            shown = result.ok;
+            if (!shown)
+                TQ_LOG_ERROR(
+                    QStringLiteral("Failed opening folder %1, error was %2!").arg(folder, result.message));
+        }
+    }
+    TQ_LOG_VERBOSE(QStringLiteral("Finished releaving path in finder."));
+    return shown;
+}
+
+bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
+                                                     UndoNameFunction undoName) {
+    const std::optional<QStringList> paths = TQPasteboardData::fileNames(pasteboard);
+    if (!paths)
+        return false;
+    QVariantList array;
+    for (const QString& path : *paths)
+        array.append(path);
+    const QList<TQSystemItem> items =
+        TQApplicationItemsHandler::createSystemItemsFromDataFromArray(array).value_or(QList<TQSystemItem>());
+    return createLoginItemsFromSystemItems(items, action, index, undoName);
+}
+
+// Building blocks
+
+bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> items, qint64 action,
+                                                            qint64 index, UndoNameFunction undoName) {
+    TQ_LOG_DEBUG(QStringLiteral("Creating login items from %1 system items...").arg(items.size()));
+    TQLoginItemsController* target = loginItemsControllerForSystemItemAction(action);
+    if (!target)
+        return false;
+    if (!m_handler) {
+        TQ_LOG_ERROR(QStringLiteral("Can't create login items because no items handler is set!"));
+        return false;
+    }
+    UndoStep step(undoName, undoManager());
+    for (TQSystemItem& item : items) {
+        TQ_LOG_DEBUG(QStringLiteral("Marking %1 with action %2...").arg(item.displayName()).arg(action));
+        item.setAction(action);
+    }
+    const QList<DBLoginItem*> stored = m_handler->updateDatabaseWithSystemItemsFromArray(items);
+    moveLoginItems(stored, target, target, index, nullptr);
+    m_handler->checkForItemsRequiringUserAttention();
+    step.setCount(items.size());
+    step.close();
+    TQ_LOG_DEBUG(QStringLiteral("Finished creating login items."));
+    return true;
+}
+
+bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*>& items,
+                                                        TQLoginItemsController* from,
+                                                        TQLoginItemsController* addTo,
+                                                        UndoNameFunction undoName) {
+    if (!from) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: from != nil"));
+        return false;
+    }
+    if (!m_handler) {
+        TQ_LOG_ERROR(
+            QStringLiteral("Can't move items to system preferences because no items handler is set!"));
+        return false;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to system preferences and marking them ignored...")
+                     .arg(items.size())
+                     .arg(groupName(from)));
+    UndoStep step(undoName, undoManager());
+    const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
+        TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
+    if (addTo) {
+        TQ_LOG_DEBUG(QStringLiteral("Moving items to %1...").arg(groupName(addTo)));
+        moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr);
+    }
+    TQError error;
+    const bool added = m_handler->addItemsToSystemItems(systemItems, &error);
+    m_handler->checkForItemsRequiringUserAttention();
+    step.setCount(items.size());
+    step.close();
+    if (!error.isNull())
+        presentError(error);
+    TQ_LOG_DEBUG(QStringLiteral("Finished moving items to system preferences."));
+    return added;
+}
+
+bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteboard, const QString& dataType,
+                                                         TQLoginItemsController* from,
+                                                         TQLoginItemsController* to, qint64 index,
+                                                         UndoNameFunction undoName) {
+    if (!from || !to) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: %1")
+                         .arg(from ? QStringLiteral("to != nil") : QStringLiteral("from != nil")));
+        return false;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Moving items from %1 to %2 via pasteboard data %3...")
+                     .arg(groupName(from), groupName(to), dataType));
+    const std::optional<QList<qint64>> rows = TQPasteboardData::rows(pasteboard, dataType);
+    if (!rows)
+        return false;
+    const QList<DBLoginItem*> current = from->items().value_or(QList<DBLoginItem*>());
+    QList<DBLoginItem*> taken;
+    for (qint64 row : *rows) {
+        if (row < current.size())
+            taken.append(current.at(row));
+        else
+            TQ_LOG_ERROR(QStringLiteral("Ignoring pasteboard row %1 beyond the %2 items of %3!")
+                             .arg(row)
+                             .arg(current.size())
+                             .arg(groupName(from)));
+    }
+    UndoStep step(undoName, undoManager());
+    const bool ok = moveLoginItems(taken, from, to, index, nullptr);
+    step.setCount(taken.size());
+    step.close();
+    TQ_LOG_DEBUG(QStringLiteral("Finished moving items from pasteboard."));
+    return ok;
+}
+
+bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
+                                           TQLoginItemsController* to, qint64 index,
+                                           UndoNameFunction undoName) {
+    if (!from || !to) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: %1")
+                         .arg(from ? QStringLiteral("to != nil") : QStringLiteral("from != nil")));
+        return false;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to %3...")
+                     .arg(items.size())
+                     .arg(groupName(from), groupName(to)));
+    QList<DBLoginItem*> moving;
+    for (DBLoginItem* item : items) {
+        if (item && item->loginGroup() == from->group() && !moving.contains(item))
+            moving.append(item);
+        else if (item && item->loginGroup() != from->group())
+            TQ_LOG_ERROR(
+                QStringLiteral("Not moving %1 that is not in %2!").arg(item->displayName(), groupName(from)));
+    }
+    UndoStep step(undoName, undoManager());
+    if (from != to && !moving.isEmpty()) {
+        TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to %2...").arg(moving.size()).arg(groupName(to)));
+        TQLoginItemsController::moveItems(moving, to);
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(moving.size()).arg(index));
+    if (!moving.isEmpty())
+        to->moveItems(moving, groupIndex(index));
+    step.setCount(items.size());
+    step.close();
+    TQ_LOG_DEBUG(QStringLiteral("Finished moving items."));
+    return true;
+}
+
+bool TQControllerFunctions::deleteLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
+                                             TQLoginItemsController* addTo, UndoNameFunction undoName) {
+    if (!from) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: from != nil"));
+        return false;
+    }
+    TQ_LOG_DEBUG(QStringLiteral("Deleting %1 items from %2...").arg(items.size()).arg(groupName(from)));
+    UndoStep step(undoName, undoManager());
+    if (addTo)
+        moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr);
+    else
+        from->deleteItems(items);
+    if (m_handler)
+        m_handler->checkForItemsRequiringUserAttention();
+    step.setCount(items.size());
+    step.close();
+    TQ_LOG_DEBUG(QStringLiteral("Finished deleting items."));
+    return true;
+}

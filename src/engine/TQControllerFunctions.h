@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "system/TQSystemItem.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+class DBLoginItem;
+class QMimeData;
+class TQApplicationItemsHandler;
+class TQLoginItemsController;
+class TQUndoManager;
+
+// The item operations a user triggers from a window or the command line. Each changes the stored groups,
+// lets the system list follow through the items handler and records one named undo step per user action.
+// Main thread only.
+class TQControllerFunctions {
+    Q_DECLARE_TR_FUNCTIONS(TQControllerFunctions)
+    TQ_DECLARE_LOGGER
+
+public:
+    // The undo name for a count of items (a TQStrings operation), or none for no undo step of its own.
+    using UndoNameFunction = QString (*)(qsizetype count);
+
+    // Made on the first call, under a lock, and never destroyed.
+    static TQControllerFunctions* sharedTQControllerFunctions();
+
+    TQControllerFunctions(const TQControllerFunctions&) = delete;
+    TQControllerFunctions& operator=(const TQControllerFunctions&) = delete;
+
+    // The handler the application delegate owns; operations that need the system list fail without one.
+    TQApplicationItemsHandler* applicationItemsHandler() const { return m_handler; }
+    void setApplicationItemsHandler(TQApplicationItemsHandler* handler) { m_handler = handler; }
+    // The main store context's undo manager.
+    TQUndoManager* undoManager() const;
+
+    // Paths, file URLs or system items.
+    bool createApplicationItemsWithDataFromArray(const QVariantList& array);
+    bool createApplicationItemsByImportingSystemItemsFromArray(const QList<TQSystemItem>& items);
+    bool createApplicationItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard, qint64 index);
+    bool moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard, qint64 index);
+    bool moveApplicationItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index);
+    bool moveApplicationItemsToIgnoredGroup(const QList<DBLoginItem*>& items);
+    bool moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items);
+    bool deleteApplicationItems(const QList<DBLoginItem*>& items);
+    bool createIgnoredItemsByImportingSystemItemsFromArray(const QList<TQSystemItem>& items);
+    bool createIgnoredItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard, qint64 index);
+    bool moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(const QMimeData* pasteboard, qint64 index);
+    // Not undoable.
+    bool moveIgnoredItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index);
+    bool moveIgnoredItemsToApplicationGroup(const QList<DBLoginItem*>& items);
+    bool deleteIgnoredItems(const QList<DBLoginItem*>& items);
+    bool moveSystemItemsFromPasteboardToApplicationItemsAtIndex(const QMimeData* pasteboard, qint64 index);
+    bool moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard, qint64 index);
+    // Removes entries from the system list; the store is not touched and nothing is recorded for undo.
+    bool deleteSystemItems(const QList<TQSystemItem>& items);
+    // Opens each item at once, without the enabled, condition and running checks; each failure is posted
+    // as "TQControllerItemExecutionDidFailNotification". False when any failed.
+    bool openItems(const QList<DBLoginItem*>& items);
+    // Shows the file selected in a file browser window, or else opens its folder.
+    bool revealPathInFinder(const QString& path);
+
+    // The building blocks; with an undo name each is one undo step, without one it joins the caller's.
+    bool createLoginItemsFromSystemItems(QList<TQSystemItem> items, qint64 action, qint64 index,
+                                         UndoNameFunction undoName);
+    bool moveLoginItemsToSystemItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
+                                     TQLoginItemsController* addTo, UndoNameFunction undoName);
+    bool moveLoginItemsFromPasteboard(const QMimeData* pasteboard, const QString& dataType,
+                                      TQLoginItemsController* from, TQLoginItemsController* to, qint64 index,
+                                      UndoNameFunction undoName);
+    bool moveLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
+                        TQLoginItemsController* to, qint64 index, UndoNameFunction undoName);
+    bool deleteLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
+                          TQLoginItemsController* addTo, UndoNameFunction undoName);
+    // The application group's controller for an import, the ignore group's for an ignore; none otherwise.
+    TQLoginItemsController* loginItemsControllerForSystemItemAction(qint64 action) const;
+
+private:
+    TQControllerFunctions() = default;
+
+    bool createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
+                                  UndoNameFunction undoName);
+    void presentError(const TQError& error) const;
+
+    QPointer<TQApplicationItemsHandler> m_handler;
+};

@@ -1,0 +1,25 @@
+#include "engine/TQErrorPresenter.h"
+
+#include "engine/TQLoggingErrorPresenter.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+QMutex s_presenterMutex;
+std::shared_ptr<TQErrorPresenter> s_presenter;
+
+} // namespace
+
+std::shared_ptr<TQErrorPresenter> TQErrorPresenter::presenter() {
+    QMutexLocker locker(&s_presenterMutex);
+    if (!s_presenter)
+        s_presenter = std::make_shared<TQLoggingErrorPresenter>();
+    return s_presenter;
+}
+
+void TQErrorPresenter::setPresenter(std::shared_ptr<TQErrorPresenter> presenter) {
+    QMutexLocker locker(&s_presenterMutex);
+    s_presenter = std::move(presenter);
+}

@@ -1,0 +1,717 @@
+#include "engine/TQControllerFunctions.h"
+
+#include "TQModelTestStore.h"
+#include "core/DawnlyDefaults.h"
+#include "core/DebuggingOptions.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQServiceProvider.h"
+#include "core/TQWorkspace.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQErrorPresenter.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQItemsReadingOperation.h"
+#include "engine/TQLoggingErrorPresenter.h"
+#include "engine/TQPasteboardData.h"
+#include "model/DBLoginGroup.h"
+#include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
+#include "model/TQSystemItemValues.h"
+#include "store/TQManagedObjectContext.h"
+#include "store/TQUndoManager.h"
+#include "support/TQCapturingLogSink.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQSystemItemsProvider.h"
+
+#include <QCborArray>
+#include <QCborMap>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
+
+using namespace TQItemsNotifications;
+
+namespace {
+
+QString autostartFolder() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
+}
+
+QString records() {
+    return qEnvironmentVariable("DAWNLY_RECORD_DIR");
+}
+
+// A desktop entry outside the autostart folder whose program records its start.
+QString recorderEntry(const QString& name, const QByteArray& program = {}) {
+    const QString path = TQTestFiles::root() + QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
+    const QByteArray exec = program.isEmpty() ? QFile::encodeName(TQLaunchRecord::recorderPath()) : program;
+    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                                     "\nExec=" + exec + " " + name.toUtf8() + "\n");
+    return path;
+}
+
+QStringList launchedNames() {
+    QStringList names;
+    for (const TQLaunchRecord& record : TQLaunchRecord::readAll(records()))
+        names.append(record.arguments.value(1));
+    names.sort();
+    return names;
+}
+
+// Keeps the errors it is asked to present.
+class RecordingPresenter : public TQErrorPresenter {
+public:
+    void presentError(const TQError& error) override { presented.append(error); }
+    QList<TQError> presented;
+};
+
+// Records the folders opened when no file manager answers.
+class RecordingWorkspace : public TQWorkspace {
+public:
+    TQLaunchResult openItem(const QString& path, quint32) override {
+        opened.append(path);
+        return {true, 0, {}};
+    }
+    QStringList opened;
+};
+
+TQControllerFunctions* functions() {
+    return TQControllerFunctions::sharedTQControllerFunctions();
+}
+
+TQLoginItemsController* applications() {
+    return tq::modelController()->applicationGroupController().get();
+}
+
+TQLoginItemsController* ignored() {
+    return tq::modelController()->ignoreGroupController().get();
+}
+
+QStringList names(TQLoginItemsController* group) {
+    return TQModelTestStore::names(group->items().value_or(QList<DBLoginItem*>()));
+}
+
+DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name, const QString& path = {}) {
+    const TQSystemItemValues values{name, path.isEmpty() ? QStringLiteral("/opt/") + name : path,
+                                    TQStartupModeShow};
+    return group->createItemWithSystemItem(&values);
+}
+
+QList<DBLoginItem*> itemsNamed(TQLoginItemsController* group, const QStringList& wanted) {
+    QList<DBLoginItem*> found;
+    for (DBLoginItem* item : group->items().value_or(QList<DBLoginItem*>()))
+        if (wanted.contains(item->displayName()))
+            found.append(item);
+    return found;
+}
+
+std::unique_ptr<QMimeData> rowsData(const QString& type, const QList<qint64>& rows) {
+    auto data = std::make_unique<QMimeData>();
+    TQPasteboardData::setRows(data.get(), type, rows);
+    return data;
+}
+
+QStringList split(const QString& list) {
+    return list.isEmpty() ? QStringList() : list.split(u',');
+}
+
+enum Operation {
+    AddFromData,
+    ImportSystemItems,
+    AddFromFinder,
+    AppsToIgnoredViaPasteboard,
+    ReorderApps,
+    AppsToIgnored,
+    DeleteApps,
+    IgnoreSystemItems,
+    IgnoredFromFinder,
+    IgnoredToAppsViaPasteboard,
+    IgnoredToApps,
+    DeleteIgnored,
+    SystemItemsToAppsViaPasteboard,
+    SystemItemsToIgnoredViaPasteboard,
+};
+
+} // namespace
+
+class tst_TQControllerFunctions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void oneSharedInstance();
+    void operationsAreOneNamedUndoStep_data();
+    void operationsAreOneNamedUndoStep();
+    void importOfIgnoredEntryMovesItAndUndoLeavesTheList();
+    void rowsMoveInTheGroupsOrder();
+    void reorderingIgnoredItemsIsNotUndoable();
+    void movingToSystemListSkipsMissingFile();
+    void emptyFileListQueuesReadingWithoutAStep();
+    void openItemsOpensDisabledAndPostsFailures();
+    void deleteSystemItemsLeavesTheStore();
+    void listErrorsArePresentedAfterTheStoreChange();
+    void revealFallsBackToTheFolder();
+    void pasteboardRoundTrip();
+    void badPasteboardContent_data();
+    void badPasteboardContent();
+    void loggingPresenterPrintsTheError();
+
+private:
+    void readOnce();
+    QString currentUndoName() const { return functions()->undoManager()->undoActionName(); }
+
+    std::unique_ptr<TQSystemItemsProvider> m_provider;
+    std::unique_ptr<TQApplicationItemsHandler> m_handler;
+    std::shared_ptr<TQDatabaseProvider> m_store;
+    std::shared_ptr<TQCapturingLogSink> m_sink;
+    std::shared_ptr<RecordingPresenter> m_presenter;
+};
+
+void tst_TQControllerFunctions::initTestCase() {
+    TQDesktopWorkspace::install();
+    QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") +
+                                       QStringLiteral("/applications/dawnly.desktop"),
+                                   "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n"));
+    m_sink = TQCapturingLogSink::install();
+    TQControllerFunctions::setLogLevel(TQLogLevel::Debug);
+    TQPasteboardData::setLogLevel(TQLogLevel::Debug);
+}
+
+void tst_TQControllerFunctions::init() {
+    QDir(autostartFolder()).removeRecursively();
+    static int test = 0;
+    qputenv("DAWNLY_RECORD_DIR",
+            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
+    QVERIFY(QDir().mkpath(autostartFolder()));
+    QVERIFY(QDir().mkpath(records()));
+    m_store = TQModelTestStore::useFreshStore();
+    tq::userDefaults().setEnableDawnly(true);
+    tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
+    m_provider = TQSystemItemsProvider::create();
+    QVERIFY(m_provider);
+    m_handler = std::make_unique<TQApplicationItemsHandler>();
+    m_handler->registerItemsProvider(m_provider.get());
+    functions()->setApplicationItemsHandler(m_handler.get());
+    m_presenter = std::make_shared<RecordingPresenter>();
+    TQErrorPresenter::setPresenter(m_presenter);
+    // The groups exist before each test, so their creation is no part of what a test undoes.
+    applications();
+    ignored();
+    m_sink->clear();
+}
+
+void tst_TQControllerFunctions::cleanup() {
+    if (m_handler)
+        m_handler->waitUntilOperationsAreFinished();
+    functions()->setApplicationItemsHandler(nullptr);
+    m_handler.reset();
+    m_provider.reset();
+    TQErrorPresenter::setPresenter(nullptr);
+}
+
+void tst_TQControllerFunctions::readOnce() {
+    QVERIFY(m_handler->startReadingSystemItems(false));
+    m_handler->waitUntilOperationsAreFinished();
+}
+
+void tst_TQControllerFunctions::oneSharedInstance() {
+    QCOMPARE(TQControllerFunctions::sharedTQControllerFunctions(), functions());
+    QCOMPARE(functions()->applicationItemsHandler(), m_handler.get());
+    QCOMPARE(functions()->undoManager(), m_store->managedObjectContext()->undoManager());
+}
+
+void tst_TQControllerFunctions::operationsAreOneNamedUndoStep_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("undoName");
+    QTest::addColumn<QString>("firstLine");
+    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QString>("apps");
+    QTest::addColumn<QString>("ignores");
+
+    // Before each row: applications A,B,C and ignored items X,Y.
+    QTest::newRow("add paths") << int(AddFromData) << "Add 2 Items"
+                               << "Creating 2 application items..."
+                               << "Finished creating application items."
+                               << "A,B,C,New1,New2"
+                               << "X,Y";
+    QTest::newRow("import system items") << int(ImportSystemItems) << "Import Item"
+                                         << "Creating application items by importing 1 system items..."
+                                         << "Finished importing application items."
+                                         << "A,B,C,New1"
+                                         << "X,Y";
+    QTest::newRow("add files at index") << int(AddFromFinder) << "Add 2 Items"
+                                        << "Creating application items from Finder data from pasteboard..."
+                                        << "Finished creating application items."
+                                        << "A,New1,New2,B,C"
+                                        << "X,Y";
+    QTest::newRow("rows to ignored")
+        << int(AppsToIgnoredViaPasteboard) << "Move 2 Items To Ignored Items"
+        << "Moving application items from pasteboard to ignored items at index 1..."
+        << "Finished moving application items to ignored group."
+        << "B"
+        << "X,A,C,Y";
+    QTest::newRow("reorder rows") << int(ReorderApps) << "Reorder Item"
+                                  << "Moving application items from pasteboard to index 0..."
+                                  << "Finished moving application items to index."
+                                  << "C,A,B"
+                                  << "X,Y";
+    QTest::newRow("apps to ignored") << int(AppsToIgnored) << "Move Item To Ignored Items"
+                                     << "Moving 1 application items to ignored group..."
+                                     << "Finished moving application items to ignored group."
+                                     << "A,C"
+                                     << "X,Y,B";
+    QTest::newRow("delete apps") << int(DeleteApps) << "Delete 2 Items"
+                                 << "Deleting 2 application items..."
+                                 << "Finished deleting application items."
+                                 << "B"
+                                 << "X,Y";
+    QTest::newRow("ignore system items") << int(IgnoreSystemItems) << "Mark Item As Ignored"
+                                         << "Creating ignored items by importing 1 system items..."
+                                         << "Finished importing ignored items."
+                                         << "A,B,C"
+                                         << "X,Y,New1";
+    QTest::newRow("ignored files") << int(IgnoredFromFinder) << "Add Ignore Item"
+                                   << "Creating ignored items from Finder data from pasteboard..."
+                                   << "Finished creating ignored items."
+                                   << "A,B,C"
+                                   << "New1,X,Y";
+    QTest::newRow("ignored rows to apps")
+        << int(IgnoredToAppsViaPasteboard) << "Move Ignored Item To Items"
+        << "Moving ignored items from pasteboard to application items at index 3..."
+        << "Finished moving ignored items to application group."
+        << "A,B,C,Y"
+        << "X";
+    QTest::newRow("ignored to apps") << int(IgnoredToApps) << "Move 2 Ignored Items To Items"
+                                     << "Moving 2 ignored items to application group..."
+                                     << "Finished moving ignored items to application group."
+                                     << "A,B,C,X,Y"
+                                     << "";
+    QTest::newRow("delete ignored") << int(DeleteIgnored) << "Delete Ignored Item"
+                                    << "Deleting 1 ignored items..."
+                                    << "Finished deleting ignored items."
+                                    << "A,B,C"
+                                    << "Y";
+    QTest::newRow("system rows to apps")
+        << int(SystemItemsToAppsViaPasteboard) << "Import 2 Items"
+        << "Moving system items from pasteboard to application items at index 0..."
+        << "Finished importing system items to application group."
+        << "New1,New2,A,B,C"
+        << "X,Y";
+    QTest::newRow("system rows to ignored")
+        << int(SystemItemsToIgnoredViaPasteboard) << "Mark Item As Ignored"
+        << "Moving system items from pasteboard to ignored items at index 1..."
+        << "Finished importing system items to ignore group."
+        << "A,B,C"
+        << "X,New1,Y";
+}
+
+void tst_TQControllerFunctions::operationsAreOneNamedUndoStep() {
+    QFETCH(int, operation);
+    QFETCH(QString, undoName);
+    QFETCH(QString, firstLine);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, apps);
+    QFETCH(QString, ignores);
+
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        storeItem(applications(), name);
+    for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y")})
+        storeItem(ignored(), name);
+    m_store->managedObjectContext()->processPendingChanges();
+    TQUndoManager* undo = functions()->undoManager();
+    undo->removeAllActions();
+    m_sink->clear();
+
+    const QString new1 = recorderEntry(QStringLiteral("New1"));
+    const QString new2 = recorderEntry(QStringLiteral("New2"));
+    QMimeData files;
+    TQPasteboardData::setFileNames(&files, {new1, new2});
+    QMimeData oneFile;
+    TQPasteboardData::setFileNames(&oneFile, {new1});
+    QMimeData systemRows;
+    TQPasteboardData::setSystemItems(&systemRows, {TQSystemItem(nullptr, new1), TQSystemItem(nullptr, new2)});
+    QMimeData oneSystemRow;
+    TQPasteboardData::setSystemItems(&oneSystemRow, {TQSystemItem(nullptr, new1)});
+
+    bool ok = false;
+    switch (Operation(operation)) {
+    case AddFromData:
+        ok = functions()->createApplicationItemsWithDataFromArray({new1, QUrl::fromLocalFile(new2)});
+        break;
+    case ImportSystemItems:
+        ok =
+            functions()->createApplicationItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)});
+        break;
+    case AddFromFinder:
+        ok = functions()->createApplicationItemsFromFinderDataFromPasteboard(&files, 1);
+        break;
+    case AppsToIgnoredViaPasteboard:
+        ok = functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
+            rowsData(TQPasteboardData::ApplicationItemsType, {2, 0}).get(), 1);
+        break;
+    case ReorderApps:
+        ok = functions()->moveApplicationItemsFromPasteboardToIndex(
+            rowsData(TQPasteboardData::ApplicationItemsType, {2}).get(), 0);
+        break;
+    case AppsToIgnored:
+        ok = functions()->moveApplicationItemsToIgnoredGroup(
+            itemsNamed(applications(), {QStringLiteral("B")}));
+        break;
+    case DeleteApps:
+        ok = functions()->deleteApplicationItems(
+            itemsNamed(applications(), {QStringLiteral("A"), QStringLiteral("C")}));
+        break;
+    case IgnoreSystemItems:
+        ok = functions()->createIgnoredItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)});
+        break;
+    case IgnoredFromFinder:
+        ok = functions()->createIgnoredItemsFromFinderDataFromPasteboard(&oneFile, 0);
+        break;
+    case IgnoredToAppsViaPasteboard:
+        ok = functions()->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
+            rowsData(TQPasteboardData::IgnoredItemsType, {1}).get(), 3);
+        break;
+    case IgnoredToApps:
+        ok = functions()->moveIgnoredItemsToApplicationGroup(ignored()->items().value());
+        break;
+    case DeleteIgnored:
+        ok = functions()->deleteIgnoredItems(itemsNamed(ignored(), {QStringLiteral("X")}));
+        break;
+    case SystemItemsToAppsViaPasteboard:
+        ok = functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&systemRows, 0);
+        break;
+    case SystemItemsToIgnoredViaPasteboard:
+        ok = functions()->moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(&oneSystemRow, 1);
+        break;
+    }
+    QVERIFY(ok);
+    QCOMPARE(names(applications()), split(apps));
+    QCOMPARE(names(ignored()), split(ignores));
+    const QStringList lines = m_sink->lines();
+    QVERIFY2(lines.first().endsWith(firstLine), qPrintable(lines.first()));
+    QVERIFY2(lines.last().endsWith(lastLine), qPrintable(lines.last()));
+    QCOMPARE(lines.filter(firstLine).size(), 1);
+
+    QCOMPARE(currentUndoName(), undoName);
+    undo->undo();
+    QCOMPARE(names(applications()),
+             (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+    QCOMPARE(names(ignored()), (QStringList{QStringLiteral("X"), QStringLiteral("Y")}));
+    QVERIFY(!undo->canUndo());
+    QCOMPARE(undo->redoActionName(), undoName);
+    undo->redo();
+    QCOMPARE(names(applications()), split(apps));
+    QCOMPARE(names(ignored()), split(ignores));
+    QVERIFY(m_presenter->presented.isEmpty());
+}
+
+void tst_TQControllerFunctions::importOfIgnoredEntryMovesItAndUndoLeavesTheList() {
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")), entry));
+    storeItem(applications(), QStringLiteral("A"));
+    storeItem(applications(), QStringLiteral("B"));
+    DBLoginItem* notes = storeItem(ignored(), QStringLiteral("Notes"), entry);
+    readOnce();
+    const QList<TQSystemItem> listed = m_handler->ignoredItems().value_or(QList<TQSystemItem>());
+    QCOMPARE(listed.size(), 1);
+    m_store->managedObjectContext()->processPendingChanges();
+    functions()->undoManager()->removeAllActions();
+
+    QMimeData dragged;
+    TQPasteboardData::setSystemItems(&dragged, listed);
+    QVERIFY(functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&dragged, 1));
+    QCOMPARE(names(applications()),
+             (QStringList{QStringLiteral("A"), QStringLiteral("Notes"), QStringLiteral("B")}));
+    QCOMPARE(notes->loginGroup(), applications()->group());
+    QVERIFY(names(ignored()).isEmpty());
+    QCOMPARE(currentUndoName(), QStringLiteral("Import Item"));
+    // The reading pass the import queued takes the entry out of the system list.
+    m_handler->waitUntilOperationsAreFinished();
+    QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+
+    functions()->undoManager()->undo();
+    QCOMPARE(names(applications()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    QCOMPARE(notes->loginGroup(), ignored()->group());
+    QVERIFY(!functions()->undoManager()->canUndo());
+    QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+}
+
+void tst_TQControllerFunctions::rowsMoveInTheGroupsOrder() {
+    for (int i = 0; i < 6; ++i)
+        storeItem(applications(), QStringLiteral("I%1").arg(i));
+    storeItem(ignored(), QStringLiteral("X"));
+    m_store->managedObjectContext()->processPendingChanges();
+    QVERIFY(functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
+        rowsData(TQPasteboardData::ApplicationItemsType, {4, 0, 2}).get(), TQPasteboardData::EndIndex));
+    QCOMPARE(names(ignored()), (QStringList{QStringLiteral("X"), QStringLiteral("I0"), QStringLiteral("I2"),
+                                            QStringLiteral("I4")}));
+    QCOMPARE(names(applications()),
+             (QStringList{QStringLiteral("I1"), QStringLiteral("I3"), QStringLiteral("I5")}));
+    QCOMPARE(currentUndoName(), QStringLiteral("Move 3 Items To Ignored Items"));
+}
+
+void tst_TQControllerFunctions::reorderingIgnoredItemsIsNotUndoable() {
+    for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y"), QStringLiteral("Z")})
+        storeItem(ignored(), name);
+    m_store->managedObjectContext()->processPendingChanges();
+    TQUndoManager* undo = functions()->undoManager();
+    undo->removeAllActions();
+    QVERIFY(functions()->moveIgnoredItemsFromPasteboardToIndex(
+        rowsData(TQPasteboardData::IgnoredItemsType, {2}).get(), 0));
+    QCOMPARE(names(ignored()), (QStringList{QStringLiteral("Z"), QStringLiteral("X"), QStringLiteral("Y")}));
+    m_store->managedObjectContext()->processPendingChanges();
+    QVERIFY(!undo->canUndo());
+    QVERIFY(undo->isUndoRegistrationEnabled());
+    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+}
+
+void tst_TQControllerFunctions::movingToSystemListSkipsMissingFile() {
+    DBLoginItem* present =
+        storeItem(applications(), QStringLiteral("Present"), recorderEntry(QStringLiteral("Present")));
+    DBLoginItem* gone =
+        storeItem(applications(), QStringLiteral("Gone"), QStringLiteral("/nowhere/gone.desktop"));
+    present->setStartupModeValue(TQStartupModeDisabled);
+    m_store->managedObjectContext()->processPendingChanges();
+    QVERIFY(functions()->moveApplicationItemsToSystemPreferences({present, gone}));
+    QCOMPARE(names(ignored()), (QStringList{QStringLiteral("Present"), QStringLiteral("Gone")}));
+    QVERIFY(names(applications()).isEmpty());
+    QCOMPARE(currentUndoName(), QStringLiteral("Move 2 Items To System Preferences"));
+    m_handler->waitUntilOperationsAreFinished();
+    QStringList entries = QDir(autostartFolder()).entryList({QStringLiteral("*.desktop")}, QDir::Files);
+    entries.sort();
+    QCOMPARE(entries, (QStringList{QStringLiteral("Present.desktop"), QStringLiteral("dawnly.desktop")}));
+    // A disabled item goes to the list as one the session starts, and the next pass leaves it there.
+    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/Present.desktop"))
+                 .contains("\nHidden=true"));
+    QVERIFY(m_presenter->presented.isEmpty());
+
+    functions()->undoManager()->undo();
+    QCOMPARE(names(applications()), (QStringList{QStringLiteral("Present"), QStringLiteral("Gone")}));
+    QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/Present.desktop")));
+}
+
+void tst_TQControllerFunctions::emptyFileListQueuesReadingWithoutAStep() {
+    storeItem(applications(), QStringLiteral("A"));
+    m_store->managedObjectContext()->processPendingChanges();
+    TQUndoManager* undo = functions()->undoManager();
+    undo->setActionName(QStringLiteral("Earlier Step"));
+    QMimeData empty;
+    TQPasteboardData::setFileNames(&empty, {});
+    QVERIFY(functions()->createApplicationItemsFromFinderDataFromPasteboard(&empty, 0));
+    QVERIFY(m_handler->isOperationRunning(TQItemsReadingOperation::Kind));
+    QCOMPARE(names(applications()), QStringList{QStringLiteral("A")});
+    // The group is named but holds no change, so the store drops it and the earlier step keeps its name.
+    QCOMPARE(currentUndoName(), QStringLiteral("Earlier Step"));
+    QCOMPARE(undo->groupingLevel(), 0);
+}
+
+void tst_TQControllerFunctions::openItemsOpensDisabledAndPostsFailures() {
+    DBLoginItem* disabled =
+        storeItem(applications(), QStringLiteral("Disabled"), recorderEntry(QStringLiteral("Disabled")));
+    disabled->setStartupModeValue(TQStartupModeDisabled);
+    DBLoginItem* failing = storeItem(applications(), QStringLiteral("Failing"),
+                                     recorderEntry(QStringLiteral("Failing"), "/nowhere/program"));
+    DBLoginItem* last = storeItem(ignored(), QStringLiteral("Last"), recorderEntry(QStringLiteral("Last")));
+    QList<TQNotification> received;
+    QObject observer;
+    tq::notificationCenter()->addObserver(&observer, ControllerItemExecutionDidFail, nullptr,
+                                          [&](const TQNotification& n) { received.append(n); });
+    QVERIFY(!functions()->openItems({disabled, failing, last}));
+    tq::notificationCenter()->removeObserver(&observer);
+    QCOMPARE(received.size(), 1);
+    QCOMPARE(received.first().sender, static_cast<const void*>(functions()));
+    QCOMPARE(received.first().userInfo.value(ItemIDKey).value<TQObjectID>(), failing->objectID());
+    QCOMPARE(received.first().userInfo.value(ItemDisplayNameKey).toString(), QStringLiteral("Failing"));
+    const TQError error = received.first().userInfo.value(ErrorKey).value<TQError>();
+    QCOMPARE(error.code(), int(TQError::OpenItemFailed));
+    QTRY_COMPARE(launchedNames(), (QStringList{QStringLiteral("Disabled"), QStringLiteral("Last")}));
+    QVERIFY(m_presenter->presented.isEmpty());
+}
+
+void tst_TQControllerFunctions::deleteSystemItemsLeavesTheStore() {
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")), entry));
+    readOnce();
+    const QList<TQSystemItem> attention =
+        m_handler->itemsRequiringUserAttention().value_or(QList<TQSystemItem>());
+    QCOMPARE(attention.size(), 1);
+    m_store->managedObjectContext()->processPendingChanges();
+    functions()->undoManager()->removeAllActions();
+    QVERIFY(functions()->deleteSystemItems(attention));
+    QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    m_handler->waitUntilOperationsAreFinished();
+    QVERIFY(!m_handler->itemsRequiringUserAttention().has_value());
+    QVERIFY(names(applications()).isEmpty());
+    QVERIFY(names(ignored()).isEmpty());
+    QVERIFY(!functions()->undoManager()->canUndo());
+    QVERIFY(m_presenter->presented.isEmpty());
+}
+
+void tst_TQControllerFunctions::listErrorsArePresentedAfterTheStoreChange() {
+    // Without a list to write to, removing and adding fail; the store change stays and the user is told.
+    m_handler->unregisterItemsProvider(m_provider.get());
+    QVERIFY(!functions()->deleteSystemItems({TQSystemItem(nullptr, recorderEntry(QStringLiteral("Notes")))}));
+    QCOMPARE(m_presenter->presented.size(), 1);
+    QCOMPARE(m_presenter->presented.first().code(), int(TQError::RemoveSystemItemsFailed));
+
+    // A file where the list keeps its temporary files makes every write fail, whoever runs the test.
+    QVERIFY(TQTestFiles::writeFile(autostartFolder() + QStringLiteral("/.dawnly-tmp"), "in the way"));
+    m_handler->registerItemsProvider(m_provider.get());
+    DBLoginItem* item =
+        storeItem(applications(), QStringLiteral("Present"), recorderEntry(QStringLiteral("Present")));
+    const bool added = functions()->moveApplicationItemsToSystemPreferences({item});
+    QVERIFY(!added);
+    QCOMPARE(names(ignored()), QStringList{QStringLiteral("Present")});
+    QCOMPARE(m_presenter->presented.size(), 2);
+    QCOMPARE(m_presenter->presented.last().code(), int(TQError::AddSystemItemsFailed));
+}
+
+void tst_TQControllerFunctions::revealFallsBackToTheFolder() {
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    auto workspace = std::make_shared<RecordingWorkspace>();
+    const std::shared_ptr<TQWorkspace> previous = tq::workspace();
+    tq::serviceProvider()->setWorkspace(workspace);
+    const QString path = recorderEntry(QStringLiteral("Shown"));
+    QVERIFY(functions()->revealPathInFinder(path));
+    QVERIFY(!functions()->revealPathInFinder(QStringLiteral("relative/path")));
+    tq::serviceProvider()->setWorkspace(previous);
+    QCOMPARE(workspace->opened, QStringList{TQTestFiles::root() + QStringLiteral("/apps")});
+    const QStringList lines = m_sink->lines();
+    QVERIFY(lines.filter(QStringLiteral("Revealing %1 in Finder...").arg(path)).size() == 1);
+    QCOMPARE(lines.filter(QStringLiteral("Finished releaving path in finder.")).size(), 2);
+}
+
+void tst_TQControllerFunctions::pasteboardRoundTrip() {
+    QMimeData data;
+    TQPasteboardData::setRows(&data, TQPasteboardData::ApplicationItemsType, {4, 0, 2, 2});
+    QCOMPARE(TQPasteboardData::rows(&data, TQPasteboardData::ApplicationItemsType).value(),
+             (QList<qint64>{0, 2, 4}));
+    QVERIFY(!TQPasteboardData::rows(&data, TQPasteboardData::IgnoredItemsType).has_value());
+
+    TQSystemItem item(m_provider.get(), recorderEntry(QStringLiteral("Notes")));
+    item.setStartupMode(TQStartupModeHide);
+    item.setAction(TQSystemItemActionIgnore);
+    TQPasteboardData::setSystemItems(&data, {item});
+    const QList<TQSystemItem> decoded = TQPasteboardData::systemItems(&data).value();
+    QCOMPARE(decoded, QList<TQSystemItem>{item});
+    QVERIFY(!decoded.first().provider());
+
+    TQPasteboardData::setFileNames(&data, {QStringLiteral("/opt/with space/a b.desktop")});
+    QCOMPARE(TQPasteboardData::fileNames(&data).value(),
+             QStringList{QStringLiteral("/opt/with space/a b.desktop")});
+    QCOMPARE(TQPasteboardData::EndIndex, qint64(9223372036854775807LL));
+}
+
+void tst_TQControllerFunctions::badPasteboardContent_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("succeeds");
+    QTest::addColumn<QString>("logLine");
+    QTest::addColumn<QString>("apps");
+
+    const QString apps = TQPasteboardData::ApplicationItemsType;
+    const QString system = TQPasteboardData::SystemItemsType;
+    const QString files = TQPasteboardData::FileNamesType;
+    auto cbor = [](const QCborValue& value) {
+        return value.toCbor();
+    };
+    QCborMap withoutPath;
+    withoutPath.insert(TQSystemItem::DisplayNameKey, QStringLiteral("Nameless"));
+    QByteArray manyFiles;
+    for (int i = 0; i < 10000; ++i)
+        manyFiles += "file:///opt/item-" + QByteArray::number(i) + ".desktop\r\n";
+
+    // Before each row: applications A,B,C; rows of A,B,C are dropped at the end of the ignored items.
+    QTest::newRow("bad CBOR") << apps << QByteArray("\xff\x01\x9f", 3) << false << "is not valid CBOR"
+                              << "A,B,C";
+    QTest::newRow("truncated CBOR") << apps << cbor(QCborArray{1, 2}).chopped(1) << false
+                                    << "is not valid CBOR"
+                                    << "A,B,C";
+    QTest::newRow("rows not an array") << apps << cbor(QCborValue(2)) << false << "is not an array"
+                                       << "A,B,C";
+    QTest::newRow("empty rows") << apps << cbor(QCborArray{}) << true << "Moving 0 items to index"
+                                << "A,B,C";
+    QTest::newRow("negative and out of range rows")
+        << apps << cbor(QCborArray{-1, 1, 3, 99, QStringLiteral("x")}) << true
+        << "Ignoring pasteboard row 99 beyond"
+        << "A,C";
+    QTest::newRow("negative row logged")
+        << apps << cbor(QCborArray{-5}) << true << "row -5 that is no row position"
+        << "A,B,C";
+    QTest::newRow("system map without path")
+        << system << cbor(QCborArray{withoutPath}) << true << "without a full path"
+        << "A,B,C";
+    QTest::newRow("system not maps") << system << cbor(QCborArray{1, QStringLiteral("/opt/x")}) << true
+                                     << "without a full path"
+                                     << "A,B,C";
+    QTest::newRow("system bad CBOR") << system << QByteArray("\xa1", 1) << false << "is not valid CBOR"
+                                     << "A,B,C";
+    QTest::newRow("non-local file URLs")
+        << files << QByteArray("https://example.org/x.desktop\r\nfile:relative\r\n") << true
+        << "is not a local file"
+        << "A,B,C";
+    QTest::newRow("10000 file names") << files << manyFiles << false << "Refusing 10000 file names"
+                                      << "A,B,C";
+}
+
+void tst_TQControllerFunctions::badPasteboardContent() {
+    QFETCH(QString, type);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, succeeds);
+    QFETCH(QString, logLine);
+    QFETCH(QString, apps);
+
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        storeItem(applications(), name);
+    m_store->managedObjectContext()->processPendingChanges();
+    functions()->undoManager()->removeAllActions();
+    m_sink->clear();
+    QMimeData data;
+    data.setData(type, content);
+    bool ok = false;
+    if (type == TQPasteboardData::ApplicationItemsType)
+        ok = functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(&data,
+                                                                                  TQPasteboardData::EndIndex);
+    else if (type == TQPasteboardData::SystemItemsType)
+        ok = functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&data,
+                                                                                 TQPasteboardData::EndIndex);
+    else
+        ok = functions()->createApplicationItemsFromFinderDataFromPasteboard(&data,
+                                                                             TQPasteboardData::EndIndex);
+    QCOMPARE(ok, succeeds);
+    QVERIFY2(!m_sink->lines().filter(logLine).isEmpty(), qPrintable(m_sink->lines().join(u'\n')));
+    QCOMPARE(names(applications()), split(apps));
+    QCOMPARE(names(ignored()).size(), 3 - split(apps).size());
+    // Content of the wrong type is no data for the other operations either.
+    QVERIFY(!functions()->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(&data, 0));
+}
+
+void tst_TQControllerFunctions::loggingPresenterPrintsTheError() {
+    QFile output(TQTestFiles::root() + QStringLiteral("/presented.txt"));
+    QVERIFY(output.open(QIODevice::ReadWrite));
+    std::FILE* stream = fdopen(dup(output.handle()), "w");
+    QVERIFY(stream);
+    TQLoggingErrorPresenter presenter(stream);
+    presenter.presentError(TQError::detailedErrorWithCode(
+        TQError::AddSystemItemsFailed, QStringLiteral("Failed adding items to System Preferences."),
+        QString(),
+        {TQError::errorWithCode(TQError::AddSystemItemsFailed, QStringLiteral("First failed")),
+         TQError::errorWithCode(TQError::AddSystemItemsFailed, QStringLiteral("Second failed"))}));
+    std::fclose(stream);
+    QCOMPARE(TQTestFiles::readFile(output.fileName()),
+             QByteArray("Failed adding items to System Preferences.\n  First failed\n  Second failed\n"));
+    QCOMPARE(m_sink->lines().filter(QStringLiteral("Presenting error")).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_TQControllerFunctions)
+#include "tst_TQControllerFunctions.moc"
