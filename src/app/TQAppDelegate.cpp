@@ -9,6 +9,7 @@
 
 #include "core/TQNotificationCenter.h"
 #include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
 #include "engine/TQItemsNotifications.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
@@ -78,6 +79,8 @@ void TQAppDelegate::applicationDidFinishLaunching() {
     m_userItemsProvider = TQSystemItemsProvider::create();
     m_applicationItemsHandler = std::make_unique<TQApplicationItemsHandler>();
     m_applicationItemsHandler->registerItemsProvider(m_userItemsProvider.get());
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(
+        m_applicationItemsHandler.get());
     TQ_LOG_INFO(QStringLiteral("Hooking up stuff..."));
     connectNotifications();
     DawnlyDefaults& defaults = tq::userDefaults();
@@ -158,6 +161,7 @@ void TQAppDelegate::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
     if (m_userItemsProvider)
         m_userItemsProvider->invalidate();
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
     if (m_applicationItemsHandler)
         m_applicationItemsHandler->invalidate();
     m_applicationItemsHandler.reset();

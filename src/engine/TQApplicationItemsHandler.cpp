@@ -28,8 +28,7 @@ using namespace TQItemsNotifications;
 
 namespace {
 
-QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& controller)
-{
+QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& controller) {
     QList<TQObjectID> ids;
     if (!controller)
         return ids;
@@ -38,20 +37,17 @@ QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& control
     return ids;
 }
 
-QString groupName(TQLoginItemsController* controller)
-{
+QString groupName(TQLoginItemsController* controller) {
     return controller && controller->group() ? controller->group()->displayName() : QString();
 }
 
-TQModelController* model()
-{
+TQModelController* model() {
     return TQModelController::sharedTQModelController();
 }
 
 // Switches a list's change notifications off around our own edit, so it does not announce it.
 template<typename Edit>
-bool editQuietly(TQItemsProviding* provider, Edit edit)
-{
+bool editQuietly(TQItemsProviding* provider, Edit edit) {
     const bool wasEnabled = provider->isChangeNotificationEnabled();
     provider->setIsChangeNotificationEnabled(false);
     const bool ok = edit();
@@ -62,18 +58,15 @@ bool editQuietly(TQItemsProviding* provider, Edit edit)
 } // namespace
 
 TQApplicationItemsHandler::TQApplicationItemsHandler(QObject* parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
-TQApplicationItemsHandler::~TQApplicationItemsHandler()
-{
+TQApplicationItemsHandler::~TQApplicationItemsHandler() {
     invalidate();
 }
 
-void TQApplicationItemsHandler::invalidate()
-{
+void TQApplicationItemsHandler::invalidate() {
     if (m_operationQueue) {
         cancelItemsOperations();
         m_operationQueue.reset();
@@ -85,29 +78,28 @@ void TQApplicationItemsHandler::invalidate()
         unregisterItemsProvider(provider);
 }
 
-void TQApplicationItemsHandler::registerItemsProvider(TQItemsProviding* provider)
-{
+void TQApplicationItemsHandler::registerItemsProvider(TQItemsProviding* provider) {
     if (!provider || m_providers.contains(provider))
         return;
     TQ_LOG_INFO(QStringLiteral("Registering items provider %1...").arg(provider->description()));
     m_providers.append(provider);
-    tq::notificationCenter()->addObserver(this, LoginItemsDidChange, provider, [this, provider](const TQNotification&) {
-        if (!tq::userDefaults().enableDawnly())
-            return;
-        TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...").arg(provider->description()));
-        startReadingSystemItems(false);
-    });
+    tq::notificationCenter()->addObserver(
+        this, LoginItemsDidChange, provider, [this, provider](const TQNotification&) {
+            if (!tq::userDefaults().enableDawnly())
+                return;
+            TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...")
+                             .arg(provider->description()));
+            startReadingSystemItems(false);
+        });
 }
 
-void TQApplicationItemsHandler::registerItemsProviders(const QList<TQItemsProviding*>& providers)
-{
+void TQApplicationItemsHandler::registerItemsProviders(const QList<TQItemsProviding*>& providers) {
     TQ_LOG_INFO(QStringLiteral("Registering %1 items providers...").arg(providers.size()));
     for (TQItemsProviding* provider : providers)
         registerItemsProvider(provider);
 }
 
-void TQApplicationItemsHandler::unregisterItemsProvider(TQItemsProviding* provider)
-{
+void TQApplicationItemsHandler::unregisterItemsProvider(TQItemsProviding* provider) {
     if (!m_providers.contains(provider))
         return;
     TQ_LOG_INFO(QStringLiteral("Unregistering items provider %1...").arg(provider->description()));
@@ -118,17 +110,18 @@ void TQApplicationItemsHandler::unregisterItemsProvider(TQItemsProviding* provid
     m_providers.clear();
     for (TQItemsProviding* other : remaining) {
         m_providers.append(other);
-        tq::notificationCenter()->addObserver(this, LoginItemsDidChange, other, [this, other](const TQNotification&) {
-            if (!tq::userDefaults().enableDawnly())
-                return;
-            TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...").arg(other->description()));
-            startReadingSystemItems(false);
-        });
+        tq::notificationCenter()->addObserver(
+            this, LoginItemsDidChange, other, [this, other](const TQNotification&) {
+                if (!tq::userDefaults().enableDawnly())
+                    return;
+                TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...")
+                                 .arg(other->description()));
+                startReadingSystemItems(false);
+            });
     }
 }
 
-TQOperationQueue* TQApplicationItemsHandler::operationQueue()
-{
+TQOperationQueue* TQApplicationItemsHandler::operationQueue() {
     if (!m_operationQueue) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing background handling queue..."));
         m_operationQueue = std::make_unique<TQOperationQueue>();
@@ -136,18 +129,15 @@ TQOperationQueue* TQApplicationItemsHandler::operationQueue()
     return m_operationQueue.get();
 }
 
-TQItemsProviding* TQApplicationItemsHandler::defaultProvider() const
-{
+TQItemsProviding* TQApplicationItemsHandler::defaultProvider() const {
     return m_providers.isEmpty() ? nullptr : m_providers.first();
 }
 
-void TQApplicationItemsHandler::post(const QString& name, const QVariantMap& userInfo)
-{
+void TQApplicationItemsHandler::post(const QString& name, const QVariantMap& userInfo) {
     tq::notificationCenter()->post(name, this, userInfo);
 }
 
-bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode)
-{
+bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode) {
     if (isOperationRunning(TQItemsReadingOperation::Kind))
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
@@ -162,23 +152,20 @@ bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode)
     return true;
 }
 
-void TQApplicationItemsHandler::checkForItemsRequiringUserAttention()
-{
+void TQApplicationItemsHandler::checkForItemsRequiringUserAttention() {
     if (!tq::userDefaults().enableDawnly())
         return;
     TQ_LOG_INFO(QStringLiteral("Checking for items requiring user attention..."));
     startReadingSystemItems(false);
 }
 
-bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError*)
-{
+bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError*) {
     TQ_LOG_INFO(QStringLiteral("Removing Dawnly from system list..."));
     startReadingSystemItems(true);
     return true;
 }
 
-bool TQApplicationItemsHandler::startExecutingItems()
-{
+bool TQApplicationItemsHandler::startExecutingItems() {
     if (isOperationRunning(TQItemsExecutionOperation::Kind))
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Starting executing application items..."));
@@ -196,21 +183,18 @@ bool TQApplicationItemsHandler::startExecutingItems()
     return true;
 }
 
-void TQApplicationItemsHandler::cancelItemsOperations()
-{
+void TQApplicationItemsHandler::cancelItemsOperations() {
     if (!m_operationQueue || m_operationQueue->operationCount() == 0)
         return;
     TQ_LOG_INFO(QStringLiteral("Cancelling %1 operations...").arg(m_operationQueue->operationCount()));
     m_operationQueue->cancelAllOperations();
 }
 
-bool TQApplicationItemsHandler::isOperationRunning(const QString& kind) const
-{
+bool TQApplicationItemsHandler::isOperationRunning(const QString& kind) const {
     return m_operationQueue && m_operationQueue->holdsOperationOfKind(kind);
 }
 
-void TQApplicationItemsHandler::waitUntilOperationsAreFinished()
-{
+void TQApplicationItemsHandler::waitUntilOperationsAreFinished() {
     while (m_operationQueue && m_operationQueue->operationCount() > 0) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -221,8 +205,7 @@ void TQApplicationItemsHandler::waitUntilOperationsAreFinished()
 
 void TQApplicationItemsHandler::readingOperationFinished(TQItemsReadingOperation*,
                                                          const QList<TQReadingReport>& reports,
-                                                         const std::optional<QList<TQError>>& errors)
-{
+                                                         const std::optional<QList<TQError>>& errors) {
     TQ_LOG_VERBOSE(QStringLiteral("Reading operation reported %1 items, %2 errors.")
                        .arg(reports.size())
                        .arg(errors ? errors->size() : 0));
@@ -249,14 +232,13 @@ void TQApplicationItemsHandler::readingOperationFinished(TQItemsReadingOperation
     if (!ignored.isEmpty())
         m_ignoredItems = ignored;
     if (!collected.isEmpty())
-        m_itemsError = TQError::detailedErrorWithCode(TQError::SynchronizeFailed,
-                                                      tr("Failed importing login items from System Preferences."),
-                                                      QString(), collected);
+        m_itemsError = TQError::detailedErrorWithCode(
+            TQError::SynchronizeFailed, tr("Failed importing login items from System Preferences."),
+            QString(), collected);
     post(ApplicationItemsDidChange);
 }
 
-void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QList<TQError>& errors)
-{
+void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QList<TQError>& errors) {
     const TQSystemItem& item = report.item;
     const QString providerName = item.provider() ? item.provider()->description() : QString();
     TQError error;
@@ -275,12 +257,13 @@ void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QL
             errors.append(error);
         }
     } else {
-        TQ_LOG_ERROR(QStringLiteral("%1 has unknown action %2 assigned!").arg(item.displayName()).arg(report.action));
+        TQ_LOG_ERROR(
+            QStringLiteral("%1 has unknown action %2 assigned!").arg(item.displayName()).arg(report.action));
     }
 }
 
-std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::itemsRequiringUserAttention(TQError* error) const
-{
+std::optional<QList<TQSystemItem>>
+TQApplicationItemsHandler::itemsRequiringUserAttention(TQError* error) const {
     if (error)
         *error = m_itemsError;
     if (!m_itemsRequiringAttention)
@@ -292,8 +275,7 @@ std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::itemsRequiringUser
     return copies;
 }
 
-std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQError* error) const
-{
+std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQError* error) const {
     if (error)
         *error = m_itemsError;
     if (!m_ignoredItems)
@@ -305,22 +287,24 @@ std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQErr
     return copies;
 }
 
-bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error)
-{
+bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Adding %1 items to system list...").arg(items.size()));
     bool result = true;
     QList<TQError> errors;
     for (const TQSystemItem& item : items) {
         TQItemsProviding* provider = item.provider();
         if (provider) {
-            TQ_LOG_VERBOSE(QStringLiteral("Adding %1 to %2...").arg(item.displayName(), provider->description()));
+            TQ_LOG_VERBOSE(
+                QStringLiteral("Adding %1 to %2...").arg(item.displayName(), provider->description()));
         } else if (!defaultProvider()) {
-            TQ_LOG_ERROR(QStringLiteral("Can't add %1 because no items provider is registered!").arg(item.displayName()));
+            TQ_LOG_ERROR(QStringLiteral("Can't add %1 because no items provider is registered!")
+                             .arg(item.displayName()));
             result = false;
             continue;
         } else {
             provider = defaultProvider();
-            TQ_LOG_DEBUG(QStringLiteral("Adding %1 to default provider %2...").arg(item.displayName(), provider->description()));
+            TQ_LOG_DEBUG(QStringLiteral("Adding %1 to default provider %2...")
+                             .arg(item.displayName(), provider->description()));
         }
         TQError itemError;
         if (!addItem(item, provider, &itemError)) {
@@ -331,16 +315,19 @@ bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>&
     }
     if (error && !errors.isEmpty())
         *error = TQError::detailedErrorWithCode(TQError::AddSystemItemsFailed,
-                                                tr("Failed adding items to System Preferences."), QString(), errors);
+                                                tr("Failed adding items to System Preferences."), QString(),
+                                                errors);
     return result;
 }
 
-bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error)
-{
+bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProviding* provider,
+                                        TQError* error) {
     TQItemsProviding* target = provider ? provider : (item.provider() ? item.provider() : defaultProvider());
-    TQ_LOG_DEBUG(QStringLiteral("Adding %1 to %2...").arg(item.displayName(), target ? target->description() : QString()));
+    TQ_LOG_DEBUG(QStringLiteral("Adding %1 to %2...")
+                     .arg(item.displayName(), target ? target->description() : QString()));
     if (!target) {
-        TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to providers because no provider is registered!").arg(item.displayName()));
+        TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to providers because no provider is registered!")
+                         .arg(item.displayName()));
         return false;
     }
     if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList() || item.isMissing())
@@ -348,14 +335,14 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
     return editQuietly(target, [&] { return target->addSystemItem(item, error); });
 }
 
-bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error)
-{
+bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Removing %1 items from system list...").arg(items.size()));
     bool result = true;
     QList<TQError> errors;
     for (const TQSystemItem& item : items) {
         if (item.provider()) {
-            TQ_LOG_VERBOSE(QStringLiteral("Removing %1 from %2...").arg(item.displayName(), item.provider()->description()));
+            TQ_LOG_VERBOSE(QStringLiteral("Removing %1 from %2...")
+                               .arg(item.displayName(), item.provider()->description()));
             TQError itemError;
             if (!removeItem(item, item.provider(), &itemError)) {
                 result = false;
@@ -364,7 +351,8 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
             continue;
         }
         if (m_providers.isEmpty()) {
-            TQ_LOG_ERROR(QStringLiteral("Can't remove %1 because no items provider is registered!").arg(item.displayName()));
+            TQ_LOG_ERROR(QStringLiteral("Can't remove %1 because no items provider is registered!")
+                             .arg(item.displayName()));
             result = false;
             continue;
         }
@@ -373,11 +361,13 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
         for (TQItemsProviding* provider : std::as_const(m_providers)) {
             TQError itemError;
             if (removeItem(item, provider, &itemError)) {
-                TQ_LOG_VERBOSE(QStringLiteral("%1 was removed from %2.").arg(item.displayName(), provider->description()));
+                TQ_LOG_VERBOSE(QStringLiteral("%1 was removed from %2.")
+                                   .arg(item.displayName(), provider->description()));
                 removed = true;
                 break;
             }
-            TQ_LOG_DEBUG(QStringLiteral("%1 was unsucesfully removed from %2!").arg(item.displayName(), provider->description()));
+            TQ_LOG_DEBUG(QStringLiteral("%1 was unsucesfully removed from %2!")
+                             .arg(item.displayName(), provider->description()));
             itemErrors.append(itemError);
         }
         if (!removed) {
@@ -387,13 +377,15 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
     }
     if (error && !errors.isEmpty())
         *error = TQError::detailedErrorWithCode(TQError::RemoveSystemItemsFailed,
-                                                tr("Failed removing items from System Preferences."), QString(), errors);
+                                                tr("Failed removing items from System Preferences."),
+                                                QString(), errors);
     return result;
 }
 
-bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error)
-{
-    TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...").arg(item.displayName(), provider ? provider->description() : QString()));
+bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProviding* provider,
+                                           TQError* error) {
+    TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...")
+                     .arg(item.displayName(), provider ? provider->description() : QString()));
     if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList())
         return true;
     if (!provider)
@@ -401,8 +393,8 @@ bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProv
     return editQuietly(provider, [&] { return provider->removeSystemItem(item, error); });
 }
 
-std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::createSystemItemsFromDataFromArray(const QVariantList& array)
-{
+std::optional<QList<TQSystemItem>>
+TQApplicationItemsHandler::createSystemItemsFromDataFromArray(const QVariantList& array) {
     if (array.isEmpty())
         return std::nullopt;
     TQ_LOG_DEBUG(QStringLiteral("Creating system items from %1 array items...").arg(array.size()));
@@ -421,8 +413,8 @@ std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::createSystemItemsF
     return items;
 }
 
-QList<DBLoginItem*> TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items)
-{
+QList<DBLoginItem*>
+TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items) {
     TQ_LOG_VERBOSE(QStringLiteral("Updating database with %1 items...").arg(items.size()));
     TQLoginItemsController* application = model()->applicationGroupController().get();
     TQLoginItemsController* ignore = model()->ignoreGroupController().get();
@@ -441,7 +433,8 @@ QList<DBLoginItem*> TQApplicationItemsHandler::updateDatabaseWithSystemItemsFrom
             else
                 newIgnore.append(TQSystemItemConverter::values(item));
         } else if (item.action() == TQSystemItemActionLater) {
-            TQ_LOG_DEBUG(QStringLiteral("Ignoring %1 at this point, will ask later..").arg(item.displayName()));
+            TQ_LOG_DEBUG(
+                QStringLiteral("Ignoring %1 at this point, will ask later..").arg(item.displayName()));
         } else {
             TQ_LOG_ERROR(QStringLiteral("Invalid action %1 was found when updating database with %2!")
                              .arg(item.action())
@@ -449,12 +442,15 @@ QList<DBLoginItem*> TQApplicationItemsHandler::updateDatabaseWithSystemItemsFrom
         }
     }
     if (!newIgnore.isEmpty() && ignore) {
-        TQ_LOG_DEBUG(QStringLiteral("Creating %1 new ignore items and saving database...").arg(newIgnore.size()));
+        TQ_LOG_DEBUG(
+            QStringLiteral("Creating %1 new ignore items and saving database...").arg(newIgnore.size()));
         result.append(ignore->createItemsWithSystemItemsFromArray(newIgnore).value_or(QList<DBLoginItem*>()));
     }
     if (!newApplication.isEmpty() && application) {
-        TQ_LOG_DEBUG(QStringLiteral("Creating %1 new application items and saving database...").arg(newApplication.size()));
-        result.append(application->createItemsWithSystemItemsFromArray(newApplication).value_or(QList<DBLoginItem*>()));
+        TQ_LOG_DEBUG(QStringLiteral("Creating %1 new application items and saving database...")
+                         .arg(newApplication.size()));
+        result.append(
+            application->createItemsWithSystemItemsFromArray(newApplication).value_or(QList<DBLoginItem*>()));
     }
     if (!result.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Posting application items did update notification..."));
@@ -467,21 +463,22 @@ QList<DBLoginItem*> TQApplicationItemsHandler::updateDatabaseWithSystemItemsFrom
 }
 
 DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQSystemItem& item,
-                                                                      TQLoginItemsController* target,
-                                                                      TQLoginItemsController* other)
-{
+                                                                       TQLoginItemsController* target,
+                                                                       TQLoginItemsController* other) {
     if (!target)
         return nullptr;
     const TQSystemItemValues values = TQSystemItemConverter::values(item);
     if (DBLoginItem* stored = target->itemRepresentingSystemItem(&values)) {
-        TQ_LOG_DEBUG(QStringLiteral("Updating group %1 item with data from %2...").arg(groupName(target), item.displayName()));
+        TQ_LOG_DEBUG(QStringLiteral("Updating group %1 item with data from %2...")
+                         .arg(groupName(target), item.displayName()));
         stored->assignValuesFromSystemItem(values);
         return stored;
     }
     DBLoginItem* stored = other ? other->itemRepresentingSystemItem(&values) : nullptr;
     if (!stored)
         return nullptr;
-    TQ_LOG_DEBUG(QStringLiteral("Moving %1 from group %2 to %3...").arg(item.displayName(), groupName(other), groupName(target)));
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 from group %2 to %3...")
+                     .arg(item.displayName(), groupName(other), groupName(target)));
     stored->assignValuesFromSystemItem(values);
     TQLoginItemsController::moveItems({stored}, target);
     return stored;

@@ -8,8 +8,8 @@
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
 #include "model/DBLoginItemExecutionHandler.h"
-#include "model/DBStartupConditionEvaluationHandler.h"
 #include "model/DBStartupCondition.h"
+#include "model/DBStartupConditionEvaluationHandler.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQStartupConditionsController.h"
@@ -22,18 +22,15 @@ TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
 using namespace TQItemsNotifications;
 
 TQItemsExecutionOperation::TQItemsExecutionOperation(TQDatabaseProvider* mainProvider)
-    : m_mainProvider(mainProvider)
-{
+    : m_mainProvider(mainProvider) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
-TQItemsExecutionOperation::~TQItemsExecutionOperation()
-{
+TQItemsExecutionOperation::~TQItemsExecutionOperation() {
     invalidate();
 }
 
-void TQItemsExecutionOperation::invalidate()
-{
+void TQItemsExecutionOperation::invalidate() {
     if (!m_threadDatabaseProvider && !m_delegate && m_executionGroupID.isNull())
         return;
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
@@ -48,8 +45,7 @@ void TQItemsExecutionOperation::invalidate()
     m_delegate = nullptr;
 }
 
-TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider()
-{
+TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider() {
     if (!m_threadDatabaseProvider) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
         m_threadDatabaseProvider = std::shared_ptr<TQDatabaseProvider>(m_mainProvider->newBareProvider());
@@ -57,74 +53,77 @@ TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider()
     return m_threadDatabaseProvider.get();
 }
 
-TQLoginItemsController* TQItemsExecutionOperation::threadGroupController()
-{
+TQLoginItemsController* TQItemsExecutionOperation::threadGroupController() {
     if (!m_threadGroupController) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread application group controller..."));
         TQDatabaseProvider* provider = threadDatabaseProvider();
         m_threadGroupController = std::make_unique<TQLoginItemsController>(m_threadDatabaseProvider);
         TQManagedObjectContext* context = provider->managedObjectContext();
         if (context)
-            m_threadGroupController->setGroup(qobject_cast<DBLoginGroup*>(context->existingObjectWithID(m_executionGroupID)));
+            m_threadGroupController->setGroup(
+                qobject_cast<DBLoginGroup*>(context->existingObjectWithID(m_executionGroupID)));
     }
     return m_threadGroupController.get();
 }
 
-TQStartupConditionsController* TQItemsExecutionOperation::threadConditionsController()
-{
+TQStartupConditionsController* TQItemsExecutionOperation::threadConditionsController() {
     if (!m_threadConditionsController) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread startup conditions controller..."));
         threadDatabaseProvider();
-        m_threadConditionsController = std::make_unique<TQStartupConditionsController>(m_threadDatabaseProvider);
+        m_threadConditionsController =
+            std::make_unique<TQStartupConditionsController>(m_threadDatabaseProvider);
     }
     return m_threadConditionsController.get();
 }
 
-void TQItemsExecutionOperation::postNotificationName(const QString& name, const QVariantMap& userInfo)
-{
-    TQ_LOG_DEBUG(QStringLiteral("Posting notification %1 with %2 arguments...").arg(name).arg(userInfo.size()));
+void TQItemsExecutionOperation::postNotificationName(const QString& name, const QVariantMap& userInfo) {
+    TQ_LOG_DEBUG(
+        QStringLiteral("Posting notification %1 with %2 arguments...").arg(name).arg(userInfo.size()));
     TQNotificationCenter* center = tq::notificationCenter();
     center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, userInfo});
 }
 
-QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item) const
-{
-    return {{ItemIDKey, QVariant::fromValue(item->objectID())}, {ItemDisplayNameKey, item->niceDisplayName()}};
+QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item) const {
+    return {{ItemIDKey, QVariant::fromValue(item->objectID())},
+            {ItemDisplayNameKey, item->niceDisplayName()}};
 }
 
-void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items)
-{
+void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items) {
     TQItemsExecutionOperationDelegate* delegate = m_delegate;
     if (delegate && delegate->respondsToExecutionHandlerForLoginItem()) {
         TQ_LOG_VERBOSE(QStringLiteral("Fetching execution handlers for %1 items...").arg(items.size()));
         for (DBLoginItem* item : items) {
             std::shared_ptr<DBLoginItemExecutionHandler> handler;
             const TQObjectID id = item->objectID();
-            TQMainThread::invokeAndWait([&] { handler = delegate->executionHandlerForLoginItem(this, id); }, this);
-            TQ_LOG_DEBUG(QStringLiteral("Delegate returned %1 as handler for %2.")
-                             .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
-                                  item->displayName()));
+            TQMainThread::invokeAndWait([&] { handler = delegate->executionHandlerForLoginItem(this, id); },
+                                        this);
+            TQ_LOG_DEBUG(
+                QStringLiteral("Delegate returned %1 as handler for %2.")
+                    .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
+                         item->displayName()));
             item->setExecutionHandler(handler);
         }
     }
     if (delegate && delegate->respondsToEvaluationHandlerForStartupCondition()) {
-        const QList<DBStartupCondition*> conditions = threadConditionsController()->conditions().value_or(QList<DBStartupCondition*>());
-        TQ_LOG_VERBOSE(QStringLiteral("Fetching evaluation handlers for %1 startup conditions...").arg(conditions.size()));
+        const QList<DBStartupCondition*> conditions =
+            threadConditionsController()->conditions().value_or(QList<DBStartupCondition*>());
+        TQ_LOG_VERBOSE(QStringLiteral("Fetching evaluation handlers for %1 startup conditions...")
+                           .arg(conditions.size()));
         for (DBStartupCondition* condition : conditions) {
             std::shared_ptr<DBStartupConditionEvaluationHandler> handler;
             const TQObjectID id = condition->objectID();
-            TQMainThread::invokeAndWait([&] { handler = delegate->evaluationHandlerForStartupCondition(this, id); },
-                                        this);
-            TQ_LOG_DEBUG(QStringLiteral("Delegate returned %1 as handler for %2.")
-                             .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
-                                  condition->logDescription()));
+            TQMainThread::invokeAndWait(
+                [&] { handler = delegate->evaluationHandlerForStartupCondition(this, id); }, this);
+            TQ_LOG_DEBUG(
+                QStringLiteral("Delegate returned %1 as handler for %2.")
+                    .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
+                         condition->logDescription()));
             condition->setEvaluationHandler(handler);
         }
     }
 }
 
-bool TQItemsExecutionOperation::endIfCancelled()
-{
+bool TQItemsExecutionOperation::endIfCancelled() {
     if (!isCancelled())
         return false;
     TQ_LOG_INFO(QStringLiteral("Cancelled!"));
@@ -133,8 +132,7 @@ bool TQItemsExecutionOperation::endIfCancelled()
     return true;
 }
 
-void TQItemsExecutionOperation::main()
-{
+void TQItemsExecutionOperation::main() {
     Q_ASSERT_X(!m_executionGroupID.isNull(), "TQItemsExecutionOperation",
                "Original execution group ID must be set prior than starting execution operation!");
     TQ_LOG_INFO(QStringLiteral("Starting execution of application items..."));

@@ -18,22 +18,19 @@ public:
     virtual ~TQItemsExecutionOperationDelegate() = default;
 
     virtual bool respondsToExecutionHandlerForLoginItem() const { return false; }
-    virtual std::shared_ptr<DBLoginItemExecutionHandler> executionHandlerForLoginItem(TQItemsExecutionOperation*,
-                                                                                      const TQObjectID&)
-    {
+    virtual std::shared_ptr<DBLoginItemExecutionHandler>
+    executionHandlerForLoginItem(TQItemsExecutionOperation*, const TQObjectID&) {
         return nullptr;
     }
     virtual bool respondsToEvaluationHandlerForStartupCondition() const { return false; }
     virtual std::shared_ptr<DBStartupConditionEvaluationHandler>
-    evaluationHandlerForStartupCondition(TQItemsExecutionOperation*, const TQObjectID&)
-    {
+    evaluationHandlerForStartupCondition(TQItemsExecutionOperation*, const TQObjectID&) {
         return nullptr;
     }
     virtual bool respondsToFinishedExecutingItems() const { return false; }
     // `startedItems` are store identifiers; `failures` are the failure records of the run.
     virtual void finishedExecutingItems(TQItemsExecutionOperation*, const QList<TQObjectID>& startedItems,
-                                        const QVariantList& failures)
-    {
+                                        const QVariantList& failures) {
         Q_UNUSED(startedItems);
         Q_UNUSED(failures);
     }

@@ -9,12 +9,16 @@ inline const QString LoginItemsDidChange = QStringLiteral("TQLoginItemsDidChange
 inline const QString ApplicationItemsDidChange = QStringLiteral("TQApplicationItemsDidChangeNotification");
 inline const QString ApplicationItemsDidUpdate = QStringLiteral("TQApplicationItemsDidUpdateNotification");
 inline const QString ExecutionWillStart = QStringLiteral("TQApplicationItemsExecutionWillStartNotification");
-inline const QString ItemExecutionWillStart = QStringLiteral("TQApplicationItemsItemExecutionWillStartNotification");
-inline const QString ItemExecutionDidFail = QStringLiteral("TQApplicationItemsItemExecutionDidFailNotification");
-inline const QString ItemExecutionDidEnd = QStringLiteral("TQApplicationItemsItemExecutionDidEndNotification");
+inline const QString ItemExecutionWillStart =
+    QStringLiteral("TQApplicationItemsItemExecutionWillStartNotification");
+inline const QString ItemExecutionDidFail =
+    QStringLiteral("TQApplicationItemsItemExecutionDidFailNotification");
+inline const QString ItemExecutionDidEnd =
+    QStringLiteral("TQApplicationItemsItemExecutionDidEndNotification");
 inline const QString ExecutionDidFail = QStringLiteral("TQApplicationItemsExecutionDidFailNotification");
 inline const QString ExecutionDidEnd = QStringLiteral("TQApplicationItemsExecutionDidEndNotification");
-inline const QString ControllerItemExecutionDidFail = QStringLiteral("TQControllerItemExecutionDidFailNotification");
+inline const QString ControllerItemExecutionDidFail =
+    QStringLiteral("TQControllerItemExecutionDidFailNotification");
 
 inline const QString ItemIDKey = QStringLiteral("TQItemID");
 inline const QString ItemDisplayNameKey = QStringLiteral("TQItemDisplayName");

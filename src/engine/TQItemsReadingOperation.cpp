@@ -19,15 +19,13 @@ struct TQItemsReadingOperation::Pass {
 };
 
 TQItemsReadingOperation::TQItemsReadingOperation(TQDatabaseProvider* mainProvider)
-    : m_mainProvider(mainProvider)
-{
+    : m_mainProvider(mainProvider) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
 TQItemsReadingOperation::~TQItemsReadingOperation() = default;
 
-void TQItemsReadingOperation::invalidate()
-{
+void TQItemsReadingOperation::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
     m_threadIgnoreGroupItems.reset();
     m_threadApplicationGroupItems.reset();
@@ -37,8 +35,7 @@ void TQItemsReadingOperation::invalidate()
     m_delegate = nullptr;
 }
 
-TQDatabaseProvider* TQItemsReadingOperation::threadDatabaseProvider()
-{
+TQDatabaseProvider* TQItemsReadingOperation::threadDatabaseProvider() {
     if (!m_threadDatabaseProvider) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
         m_threadDatabaseProvider = m_mainProvider->newBareProvider();
@@ -46,8 +43,7 @@ TQDatabaseProvider* TQItemsReadingOperation::threadDatabaseProvider()
     return m_threadDatabaseProvider.get();
 }
 
-QList<DBLoginItem*> TQItemsReadingOperation::itemsForIDs(const QList<TQObjectID>& ids)
-{
+QList<DBLoginItem*> TQItemsReadingOperation::itemsForIDs(const QList<TQObjectID>& ids) {
     QList<DBLoginItem*> items;
     TQManagedObjectContext* context = threadDatabaseProvider()->managedObjectContext();
     if (!context)
@@ -61,8 +57,7 @@ QList<DBLoginItem*> TQItemsReadingOperation::itemsForIDs(const QList<TQObjectID>
 }
 
 bool TQItemsReadingOperation::isSystemItemPartOfLoginItemsArray(const TQSystemItem& item,
-                                                                 const QList<DBLoginItem*>& items)
-{
+                                                                const QList<DBLoginItem*>& items) {
     for (const DBLoginItem* stored : items) {
         if (stored->displayName() == item.displayName() || stored->fullPath() == item.fullPath())
             return true;
@@ -70,14 +65,14 @@ bool TQItemsReadingOperation::isSystemItemPartOfLoginItemsArray(const TQSystemIt
     return false;
 }
 
-TQReadingReport TQItemsReadingOperation::createReportDataForItem(const TQSystemItem& item, TQReadingAction action)
-{
+TQReadingReport TQItemsReadingOperation::createReportDataForItem(const TQSystemItem& item,
+                                                                 TQReadingAction action) {
     return TQReadingReport{item, action};
 }
 
-void TQItemsReadingOperation::main()
-{
-    Q_ASSERT_X(m_mainProvider, "TQItemsReadingOperation", "A database provider must be given before reading starts!");
+void TQItemsReadingOperation::main() {
+    Q_ASSERT_X(m_mainProvider, "TQItemsReadingOperation",
+               "A database provider must be given before reading starts!");
     if (!m_canRun) {
         TQ_LOG_WARN(QStringLiteral("Reading items is prevented by debugging options settings!"));
         return;
@@ -89,8 +84,7 @@ void TQItemsReadingOperation::main()
     invalidate();
 }
 
-void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pass)
-{
+void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pass) {
     TQ_LOG_DEBUG(QStringLiteral("Reading items from %1...").arg(provider->description()));
     TQError error;
     QList<TQSystemItem> items = provider->systemItemsByReadingFromList(&error);
@@ -101,7 +95,8 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
         if (items.isEmpty())
             return;
     }
-    TQ_LOG_VERBOSE(QStringLiteral("%1 items were reported, validating list agains database...").arg(items.size()));
+    TQ_LOG_VERBOSE(
+        QStringLiteral("%1 items were reported, validating list agains database...").arg(items.size()));
     pass.ownEntryMarked = false;
     for (TQSystemItem& item : items) {
         if (const std::optional<TQReadingAction> action = decide(item, pass))
@@ -110,15 +105,15 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
             break;
     }
     if (pass.firstProvider && !pass.ownEntrySeen && !m_removeDawnlyMode) {
-        TQ_LOG_DEBUG(QStringLiteral("Dawnly is not yet registered in user's system list, needs to be added..."));
+        TQ_LOG_DEBUG(
+            QStringLiteral("Dawnly is not yet registered in user's system list, needs to be added..."));
         const TQSystemItem own(provider, TQApplicationBundle::path());
         pass.reports.prepend(createReportDataForItem(own, TQReadingActionAddToSystemList));
     }
     pass.firstProvider = false;
 }
 
-std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& item, Pass& pass)
-{
+std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& item, Pass& pass) {
     const QString name = item.displayName();
     if (item.isDawnly()) {
         pass.ownEntrySeen = true;
@@ -133,7 +128,8 @@ std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& ite
     if (m_removeDawnlyMode)
         return std::nullopt;
     if (!m_threadIgnoreGroupItems) {
-        TQ_LOG_DEBUG(QStringLiteral("Initializing cached ignore group items from %1 IDs...").arg(m_ignoreGroupItemIDs.size()));
+        TQ_LOG_DEBUG(QStringLiteral("Initializing cached ignore group items from %1 IDs...")
+                         .arg(m_ignoreGroupItemIDs.size()));
         m_threadIgnoreGroupItems = itemsForIDs(m_ignoreGroupItemIDs);
     }
     if (isSystemItemPartOfLoginItemsArray(item, *m_threadIgnoreGroupItems)) {
@@ -146,7 +142,9 @@ std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& ite
         m_threadApplicationGroupItems = itemsForIDs(m_applicationGroupItemIDs);
     }
     if (isSystemItemPartOfLoginItemsArray(item, *m_threadApplicationGroupItems)) {
-        TQ_LOG_DEBUG(QStringLiteral("%1 is already handled by application, needs to be removed from system list...").arg(name));
+        TQ_LOG_DEBUG(
+            QStringLiteral("%1 is already handled by application, needs to be removed from system list...")
+                .arg(name));
         return TQReadingActionRemoveFromSystemList;
     }
     TQ_LOG_DEBUG(QStringLiteral("%1 detected, requires user attention...").arg(name));
@@ -154,8 +152,7 @@ std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& ite
     return TQReadingActionRequiresAttention;
 }
 
-void TQItemsReadingOperation::finish(const QList<TQReadingReport>& reports, const QList<TQError>& errors)
-{
+void TQItemsReadingOperation::finish(const QList<TQReadingReport>& reports, const QList<TQError>& errors) {
     TQItemsReadingOperationDelegate* delegate = m_delegate;
     if (!delegate || !delegate->respondsToReadingOperationFinished())
         return;

@@ -16,9 +16,9 @@ public:
 
     virtual bool respondsToReadingOperationFinished() const { return false; }
     // `errors` is none when the pass met no error.
-    virtual void readingOperationFinished(TQItemsReadingOperation* operation, const QList<TQReadingReport>& reports,
-                                          const std::optional<QList<TQError>>& errors)
-    {
+    virtual void readingOperationFinished(TQItemsReadingOperation* operation,
+                                          const QList<TQReadingReport>& reports,
+                                          const std::optional<QList<TQError>>& errors) {
         Q_UNUSED(operation);
         Q_UNUSED(reports);
         Q_UNUSED(errors);

@@ -20,16 +20,14 @@ struct Call {
     bool abandoned = false;
 };
 
-bool isMainThread()
-{
+bool isMainThread() {
     const QCoreApplication* app = QCoreApplication::instance();
     return !app || QThread::currentThread() == app->thread();
 }
 
 } // namespace
 
-bool TQMainThread::invokeAndWait(const std::function<void()>& work, const TQOperation* operation)
-{
+bool TQMainThread::invokeAndWait(const std::function<void()>& work, const TQOperation* operation) {
     if (isMainThread()) {
         work();
         return true;
@@ -63,8 +61,7 @@ bool TQMainThread::invokeAndWait(const std::function<void()>& work, const TQOper
     }
 }
 
-void TQMainThread::invokeLater(std::function<void()> work)
-{
+void TQMainThread::invokeLater(std::function<void()> work) {
     if (!QCoreApplication::instance()) {
         work();
         return;

@@ -1,12 +1,10 @@
 #include "engine/TQSystemItemConverter.h"
 
-TQSystemItemValues TQSystemItemConverter::values(const TQSystemItem& item)
-{
+TQSystemItemValues TQSystemItemConverter::values(const TQSystemItem& item) {
     return {item.displayName(), item.fullPath(), qint32(item.startupMode())};
 }
 
-QList<TQSystemItemValues> TQSystemItemConverter::values(const QList<TQSystemItem>& items)
-{
+QList<TQSystemItemValues> TQSystemItemConverter::values(const QList<TQSystemItem>& items) {
     QList<TQSystemItemValues> all;
     all.reserve(items.size());
     for (const TQSystemItem& item : items)
@@ -14,15 +12,13 @@ QList<TQSystemItemValues> TQSystemItemConverter::values(const QList<TQSystemItem
     return all;
 }
 
-TQSystemItem TQSystemItemConverter::systemItem(const TQSystemItemValues& values, TQItemsProviding* provider)
-{
+TQSystemItem TQSystemItemConverter::systemItem(const TQSystemItemValues& values, TQItemsProviding* provider) {
     TQSystemItem item(provider, values.fullPath, values.displayName);
     item.setStartupMode(values.startupMode);
     return item;
 }
 
-QList<TQSystemItem> TQSystemItemConverter::systemItems(const QList<TQSystemItemValues>& values)
-{
+QList<TQSystemItem> TQSystemItemConverter::systemItems(const QList<TQSystemItemValues>& values) {
     QList<TQSystemItem> all;
     all.reserve(values.size());
     for (const TQSystemItemValues& value : values)

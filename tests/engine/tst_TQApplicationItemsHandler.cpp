@@ -1,5 +1,6 @@
 #include "engine/TQApplicationItemsHandler.h"
 
+#include "TQModelTestStore.h"
 #include "core/DawnlyDefaults.h"
 #include "core/DebuggingOptions.h"
 #include "core/TQConveniences.h"
@@ -22,7 +23,6 @@
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
-#include "TQModelTestStore.h"
 
 #include <QDir>
 #include <QFile>
@@ -38,8 +38,7 @@ namespace {
 // Every notification of the engine, in the order the main thread received them.
 class NotificationLog : public QObject {
 public:
-    NotificationLog()
-    {
+    NotificationLog() {
         for (const QString& name : {ApplicationItemsDidChange, ApplicationItemsDidUpdate, ExecutionWillStart,
                                     ItemExecutionWillStart, ItemExecutionDidFail, ItemExecutionDidEnd,
                                     ExecutionDidFail, ExecutionDidEnd})
@@ -48,8 +47,7 @@ public:
     }
     ~NotificationLog() override { tq::notificationCenter()->removeObserver(this); }
 
-    QStringList names() const
-    {
+    QStringList names() const {
         QStringList all;
         for (const TQNotification& n : received)
             all.append(n.name.mid(2).remove(QStringLiteral("Notification")));
@@ -59,29 +57,25 @@ public:
     QList<TQNotification> received;
 };
 
-QString autostartFolder()
-{
+QString autostartFolder() {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
 }
 
 // Each test gets a folder of its own: a child of an earlier test may write its record late.
-QString records()
-{
+QString records() {
     return qEnvironmentVariable("DAWNLY_RECORD_DIR");
 }
 
 // A desktop entry outside the autostart folder whose program records its start.
-QString recorderEntry(const QString& name, const QByteArray& program = {})
-{
+QString recorderEntry(const QString& name, const QByteArray& program = {}) {
     const QString path = TQTestFiles::root() + QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
     const QByteArray exec = program.isEmpty() ? QFile::encodeName(TQLaunchRecord::recorderPath()) : program;
-    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=" + exec +
-                                     " " + name.toUtf8() + "\n");
+    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                                     "\nExec=" + exec + " " + name.toUtf8() + "\n");
     return path;
 }
 
-QStringList launchedNames()
-{
+QStringList launchedNames() {
     QStringList names;
     QList<TQLaunchRecord> all = TQLaunchRecord::readAll(records());
     for (const TQLaunchRecord& record : all)
@@ -92,8 +86,7 @@ QStringList launchedNames()
 // Opens items through the desktop, except that the second open waits for `release` and then fails.
 class GatedWorkspace : public TQDesktopWorkspace {
 public:
-    TQLaunchResult openItem(const QString& path, quint32 flags) override
-    {
+    TQLaunchResult openItem(const QString& path, quint32 flags) override {
         if (++opened != 2)
             return TQDesktopWorkspace::openItem(path, flags);
         waiting = true;
@@ -138,12 +131,10 @@ private Q_SLOTS:
 
 private:
     TQLoginItemsController* applications() { return tq_application().get(); }
-    static std::shared_ptr<TQLoginItemsController> tq_application()
-    {
+    static std::shared_ptr<TQLoginItemsController> tq_application() {
         return TQModelController::sharedTQModelController()->applicationGroupController();
     }
-    static std::shared_ptr<TQLoginItemsController> tq_ignored()
-    {
+    static std::shared_ptr<TQLoginItemsController> tq_ignored() {
         return TQModelController::sharedTQModelController()->ignoreGroupController();
     }
     DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name, const QString& path);
@@ -153,19 +144,19 @@ private:
     std::shared_ptr<TQDatabaseProvider> m_store;
 };
 
-void tst_TQApplicationItemsHandler::initTestCase()
-{
+void tst_TQApplicationItemsHandler::initTestCase() {
     TQDesktopWorkspace::install();
     // Dawnly's own entry, as an installed copy would have it.
-    QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/dawnly.desktop"),
+    QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") +
+                                       QStringLiteral("/applications/dawnly.desktop"),
                                    "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n"));
 }
 
-void tst_TQApplicationItemsHandler::init()
-{
+void tst_TQApplicationItemsHandler::init() {
     QDir(autostartFolder()).removeRecursively();
     static int test = 0;
-    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
+    qputenv("DAWNLY_RECORD_DIR",
+            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
     QVERIFY(QDir().mkpath(autostartFolder()));
     QVERIFY(QDir().mkpath(records()));
     m_store = TQModelTestStore::useFreshStore();
@@ -175,27 +166,23 @@ void tst_TQApplicationItemsHandler::init()
     tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
 }
 
-void tst_TQApplicationItemsHandler::cleanup()
-{
+void tst_TQApplicationItemsHandler::cleanup() {
     m_provider.reset();
 }
 
 DBLoginItem* tst_TQApplicationItemsHandler::storeItem(TQLoginItemsController* group, const QString& name,
-                                                       const QString& path)
-{
+                                                      const QString& path) {
     const TQSystemItemValues values{name, path, TQStartupModeShow};
     return group->createItemWithSystemItem(&values);
 }
 
-void tst_TQApplicationItemsHandler::readOnce(TQApplicationItemsHandler& handler)
-{
+void tst_TQApplicationItemsHandler::readOnce(TQApplicationItemsHandler& handler) {
     handler.registerItemsProvider(m_provider.get());
     QVERIFY(handler.startReadingSystemItems(false));
     handler.waitUntilOperationsAreFinished();
 }
 
-void tst_TQApplicationItemsHandler::emptyListAddsDawnlyAndCachesNothing()
-{
+void tst_TQApplicationItemsHandler::emptyListAddsDawnlyAndCachesNothing() {
     NotificationLog log;
     TQApplicationItemsHandler handler;
     readOnce(handler);
@@ -215,8 +202,7 @@ void tst_TQApplicationItemsHandler::emptyListAddsDawnlyAndCachesNothing()
     QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files).size(), 1);
 }
 
-void tst_TQApplicationItemsHandler::newEntryNeedsAttentionAndIgnoredEntryIsCached()
-{
+void tst_TQApplicationItemsHandler::newEntryNeedsAttentionAndIgnoredEntryIsCached() {
     QFile::copy(recorderEntry(QStringLiteral("Notes")), autostartFolder() + QStringLiteral("/notes.desktop"));
     QFile::copy(recorderEntry(QStringLiteral("Chat")), autostartFolder() + QStringLiteral("/chat.desktop"));
     storeItem(tq_ignored().get(), QStringLiteral("Chat"), QStringLiteral("/elsewhere/chat.desktop"));
@@ -237,8 +223,7 @@ void tst_TQApplicationItemsHandler::newEntryNeedsAttentionAndIgnoredEntryIsCache
     QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/chat.desktop")).contains("Hidden"));
 }
 
-void tst_TQApplicationItemsHandler::entryDawnlyStartsLeavesTheList()
-{
+void tst_TQApplicationItemsHandler::entryDawnlyStartsLeavesTheList() {
     const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
     QFile::copy(recorderEntry(QStringLiteral("Notes")), entry);
     storeItem(applications(), QStringLiteral("Notes"), entry);
@@ -249,8 +234,7 @@ void tst_TQApplicationItemsHandler::entryDawnlyStartsLeavesTheList()
     QVERIFY(!handler.itemsRequiringUserAttention().has_value());
 }
 
-void tst_TQApplicationItemsHandler::twoChangesLeadToOneReadingPass()
-{
+void tst_TQApplicationItemsHandler::twoChangesLeadToOneReadingPass() {
     NotificationLog log;
     TQApplicationItemsHandler handler;
     handler.registerItemsProvider(m_provider.get());
@@ -267,34 +251,33 @@ void tst_TQApplicationItemsHandler::twoChangesLeadToOneReadingPass()
     QVERIFY(!handler.isOperationRunning(TQItemsReadingOperation::Kind));
 }
 
-void tst_TQApplicationItemsHandler::removalIsDroppedBehindAPendingReading()
-{
+void tst_TQApplicationItemsHandler::removalIsDroppedBehindAPendingReading() {
     TQApplicationItemsHandler handler;
     readOnce(handler);
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
     QVERIFY(handler.startReadingSystemItems(false));
     QVERIFY(handler.removeDawnlyFromSystemItems());
     handler.waitUntilOperationsAreFinished();
-    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
+    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop"))
+                 .contains("Hidden=true"));
 }
 
-void tst_TQApplicationItemsHandler::removalModeRemovesOnlyDawnly()
-{
+void tst_TQApplicationItemsHandler::removalModeRemovesOnlyDawnly() {
     TQApplicationItemsHandler handler;
     readOnce(handler);
     QFile::copy(recorderEntry(QStringLiteral("Notes")), autostartFolder() + QStringLiteral("/notes.desktop"));
     NotificationLog log;
     QVERIFY(handler.removeDawnlyFromSystemItems());
     handler.waitUntilOperationsAreFinished();
-    QVERIFY(TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
+    QVERIFY(
+        TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
     QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/notes.desktop")).contains("Hidden"));
     QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidChange")});
     // Other entries are not asked about while Dawnly removes itself.
     QVERIFY(!handler.itemsRequiringUserAttention().has_value());
 }
 
-void tst_TQApplicationItemsHandler::forbiddenAddingChangesNothingAndAsksAgain()
-{
+void tst_TQApplicationItemsHandler::forbiddenAddingChangesNothingAndAsksAgain() {
     DebuggingOptions options;
     options.setCanAddItemsToSystemList(false);
     tq::serviceProvider()->setDebuggingOptions(options);
@@ -307,9 +290,9 @@ void tst_TQApplicationItemsHandler::forbiddenAddingChangesNothingAndAsksAgain()
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
 }
 
-void tst_TQApplicationItemsHandler::importMovesTheIgnoredStoredItem()
-{
-    DBLoginItem* ignored = storeItem(tq_ignored().get(), QStringLiteral("Notes"), QStringLiteral("/old/notes.desktop"));
+void tst_TQApplicationItemsHandler::importMovesTheIgnoredStoredItem() {
+    DBLoginItem* ignored =
+        storeItem(tq_ignored().get(), QStringLiteral("Notes"), QStringLiteral("/old/notes.desktop"));
     TQSystemItem entry(nullptr, recorderEntry(QStringLiteral("Notes")));
     entry.setStartupMode(TQStartupModeHide);
     entry.setAction(TQSystemItemActionImport);
@@ -330,8 +313,7 @@ void tst_TQApplicationItemsHandler::importMovesTheIgnoredStoredItem()
     QCOMPARE(log.received.first().userInfo.value(UpdatedItemsKey).toList().size(), 2);
 }
 
-void tst_TQApplicationItemsHandler::laterDecisionChangesNothing()
-{
+void tst_TQApplicationItemsHandler::laterDecisionChangesNothing() {
     TQSystemItem entry(nullptr, recorderEntry(QStringLiteral("Notes")));
     entry.setAction(TQSystemItemActionLater);
     NotificationLog log;
@@ -341,8 +323,7 @@ void tst_TQApplicationItemsHandler::laterDecisionChangesNothing()
     QVERIFY(applications()->items().value().isEmpty());
 }
 
-void tst_TQApplicationItemsHandler::addAndRemoveEmptyListsSucceed()
-{
+void tst_TQApplicationItemsHandler::addAndRemoveEmptyListsSucceed() {
     TQApplicationItemsHandler handler;
     handler.registerItemsProvider(m_provider.get());
     TQError error;
@@ -350,13 +331,13 @@ void tst_TQApplicationItemsHandler::addAndRemoveEmptyListsSucceed()
     QVERIFY(handler.removeItemsFromSystemItems({}, &error));
     QVERIFY(error.isNull());
     // A missing file is never added, and that is no failure.
-    QVERIFY(handler.addItemsToSystemItems({TQSystemItem(nullptr, QStringLiteral("/nowhere/gone.desktop"))}, &error));
+    QVERIFY(handler.addItemsToSystemItems({TQSystemItem(nullptr, QStringLiteral("/nowhere/gone.desktop"))},
+                                          &error));
     QVERIFY(error.isNull());
     QVERIFY(QDir(autostartFolder()).entryList(QDir::Files).isEmpty());
 }
 
-void tst_TQApplicationItemsHandler::createSystemItemsFromData()
-{
+void tst_TQApplicationItemsHandler::createSystemItemsFromData() {
     QVERIFY(!TQApplicationItemsHandler::createSystemItemsFromDataFromArray({}).has_value());
     const QString path = recorderEntry(QStringLiteral("Notes"));
     const TQSystemItem item(m_provider.get(), path);
@@ -370,10 +351,10 @@ void tst_TQApplicationItemsHandler::createSystemItemsFromData()
     QCOMPARE(items[2], item);
 }
 
-void tst_TQApplicationItemsHandler::executionOfOneFailingItemAmongThree()
-{
+void tst_TQApplicationItemsHandler::executionOfOneFailingItemAmongThree() {
     storeItem(applications(), QStringLiteral("One"), recorderEntry(QStringLiteral("One")));
-    storeItem(applications(), QStringLiteral("Two"), recorderEntry(QStringLiteral("Two"), "/nowhere/program"));
+    storeItem(applications(), QStringLiteral("Two"),
+              recorderEntry(QStringLiteral("Two"), "/nowhere/program"));
     storeItem(applications(), QStringLiteral("Three"), recorderEntry(QStringLiteral("Three")));
     NotificationLog log;
     TQApplicationItemsHandler handler;
@@ -407,8 +388,7 @@ void tst_TQApplicationItemsHandler::executionOfOneFailingItemAmongThree()
     QVERIFY(launchedNames().contains(QStringLiteral("Three")));
 }
 
-void tst_TQApplicationItemsHandler::forbiddenExecutionPostsStartAndEndOnly()
-{
+void tst_TQApplicationItemsHandler::forbiddenExecutionPostsStartAndEndOnly() {
     storeItem(applications(), QStringLiteral("One"), recorderEntry(QStringLiteral("One")));
     DebuggingOptions options;
     options.setCanExecuteApplicationItems(false);
@@ -422,8 +402,7 @@ void tst_TQApplicationItemsHandler::forbiddenExecutionPostsStartAndEndOnly()
     QVERIFY(launchedNames().isEmpty());
 }
 
-void tst_TQApplicationItemsHandler::emptyGroupPostsNothing()
-{
+void tst_TQApplicationItemsHandler::emptyGroupPostsNothing() {
     NotificationLog log;
     TQApplicationItemsHandler handler;
     QVERIFY(!handler.startExecutingItems());
@@ -431,10 +410,10 @@ void tst_TQApplicationItemsHandler::emptyGroupPostsNothing()
     QVERIFY(log.received.isEmpty());
 }
 
-void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt()
-{
+void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt() {
     for (int i = 0; i < 3; ++i)
-        storeItem(applications(), QStringLiteral("Item%1").arg(i), recorderEntry(QStringLiteral("Item%1").arg(i)));
+        storeItem(applications(), QStringLiteral("Item%1").arg(i),
+                  recorderEntry(QStringLiteral("Item%1").arg(i)));
     // The second open holds until the main thread has cancelled the run, then fails.
     auto workspace = std::make_shared<GatedWorkspace>();
     tq::serviceProvider()->setWorkspace(workspace);
@@ -458,8 +437,7 @@ void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt()
     QCOMPARE(workspace->opened.load(), 2);
 }
 
-void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder()
-{
+void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder() {
     TQStartupConditionsController* conditions =
         TQModelController::sharedTQModelController()->startupConditionsController().get();
     DBStartupCondition* never = conditions->createConditionWithType(TQConditionTypeScheduled);
@@ -468,9 +446,12 @@ void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder()
     DBScheduledConditionData* rule = *never->schedulesSet().values().begin();
     rule->setScheduleFromTime(QDateTime(QDate(2026, 1, 1), QTime(23, 59)));
     rule->setScheduleToTime(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
-    DBLoginItem* first = storeItem(applications(), QStringLiteral("First"), recorderEntry(QStringLiteral("First")));
-    DBLoginItem* skipped = storeItem(applications(), QStringLiteral("Skipped"), recorderEntry(QStringLiteral("Skipped")));
-    DBLoginItem* disabled = storeItem(applications(), QStringLiteral("Disabled"), recorderEntry(QStringLiteral("Disabled")));
+    DBLoginItem* first =
+        storeItem(applications(), QStringLiteral("First"), recorderEntry(QStringLiteral("First")));
+    DBLoginItem* skipped =
+        storeItem(applications(), QStringLiteral("Skipped"), recorderEntry(QStringLiteral("Skipped")));
+    DBLoginItem* disabled =
+        storeItem(applications(), QStringLiteral("Disabled"), recorderEntry(QStringLiteral("Disabled")));
     storeItem(applications(), QStringLiteral("Last"), recorderEntry(QStringLiteral("Last")));
     skipped->startupConditionsSet().add(never);
     disabled->setStartupModeValue(TQStartupModeDisabled);
@@ -493,8 +474,7 @@ void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder()
     QCOMPARE(launched, (QStringList{QStringLiteral("First"), QStringLiteral("Last")}));
 }
 
-void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeAndGo()
-{
+void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeAndGo() {
     storeItem(applications(), QStringLiteral("One"), recorderEntry(QStringLiteral("One")));
     NotificationLog log;
     TQApplicationItemsHandler handler;
@@ -506,8 +486,8 @@ void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeA
             if (i % 3 == 2)
                 QFile::remove(path);
             else
-                TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=Entry " + QByteArray::number(i % 7) +
-                                                 "\nExec=/bin/true\n");
+                TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=Entry " +
+                                                 QByteArray::number(i % 7) + "\nExec=/bin/true\n");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         done = true;
@@ -527,7 +507,8 @@ void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeA
     handler.waitUntilOperationsAreFinished();
     QVERIFY(log.names().contains(QStringLiteral("ApplicationItemsDidChange")));
     // Every entry still in the folder is either Dawnly or waiting for a decision: no pass was half done.
-    const QStringList left = QDir(autostartFolder()).entryList({QStringLiteral("entry-*.desktop")}, QDir::Files);
+    const QStringList left =
+        QDir(autostartFolder()).entryList({QStringLiteral("entry-*.desktop")}, QDir::Files);
     QCOMPARE(handler.itemsRequiringUserAttention().value_or(QList<TQSystemItem>()).size(), left.size());
     QCOMPARE(TQModelTestStore::names(applications()->items().value()), QStringList{QStringLiteral("One")});
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
