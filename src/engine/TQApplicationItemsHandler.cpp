@@ -83,6 +83,10 @@ void TQApplicationItemsHandler::registerItemsProvider(TQItemsProviding* provider
         return;
     TQ_LOG_INFO(QStringLiteral("Registering items provider %1...").arg(provider->description()));
     m_providers.append(provider);
+    observeProvider(provider);
+}
+
+void TQApplicationItemsHandler::observeProvider(TQItemsProviding* provider) {
     tq::notificationCenter()->addObserver(
         this, LoginItemsDidChange, provider, [this, provider](const TQNotification&) {
             if (!tq::userDefaults().enableDawnly())
@@ -103,22 +107,11 @@ void TQApplicationItemsHandler::unregisterItemsProvider(TQItemsProviding* provid
     if (!m_providers.contains(provider))
         return;
     TQ_LOG_INFO(QStringLiteral("Unregistering items provider %1...").arg(provider->description()));
+    // Observations are removed by name, so the remaining providers are observed again.
     tq::notificationCenter()->removeObserver(this, LoginItemsDidChange);
     m_providers.removeAll(provider);
-    // The observation is per name, so the remaining providers are observed again.
-    const QList<TQItemsProviding*> remaining = m_providers;
-    m_providers.clear();
-    for (TQItemsProviding* other : remaining) {
-        m_providers.append(other);
-        tq::notificationCenter()->addObserver(
-            this, LoginItemsDidChange, other, [this, other](const TQNotification&) {
-                if (!tq::userDefaults().enableDawnly())
-                    return;
-                TQ_LOG_DEBUG(QStringLiteral("Handling items did change notification for %1...")
-                                 .arg(other->description()));
-                startReadingSystemItems(false);
-            });
-    }
+    for (TQItemsProviding* other : std::as_const(m_providers))
+        observeProvider(other);
 }
 
 TQOperationQueue* TQApplicationItemsHandler::operationQueue() {

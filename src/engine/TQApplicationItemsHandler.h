@@ -68,6 +68,7 @@ public:
 
 private:
     TQOperationQueue* operationQueue();
+    void observeProvider(TQItemsProviding* provider);
     TQItemsProviding* defaultProvider() const;
     void carryOutReport(const TQReadingReport& report, QList<TQError>& errors);
     void post(const QString& name, const QVariantMap& userInfo = {});
