@@ -34,6 +34,14 @@ void TQItemsExecutionOperation::invalidate() {
     if (!m_threadDatabaseProvider && !m_delegate && m_executionGroupID.isNull())
         return;
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    releaseThreadObjects();
+    m_executionGroupID = {};
+    m_delegate = nullptr;
+}
+
+// The thread's provider, context and controllers belong to the worker thread, so they are released there
+// at the end of every run, also of the runs that stop early and keep their fields.
+void TQItemsExecutionOperation::releaseThreadObjects() {
     if (m_threadGroupController)
         m_threadGroupController->invalidate();
     m_threadGroupController.reset();
@@ -41,8 +49,6 @@ void TQItemsExecutionOperation::invalidate() {
         m_threadConditionsController->invalidate();
     m_threadConditionsController.reset();
     m_threadDatabaseProvider.reset();
-    m_executionGroupID = {};
-    m_delegate = nullptr;
 }
 
 TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider() {
@@ -133,6 +139,11 @@ bool TQItemsExecutionOperation::endIfCancelled() {
 }
 
 void TQItemsExecutionOperation::main() {
+    run();
+    releaseThreadObjects();
+}
+
+void TQItemsExecutionOperation::run() {
     Q_ASSERT_X(!m_executionGroupID.isNull(), "TQItemsExecutionOperation",
                "Original execution group ID must be set prior than starting execution operation!");
     TQ_LOG_INFO(QStringLiteral("Starting execution of application items..."));

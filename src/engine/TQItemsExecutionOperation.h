@@ -40,6 +40,8 @@ public:
     void postNotificationName(const QString& name, const QVariantMap& userInfo = {});
 
 private:
+    void run();
+    void releaseThreadObjects();
     TQDatabaseProvider* threadDatabaseProvider();
     TQLoginItemsController* threadGroupController();
     TQStartupConditionsController* threadConditionsController();
