@@ -24,7 +24,9 @@
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
 
+#include "TQEngineTestFiles.h"
 #include <QDir>
+
 #include <QFile>
 #include <QTest>
 
@@ -32,6 +34,7 @@
 #include <thread>
 
 using namespace TQItemsNotifications;
+using namespace TQEngineTestFiles;
 
 namespace {
 
@@ -56,24 +59,6 @@ public:
 
     QList<TQNotification> received;
 };
-
-QString autostartFolder() {
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
-}
-
-// Each test gets a folder of its own: a child of an earlier test may write its record late.
-QString records() {
-    return qEnvironmentVariable("DAWNLY_RECORD_DIR");
-}
-
-// A desktop entry outside the autostart folder whose program records its start.
-QString recorderEntry(const QString& name, const QByteArray& program = {}) {
-    const QString path = TQTestFiles::root() + QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
-    const QByteArray exec = program.isEmpty() ? QFile::encodeName(TQLaunchRecord::recorderPath()) : program;
-    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
-                                     "\nExec=" + exec + " " + name.toUtf8() + "\n");
-    return path;
-}
 
 QStringList launchedNames() {
     QStringList names;

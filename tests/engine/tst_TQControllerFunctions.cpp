@@ -29,33 +29,19 @@
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
 
+#include "TQEngineTestFiles.h"
 #include <QCborArray>
 #include <QCborMap>
 #include <QDir>
+
 #include <QFile>
 #include <QMimeData>
 #include <QTest>
 
 using namespace TQItemsNotifications;
+using namespace TQEngineTestFiles;
 
 namespace {
-
-QString autostartFolder() {
-    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
-}
-
-QString records() {
-    return qEnvironmentVariable("DAWNLY_RECORD_DIR");
-}
-
-// A desktop entry outside the autostart folder whose program records its start.
-QString recorderEntry(const QString& name, const QByteArray& program = {}) {
-    const QString path = TQTestFiles::root() + QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
-    const QByteArray exec = program.isEmpty() ? QFile::encodeName(TQLaunchRecord::recorderPath()) : program;
-    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
-                                     "\nExec=" + exec + " " + name.toUtf8() + "\n");
-    return path;
-}
 
 QStringList launchedNames() {
     QStringList names;

@@ -1,0 +1,26 @@
+#include "TQEngineTestFiles.h"
+
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+
+#include <QFile>
+
+namespace TQEngineTestFiles {
+
+QString autostartFolder() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
+}
+
+QString records() {
+    return qEnvironmentVariable("DAWNLY_RECORD_DIR");
+}
+
+QString recorderEntry(const QString& name, const QByteArray& program) {
+    const QString path = TQTestFiles::root() + QStringLiteral("/apps/") + name + QStringLiteral(".desktop");
+    const QByteArray exec = program.isEmpty() ? QFile::encodeName(TQLaunchRecord::recorderPath()) : program;
+    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                                     "\nExec=" + exec + " " + name.toUtf8() + "\n");
+    return path;
+}
+
+} // namespace TQEngineTestFiles

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Files the engine tests share: the autostart folder, the launch records and recorder entries.
+namespace TQEngineTestFiles {
+
+QString autostartFolder();
+// The folder the recorder program writes to (DAWNLY_RECORD_DIR).
+QString records();
+// A desktop entry outside the autostart folder whose program records its start; `program` replaces the
+// recorder (a program that does not exist makes the open fail).
+QString recorderEntry(const QString& name, const QByteArray& program = {});
+
+} // namespace TQEngineTestFiles
