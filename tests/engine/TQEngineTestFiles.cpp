@@ -23,4 +23,10 @@ QString recorderEntry(const QString& name, const QByteArray& program) {
     return path;
 }
 
+bool installDawnlyEntry() {
+    return TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") +
+                                      QStringLiteral("/applications/dawnly.desktop"),
+                                  "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n");
+}
+
 } // namespace TQEngineTestFiles

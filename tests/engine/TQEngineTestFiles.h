@@ -12,5 +12,7 @@ QString records();
 // A desktop entry outside the autostart folder whose program records its start; `program` replaces the
 // recorder (a program that does not exist makes the open fail).
 QString recorderEntry(const QString& name, const QByteArray& program = {});
+// Dawnly's own desktop entry in the applications folder, as an installed copy would have it.
+bool installDawnlyEntry();
 
 } // namespace TQEngineTestFiles

@@ -131,10 +131,7 @@ private:
 
 void tst_TQApplicationItemsHandler::initTestCase() {
     TQDesktopWorkspace::install();
-    // Dawnly's own entry, as an installed copy would have it.
-    QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") +
-                                       QStringLiteral("/applications/dawnly.desktop"),
-                                   "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n"));
+    QVERIFY(installDawnlyEntry());
 }
 
 void tst_TQApplicationItemsHandler::init() {

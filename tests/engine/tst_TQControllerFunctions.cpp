@@ -165,9 +165,7 @@ private:
 
 void tst_TQControllerFunctions::initTestCase() {
     TQDesktopWorkspace::install();
-    QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_DATA_HOME") +
-                                       QStringLiteral("/applications/dawnly.desktop"),
-                                   "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=/bin/true\n"));
+    QVERIFY(installDawnlyEntry());
     m_sink = TQCapturingLogSink::install();
     TQControllerFunctions::setLogLevel(TQLogLevel::Debug);
     TQPasteboardData::setLogLevel(TQLogLevel::Debug);
