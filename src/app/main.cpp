@@ -1,12 +1,11 @@
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "cli/TQCommandLine.h"
+#include "core/TQConsoleSink.h"
 #include "core/TQLogging.h"
 #include "core/TQTerminationSignals.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQXkbKeyboardState.h"
-
-#include <spdlog/sinks/stdout_sinks.h>
 
 #include <QTimer>
 
@@ -23,7 +22,7 @@ void installDesktopServices() {
 int runCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TQApplication::applyIdentity();
-    TQLogging::setDefaultSink(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    TQLogging::setDefaultSink(std::make_shared<TQConsoleSink>(TQConsoleSink::Destination::StandardError));
     TQAppDelegate::initialize();
     installDesktopServices();
     int status = 0;

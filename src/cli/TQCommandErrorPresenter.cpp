@@ -12,7 +12,7 @@ void TQCommandErrorPresenter::presentError(const TQError& error) {
 QString TQCommandErrorPresenter::text(const TQError& error) {
     QString result = error.localizedDescription();
     if (!error.localizedFailureReason().isEmpty())
-        result += QStringLiteral(" ") + error.localizedFailureReason();
+        result += QStringLiteral(" (%1)").arg(error.localizedFailureReason());
     for (const TQError& detail : error.detailedErrors())
         result += QStringLiteral("\n  ") + text(detail);
     return result;

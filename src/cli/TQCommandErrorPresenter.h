@@ -13,7 +13,7 @@ public:
     void presentError(const TQError& error) override;
     int count() const { return m_count; }
 
-    // "Description: reason", with the detailed errors' descriptions on lines of their own.
+    // "Description (reason)", with the detailed errors' descriptions on lines of their own.
     static QString text(const TQError& error);
 
 private:

@@ -43,20 +43,25 @@ QByteArray terminalPrefix(const spdlog::details::log_msg& msg) {
 
 } // namespace
 
-TQConsoleSink::TQConsoleSink()
-    : m_toTerminal(::isatty(STDERR_FILENO) == 1) {
-    ::openlog("dawnly", LOG_PID, LOG_USER);
+TQConsoleSink::TQConsoleSink(Destination destination)
+    : m_destination(destination)
+    , m_toTerminal(::isatty(STDERR_FILENO) == 1) {
+    if (m_destination == Destination::SystemLog)
+        ::openlog("dawnly", LOG_PID, LOG_USER);
 }
 
 void TQConsoleSink::sink_it_(const spdlog::details::log_msg& msg) {
     spdlog::memory_buf_t line;
     formatter_->format(msg, line);
     const std::string text(line.data(), line.size());
-    const int flag = TQLogPayload::decode(msg.payload.data(), qsizetype(msg.payload.size())).flag;
-    ::syslog(syslogPriority(flag), "%s", text.c_str());
-    if (!m_toTerminal)
-        return;
-    QByteArray out = terminalPrefix(msg);
+    QByteArray out;
+    if (m_destination == Destination::SystemLog) {
+        const int flag = TQLogPayload::decode(msg.payload.data(), qsizetype(msg.payload.size())).flag;
+        ::syslog(syslogPriority(flag), "%s", text.c_str());
+        if (!m_toTerminal)
+            return;
+        out = terminalPrefix(msg);
+    }
     out += QByteArray::fromStdString(text);
     if (!out.endsWith('\n'))
         out += '\n';

@@ -4,15 +4,19 @@
 
 #include <mutex>
 
-// The one destination of log lines: the system log, and standard error when it is a terminal.
+// The one destination of log lines: the system log, and standard error when it is a terminal; for the
+// command line standard error alone, line by line.
 class TQConsoleSink : public spdlog::sinks::base_sink<std::mutex> {
 public:
-    TQConsoleSink();
+    enum class Destination { SystemLog, StandardError };
+
+    explicit TQConsoleSink(Destination destination = Destination::SystemLog);
 
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override;
     void flush_() override;
 
 private:
+    Destination m_destination;
     bool m_toTerminal;
 };

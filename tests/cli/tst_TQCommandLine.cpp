@@ -1,6 +1,9 @@
 // The command line, run as the real executable against the test's private home.
 
 #include "TQEngineTestFiles.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQWriterLock.h"
@@ -80,6 +83,8 @@ private Q_SLOTS:
     void addsAndLists();
     void refusesBadInputAndChangesNothing_data();
     void refusesBadInputAndChangesNothing();
+    void failsOnAnUnreadableStoreAndLeavesIt_data();
+    void failsOnAnUnreadableStoreAndLeavesIt();
     void checksScheduleAtMoments_data();
     void checksScheduleAtMoments();
     void checkGivesEveryReasonAndOpensNothing();
@@ -89,6 +94,7 @@ private Q_SLOTS:
     void listsConditions();
     void classifiesAndDecidesSystemEntries();
     void refusesChangesWhileAnotherProcessWrites();
+    void logsToStandardErrorAtTheSettingsLevel();
     void answersHelpAndVersion_data();
     void answersHelpAndVersion();
 
@@ -219,6 +225,33 @@ void tst_TQCommandLine::refusesBadInputAndChangesNothing() {
     QCOMPARE(folderListing(TQEngineTestFiles::autostartFolder()), autostartBefore);
     QCOMPARE(storedNames(),
              (QStringList{QStringLiteral("Hello"), QStringLiteral("Twin"), QStringLiteral("Twin")}));
+}
+
+void tst_TQCommandLine::failsOnAnUnreadableStoreAndLeavesIt_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("list") << QStringList{QStringLiteral("list")};
+    QTest::newRow("run") << QStringList{QStringLiteral("run")};
+    QTest::newRow("add") << QStringList{QStringLiteral("add"), QStringLiteral("/bin/true")};
+    QTest::newRow("system") << QStringList{QStringLiteral("system"), QStringLiteral("--all")};
+}
+
+void tst_TQCommandLine::failsOnAnUnreadableStoreAndLeavesIt() {
+    QFETCH(QStringList, arguments);
+    const QString store = supportFolder() + QStringLiteral("/Dawnly.data");
+    QByteArray garbage(4096, 'x');
+    for (qsizetype i = 0; i < garbage.size(); ++i)
+        garbage[i] = char((i * 7919) % 251);
+    QVERIFY(TQTestFiles::writeFile(store, garbage));
+    desktopEntry(TQEngineTestFiles::autostartFolder() + QStringLiteral("/fresh.desktop"),
+                 QStringLiteral("Fresh"));
+
+    const Result result = dawnly(arguments);
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.err.contains(QStringLiteral("dawnly %1: The file %2 is not a Dawnly store.")
+                                     .arg(arguments.constFirst(), store)),
+             qPrintable(result.err));
+    QVERIFY(result.out.isEmpty());
+    QCOMPARE(TQTestFiles::readFile(store), garbage);
 }
 
 void tst_TQCommandLine::checksScheduleAtMoments_data() {
@@ -414,6 +447,22 @@ void tst_TQCommandLine::refusesChangesWhileAnotherProcessWrites() {
     lock.unlock();
     QCOMPARE(dawnly({QStringLiteral("add"), other}).status, 0);
     QCOMPARE(storedNames(), (QStringList{QStringLiteral("Hello"), QStringLiteral("Other")}));
+}
+
+void tst_TQCommandLine::logsToStandardErrorAtTheSettingsLevel() {
+    const Result quiet = dawnly({QStringLiteral("list")});
+    QCOMPARE(quiet.status, 0);
+    QVERIFY2(quiet.err.isEmpty(), qPrintable(quiet.err));
+
+    tq::userDefaults().setCommonLoggingLevel(TQLogLevel::Debug);
+    tq::userDefaults().synchronize();
+    const Result verbose = dawnly({QStringLiteral("list")});
+    tq::userDefaults().setCommonLoggingLevel(TQLogLevel::Normal);
+    tq::userDefaults().synchronize();
+    QCOMPARE(verbose.status, 0);
+    QVERIFY2(verbose.err.contains(QLatin1String("Initializing managed object context...\n")),
+             qPrintable(verbose.err));
+    QCOMPARE(verbose.out, quiet.out);
 }
 
 void tst_TQCommandLine::answersHelpAndVersion_data() {
