@@ -6,9 +6,13 @@
 #include "core/TQServiceProvider.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQTestFiles.h"
+#include "system/TQWriterLock.h"
 
 #include <QRegularExpression>
 #include <QTest>
+
+#include <chrono>
+#include <thread>
 
 class tst_TQAppDelegate : public QObject {
     Q_OBJECT
@@ -25,6 +29,7 @@ private Q_SLOTS:
     void terminatingLine_data();
     void terminatingLine();
     void launchLeavesExecutionOnAndFirstLaunchOff();
+    void launchHoldsTheWriterLockUntilTermination();
 
 private:
     QString m_resources;
@@ -172,6 +177,31 @@ void tst_TQAppDelegate::launchLeavesExecutionOnAndFirstLaunchOff() {
     delegate.applicationDidFinishLaunching();
     QCOMPARE(tq::userDefaults().performExecuteAtStartup(), true);
     QCOMPARE(tq::userDefaults().isFirstLaunch(), false);
+}
+
+void tst_TQAppDelegate::launchHoldsTheWriterLockUntilTermination() {
+    TQAppDelegate::initialize();
+    const QString folder = tq::serviceProvider()->applicationSupportFolder();
+    // A command holding the lock briefly is waited for.
+    auto command = std::make_unique<TQWriterLock>(folder);
+    QVERIFY(command->tryLock());
+    std::thread release([&command] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        command->unlock();
+    });
+    TQAppDelegate delegate;
+    delegate.applicationDidFinishLaunching();
+    release.join();
+    QCOMPARE(TQWriterLock::holderProcess(folder), QCoreApplication::applicationPid());
+    TQWriterLock other(folder);
+    TQError error;
+    QVERIFY(!other.tryLock(0, &error));
+    QVERIFY2(error.localizedFailureReason().contains(QString::number(QCoreApplication::applicationPid())),
+             qPrintable(error.logDescription()));
+
+    delegate.applicationWillTerminate();
+    QCOMPARE(TQWriterLock::holderProcess(folder), 0);
+    QVERIFY(other.tryLock());
 }
 
 QTEST_GUILESS_MAIN(tst_TQAppDelegate)
