@@ -5,6 +5,7 @@
 #include "core/TQFullLogFormatter.h"
 #include "core/TQPropertyList.h"
 #include "core/TQResources.h"
+#include "core/TQServiceProvider.h"
 #include "core/TQSimpleLogFormatter.h"
 
 #include "core/TQNotificationCenter.h"
@@ -14,12 +15,19 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/TQWriterLock.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
 
 TQ_DEFINE_LOGGER(TQAppDelegate)
+
+namespace {
+
+constexpr int WriterLockWaitMilliseconds = 10000;
+
+} // namespace
 
 void TQAppDelegate::initialize() {
     const QString path =
@@ -74,6 +82,7 @@ void TQAppDelegate::changeLoggingLevelsOfAllClassesTo(int value) {
 
 void TQAppDelegate::applicationDidFinishLaunching() {
     TQ_LOG_NORMAL(QStringLiteral("Application did finish launching..."));
+    lockForWriting();
     TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
     TQ_LOG_INFO(QStringLiteral("Initializing items handlers..."));
     m_userItemsProvider = TQSystemItemsProvider::create();
@@ -99,6 +108,14 @@ void TQAppDelegate::applicationDidFinishLaunching() {
     defaults.setPerformExecuteAtStartup(true);
     defaults.setIsFirstLaunch(false);
     defaults.synchronize();
+}
+
+// A command changing the store at this moment is let finish; the login run goes on even when one does not.
+void TQAppDelegate::lockForWriting() {
+    m_writerLock = std::make_unique<TQWriterLock>(tq::serviceProvider()->applicationSupportFolder());
+    TQError error;
+    if (!m_writerLock->tryLock(WriterLockWaitMilliseconds, &error))
+        TQ_LOG_WARN(QStringLiteral("Going on without the writer lock: %1").arg(error.logDescription()));
 }
 
 void TQAppDelegate::connectNotifications() {
@@ -166,5 +183,6 @@ void TQAppDelegate::invalidate() {
         m_applicationItemsHandler->invalidate();
     m_applicationItemsHandler.reset();
     m_userItemsProvider.reset();
+    m_writerLock.reset();
     tq::notificationCenter()->removeObserver(this);
 }

@@ -9,6 +9,7 @@
 
 class TQApplicationItemsHandler;
 class TQSystemItemsProvider;
+class TQWriterLock;
 
 // The application's delegate: class initialisation (settings, logging), the launch sequence and the
 // orderly termination.
@@ -53,6 +54,9 @@ private:
     void connectNotifications();
     void applicationItemsDidChange();
 
+    void lockForWriting();
+
+    std::unique_ptr<TQWriterLock> m_writerLock;
     std::unique_ptr<TQSystemItemsProvider> m_userItemsProvider;
     std::unique_ptr<TQApplicationItemsHandler> m_applicationItemsHandler;
     bool m_firstItemsChange = true;

@@ -4,7 +4,11 @@ TQ_DEFINE_LOGGER(TQApplication)
 
 TQApplication::TQApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
-    setApplicationName(QStringLiteral("Dawnly"));
-    setApplicationVersion(QStringLiteral(DAWNLY_VERSION));
+    applyIdentity();
     setDesktopFileName(QStringLiteral("dawnly"));
+}
+
+void TQApplication::applyIdentity() {
+    QCoreApplication::setApplicationName(QStringLiteral("Dawnly"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(DAWNLY_VERSION));
 }

@@ -11,4 +11,7 @@ class TQApplication : public QApplication {
 
 public:
     TQApplication(int& argc, char** argv);
+
+    // Dawnly's name and version, also for the command line's core application.
+    static void applyIdentity();
 };

@@ -1,13 +1,43 @@
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
+#include "cli/TQCommandLine.h"
 #include "core/TQLogging.h"
 #include "core/TQTerminationSignals.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQXkbKeyboardState.h"
 
+#include <spdlog/sinks/stdout_sinks.h>
+
 #include <QTimer>
 
-int main(int argc, char** argv) {
+#include <cstdio>
+
+namespace {
+
+void installDesktopServices() {
+    TQDesktopWorkspace::install();
+    TQXkbKeyboardState::install();
+}
+
+// A command runs without windows and without a display; its log lines go to standard error.
+int runCommandLine(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TQApplication::applyIdentity();
+    TQLogging::setDefaultSink(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+    TQAppDelegate::initialize();
+    installDesktopServices();
+    int status = 0;
+    {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        TQCommandLine commandLine;
+        status = commandLine.exec(app.arguments(), out, err);
+    }
+    TQLogging::shutdown();
+    return status;
+}
+
+int runApplication(int argc, char** argv) {
     // Without a display (a console login, a remote shell) the application still runs its login work.
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -15,8 +45,7 @@ int main(int argc, char** argv) {
 
     TQApplication app(argc, argv);
     TQAppDelegate::initialize();
-    TQDesktopWorkspace::install();
-    TQXkbKeyboardState::install();
+    installDesktopServices();
     int status = 0;
     {
         TQAppDelegate delegate;
@@ -36,4 +65,15 @@ int main(int argc, char** argv) {
     }
     TQLogging::shutdown();
     return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (TQCommandLine::isCommandLine(arguments))
+        return runCommandLine(argc, argv);
+    return runApplication(argc, argv);
 }

@@ -134,15 +134,21 @@ bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode) {
     if (isOperationRunning(TQItemsReadingOperation::Kind))
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
+    std::shared_ptr<TQItemsReadingOperation> operation = newReadingOperation(removeDawnlyMode);
+    operation->setDelegate(this);
+    operationQueue()->addOperation(operation);
+    return true;
+}
+
+std::shared_ptr<TQItemsReadingOperation>
+TQApplicationItemsHandler::newReadingOperation(bool removeDawnlyMode) {
     auto operation = std::make_shared<TQItemsReadingOperation>(model()->databaseProvider());
     operation->setCanRun(tq::serviceProvider()->debuggingOptions().canReadSystemItems());
     operation->setRemoveDawnlyMode(removeDawnlyMode);
     operation->setItemsProviders(m_providers);
     operation->setIgnoreGroupItemIDs(itemIDs(model()->ignoreGroupController()));
     operation->setApplicationGroupItemIDs(itemIDs(model()->applicationGroupController()));
-    operation->setDelegate(this);
-    operationQueue()->addOperation(operation);
-    return true;
+    return operation;
 }
 
 void TQApplicationItemsHandler::checkForItemsRequiringUserAttention() {

@@ -17,6 +17,7 @@ class DBLoginItem;
 class TQLoginItemsController;
 class TQOperationQueue;
 class TQItemsProviding;
+class TQItemsReadingOperation;
 
 // Coordinates the stored groups with the login lists: runs one reading or execution at a time in the
 // background, carries out reading passes on the main thread, keeps the entries that need the user's
@@ -48,6 +49,9 @@ public:
     static std::optional<QList<TQSystemItem>> createSystemItemsFromDataFromArray(const QVariantList& array);
 
     bool startReadingSystemItems(bool removeDawnlyMode);
+    // A reading pass over the registered providers and the stored groups as they are now, without a
+    // delegate, for callers that want the decisions without carrying them out.
+    std::shared_ptr<TQItemsReadingOperation> newReadingOperation(bool removeDawnlyMode);
     void checkForItemsRequiringUserAttention();
     std::optional<QList<TQSystemItem>> itemsRequiringUserAttention(TQError* error = nullptr) const;
     std::optional<QList<TQSystemItem>> ignoredItems(TQError* error = nullptr) const;

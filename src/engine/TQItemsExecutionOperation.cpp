@@ -172,8 +172,13 @@ void TQItemsExecutionOperation::run() {
         if (endIfCancelled())
             return;
         TQ_LOG_VERBOSE(QStringLiteral("Handling %1...").arg(item->displayName()));
-        if (!item->canExecuteAtDate(QDateTime::currentDateTime())) {
+        const TQExecutionRefusal refusal = item->executionRefusalAtDate(QDateTime::currentDateTime());
+        if (refusal) {
             TQ_LOG_DEBUG(QStringLiteral("Skipping %1 due to startup conditions...").arg(item->displayName()));
+            QVariantMap skipped = recordForItem(item);
+            skipped.insert(ReasonKey, static_cast<int>(refusal.reason));
+            skipped.insert(ConditionNameKey, refusal.conditionName);
+            postNotificationName(ItemExecutionWasSkipped, skipped);
             continue;
         }
         if (endIfCancelled())

@@ -13,6 +13,9 @@ inline const QString ItemExecutionWillStart =
     QStringLiteral("TQApplicationItemsItemExecutionWillStartNotification");
 inline const QString ItemExecutionDidFail =
     QStringLiteral("TQApplicationItemsItemExecutionDidFailNotification");
+// An item the run did not start; carries the refusal's reason and, for a condition, its name.
+inline const QString ItemExecutionWasSkipped =
+    QStringLiteral("TQApplicationItemsItemExecutionWasSkippedNotification");
 inline const QString ItemExecutionDidEnd =
     QStringLiteral("TQApplicationItemsItemExecutionDidEndNotification");
 inline const QString ExecutionDidFail = QStringLiteral("TQApplicationItemsExecutionDidFailNotification");
@@ -22,6 +25,8 @@ inline const QString ControllerItemExecutionDidFail =
 
 inline const QString ItemIDKey = QStringLiteral("TQItemID");
 inline const QString ItemDisplayNameKey = QStringLiteral("TQItemDisplayName");
+inline const QString ReasonKey = QStringLiteral("TQReason");
+inline const QString ConditionNameKey = QStringLiteral("TQConditionName");
 inline const QString ErrorKey = QStringLiteral("TQError");
 inline const QString ErrorsKey = QStringLiteral("TQErrors");
 inline const QString UpdatedItemsKey = QStringLiteral("TQUpdatedItems");

@@ -95,6 +95,11 @@ bool DBLoginItem::canExecuteAtDate(const QDateTime& date) {
     return executionHandler()->canExecuteItem(this, date);
 }
 
+TQExecutionRefusal DBLoginItem::executionRefusalAtDate(const QDateTime& date) {
+    TQ_LOG_DEBUG(QStringLiteral("Validating execution at %1...").arg(TQDate::logString(date)));
+    return executionHandler()->refusalForItem(this, date);
+}
+
 bool DBLoginItem::execute(TQError* error) {
     TQ_LOG_DEBUG(QStringLiteral("Executing..."));
     return executionHandler()->executeItem(this, error);

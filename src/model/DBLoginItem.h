@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TQLogger.h"
+#include "model/TQExecutionRefusal.h"
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
 #include "model/_DBLoginItem.h"
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<DBLoginItemExecutionHandler> executionHandler();
     void setExecutionHandler(std::shared_ptr<DBLoginItemExecutionHandler> handler);
     bool canExecuteAtDate(const QDateTime& date);
+    // The same decision as canExecuteAtDate, with the reason when the item may not start.
+    TQExecutionRefusal executionRefusalAtDate(const QDateTime& date);
     // Opens the item without any check; callers that want the checks ask canExecuteAtDate first.
     bool execute(TQError* error = nullptr);
 

@@ -1,3 +1,9 @@
 #include "model/DBLoginItemExecutionHandler.h"
 
 DBLoginItemExecutionHandler::~DBLoginItemExecutionHandler() = default;
+
+TQExecutionRefusal DBLoginItemExecutionHandler::refusalForItem(DBLoginItem* item, const QDateTime& date) {
+    if (canExecuteItem(item, date))
+        return {};
+    return {TQExecutionRefusal::Refused, {}};
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/TQExecutionRefusal.h"
+
 #include <QDateTime>
 
 class DBLoginItem;
@@ -11,6 +13,8 @@ public:
     virtual ~DBLoginItemExecutionHandler();
 
     virtual bool canExecuteItem(DBLoginItem* item, const QDateTime& date) = 0;
+    // The reason behind a refusal; a handler that cannot tell answers `Refused` when it refuses.
+    virtual TQExecutionRefusal refusalForItem(DBLoginItem* item, const QDateTime& date);
     // True when the desktop accepted the request to open the item; `error`, when given, receives a failure.
     virtual bool executeItem(DBLoginItem* item, TQError* error) = 0;
 };

@@ -6,6 +6,8 @@
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 
+#include <algorithm>
+
 TQ_DEFINE_LOGGER(TQDefaultLoginItemExecutionHandler)
 
 std::shared_ptr<TQDefaultLoginItemExecutionHandler> TQDefaultLoginItemExecutionHandler::executionHandler() {
@@ -13,8 +15,21 @@ std::shared_ptr<TQDefaultLoginItemExecutionHandler> TQDefaultLoginItemExecutionH
 }
 
 bool TQDefaultLoginItemExecutionHandler::canExecuteItem(DBLoginItem* item, const QDateTime& date) {
-    return validateEnabledStatusForItem(item) && validateConditionsForItem(item, date) &&
-           validateLaunchedStatusForItem(item);
+    return !refusalForItem(item, date);
+}
+
+TQExecutionRefusal TQDefaultLoginItemExecutionHandler::refusalForItem(DBLoginItem* item,
+                                                                      const QDateTime& date) {
+    if (!validateEnabledStatusForItem(item))
+        return {TQExecutionRefusal::Disabled, {}};
+    if (DBStartupCondition* condition = refusingConditionForItem(item, date))
+        return {TQExecutionRefusal::Condition, condition->displayName()};
+    if (!validateLaunchedStatusForItem(item)) {
+        if (item->itemType() == TQLoginItemTypeApplication)
+            return {TQExecutionRefusal::AlreadyRunning, {}};
+        return {TQExecutionRefusal::UnknownType, {}};
+    }
+    return {};
 }
 
 bool TQDefaultLoginItemExecutionHandler::executeItem(DBLoginItem* item, TQError* error) {
@@ -42,20 +57,30 @@ bool TQDefaultLoginItemExecutionHandler::validateEnabledStatusForItem(DBLoginIte
 
 bool TQDefaultLoginItemExecutionHandler::validateConditionsForItem(DBLoginItem* item,
                                                                    const QDateTime& date) const {
+    return refusingConditionForItem(item, date) == nullptr;
+}
+
+DBStartupCondition*
+TQDefaultLoginItemExecutionHandler::refusingConditionForItem(DBLoginItem* item, const QDateTime& date) const {
     const QSet<DBStartupCondition*> conditions = item->startupConditions();
     if (conditions.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Execution allowed because item has no conditions!"));
-        return true;
+        return nullptr;
     }
-    for (DBStartupCondition* condition : conditions) {
+    // In stored order, so the condition named as the reason is the same each time.
+    QList<DBStartupCondition*> ordered(conditions.cbegin(), conditions.cend());
+    std::sort(ordered.begin(), ordered.end(), [](DBStartupCondition* a, DBStartupCondition* b) {
+        return a->sortIndexValue() < b->sortIndexValue();
+    });
+    for (DBStartupCondition* condition : std::as_const(ordered)) {
         if (!condition->isAllowedForDate(date)) {
             TQ_LOG_DEBUG(QStringLiteral("Execution prevented because %1 prevented it!")
                              .arg(condition->logDescription()));
-            return false;
+            return condition;
         }
     }
     TQ_LOG_DEBUG(QStringLiteral("Execution allowed because all conditions allwed it!"));
-    return true;
+    return nullptr;
 }
 
 bool TQDefaultLoginItemExecutionHandler::validateLaunchedStatusForItem(DBLoginItem* item) const {

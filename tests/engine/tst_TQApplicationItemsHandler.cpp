@@ -43,8 +43,8 @@ class NotificationLog : public QObject {
 public:
     NotificationLog() {
         for (const QString& name : {ApplicationItemsDidChange, ApplicationItemsDidUpdate, ExecutionWillStart,
-                                    ItemExecutionWillStart, ItemExecutionDidFail, ItemExecutionDidEnd,
-                                    ExecutionDidFail, ExecutionDidEnd})
+                                    ItemExecutionWillStart, ItemExecutionWasSkipped, ItemExecutionDidFail,
+                                    ItemExecutionDidEnd, ExecutionDidFail, ExecutionDidEnd})
             tq::notificationCenter()->addObserver(this, name, nullptr,
                                                   [this](const TQNotification& n) { received.append(n); });
     }
@@ -450,6 +450,17 @@ void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder() {
             opened.append(n.userInfo.value(ItemDisplayNameKey).toString());
     }
     QCOMPARE(opened, (QStringList{QStringLiteral("Last"), QStringLiteral("First")}));
+    // Each item left out is announced with its reason, in stored order.
+    QStringList skippedItems;
+    for (const TQNotification& n : log.received) {
+        if (n.name == ItemExecutionWasSkipped)
+            skippedItems.append(QStringLiteral("%1:%2:%3")
+                                    .arg(n.userInfo.value(ItemDisplayNameKey).toString(),
+                                         n.userInfo.value(ReasonKey).toString(),
+                                         n.userInfo.value(ConditionNameKey).toString()));
+    }
+    QCOMPARE(skippedItems, (QStringList{QStringLiteral("Skipped:%1:Never").arg(TQExecutionRefusal::Condition),
+                                        QStringLiteral("Disabled:%1:").arg(TQExecutionRefusal::Disabled)}));
     QTRY_COMPARE(launchedNames().size(), 2);
     QStringList launched = launchedNames();
     launched.sort();

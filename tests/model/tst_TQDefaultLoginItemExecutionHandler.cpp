@@ -172,6 +172,8 @@ void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder_data() {
     QTest::addColumn<QList<int>>("questions");
     QTest::addColumn<int>("runningQuestions");
     QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("conditionName");
 
     const QString disabled = QStringLiteral("Execution prevented because item is disabled!");
     const QString none = QStringLiteral("Execution allowed because item has no conditions!");
@@ -179,18 +181,20 @@ void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder_data() {
     const QString unknown = QStringLiteral("Execution prevented because item is of unknown type!");
     QTest::newRow("disabled asks neither conditions nor running")
         << int(TQStartupModeDisabled) << QList<bool>{true, false} << "application" << false
-        << QList<int>{0, 0} << 0 << QStringList{disabled};
-    QTest::newRow("document without conditions") << int(TQStartupModeShow) << QList<bool>{} << "document"
-                                                 << true << QList<int>{} << 0 << QStringList{none};
+        << QList<int>{0, 0} << 0 << QStringList{disabled} << int(TQExecutionRefusal::Disabled) << QString();
+    QTest::newRow("document without conditions")
+        << int(TQStartupModeShow) << QList<bool>{} << "document" << true << QList<int>{} << 0
+        << QStringList{none} << int(TQExecutionRefusal::None) << QString();
     QTest::newRow("one of two conditions refuses")
         << int(TQStartupModeShow) << QList<bool>{true, false} << "application" << false << QList<int>{-1, 1}
-        << 0 << QStringList{QStringLiteral("Execution prevented because [Scheduled!] prevented it!")};
+        << 0 << QStringList{QStringLiteral("Execution prevented because [Scheduled!] prevented it!")}
+        << int(TQExecutionRefusal::Condition) << QStringLiteral("C1");
     QTest::newRow("both conditions allow a hidden application")
         << int(TQStartupModeHide) << QList<bool>{true, true} << "application" << true << QList<int>{1, 1} << 1
-        << QStringList{all};
+        << QStringList{all} << int(TQExecutionRefusal::None) << QString();
     QTest::newRow("missing file is of unknown type")
         << int(TQStartupModeShow) << QList<bool>{} << "missing" << false << QList<int>{} << 0
-        << QStringList{none, unknown};
+        << QStringList{none, unknown} << int(TQExecutionRefusal::UnknownType) << QString();
 }
 
 void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder() {
@@ -201,6 +205,8 @@ void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder() {
     QFETCH(QList<int>, questions);
     QFETCH(int, runningQuestions);
     QFETCH(QStringList, messages);
+    QFETCH(int, reason);
+    QFETCH(QString, conditionName);
 
     QString path = m_root + QStringLiteral("/missing-program");
     if (kind == QLatin1String("application"))
@@ -213,6 +219,7 @@ void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder() {
         auto* condition = qobject_cast<DBStartupCondition*>(
             m_provider->createObjectForEntityName(DBStartupCondition::entityName()));
         condition->schedulesSet().removeAll();
+        condition->setDisplayName(QStringLiteral("C%1").arg(handlers.size()));
         handlers.append(std::make_shared<CountingEvaluationHandler>(answer));
         condition->setEvaluationHandler(handlers.last());
         item->startupConditionsSet().add(condition);
@@ -232,6 +239,10 @@ void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder() {
         QVERIFY2(!lines.filter(message).isEmpty(), qPrintable(message));
     if (allowed)
         QVERIFY(lines.filter(QStringLiteral("prevented")).isEmpty());
+    // The same checks, asked for their reason.
+    const TQExecutionRefusal refusal = item->executionRefusalAtDate(QDateTime::currentDateTime());
+    QCOMPARE(int(refusal.reason), reason);
+    QCOMPARE(refusal.conditionName, conditionName);
 }
 
 void tst_TQDefaultLoginItemExecutionHandler::runningCheckComparesExactPaths() {
@@ -249,6 +260,7 @@ void tst_TQDefaultLoginItemExecutionHandler::runningCheckComparesExactPaths() {
     QVERIFY(waitForRecord(m_workspace->pids.first()));
     m_sink->clear();
     QVERIFY(!item->canExecuteAtDate(now));
+    QCOMPARE(item->executionRefusalAtDate(now).reason, TQExecutionRefusal::AlreadyRunning);
     QVERIFY(!m_sink->lines()
                  .filter(QStringLiteral("Execution prevented because application is already running!"))
                  .isEmpty());
@@ -332,6 +344,8 @@ void tst_TQDefaultLoginItemExecutionHandler::handlerIsInstalledOnceAndReplaceabl
     QVERIFY(!item->canExecuteAtDate(date));
     QCOMPARE(recording->askedItem, item);
     QCOMPARE(recording->askedDate, date);
+    // A replacement that cannot tell why it refuses.
+    QCOMPARE(item->executionRefusalAtDate(date).reason, TQExecutionRefusal::Refused);
     TQError error;
     QVERIFY(item->execute(&error));
     QCOMPARE(recording->executedItem, item);

@@ -1,0 +1,122 @@
+#include "cli/TQAddCommand.h"
+
+#include "cli/TQCommandSession.h"
+#include "cli/TQItemSelector.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQSystemItemConverter.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQStartupConditionsController.h"
+#include "store/TQUndoManager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QStringList absolutePaths(const QStringList& arguments) {
+    QStringList paths;
+    for (const QString& argument : arguments)
+        paths.append(QDir::cleanPath(QFileInfo(argument).absoluteFilePath()));
+    return paths;
+}
+
+} // namespace
+
+QString TQAddCommand::summary() const {
+    return tr("Adds applications, documents or scripts at the end of the list.");
+}
+
+void TQAddCommand::addOptions(QCommandLineParser& parser) const {
+    parser.addOption({QStringLiteral("hidden"), tr("Starts the new items hidden.")});
+    parser.addOption({QStringLiteral("disabled"), tr("Adds the new items disabled.")});
+    parser.addOption({QStringLiteral("condition"),
+                      tr("Starts the new items only when this condition allows it; "
+                         "repeat for several."),
+                      QStringLiteral("name")});
+}
+
+bool TQAddCommand::changesStore(const QCommandLineParser&) const {
+    return true;
+}
+
+QString TQAddCommand::usageError(const QCommandLineParser& parser) const {
+    if (parser.positionalArguments().isEmpty())
+        return tr("Name at least one path to add.");
+    if (QString error = mutuallyExclusive(parser, {QStringLiteral("hidden"), QStringLiteral("disabled")});
+        !error.isEmpty())
+        return error;
+    const QStringList arguments = parser.positionalArguments();
+    const QStringList paths = absolutePaths(arguments);
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (!QFileInfo::exists(paths.at(i)))
+            return tr("%1 does not exist.").arg(arguments.at(i));
+        if (paths.indexOf(paths.at(i)) != i)
+            return tr("%1 is named twice.").arg(arguments.at(i));
+    }
+    return {};
+}
+
+int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
+    const QStringList paths = absolutePaths(parser.positionalArguments());
+    TQModelController* model = TQModelController::sharedTQModelController();
+    QString problem;
+    const std::optional<QList<DBStartupCondition*>> conditions = TQItemSelector::conditions(
+        model->startupConditionsController()->conditions().value_or(QList<DBStartupCondition*>()),
+        parser.values(QStringLiteral("condition")), &problem);
+    if (!conditions)
+        return session.fail(UsageError, problem);
+    const std::shared_ptr<TQLoginItemsController> group = model->applicationGroupController();
+    QVariantList array;
+    QList<TQSystemItemValues> entries;
+    for (const QString& path : paths) {
+        const TQSystemItemValues values = TQSystemItemConverter::values(TQSystemItem(nullptr, path));
+        if (group->itemRepresentingSystemItem(&values))
+            return session.fail(UsageError, tr("%1 is already in the list.").arg(path));
+        array.append(path);
+        entries.append(values);
+    }
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    session.itemsHandler();
+    // One undo step for the adding and the settings of the new items, so a failure takes back both.
+    TQUndoManager* undoManager = functions->undoManager();
+    undoManager->beginUndoGrouping();
+    const int errorsBefore = session.presentedErrorCount();
+    const bool added = functions->createApplicationItemsWithDataFromArray(array) &&
+                       session.presentedErrorCount() == errorsBefore;
+    const QStringList names = added ? applySettings(parser, entries, *conditions) : QStringList();
+    undoManager->endUndoGrouping();
+    if (added && session.save()) {
+        for (const QString& name : names)
+            session.out() << tr("added: %1").arg(name) << Qt::endl;
+        return Success;
+    }
+    undoManager->undo();
+    session.databaseProvider()->save();
+    return session.fail(Failure, tr("Nothing was added."));
+}
+
+QStringList TQAddCommand::applySettings(const QCommandLineParser& parser,
+                                        const QList<TQSystemItemValues>& entries,
+                                        const QList<DBStartupCondition*>& conditions) {
+    const qint32 mode = parser.isSet(QStringLiteral("hidden"))     ? TQStartupModeHide
+                        : parser.isSet(QStringLiteral("disabled")) ? TQStartupModeDisabled
+                                                                   : TQStartupModeShow;
+    const std::shared_ptr<TQLoginItemsController> group =
+        TQModelController::sharedTQModelController()->applicationGroupController();
+    QStringList names;
+    for (const TQSystemItemValues& values : entries) {
+        DBLoginItem* item = group->itemRepresentingSystemItem(&values);
+        if (!item)
+            continue;
+        item->setStartupModeValue(mode);
+        for (DBStartupCondition* condition : conditions)
+            item->startupConditionsSet().add(condition);
+        names.append(item->niceDisplayName());
+    }
+    return names;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "cli/TQCommand.h"
+#include "model/TQSystemItemValues.h"
+
+class DBStartupCondition;
+
+// `dawnly add`: new application items at the end of the list.
+class TQAddCommand : public TQCommand {
+    Q_DECLARE_TR_FUNCTIONS(TQAddCommand)
+
+public:
+    QString name() const override { return QStringLiteral("add"); }
+    QString summary() const override;
+    QString parameters() const override { return QStringLiteral("PATH..."); }
+    void addOptions(QCommandLineParser& parser) const override;
+    bool changesStore(const QCommandLineParser& parser) const override;
+    QString usageError(const QCommandLineParser& parser) const override;
+    int run(TQCommandSession& session, const QCommandLineParser& parser) override;
+
+private:
+    // Gives the new items their mode and conditions; their names.
+    static QStringList applySettings(const QCommandLineParser& parser,
+                                     const QList<TQSystemItemValues>& entries,
+                                     const QList<DBStartupCondition*>& conditions);
+};

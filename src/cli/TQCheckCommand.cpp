@@ -1,0 +1,91 @@
+#include "cli/TQCheckCommand.h"
+
+#include "cli/TQCommandSession.h"
+#include "cli/TQItemDescriptions.h"
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
+#include "model/DBLoginItem.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+
+#include <QJsonArray>
+
+namespace {
+
+const QString MomentFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+} // namespace
+
+QString TQCheckCommand::summary() const {
+    return tr("Shows what a login run would open now, or at another moment, and why it would not; opens "
+              "nothing. Modifier keys are read now.");
+}
+
+void TQCheckCommand::addOptions(QCommandLineParser& parser) const {
+    parser.addOption({QStringLiteral("at"), tr("The local moment to check, as \"YYYY-MM-DD HH:MM\"."),
+                      QStringLiteral("moment")});
+}
+
+std::optional<QDateTime> TQCheckCommand::parseMoment(const QString& text) {
+    const QDateTime moment = QDateTime::fromString(text.simplified(), MomentFormat);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment;
+}
+
+QString TQCheckCommand::usageError(const QCommandLineParser& parser) const {
+    if (QString error = TQCommand::usageError(parser); !error.isEmpty())
+        return error;
+    if (parser.isSet(QStringLiteral("at")) && !parseMoment(parser.value(QStringLiteral("at"))))
+        return tr("\"%1\" is not a moment; write it as \"YYYY-MM-DD HH:MM\", e.g. \"2026-12-15 08:30\".")
+            .arg(parser.value(QStringLiteral("at")));
+    return {};
+}
+
+int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
+    const QDateTime moment = parser.isSet(QStringLiteral("at"))
+                                 ? *parseMoment(parser.value(QStringLiteral("at")))
+                                 : QDateTime::currentDateTime();
+    const std::shared_ptr<TQLoginItemsController> group =
+        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
+    if (!items)
+        return session.fail(Failure, tr("Could not read the items from the store."));
+    const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
+    QJsonArray array;
+    if (!session.isJson()) {
+        session.out() << tr("At %1:").arg(moment.toString(MomentFormat)) << Qt::endl;
+        if (!runAllowed)
+            session.out() << tr("The debugging options prevent the login run; it would open nothing.")
+                          << Qt::endl;
+        if (items->isEmpty())
+            session.out() << tr("No items.") << Qt::endl;
+    }
+    const int width = TQItemDescriptions::nameWidth(*items);
+    for (qsizetype i = 0; i < items->size(); ++i) {
+        DBLoginItem* item = items->at(i);
+        const TQExecutionRefusal refusal = item->executionRefusalAtDate(moment);
+        const bool opens = runAllowed && !refusal;
+        if (session.isJson()) {
+            QJsonObject object = TQItemDescriptions::itemObject(item, static_cast<int>(i + 1));
+            object.insert(QStringLiteral("opens"), opens);
+            object.insert(QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason));
+            if (refusal.reason == TQExecutionRefusal::Condition)
+                object.insert(QStringLiteral("condition"), refusal.conditionName);
+            array.append(object);
+            continue;
+        }
+        const QString verdict =
+            refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal)) : tr("open");
+        session.out() << QStringLiteral("%1  %2  %3")
+                             .arg(static_cast<int>(i + 1), 3)
+                             .arg(item->niceDisplayName(), -width)
+                             .arg(verdict)
+                      << Qt::endl;
+    }
+    if (session.isJson())
+        session.printJson(QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},
+                                      {QStringLiteral("runAllowed"), runAllowed},
+                                      {QStringLiteral("items"), array}});
+    return Success;
+}

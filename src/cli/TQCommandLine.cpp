@@ -1,0 +1,122 @@
+#include "cli/TQCommandLine.h"
+
+#include "cli/TQAddCommand.h"
+#include "cli/TQCheckCommand.h"
+#include "cli/TQCommandSession.h"
+#include "cli/TQConditionsCommand.h"
+#include "cli/TQListCommand.h"
+#include "cli/TQRemoveCommand.h"
+#include "cli/TQRunCommand.h"
+#include "cli/TQSystemCommand.h"
+
+namespace {
+
+const QString Help = QStringLiteral("help");
+const QString Json = QStringLiteral("json");
+
+bool isHelp(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == Help;
+}
+
+bool isVersion(const QString& argument) {
+    return argument == QLatin1String("--version") || argument == QLatin1String("-v");
+}
+
+} // namespace
+
+TQCommandLine::TQCommandLine() {
+    m_commands.push_back(std::make_unique<TQRunCommand>());
+    m_commands.push_back(std::make_unique<TQCheckCommand>());
+    m_commands.push_back(std::make_unique<TQListCommand>());
+    m_commands.push_back(std::make_unique<TQAddCommand>());
+    m_commands.push_back(std::make_unique<TQRemoveCommand>());
+    m_commands.push_back(std::make_unique<TQConditionsCommand>());
+    m_commands.push_back(std::make_unique<TQSystemCommand>());
+}
+
+TQCommandLine::~TQCommandLine() = default;
+
+bool TQCommandLine::isCommandLine(const QStringList& arguments) {
+    if (arguments.size() < 2)
+        return false;
+    const QString& first = arguments.at(1);
+    // Other options belong to the application (Qt's own, such as -platform).
+    return !first.startsWith(QLatin1Char('-')) || isHelp(first) || isVersion(first);
+}
+
+TQCommand* TQCommandLine::command(const QString& name) const {
+    for (const std::unique_ptr<TQCommand>& command : m_commands) {
+        if (command->name() == name)
+            return command.get();
+    }
+    return nullptr;
+}
+
+QString TQCommandLine::usage() const {
+    QString text = tr("Usage: dawnly [COMMAND [OPTIONS]]\n\n"
+                      "Without a command Dawnly starts as the application. Commands:\n");
+    for (const std::unique_ptr<TQCommand>& command : m_commands)
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(command->name(), -10)
+                    .arg(command->summary().section(QLatin1Char('.'), 0, 0));
+    text += tr(
+        "\n\"dawnly COMMAND --help\" describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.\n");
+    return text;
+}
+
+int TQCommandLine::exec(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const QString first = arguments.value(1);
+    if (isVersion(first)) {
+        out << QStringLiteral("dawnly %1").arg(QCoreApplication::applicationVersion()) << Qt::endl;
+        return TQCommand::Success;
+    }
+    if (isHelp(first) && arguments.size() <= 2) {
+        out << usage();
+        return TQCommand::Success;
+    }
+    // "dawnly help COMMAND" is "dawnly COMMAND --help".
+    const bool helpFor = isHelp(first);
+    TQCommand* found = command(helpFor ? arguments.value(2) : first);
+    if (!found) {
+        err << tr("dawnly: unknown command \"%1\".").arg(helpFor ? arguments.value(2) : first) << Qt::endl
+            << usage();
+        return TQCommand::UsageError;
+    }
+    QStringList rest = arguments.mid(helpFor ? 3 : 2);
+    if (helpFor)
+        rest.prepend(QStringLiteral("--help"));
+    return execCommand(*found, rest, out, err);
+}
+
+int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out,
+                               QTextStream& err) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(command.summary());
+    parser.addPositionalArgument(command.name(), command.summary(), command.name());
+    if (!command.parameters().isEmpty())
+        parser.addPositionalArgument(command.parameters(), QString(), command.parameters());
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help.")});
+    if (command.acceptsJson())
+        parser.addOption({Json, tr("Writes JSON for programs instead of text.")});
+    command.addOptions(parser);
+    const QString prefix = QStringLiteral("dawnly %1: ").arg(command.name());
+    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + arguments)) {
+        err << prefix << parser.errorText() << Qt::endl
+            << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
+        return TQCommand::UsageError;
+    }
+    if (parser.isSet(Help)) {
+        out << parser.helpText();
+        return TQCommand::Success;
+    }
+    if (const QString error = command.usageError(parser); !error.isEmpty()) {
+        err << prefix << error << Qt::endl << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
+        return TQCommand::UsageError;
+    }
+    TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json));
+    if (command.changesStore(parser) && !session.lockForWriting())
+        return TQCommand::Failure;
+    if (!session.openStore())
+        return TQCommand::Failure;
+    return command.run(session, parser);
+}

@@ -1,0 +1,156 @@
+#include "cli/TQCommandSession.h"
+
+#include "cli/TQCommandErrorPresenter.h"
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQModelController.h"
+#include "system/TQSystemItemsProvider.h"
+#include "system/TQWriterLock.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+TQCommandSession::TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json)
+    : m_commandName(std::move(commandName))
+    , m_out(out)
+    , m_err(err)
+    , m_json(json)
+    , m_presenter(std::make_shared<TQCommandErrorPresenter>(err, prefix())) {
+    TQErrorPresenter::setPresenter(m_presenter);
+}
+
+TQCommandSession::~TQCommandSession() {
+    // A change may have started a reading pass that carries out its decisions; it ends before the process.
+    if (m_itemsHandler)
+        m_itemsHandler->waitUntilOperationsAreFinished();
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
+    if (m_itemsHandler)
+        m_itemsHandler->invalidate();
+    if (m_itemsProvider)
+        m_itemsProvider->invalidate();
+    m_itemsHandler.reset();
+    m_itemsProvider.reset();
+    TQErrorPresenter::setPresenter(nullptr);
+    if (TQDatabaseProvider* provider = databaseProvider())
+        provider->setDelegate(nullptr);
+    m_out.flush();
+    m_err.flush();
+}
+
+QString TQCommandSession::prefix() const {
+    return QStringLiteral("dawnly %1: ").arg(m_commandName);
+}
+
+void TQCommandSession::printJson(const QJsonValue& value) {
+    QJsonDocument document;
+    if (value.isArray())
+        document.setArray(value.toArray());
+    else
+        document.setObject(value.toObject());
+    m_out << QString::fromUtf8(document.toJson(QJsonDocument::Indented));
+    m_out.flush();
+}
+
+int TQCommandSession::fail(int status, const QString& message) {
+    m_out.flush();
+    m_err << prefix() << message << Qt::endl;
+    return status;
+}
+
+int TQCommandSession::fail(int status, const TQError& error) {
+    return fail(status, TQCommandErrorPresenter::text(error));
+}
+
+bool TQCommandSession::lockForWriting() {
+    if (m_lock && m_lock->isLocked())
+        return true;
+    m_lock = std::make_unique<TQWriterLock>(tq::serviceProvider()->applicationSupportFolder());
+    TQError error;
+    if (m_lock->tryLock(0, &error))
+        return true;
+    fail(1, TQCommandErrorPresenter::text(error) + QLatin1Char(' ') +
+                QCoreApplication::translate("TQCommandSession", "Nothing was changed; try again later."));
+    return false;
+}
+
+bool TQCommandSession::openStore() {
+    TQDatabaseProvider* provider = TQModelController::sharedTQModelController()->databaseProvider();
+    provider->setDelegate(this);
+    const bool opened = provider->managedObjectContext() != nullptr;
+    // The provider's reports (a failure, a new store) arrive through the event loop.
+    QCoreApplication::processEvents();
+    if (opened && m_storeError.isNull())
+        return true;
+    if (m_storeError.isNull())
+        m_storeError = TQError::errorWithCode(
+            TQError::FetchFailed,
+            QCoreApplication::translate("TQCommandSession", "Could not open the store."));
+    fail(1, m_storeError);
+    return false;
+}
+
+TQDatabaseProvider* TQCommandSession::databaseProvider() const {
+    return TQModelController::sharedTQModelController()->databaseProvider();
+}
+
+bool TQCommandSession::save() {
+    m_storeError = {};
+    const bool saved = databaseProvider()->save();
+    QCoreApplication::processEvents();
+    if (saved && m_storeError.isNull())
+        return true;
+    if (m_storeError.isNull())
+        m_storeError = TQError::errorWithCode(
+            TQError::SaveFailed,
+            QCoreApplication::translate("TQCommandSession", "Could not save the store."));
+    fail(1, m_storeError);
+    return false;
+}
+
+TQSystemItemsProvider* TQCommandSession::itemsProvider() {
+    if (!m_itemsProvider)
+        m_itemsProvider = TQSystemItemsProvider::create();
+    return m_itemsProvider.get();
+}
+
+TQApplicationItemsHandler* TQCommandSession::itemsHandler() {
+    if (!m_itemsHandler) {
+        m_itemsHandler = std::make_unique<TQApplicationItemsHandler>();
+        m_itemsHandler->registerItemsProvider(itemsProvider());
+        TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(
+            m_itemsHandler.get());
+    }
+    return m_itemsHandler.get();
+}
+
+int TQCommandSession::presentedErrorCount() const {
+    return m_presenter->count();
+}
+
+bool TQCommandSession::respondsToDatabaseProviderOperation(Operation operation) const {
+    return operation == Operation::InitializedEmptyManagedObjectContext ||
+           operation == Operation::SaveFailed || operation == Operation::StoreInitFailed ||
+           operation == Operation::StoreFolderInitFailed;
+}
+
+void TQCommandSession::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
+    TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
+}
+
+void TQCommandSession::databaseProviderSaveFailedWithError(TQDatabaseProvider*, const TQError& error) {
+    m_storeError = error;
+}
+
+void TQCommandSession::databaseProviderStoreInitFailedWithError(TQDatabaseProvider*, const TQError& error) {
+    m_storeError = error;
+}
+
+void TQCommandSession::databaseProviderStoreFolderInitFailedWithError(TQDatabaseProvider*,
+                                                                      const TQError& error) {
+    m_storeError = error;
+}

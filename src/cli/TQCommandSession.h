@@ -1,0 +1,66 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "model/TQDatabaseProviderDelegate.h"
+
+#include <QJsonValue>
+#include <QString>
+#include <QTextStream>
+
+#include <memory>
+
+class TQApplicationItemsHandler;
+class TQCommandErrorPresenter;
+class TQDatabaseProvider;
+class TQSystemItemsProvider;
+class TQWriterLock;
+
+// What one command-line invocation works with: its output, the writer lock, the store and the items
+// handler over the user's autostart list, each set up only when the command asks for it.
+class TQCommandSession : public TQDatabaseProviderDelegate {
+public:
+    TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json);
+    ~TQCommandSession() override;
+    TQCommandSession(const TQCommandSession&) = delete;
+    TQCommandSession& operator=(const TQCommandSession&) = delete;
+
+    QTextStream& out() { return m_out; }
+    QTextStream& err() { return m_err; }
+    bool isJson() const { return m_json; }
+    void printJson(const QJsonValue& value);
+    // Writes "dawnly COMMAND: message" on standard error and returns `status`.
+    int fail(int status, const QString& message);
+    int fail(int status, const TQError& error);
+
+    bool lockForWriting();
+    // Opens the store (a new one gets the default conditions); false after an error was written.
+    bool openStore();
+    TQDatabaseProvider* databaseProvider() const;
+    // Saves what is pending; false after an error was written.
+    bool save();
+    TQApplicationItemsHandler* itemsHandler();
+    TQSystemItemsProvider* itemsProvider();
+    // Errors the engine presented since the session began.
+    int presentedErrorCount() const;
+
+    bool respondsToDatabaseProviderOperation(Operation operation) const override;
+    void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;
+    void databaseProviderSaveFailedWithError(TQDatabaseProvider* provider, const TQError& error) override;
+    void databaseProviderStoreInitFailedWithError(TQDatabaseProvider* provider,
+                                                  const TQError& error) override;
+    void databaseProviderStoreFolderInitFailedWithError(TQDatabaseProvider* provider,
+                                                        const TQError& error) override;
+
+private:
+    QString prefix() const;
+
+    QString m_commandName;
+    QTextStream& m_out;
+    QTextStream& m_err;
+    bool m_json;
+    TQError m_storeError;
+    std::unique_ptr<TQWriterLock> m_lock;
+    std::shared_ptr<TQCommandErrorPresenter> m_presenter;
+    std::unique_ptr<TQSystemItemsProvider> m_itemsProvider;
+    std::unique_ptr<TQApplicationItemsHandler> m_itemsHandler;
+};

@@ -1,0 +1,185 @@
+#include "cli/TQItemDescriptions.h"
+
+#include "model/DBHotkeyConditionData.h"
+#include "model/DBLoginItem.h"
+#include "model/DBScheduledConditionData.h"
+#include "model/DBStartupCondition.h"
+
+#include <QJsonArray>
+
+#include <algorithm>
+
+namespace {
+
+template<typename T>
+QList<T*> sortedBySortIndex(const QSet<T*>& set) {
+    QList<T*> list(set.cbegin(), set.cend());
+    std::sort(list.begin(), list.end(), [](T* a, T* b) { return a->sortIndexValue() < b->sortIndexValue(); });
+    return list;
+}
+
+QString timeText(const QDateTime& time) {
+    return time.isValid() ? time.toString(QStringLiteral("HH:mm")) : QStringLiteral("--:--");
+}
+
+} // namespace
+
+QString TQItemDescriptions::modeName(qint32 mode) {
+    switch (mode) {
+    case TQStartupModeHide:
+        return QStringLiteral("hidden");
+    case TQStartupModeDisabled:
+        return QStringLiteral("disabled");
+    default:
+        return QStringLiteral("shown");
+    }
+}
+
+QString TQItemDescriptions::kindName(TQLoginItemType type) {
+    switch (type) {
+    case TQLoginItemTypeApplication:
+        return QStringLiteral("application");
+    case TQLoginItemTypeDocument:
+        return QStringLiteral("document");
+    case TQLoginItemTypeUnknown:
+        break;
+    }
+    return QStringLiteral("unknown");
+}
+
+QList<DBStartupCondition*> TQItemDescriptions::conditionsOfItem(const DBLoginItem* item) {
+    return sortedBySortIndex(item->startupConditions());
+}
+
+QStringList TQItemDescriptions::conditionNames(const DBLoginItem* item) {
+    QStringList names;
+    for (const DBStartupCondition* condition : conditionsOfItem(item))
+        names.append(condition->displayName());
+    return names;
+}
+
+QJsonObject TQItemDescriptions::itemObject(DBLoginItem* item, int position) {
+    return {{QStringLiteral("position"), position},
+            {QStringLiteral("name"), item->niceDisplayName()},
+            {QStringLiteral("path"), item->fullPath()},
+            {QStringLiteral("kind"), kindName(item->itemType())},
+            {QStringLiteral("mode"), modeName(item->startupModeValue())},
+            {QStringLiteral("conditions"), QJsonArray::fromStringList(conditionNames(item))},
+            {QStringLiteral("missing"), item->isMissing()}};
+}
+
+int TQItemDescriptions::nameWidth(const QList<DBLoginItem*>& items) {
+    qsizetype width = 0;
+    for (const DBLoginItem* item : items)
+        width = std::max(width, item->niceDisplayName().size());
+    return static_cast<int>(std::min<qsizetype>(width, 40));
+}
+
+QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWidth) {
+    QString line = QStringLiteral("%1  %2  %3")
+                       .arg(position, 3)
+                       .arg(item->niceDisplayName(), -nameWidth)
+                       .arg(modeName(item->startupModeValue()), -8);
+    const QStringList conditions = conditionNames(item);
+    if (!conditions.isEmpty())
+        line += QStringLiteral("  ") + tr("if: %1").arg(conditions.join(QStringLiteral(", ")));
+    if (item->isMissing())
+        line += QStringLiteral("  ") + tr("missing: %1").arg(item->fullPath());
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}
+
+QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason) {
+    switch (reason) {
+    case TQExecutionRefusal::None:
+        return {};
+    case TQExecutionRefusal::Disabled:
+        return QStringLiteral("disabled");
+    case TQExecutionRefusal::Condition:
+        return QStringLiteral("condition");
+    case TQExecutionRefusal::AlreadyRunning:
+        return QStringLiteral("already-running");
+    case TQExecutionRefusal::UnknownType:
+        return QStringLiteral("unknown-type");
+    case TQExecutionRefusal::Refused:
+        break;
+    }
+    return QStringLiteral("refused");
+}
+
+QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal) {
+    switch (refusal.reason) {
+    case TQExecutionRefusal::None:
+        return {};
+    case TQExecutionRefusal::Disabled:
+        return tr("disabled");
+    case TQExecutionRefusal::Condition:
+        return tr("condition \"%1\" does not allow it").arg(refusal.conditionName);
+    case TQExecutionRefusal::AlreadyRunning:
+        return tr("already running");
+    case TQExecutionRefusal::UnknownType:
+        return tr("unknown type");
+    case TQExecutionRefusal::Refused:
+        break;
+    }
+    return tr("refused");
+}
+
+// The modifier keys by the names a Linux keyboard gives them; an unknown combination reads as Alt, as the
+// keyboard check treats it.
+QString TQItemDescriptions::keyName(qint32 combination) {
+    static const char* const names[] = {"Control", "Alt", "Shift", "Super"};
+    if (combination < TQHotkeyCombinationControl || combination > TQHotkeyCombinationCommand)
+        combination = TQHotkeyCombinationOption;
+    return QString::fromLatin1(names[combination]);
+}
+
+QString TQItemDescriptions::conditionTypeName(const DBStartupCondition* condition) {
+    switch (condition->conditionTypeValue()) {
+    case TQConditionTypeScheduled:
+        return QStringLiteral("schedule");
+    case TQConditionTypeHotkey:
+        return QStringLiteral("key");
+    default:
+        return QStringLiteral("unknown");
+    }
+}
+
+QString TQItemDescriptions::scheduleText(const DBScheduledConditionData* schedule) {
+    return QStringLiteral("%1 %2-%3")
+        .arg(DBScheduledConditionData::dayName(schedule->scheduleDayValue()),
+             timeText(schedule->scheduleFromTime()), timeText(schedule->scheduleToTime()));
+}
+
+QStringList TQItemDescriptions::ruleTexts(const DBStartupCondition* condition) {
+    QStringList rules;
+    if (condition->conditionTypeValue() == TQConditionTypeScheduled) {
+        for (const DBScheduledConditionData* schedule : sortedBySortIndex(condition->schedules()))
+            rules.append(scheduleText(schedule));
+    } else if (const DBHotkeyConditionData* hotkey = condition->hotkey()) {
+        const QString key = keyName(hotkey->hotkeyCombinationValue());
+        rules.append(hotkey->hotkeyStatusValue() == TQHotkeyStatusPressed ? tr("%1 held").arg(key)
+                                                                          : tr("%1 not held").arg(key));
+    }
+    return rules;
+}
+
+QJsonObject TQItemDescriptions::conditionObject(const DBStartupCondition* condition) {
+    QJsonObject object{{QStringLiteral("name"), condition->displayName()},
+                       {QStringLiteral("type"), conditionTypeName(condition)}};
+    QJsonArray rules;
+    if (condition->conditionTypeValue() == TQConditionTypeScheduled) {
+        for (const DBScheduledConditionData* schedule : sortedBySortIndex(condition->schedules()))
+            rules.append(QJsonObject{
+                {QStringLiteral("days"), DBScheduledConditionData::dayName(schedule->scheduleDayValue())},
+                {QStringLiteral("from"), timeText(schedule->scheduleFromTime())},
+                {QStringLiteral("to"), timeText(schedule->scheduleToTime())}});
+    } else if (const DBHotkeyConditionData* hotkey = condition->hotkey()) {
+        rules.append(
+            QJsonObject{{QStringLiteral("key"), keyName(hotkey->hotkeyCombinationValue())},
+                        {QStringLiteral("held"), hotkey->hotkeyStatusValue() == TQHotkeyStatusPressed}});
+    }
+    object.insert(QStringLiteral("rules"), rules);
+    return object;
+}

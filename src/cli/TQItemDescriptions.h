@@ -1,0 +1,39 @@
+#pragma once
+
+#include "model/TQExecutionRefusal.h"
+#include "model/TQModelTypes.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class DBLoginItem;
+class DBScheduledConditionData;
+class DBStartupCondition;
+
+// How the command line names and shows items, conditions and refusals, as text and as JSON.
+class TQItemDescriptions {
+    Q_DECLARE_TR_FUNCTIONS(TQItemDescriptions)
+
+public:
+    static QString modeName(qint32 mode);
+    static QString kindName(TQLoginItemType type);
+    // The item's conditions in their stored order.
+    static QList<DBStartupCondition*> conditionsOfItem(const DBLoginItem* item);
+    static QStringList conditionNames(const DBLoginItem* item);
+    static QJsonObject itemObject(DBLoginItem* item, int position);
+    // "  3  Name  mode  if: A, B  missing", the name padded to `nameWidth`.
+    static QString itemLine(DBLoginItem* item, int position, int nameWidth);
+    static int nameWidth(const QList<DBLoginItem*>& items);
+
+    static QString refusalCode(TQExecutionRefusal::Reason reason);
+    static QString refusalText(const TQExecutionRefusal& refusal);
+
+    static QString keyName(qint32 combination);
+    static QString conditionTypeName(const DBStartupCondition* condition);
+    static QStringList ruleTexts(const DBStartupCondition* condition);
+    static QString scheduleText(const DBScheduledConditionData* schedule);
+    static QJsonObject conditionObject(const DBStartupCondition* condition);
+};

@@ -1,0 +1,89 @@
+#include "cli/TQItemSelector.h"
+
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QList<qsizetype> matches(const QList<QStringList>& namesOfEach, const QString& wanted,
+                         Qt::CaseSensitivity cs) {
+    QList<qsizetype> found;
+    for (qsizetype i = 0; i < namesOfEach.size(); ++i) {
+        if (namesOfEach.at(i).contains(wanted, cs))
+            found.append(i);
+    }
+    return found;
+}
+
+} // namespace
+
+std::optional<qsizetype> TQItemSelector::find(const QList<QStringList>& namesOfEach, const QString& wanted,
+                                              const QString& kind, QString* error) {
+    QList<qsizetype> found = matches(namesOfEach, wanted, Qt::CaseSensitive);
+    if (found.isEmpty())
+        found = matches(namesOfEach, wanted, Qt::CaseInsensitive);
+    if (found.size() == 1)
+        return found.constFirst();
+    if (found.isEmpty()) {
+        *error = tr("No %1 is named \"%2\".").arg(kind, wanted);
+    } else {
+        QStringList positions;
+        for (qsizetype index : std::as_const(found))
+            positions.append(QString::number(index + 1));
+        *error = tr("\"%1\" names several %2s (at %3); use a position or the full path.")
+                     .arg(wanted, kind, positions.join(QStringLiteral(", ")));
+    }
+    return std::nullopt;
+}
+
+QStringList TQItemSelector::namesOfItem(const DBLoginItem* item) {
+    return {item->niceDisplayName(), item->displayName(), item->fullPath(),
+            QFileInfo(item->fullPath()).fileName()};
+}
+
+std::optional<QList<DBLoginItem*>> TQItemSelector::items(const QList<DBLoginItem*>& list,
+                                                         const QStringList& arguments, QString* error) {
+    QList<QStringList> namesOfEach;
+    for (const DBLoginItem* item : list)
+        namesOfEach.append(namesOfItem(item));
+    QList<DBLoginItem*> selected;
+    for (const QString& argument : arguments) {
+        bool isNumber = false;
+        const qsizetype position = argument.toLongLong(&isNumber);
+        std::optional<qsizetype> index;
+        if (isNumber) {
+            if (position < 1 || position > list.size()) {
+                *error = tr("There is no item at position %1; the list has %2 items.")
+                             .arg(argument)
+                             .arg(list.size());
+                return std::nullopt;
+            }
+            index = position - 1;
+        } else {
+            index = find(namesOfEach, argument, tr("item"), error);
+            if (!index)
+                return std::nullopt;
+        }
+        if (!selected.contains(list.at(*index)))
+            selected.append(list.at(*index));
+    }
+    return selected;
+}
+
+std::optional<QList<DBStartupCondition*>>
+TQItemSelector::conditions(const QList<DBStartupCondition*>& list, const QStringList& names, QString* error) {
+    QList<QStringList> namesOfEach;
+    for (const DBStartupCondition* condition : list)
+        namesOfEach.append({condition->displayName()});
+    QList<DBStartupCondition*> selected;
+    for (const QString& name : names) {
+        const std::optional<qsizetype> index = find(namesOfEach, name, tr("condition"), error);
+        if (!index)
+            return std::nullopt;
+        if (!selected.contains(list.at(*index)))
+            selected.append(list.at(*index));
+    }
+    return selected;
+}

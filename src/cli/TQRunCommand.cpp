@@ -1,0 +1,103 @@
+#include "cli/TQRunCommand.h"
+
+#include "cli/TQCommandErrorPresenter.h"
+#include "cli/TQCommandSession.h"
+#include "cli/TQItemDescriptions.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQServiceProvider.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQItemsNotifications.h"
+#include "model/DBLoginItem.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "store/TQObjectID.h"
+
+#include <QHash>
+#include <QObject>
+
+using namespace TQItemsNotifications;
+
+namespace {
+
+// Turns the run's notifications into one line per item.
+class RunReport : public QObject {
+public:
+    RunReport(TQCommandSession& session, const QList<DBLoginItem*>& items)
+        : m_session(session) {
+        for (qsizetype i = 0; i < items.size(); ++i)
+            m_positions.insert(items.at(i)->objectID(), static_cast<int>(i + 1));
+        m_width = TQItemDescriptions::nameWidth(items);
+    }
+
+    void observe(const void* sender) {
+        TQNotificationCenter* center = tq::notificationCenter();
+        center->addObserver(this, ItemExecutionWasSkipped, sender, [this](const TQNotification& n) {
+            const TQExecutionRefusal refusal{
+                static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(ReasonKey).toInt()),
+                n.userInfo.value(ConditionNameKey).toString()};
+            print(n, TQRunCommand::tr("skipped: %1").arg(TQItemDescriptions::refusalText(refusal)));
+        });
+        center->addObserver(this, ItemExecutionDidFail, sender, [this](const TQNotification& n) {
+            ++m_failed;
+            m_failedIDs.insert(itemID(n));
+            print(n, TQRunCommand::tr("failed: %1")
+                         .arg(TQCommandErrorPresenter::text(n.userInfo.value(ErrorKey).value<TQError>())));
+        });
+        center->addObserver(this, ItemExecutionDidEnd, sender, [this](const TQNotification& n) {
+            if (!m_failedIDs.contains(itemID(n)))
+                print(n, TQRunCommand::tr("started"));
+        });
+    }
+
+    int failed() const { return m_failed; }
+
+    ~RunReport() override { tq::notificationCenter()->removeObserver(this); }
+
+private:
+    static TQObjectID itemID(const TQNotification& n) {
+        return n.userInfo.value(ItemIDKey).value<TQObjectID>();
+    }
+
+    void print(const TQNotification& n, const QString& verdict) {
+        m_session.out() << QStringLiteral("%1  %2  %3")
+                               .arg(m_positions.value(itemID(n)), 3)
+                               .arg(n.userInfo.value(ItemDisplayNameKey).toString(), -m_width)
+                               .arg(verdict)
+                        << Qt::endl;
+    }
+
+    TQCommandSession& m_session;
+    QHash<TQObjectID, int> m_positions;
+    QSet<TQObjectID> m_failedIDs;
+    int m_width = 0;
+    int m_failed = 0;
+};
+
+} // namespace
+
+QString TQRunCommand::summary() const {
+    return tr("Runs the items once, exactly as at login, and reports what each did: started, skipped and "
+              "why, or failed. Exits with 1 when an item failed.");
+}
+
+int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
+    const std::shared_ptr<TQLoginItemsController> group =
+        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
+    if (!items)
+        return session.fail(Failure, tr("Could not read the items from the store."));
+    if (!tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems())
+        session.out() << tr("The debugging options prevent the login run; nothing was opened.") << Qt::endl;
+    // The run needs no autostart list: a handler without providers.
+    TQApplicationItemsHandler handler;
+    RunReport report(session, *items);
+    report.observe(&handler);
+    if (!handler.startExecutingItems()) {
+        session.out() << tr("No items.") << Qt::endl;
+        return Success;
+    }
+    handler.waitUntilOperationsAreFinished();
+    handler.invalidate();
+    return report.failed() > 0 ? Failure : Success;
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "cli/TQCommand.h"
+
+// `dawnly run`: one login run, as at login, reporting each item.
+class TQRunCommand : public TQCommand {
+    Q_DECLARE_TR_FUNCTIONS(TQRunCommand)
+
+public:
+    QString name() const override { return QStringLiteral("run"); }
+    QString summary() const override;
+
+    int run(TQCommandSession& session, const QCommandLineParser& parser) override;
+};

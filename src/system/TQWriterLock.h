@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/TQError.h"
+
+#include <QString>
+
+// The per-user lock a process holds while it may change the store, so that one Dawnly process at a time
+// writes. The kernel releases it when the holder ends, however it ends.
+class TQWriterLock {
+public:
+    static inline const QString FileName = QStringLiteral("Dawnly.lock");
+
+    // The lock in `folder` (the support folder).
+    explicit TQWriterLock(QString folder);
+    ~TQWriterLock();
+    TQWriterLock(const TQWriterLock&) = delete;
+    TQWriterLock& operator=(const TQWriterLock&) = delete;
+
+    // Takes the lock, waiting at most `waitMilliseconds` for another holder to let it go. The error names
+    // the holder's process when it is known.
+    bool tryLock(int waitMilliseconds = 0, TQError* error = nullptr);
+    void unlock();
+    bool isLocked() const { return m_fd >= 0; }
+    QString path() const;
+
+    // The process holding the lock in `folder`, 0 when none does.
+    static qint64 holderProcess(const QString& folder);
+
+private:
+    bool tryOnce(int fd, int& status);
+    void recordHolder();
+
+    QString m_folder;
+    int m_fd = -1;
+};

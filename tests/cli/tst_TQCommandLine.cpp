@@ -1,0 +1,445 @@
+// The command line, run as the real executable against the test's private home.
+
+#include "TQEngineTestFiles.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQWriterLock.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+
+    QJsonValue json() const {
+        const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8());
+        return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    }
+};
+
+Result dawnly(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(DAWNLY_EXECUTABLE), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString supportFolder() {
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly");
+}
+
+QString desktopEntry(const QString& path, const QString& name) {
+    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
+                                     "\nExec=" + QFile::encodeName(TQLaunchRecord::recorderPath()) + " " +
+                                     name.toUtf8() + "\n");
+    return path;
+}
+
+QStringList names(const QJsonValue& items) {
+    QStringList result;
+    for (const QJsonValue& item : items.toArray())
+        result.append(item[QLatin1String("name")].toString());
+    return result;
+}
+
+QStringList storedNames(bool ignored = false) {
+    const Result list = dawnly(
+        ignored ? QStringList{QStringLiteral("list"), QStringLiteral("--ignored"), QStringLiteral("--json")}
+                : QStringList{QStringLiteral("list"), QStringLiteral("--json")});
+    return names(list.json());
+}
+
+QByteArray folderListing(const QString& folder) {
+    QByteArray listing;
+    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        listing += info.fileName().toUtf8() + ':' + TQTestFiles::readFile(info.filePath()) + '\n';
+    return listing;
+}
+
+} // namespace
+
+class tst_TQCommandLine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void addsAndLists();
+    void refusesBadInputAndChangesNothing_data();
+    void refusesBadInputAndChangesNothing();
+    void checksScheduleAtMoments_data();
+    void checksScheduleAtMoments();
+    void checkGivesEveryReasonAndOpensNothing();
+    void runOpensItemsAndReportsEach();
+    void runFailsWhenAnItemFails();
+    void removesByPositionAndName();
+    void listsConditions();
+    void classifiesAndDecidesSystemEntries();
+    void refusesChangesWhileAnotherProcessWrites();
+    void answersHelpAndVersion_data();
+    void answersHelpAndVersion();
+
+private:
+    QString apps() const { return TQTestFiles::root() + QStringLiteral("/apps"); }
+};
+
+void tst_TQCommandLine::initTestCase() {
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records")));
+}
+
+void tst_TQCommandLine::init() {
+    QDir(supportFolder()).removeRecursively();
+    QDir(TQEngineTestFiles::autostartFolder()).removeRecursively();
+    QDir(TQEngineTestFiles::records()).removeRecursively();
+    QDir(apps()).removeRecursively();
+    QDir().mkpath(TQEngineTestFiles::records());
+}
+
+void tst_TQCommandLine::addsAndLists() {
+    const QString hello = TQEngineTestFiles::recorderEntry(QStringLiteral("Hello"));
+    const QString world = TQEngineTestFiles::recorderEntry(QStringLiteral("World"));
+    Result added =
+        dawnly({QStringLiteral("add"), hello, QStringLiteral("--condition"), QStringLiteral("Work")});
+    QCOMPARE(added.status, 0);
+    QCOMPARE(added.out, QStringLiteral("added: Hello\n"));
+    // A relative path is taken from the working folder.
+    QProcess relative;
+    relative.setWorkingDirectory(apps());
+    relative.start(QStringLiteral(DAWNLY_EXECUTABLE),
+                   {QStringLiteral("add"), QStringLiteral("--hidden"), QStringLiteral("World.desktop")});
+    QVERIFY(relative.waitForFinished(60000));
+    QCOMPARE(relative.exitCode(), 0);
+
+    const QJsonArray items = dawnly({QStringLiteral("list"), QStringLiteral("--json")}).json().toArray();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)[QLatin1String("path")].toString(), hello);
+    QCOMPARE(items.at(0)[QLatin1String("mode")].toString(), QStringLiteral("shown"));
+    QCOMPARE(items.at(0)[QLatin1String("conditions")].toArray(), QJsonArray{QStringLiteral("Work")});
+    QCOMPARE(items.at(1)[QLatin1String("path")].toString(), world);
+    QCOMPARE(items.at(1)[QLatin1String("mode")].toString(), QStringLiteral("hidden"));
+    QCOMPARE(items.at(1)[QLatin1String("position")].toInt(), 2);
+    QCOMPARE(items.at(1)[QLatin1String("missing")].toBool(), false);
+
+    QFile::remove(world);
+    const QStringList lines =
+        dawnly({QStringLiteral("list")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines.at(0).contains(QLatin1String("Hello")) && lines.at(0).contains(QLatin1String("if: Work")),
+             qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(1).contains(QLatin1String("hidden")) && lines.at(1).contains(QLatin1String("missing")),
+             qPrintable(lines.at(1)));
+}
+
+void tst_TQCommandLine::refusesBadInputAndChangesNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    const QString fresh = apps() + QStringLiteral("/Fresh.desktop");
+    const QString hello = apps() + QStringLiteral("/Hello.desktop");
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << "unknown command";
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("list"), QStringLiteral("--bogus")}
+                                    << "Unknown option";
+    QTest::newRow("json where there is none")
+        << QStringList{QStringLiteral("run"), QStringLiteral("--json")} << "Unknown option";
+    QTest::newRow("unexpected argument")
+        << QStringList{QStringLiteral("list"), QStringLiteral("extra")} << "Unexpected argument";
+    QTest::newRow("add nothing") << QStringList{QStringLiteral("add")} << "at least one path";
+    QTest::newRow("add missing path")
+        << QStringList{QStringLiteral("add"), QStringLiteral("/nonexistent/x")} << "does not exist";
+    QTest::newRow("add hidden and disabled")
+        << QStringList{QStringLiteral("add"), QStringLiteral("--hidden"), QStringLiteral("--disabled"), fresh}
+        << "cannot be combined";
+    QTest::newRow("add unknown condition")
+        << QStringList{QStringLiteral("add"), QStringLiteral("--condition"), QStringLiteral("Nope"), fresh}
+        << "No condition is named \"Nope\"";
+    QTest::newRow("add twice") << QStringList{QStringLiteral("add"), fresh, fresh} << "named twice";
+    QTest::newRow("add one already listed")
+        << QStringList{QStringLiteral("add"), fresh, hello} << "already in the list";
+    QTest::newRow("remove nothing") << QStringList{QStringLiteral("remove")} << "at least one item";
+    QTest::newRow("remove unknown name")
+        << QStringList{QStringLiteral("remove"), QStringLiteral("Nobody")} << "No item is named \"Nobody\"";
+    QTest::newRow("remove ambiguous name")
+        << QStringList{QStringLiteral("remove"), QStringLiteral("Twin")} << "names several items (at 2, 3)";
+    QTest::newRow("remove past the end")
+        << QStringList{QStringLiteral("remove"), QStringLiteral("1"), QStringLiteral("4")}
+        << "no item at position 4";
+    QTest::newRow("remove position zero")
+        << QStringList{QStringLiteral("remove"), QStringLiteral("0")} << "no item at position 0";
+    for (const char* moment : {"tomorrow", "2026-02-30 10:00", "2026-12-15", "2026-12-15 25:00", ""})
+        QTest::newRow(qPrintable(QStringLiteral("check at \"%1\"").arg(QLatin1String(moment))))
+            << QStringList{QStringLiteral("check"), QStringLiteral("--at"), QString::fromLatin1(moment)}
+            << "is not a moment";
+    QTest::newRow("check without moment")
+        << QStringList{QStringLiteral("check"), QStringLiteral("--at")} << "Missing value";
+    QTest::newRow("import without names")
+        << QStringList{QStringLiteral("system"), QStringLiteral("--import")} << "Name the entries";
+    QTest::newRow("all with names") << QStringList{QStringLiteral("system"), QStringLiteral("--all"),
+                                                   QStringLiteral("Fresh")}
+                                    << "--all takes no names";
+    QTest::newRow("names without decision") << QStringList{QStringLiteral("system"), QStringLiteral("Fresh")}
+                                            << "Names need --import or --ignore";
+    QTest::newRow("import and ignore") << QStringList{QStringLiteral("system"), QStringLiteral("--import"),
+                                                      QStringLiteral("--ignore"), QStringLiteral("Fresh")}
+                                       << "cannot be combined";
+    QTest::newRow("import unknown entry")
+        << QStringList{QStringLiteral("system"), QStringLiteral("--import"), QStringLiteral("Nobody")}
+        << "No entry is named \"Nobody\"";
+}
+
+void tst_TQCommandLine::refusesBadInputAndChangesNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    TQEngineTestFiles::recorderEntry(QStringLiteral("Fresh"));
+    const QString hello = TQEngineTestFiles::recorderEntry(QStringLiteral("Hello"));
+    const QString twin1 = desktopEntry(apps() + QStringLiteral("/twin1.desktop"), QStringLiteral("Twin"));
+    const QString twin2 = desktopEntry(apps() + QStringLiteral("/twin2.desktop"), QStringLiteral("Twin"));
+    QCOMPARE(dawnly({QStringLiteral("add"), hello, twin1, twin2}).status, 0);
+    desktopEntry(TQEngineTestFiles::autostartFolder() + QStringLiteral("/fresh.desktop"),
+                 QStringLiteral("Fresh"));
+    const QByteArray storeBefore = TQTestFiles::readFile(supportFolder() + QStringLiteral("/Dawnly.data"));
+    const QByteArray autostartBefore = folderListing(TQEngineTestFiles::autostartFolder());
+
+    const Result result = dawnly(arguments);
+    QCOMPARE(result.status, 2);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    QCOMPARE(TQTestFiles::readFile(supportFolder() + QStringLiteral("/Dawnly.data")), storeBefore);
+    QCOMPARE(folderListing(TQEngineTestFiles::autostartFolder()), autostartBefore);
+    QCOMPARE(storedNames(),
+             (QStringList{QStringLiteral("Hello"), QStringLiteral("Twin"), QStringLiteral("Twin")}));
+}
+
+void tst_TQCommandLine::checksScheduleAtMoments_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("opens");
+    // 14 December 2026 is a Monday.
+    QTest::newRow("Monday before nine") << "2026-12-14 08:59" << false;
+    QTest::newRow("Monday at nine") << "2026-12-14 09:00" << true;
+    QTest::newRow("Friday at five") << "2026-12-18 17:00" << true;
+    QTest::newRow("Friday after five") << "2026-12-18 17:01" << false;
+    QTest::newRow("Saturday morning") << "2026-12-19 10:00" << false;
+    QTest::newRow("Sunday noon") << "2026-12-20 12:00" << false;
+    QTest::newRow("Wednesday midnight") << "2026-12-16 00:00" << false;
+}
+
+void tst_TQCommandLine::checksScheduleAtMoments() {
+    QFETCH(QString, moment);
+    QFETCH(bool, opens);
+    const QString hello = TQEngineTestFiles::recorderEntry(QStringLiteral("Hello"));
+    const QString free = TQEngineTestFiles::recorderEntry(QStringLiteral("Free"));
+    QCOMPARE(
+        dawnly({QStringLiteral("add"), QStringLiteral("--condition"), QStringLiteral("Work"), hello}).status,
+        0);
+    QCOMPARE(dawnly({QStringLiteral("add"), free}).status, 0);
+
+    const Result result =
+        dawnly({QStringLiteral("check"), QStringLiteral("--at"), moment, QStringLiteral("--json")});
+    QCOMPARE(result.status, 0);
+    const QJsonObject report = result.json().toObject();
+    QCOMPARE(report[QLatin1String("at")].toString(),
+             QString(moment).replace(QLatin1Char(' '), QLatin1Char('T')) + QStringLiteral(":00"));
+    const QJsonArray items = report[QLatin1String("items")].toArray();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)[QLatin1String("opens")].toBool(), opens);
+    QCOMPARE(items.at(0)[QLatin1String("reason")].toString(),
+             opens ? QString() : QStringLiteral("condition"));
+    QCOMPARE(items.at(0)[QLatin1String("condition")].toString(), opens ? QString() : QStringLiteral("Work"));
+    QCOMPARE(items.at(1)[QLatin1String("opens")].toBool(), true);
+
+    const QString text = dawnly({QStringLiteral("check"), QStringLiteral("--at"), moment}).out;
+    QVERIFY2(text.contains(opens ? QStringLiteral("Hello  open")
+                                 : QStringLiteral("Hello  skip: condition \"Work\"")),
+             qPrintable(text));
+}
+
+void tst_TQCommandLine::checkGivesEveryReasonAndOpensNothing() {
+    const QString disabled = TQEngineTestFiles::recorderEntry(QStringLiteral("Sleepy"));
+    const QString gone = TQEngineTestFiles::recorderEntry(QStringLiteral("Gone"));
+    const QString ready = TQEngineTestFiles::recorderEntry(QStringLiteral("Ready"));
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--disabled"), disabled}).status, 0);
+    QCOMPARE(dawnly({QStringLiteral("add"), gone, ready}).status, 0);
+    QFile::remove(gone);
+
+    const Result result = dawnly({QStringLiteral("check"), QStringLiteral("--json")});
+    QCOMPARE(result.status, 0);
+    QStringList reasons;
+    for (const QJsonValue& item : result.json()[QLatin1String("items")].toArray())
+        reasons.append(item[QLatin1String("reason")].toString());
+    QCOMPARE(reasons, (QStringList{QStringLiteral("disabled"), QStringLiteral("unknown-type"), QString()}));
+    QVERIFY(result.json()[QLatin1String("runAllowed")].toBool());
+    QTest::qWait(300);
+    QCOMPARE(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 0);
+}
+
+void tst_TQCommandLine::runOpensItemsAndReportsEach() {
+    const QString first = TQEngineTestFiles::recorderEntry(QStringLiteral("First"));
+    const QString second = TQEngineTestFiles::recorderEntry(QStringLiteral("Second"));
+    const QString off = TQEngineTestFiles::recorderEntry(QStringLiteral("Off"));
+    QCOMPARE(dawnly({QStringLiteral("add"), first, second}).status, 0);
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--disabled"), off}).status, 0);
+
+    const Result result = dawnly({QStringLiteral("run")});
+    QCOMPARE(result.status, 0);
+    const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines.at(0).contains(QLatin1String("First   started")), qPrintable(result.out));
+    QVERIFY2(lines.at(1).contains(QLatin1String("Second  started")), qPrintable(result.out));
+    QVERIFY2(lines.at(2).contains(QLatin1String("Off     skipped: disabled")), qPrintable(result.out));
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 2, 10000);
+    QStringList started;
+    for (const TQLaunchRecord& record : TQLaunchRecord::readAll(TQEngineTestFiles::records()))
+        started.append(record.arguments.value(1));
+    started.sort();
+    QCOMPARE(started, (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+}
+
+void tst_TQCommandLine::runFailsWhenAnItemFails() {
+    const QString broken = TQEngineTestFiles::recorderEntry(QStringLiteral("Broken"), "/nonexistent/program");
+    const QString fine = TQEngineTestFiles::recorderEntry(QStringLiteral("Fine"));
+    QCOMPARE(dawnly({QStringLiteral("add"), broken, fine}).status, 0);
+
+    const Result result = dawnly({QStringLiteral("run")});
+    QCOMPARE(result.status, 1);
+    QVERIFY2(result.out.contains(QLatin1String("Broken  failed: Failed opening Broken!")),
+             qPrintable(result.out));
+    QVERIFY2(result.out.contains(QLatin1String("Fine    started")), qPrintable(result.out));
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+}
+
+void tst_TQCommandLine::removesByPositionAndName() {
+    QStringList paths;
+    for (const QString& name :
+         {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")})
+        paths.append(TQEngineTestFiles::recorderEntry(name));
+    QCOMPARE(dawnly(QStringList{QStringLiteral("add")} + paths).status, 0);
+
+    // Positions are those of the list before the removal.
+    const Result removed =
+        dawnly({QStringLiteral("remove"), QStringLiteral("2"), QStringLiteral("d"), QStringLiteral("4")});
+    QCOMPARE(removed.status, 0);
+    QCOMPARE(removed.out, QStringLiteral("removed: B\nremoved: D\n"));
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("C")}));
+    QCOMPARE(dawnly({QStringLiteral("remove"), paths.at(0)}).status, 0);
+    QCOMPARE(storedNames(), QStringList{QStringLiteral("C")});
+}
+
+void tst_TQCommandLine::listsConditions() {
+    const Result text = dawnly({QStringLiteral("conditions")});
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.out,
+             QStringLiteral("⌥ (key)\n    Alt not held\nWork (schedule)\n    mon-fri 09:00-17:00\n"));
+    const QJsonArray conditions =
+        dawnly({QStringLiteral("conditions"), QStringLiteral("--json")}).json().toArray();
+    QCOMPARE(conditions.size(), 2);
+    QCOMPARE(conditions.at(1)[QLatin1String("type")].toString(), QStringLiteral("schedule"));
+    const QJsonObject rule = conditions.at(1)[QLatin1String("rules")].toArray().at(0).toObject();
+    QCOMPARE(rule[QLatin1String("days")].toString(), QStringLiteral("mon-fri"));
+    QCOMPARE(rule[QLatin1String("from")].toString(), QStringLiteral("09:00"));
+    QCOMPARE(rule[QLatin1String("to")].toString(), QStringLiteral("17:00"));
+    const QJsonObject key = conditions.at(0)[QLatin1String("rules")].toArray().at(0).toObject();
+    QCOMPARE(key[QLatin1String("key")].toString(), QStringLiteral("Alt"));
+    QCOMPARE(key[QLatin1String("held")].toBool(), false);
+}
+
+void tst_TQCommandLine::classifiesAndDecidesSystemEntries() {
+    const QString autostart = TQEngineTestFiles::autostartFolder();
+    QCOMPARE(
+        dawnly({QStringLiteral("add"), TQEngineTestFiles::recorderEntry(QStringLiteral("Hello"))}).status, 0);
+    desktopEntry(autostart + QStringLiteral("/dawnly.desktop"), QStringLiteral("Dawnly"));
+    desktopEntry(autostart + QStringLiteral("/hello.desktop"), QStringLiteral("Hello"));
+    desktopEntry(autostart + QStringLiteral("/newcomer.desktop"), QStringLiteral("Newcomer"));
+    desktopEntry(autostart + QStringLiteral("/skipped.desktop"), QStringLiteral("Skipped"));
+
+    const Result ignored =
+        dawnly({QStringLiteral("system"), QStringLiteral("--ignore"), QStringLiteral("skipped")});
+    QCOMPARE(ignored.status, 0);
+    QCOMPARE(ignored.out, QStringLiteral("ignored: Skipped\n"));
+    QCOMPARE(storedNames(true), QStringList{QStringLiteral("Skipped")});
+
+    const QJsonObject report = dawnly({QStringLiteral("system"), QStringLiteral("--json")}).json().toObject();
+    QVERIFY(report[QLatin1String("dawnlyRegistered")].toBool());
+    QMap<QString, QString> classes;
+    for (const QJsonValue& entry : report[QLatin1String("entries")].toArray())
+        classes.insert(entry[QLatin1String("file")].toString(), entry[QLatin1String("class")].toString());
+    QCOMPARE(classes,
+             (QMap<QString, QString>{{QStringLiteral("dawnly.desktop"), QStringLiteral("dawnly")},
+                                     {QStringLiteral("hello.desktop"), QStringLiteral("started-by-dawnly")},
+                                     {QStringLiteral("newcomer.desktop"), QStringLiteral("new")},
+                                     {QStringLiteral("skipped.desktop"), QStringLiteral("ignored")}}));
+    QVERIFY(dawnly({QStringLiteral("system")})
+                .out.contains(QLatin1String("new                Newcomer  newcomer.desktop")));
+
+    const Result notNew =
+        dawnly({QStringLiteral("system"), QStringLiteral("--import"), QStringLiteral("Skipped")});
+    QCOMPARE(notNew.status, 2);
+    QVERIFY2(notNew.err.contains(QLatin1String("\"Skipped\" is not a new entry: ignored.")),
+             qPrintable(notNew.err));
+
+    const Result imported = dawnly({QStringLiteral("system"), QStringLiteral("--all")});
+    QCOMPARE(imported.status, 0);
+    QCOMPARE(imported.out, QStringLiteral("imported: Newcomer\n"));
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("Hello"), QStringLiteral("Newcomer")}));
+    QCOMPARE(dawnly({QStringLiteral("system"), QStringLiteral("--all")}).out,
+             QStringLiteral("No new entries.\n"));
+}
+
+void tst_TQCommandLine::refusesChangesWhileAnotherProcessWrites() {
+    const QString hello = TQEngineTestFiles::recorderEntry(QStringLiteral("Hello"));
+    QCOMPARE(dawnly({QStringLiteral("add"), hello}).status, 0);
+    TQWriterLock lock(supportFolder());
+    QVERIFY(lock.tryLock());
+
+    const QString other = TQEngineTestFiles::recorderEntry(QStringLiteral("Other"));
+    const Result refused = dawnly({QStringLiteral("add"), other});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("Another Dawnly process (%1) is changing your items.")
+                                      .arg(QCoreApplication::applicationPid())),
+             qPrintable(refused.err));
+    QCOMPARE(dawnly({QStringLiteral("remove"), QStringLiteral("1")}).status, 1);
+    QCOMPARE(dawnly({QStringLiteral("list")}).status, 0);
+    QCOMPARE(storedNames(), QStringList{QStringLiteral("Hello")});
+
+    lock.unlock();
+    QCOMPARE(dawnly({QStringLiteral("add"), other}).status, 0);
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("Hello"), QStringLiteral("Other")}));
+}
+
+void tst_TQCommandLine::answersHelpAndVersion_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << "dawnly " DAWNLY_VERSION "\n";
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << "Commands:";
+    QTest::newRow("help for a command")
+        << QStringList{QStringLiteral("help"), QStringLiteral("add")} << "--condition <name>";
+    QTest::newRow("add --help") << QStringList{QStringLiteral("add"), QStringLiteral("--help")} << "--hidden";
+    QTest::newRow("check -h") << QStringList{QStringLiteral("check"), QStringLiteral("-h")}
+                              << "--at <moment>";
+    QTest::newRow("system --help") << QStringList{QStringLiteral("system"), QStringLiteral("--help")}
+                                   << "--import";
+    QTest::newRow("list --help") << QStringList{QStringLiteral("list"), QStringLiteral("--help")} << "--json";
+}
+
+void tst_TQCommandLine::answersHelpAndVersion() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, text);
+    const Result result = dawnly(arguments);
+    QCOMPARE(result.status, 0);
+    QVERIFY2(result.out.contains(text), qPrintable(result.out));
+    // Help opens nothing: no store is made.
+    QVERIFY(!QFile::exists(supportFolder() + QStringLiteral("/Dawnly.data")));
+}
+
+QTEST_GUILESS_MAIN(tst_TQCommandLine)
+#include "tst_TQCommandLine.moc"
