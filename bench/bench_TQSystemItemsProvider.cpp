@@ -1,5 +1,5 @@
-// Reads an autostart folder of 1,000 entries through the provider and, beside it, only parses the same
-// files with GKeyFile, so the cost of the provider's checks shows as a ratio.
+// Reads an autostart folder of 1,000 entries through the provider and, alternating with it, only parses
+// the same files with GKeyFile, so the cost of the provider's checks shows as a ratio.
 
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int EntryCount = 1000;
-constexpr int Rounds = 7;
+constexpr int Rounds = 15;
 
 } // namespace
 
@@ -49,23 +49,22 @@ int main(int argc, char** argv) {
     }
 
     const std::unique_ptr<TQSystemItemsProvider> provider = TQSystemItemsProvider::create();
-    qsizetype itemCount = 0;
-    const double providerTime =
-        medianMilliseconds(Rounds, [&] { itemCount = provider->systemItemsByReadingFromList().size(); });
-
     const QStringList names = QDir(folder).entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name);
+    qsizetype itemCount = 0;
     qsizetype parsedCount = 0;
-    const double bareTime = medianMilliseconds(Rounds, [&] {
-        parsedCount = 0;
-        for (const QString& name : names) {
-            GKeyFile* keyFile = g_key_file_new();
-            if (g_key_file_load_from_file(keyFile,
-                                          QFile::encodeName(folder + QLatin1Char('/') + name).constData(),
-                                          G_KEY_FILE_NONE, nullptr))
-                ++parsedCount;
-            g_key_file_unref(keyFile);
-        }
-    });
+    const auto [providerTime, bareTime] = medianMillisecondsAlternating(
+        Rounds, [&] { itemCount = provider->systemItemsByReadingFromList().size(); },
+        [&] {
+            parsedCount = 0;
+            for (const QString& name : names) {
+                GKeyFile* keyFile = g_key_file_new();
+                if (g_key_file_load_from_file(keyFile,
+                                              QFile::encodeName(folder + QLatin1Char('/') + name).constData(),
+                                              G_KEY_FILE_NONE, nullptr))
+                    ++parsedCount;
+                g_key_file_unref(keyFile);
+            }
+        });
 
     std::printf("entries:            %d (provider read %lld, GKeyFile parsed %lld)\n", EntryCount,
                 static_cast<long long>(itemCount), static_cast<long long>(parsedCount));

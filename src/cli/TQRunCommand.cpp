@@ -27,8 +27,11 @@ public:
         : m_session(session) {
         for (qsizetype i = 0; i < items.size(); ++i)
             m_positions.insert(items.at(i)->objectID(), static_cast<int>(i + 1));
-        m_width = TQItemDescriptions::nameWidth(items);
     }
+
+    // The names' column width, from each item's kind (read from its file); done once the run has started,
+    // so that it does not delay the first item, and before the first line is printed.
+    void measureNames(const QList<DBLoginItem*>& items) { m_width = TQItemDescriptions::nameWidth(items); }
 
     void observe(const void* sender) {
         TQNotificationCenter* center = tq::notificationCenter();
@@ -97,6 +100,7 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
         session.out() << tr("No items.") << Qt::endl;
         return Success;
     }
+    report.measureNames(*items);
     handler.waitUntilOperationsAreFinished();
     handler.invalidate();
     return report.failed() > 0 ? Failure : Success;

@@ -15,6 +15,7 @@
 #include "model/TQModelController.h"
 #include "system/TQItemsProviding.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
 #include <QUrl>
@@ -118,6 +119,13 @@ TQOperationQueue* TQApplicationItemsHandler::operationQueue() {
     if (!m_operationQueue) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing background handling queue..."));
         m_operationQueue = std::make_unique<TQOperationQueue>();
+        // Wakes a wait for the queue on this object's thread (waitUntilOperationsAreFinished); the
+        // dispatcher is looked up each time, as it goes away with the thread's event loop.
+        QThread* const owner = thread();
+        m_operationQueue->setIdleHandler([owner] {
+            if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(owner))
+                dispatcher->wakeUp();
+        });
     }
     return m_operationQueue.get();
 }
@@ -194,7 +202,14 @@ bool TQApplicationItemsHandler::isOperationRunning(const QString& kind) const {
 }
 
 void TQApplicationItemsHandler::waitUntilOperationsAreFinished() {
+    // On this object's thread the queue wakes the event loop when it runs empty, so the wait sleeps until
+    // an event (an operation's notification or call) or the end arrives; elsewhere it polls.
+    const bool woken = QThread::currentThread() == thread() && QAbstractEventDispatcher::instance();
     while (m_operationQueue && m_operationQueue->operationCount() > 0) {
+        if (woken) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            continue;
+        }
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

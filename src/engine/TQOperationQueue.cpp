@@ -61,6 +61,11 @@ void TQOperationQueue::waitUntilAllOperationsAreFinished() {
     m_idle.wait(locker, [this] { return m_queued.empty() && !m_running; });
 }
 
+void TQOperationQueue::setIdleHandler(std::function<void()> handler) {
+    std::lock_guard locker(m_mutex);
+    m_idleHandler = std::move(handler);
+}
+
 void TQOperationQueue::run() {
     std::unique_lock locker(m_mutex);
     for (;;) {
@@ -77,7 +82,10 @@ void TQOperationQueue::run() {
         operation->setFinished();
         locker.lock();
         m_running.reset();
-        if (m_queued.empty())
+        if (m_queued.empty()) {
             m_idle.notify_all();
+            if (m_idleHandler)
+                m_idleHandler();
+        }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -29,6 +30,9 @@ public:
     void cancelAllOperations();
     // Blocks until the queue is empty; not to be called from an operation.
     void waitUntilAllOperationsAreFinished();
+    // Called on the worker thread, with the queue locked, each time the queue has run empty; it must be
+    // quick and must not call the queue.
+    void setIdleHandler(std::function<void()> handler);
 
 private:
     void run();
@@ -38,6 +42,7 @@ private:
     std::condition_variable m_idle;
     std::deque<std::shared_ptr<TQOperation>> m_queued;
     std::shared_ptr<TQOperation> m_running;
+    std::function<void()> m_idleHandler;
     bool m_stopping = false;
     std::thread m_worker;
 };

@@ -1,11 +1,13 @@
 #include "system/TQDesktopEntry.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <QSet>
+#include <utility>
+#include <vector>
 
 #include <glib.h>
 
@@ -19,32 +21,47 @@ QByteArray keyBytes(const QString& key) {
     return key.toUtf8();
 }
 
+// The whitespace QByteArray::trimmed() removes.
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view whitespace = " \t\n\v\f\r";
+    const size_t first = text.find_first_not_of(whitespace);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(whitespace) - first + 1);
+}
+
 // GKeyFile keeps the last of repeated keys silently; other readers keep the first. Repeats are found
-// on the raw lines, with the key file's own rules for comments, groups and key names.
+// on the raw lines, with the key file's own rules for comments, groups and key names. Every entry read
+// passes here, so the keys are views into the data, sorted by group and name, rather than copies.
 void findRepeatedKeys(const QByteArray& data, bool* inAnyGroup, bool* inMainGroup) {
-    QHash<QByteArray, QSet<QByteArray>> keysByGroup;
-    QByteArray group;
+    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    std::string_view group;
+    const std::string_view text(data.constData(), size_t(data.size()));
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = trimmed(text.substr(start, end - start));
+        start = end + 1;
+        if (line.empty() || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const size_t close = line.find(']');
+            group = close == std::string_view::npos ? line.substr(1) : line.substr(1, close - 1);
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        keys.emplace_back(group, trimmed(line.substr(0, equals)));
+    }
+    std::sort(keys.begin(), keys.end());
     *inAnyGroup = false;
     *inMainGroup = false;
-    for (QByteArray line : data.split('\n')) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith('#'))
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i] != keys[i - 1])
             continue;
-        if (line.startsWith('[')) {
-            group = line.mid(1, line.indexOf(']') - 1);
-            continue;
-        }
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0)
-            continue;
-        const QByteArray key = line.left(equals).trimmed();
-        QSet<QByteArray>& keys = keysByGroup[group];
-        if (keys.contains(key)) {
-            *inAnyGroup = true;
-            if (group == mainGroup())
-                *inMainGroup = true;
-        }
-        keys.insert(key);
+        *inAnyGroup = true;
+        if (keys[i].first == mainGroup())
+            *inMainGroup = true;
     }
 }
 
@@ -103,9 +120,13 @@ std::optional<QByteArray> TQDesktopEntry::readFile(const QByteArray& path, int* 
         return fail(EFBIG);
     }
     // The size may change while reading; one byte more than allowed shows a file that grew too large.
-    QByteArray bytes(MaxFileSize + 1, Qt::Uninitialized);
+    // The buffer starts at the size the file has now, plus the byte that shows it growing, and only then
+    // grows to the limit: a buffer of the limit's size for every small entry costs more than reading it.
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype total = 0;
-    while (total < bytes.size()) {
+    while (total < MaxFileSize + 1) {
+        if (total == bytes.size())
+            bytes.resize(MaxFileSize + 1);
         const ssize_t n = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
         if (n < 0 && errno == EINTR)
             continue;
@@ -199,18 +220,34 @@ bool TQDesktopEntry::hasKey(const QString& key) const {
 }
 
 std::optional<QString> TQDesktopEntry::string(const QString& key) const {
-    return takeString(g_key_file_get_string(d->keyFile, mainGroup(), keyBytes(key).constData(), nullptr));
+    return stringOfKey(keyBytes(key));
+}
+
+std::optional<QString> TQDesktopEntry::stringOfKey(const QByteArray& key) const {
+    // GKeyFile reports a missing key with a translated, formatted error even when nobody asks for it;
+    // most looked-up keys are missing, so asking first spares that.
+    if (!g_key_file_has_key(d->keyFile, mainGroup(), key.constData(), nullptr))
+        return std::nullopt;
+    return takeString(g_key_file_get_string(d->keyFile, mainGroup(), key.constData(), nullptr));
 }
 
 std::optional<QString> TQDesktopEntry::localizedString(const QString& key) const {
-    return takeString(
-        g_key_file_get_locale_string(d->keyFile, mainGroup(), keyBytes(key).constData(), nullptr, nullptr));
+    // GKeyFile's own lookup of the translation: the first of the user's languages whose "key[language]"
+    // reads as a string, else the key itself. Done here so that absent translations cost no error.
+    const QByteArray bytes = keyBytes(key);
+    for (const gchar* const* language = g_get_language_names(); *language; ++language) {
+        if (std::optional<QString> value = stringOfKey(bytes + '[' + *language + ']'))
+            return value;
+    }
+    return stringOfKey(bytes);
 }
 
 std::optional<QStringList> TQDesktopEntry::stringList(const QString& key) const {
+    const QByteArray bytes = keyBytes(key);
+    if (!g_key_file_has_key(d->keyFile, mainGroup(), bytes.constData(), nullptr))
+        return std::nullopt;
     gsize count = 0;
-    gchar** values =
-        g_key_file_get_string_list(d->keyFile, mainGroup(), keyBytes(key).constData(), &count, nullptr);
+    gchar** values = g_key_file_get_string_list(d->keyFile, mainGroup(), bytes.constData(), &count, nullptr);
     if (!values)
         return std::nullopt;
     QStringList result;

@@ -60,5 +60,7 @@ private:
     struct Data;
     explicit TQDesktopEntry(std::unique_ptr<Data> data);
 
+    std::optional<QString> stringOfKey(const QByteArray& key) const;
+
     std::unique_ptr<Data> d;
 };

@@ -43,10 +43,16 @@ QString TQDesktopWorkspace::displayNameAtPath(const QString& path) const {
     return QFileInfo(path).fileName();
 }
 
+std::optional<QString> TQDesktopWorkspace::iconNameOfEntry(const TQDesktopEntry& entry) {
+    std::optional<QString> icon = entry.string(QStringLiteral("Icon"));
+    if (icon && icon->trimmed().isEmpty())
+        return std::nullopt;
+    return icon;
+}
+
 QString TQDesktopWorkspace::iconNameForFile(const QString& path) const {
     if (const std::optional<TQDesktopEntry> entry = desktopEntryAt(path)) {
-        const std::optional<QString> icon = entry->string(QStringLiteral("Icon"));
-        if (icon && !icon->trimmed().isEmpty())
+        if (std::optional<QString> icon = iconNameOfEntry(*entry))
             return *icon;
     }
     const QMimeType type = QMimeDatabase().mimeTypeForFile(path);

@@ -2,6 +2,10 @@
 
 #include "core/TQWorkspace.h"
 
+#include <optional>
+
+class TQDesktopEntry;
+
 // The Linux desktop's answers to names, icons and kinds of files (desktop entries speak for
 // themselves, other files through their MIME type), opening items and the running applications.
 class TQDesktopWorkspace : public TQWorkspace {
@@ -9,6 +13,8 @@ public:
     // Makes this the workspace of the current service provider and of every provider restored later;
     // the application calls it once at start.
     static void install();
+    // The icon a desktop entry names for itself; none when it names none, and its file's type decides.
+    static std::optional<QString> iconNameOfEntry(const TQDesktopEntry& entry);
 
     QString displayNameAtPath(const QString& path) const override;
     QString iconNameForFile(const QString& path) const override;

@@ -17,10 +17,8 @@ const QByteArray DesktopFileVariable = QByteArrayLiteral("GIO_LAUNCHED_DESKTOP_F
 // upgrade does with a running program.
 const QByteArray DeletedSuffix = QByteArrayLiteral(" (deleted)");
 
-QByteArray readWhole(int dirFd, const char* name) {
-    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
+// Reads to the end and closes `fd`.
+QByteArray readAll(int fd) {
     QByteArray content;
     char buffer[8192];
     for (;;) {
@@ -35,8 +33,14 @@ QByteArray readWhole(int dirFd, const char* name) {
     return content;
 }
 
-QString bundlePathIn(int processDirFd) {
-    const QByteArray environment = readWhole(processDirFd, "environ");
+QByteArray readWhole(int dirFd, const char* name) {
+    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    return readAll(fd);
+}
+
+QString bundlePathFromEnvironment(const QByteArray& environment) {
     for (qsizetype start = 0; start < environment.size();) {
         qsizetype end = environment.indexOf('\0', start);
         if (end < 0)
@@ -46,15 +50,23 @@ QString bundlePathIn(int processDirFd) {
             return QString::fromLocal8Bit(entry.sliced(DesktopFileVariable.size()));
         start = end + 1;
     }
+    return {};
+}
 
+QString executablePath(int dirFd, const char* name) {
     char target[4096];
-    const ssize_t length = readlinkat(processDirFd, "exe", target, sizeof target);
+    const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
     if (length <= 0 || length == sizeof target)
         return {};
     QByteArrayView link(target, length);
     if (link.endsWith(DeletedSuffix))
         link.chop(DeletedSuffix.size());
     return QString::fromLocal8Bit(link);
+}
+
+QString bundlePathIn(int processDirFd) {
+    const QString path = bundlePathFromEnvironment(readWhole(processDirFd, "environ"));
+    return path.isEmpty() ? executablePath(processDirFd, "exe") : path;
 }
 
 // The bundle path of the process whose /proc folder is `name` in `parentFd`, when it is the user's.
@@ -70,16 +82,38 @@ QString bundlePathOfProcess(int parentFd, const char* name) {
     return path;
 }
 
+// bundlePathOfProcess for a scan of /proc, which the login run makes before every application it opens:
+// the environment file is opened straight away and its owner stands for the process's (both are the
+// process's owner), which spares opening and closing the process's folder. A process whose environment
+// cannot be opened (a kernel thread, another user's process) costs one look at its folder's owner.
+QString bundlePathOfProcessInScan(int procFd, const char* name, uid_t user) {
+    const QByteArray folder = QByteArray(name) + '/';
+    const int fd = openat(procFd, QByteArray(folder + "environ").constData(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd < 0) {
+        if (fstatat(procFd, name, &info, 0) != 0 || info.st_uid != user)
+            return {};
+        return executablePath(procFd, QByteArray(folder + "exe").constData());
+    }
+    if (fstat(fd, &info) != 0 || info.st_uid != user) {
+        close(fd);
+        return {};
+    }
+    const QString path = bundlePathFromEnvironment(readAll(fd));
+    return path.isEmpty() ? executablePath(procFd, QByteArray(folder + "exe").constData()) : path;
+}
+
 // Calls `visit` with the bundle path of each of the user's processes until it returns true.
 bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {
     DIR* proc = opendir("/proc");
     if (!proc)
         return false;
+    const uid_t user = getuid();
     bool stopped = false;
     while (const dirent* entry = readdir(proc)) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
-        const QString path = bundlePathOfProcess(dirfd(proc), entry->d_name);
+        const QString path = bundlePathOfProcessInScan(dirfd(proc), entry->d_name, user);
         if (!path.isEmpty() && visit(path)) {
             stopped = true;
             break;

@@ -27,7 +27,8 @@ qint32 low32(qint64 value) {
 } // namespace
 
 TQSystemItem::TQSystemItem(TQItemsProviding* provider, const QString& path,
-                           const std::optional<QString>& displayName) {
+                           const std::optional<QString>& displayName,
+                           const std::optional<QString>& iconImage) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing with path %1, name %2...")
                      .arg(path, displayName.value_or(QStringLiteral("(null)"))));
     m_provider = provider;
@@ -37,7 +38,7 @@ TQSystemItem::TQSystemItem(TQItemsProviding* provider, const QString& path,
     m_isMissing = !tq::fileManager()->fileExistsAtPath(path);
     m_startupMode = 0;
     if (!m_isMissing)
-        m_iconImage = tq::workspace()->iconNameForFile(path);
+        m_iconImage = iconImage ? *iconImage : tq::workspace()->iconNameForFile(path);
 }
 
 TQSystemItem TQSystemItem::copy() const {

@@ -30,9 +30,12 @@ public:
 
     // An empty record, only for containers and decoding; real records come from the constructors below.
     TQSystemItem() = default;
-    // Without a display name the workspace's display name of the path is used.
+    // Without a display name the workspace's display name of the path is used, without an icon the
+    // workspace's icon of the path (a provider that has read the file may know it already). A missing
+    // file has no icon.
     TQSystemItem(TQItemsProviding* provider, const QString& path,
-                 const std::optional<QString>& displayName = std::nullopt);
+                 const std::optional<QString>& displayName = std::nullopt,
+                 const std::optional<QString>& iconImage = std::nullopt);
 
     // A new record for the same entry whose missing flag, nice name and icon are computed afresh from
     // the file system; reference, startup mode and action are kept. (The C++ copy constructor copies

@@ -1,6 +1,7 @@
 #include "system/TQSystemItemsProvider.h"
 
 #include "system/TQDesktopEntry.h"
+#include "system/TQDesktopWorkspace.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQFileManager.h"
@@ -44,6 +45,25 @@ std::optional<QByteArray> realPath(const QByteArray& path, int* status) {
     QByteArray result(resolved);
     std::free(resolved);
     return result;
+}
+
+// The real path of the entry `name` of a folder whose real path is `realFolder`: an entry that is no link
+// is that folder's, which spares resolving the folder again for every entry (one system call per
+// component of the path).
+std::optional<QByteArray> realEntryPath(const QByteArray& entryPath, const QByteArray& name,
+                                        const std::optional<QByteArray>& realFolder, int* status) {
+    if (!realFolder)
+        return realPath(entryPath, status);
+    struct stat info {};
+    if (::lstat(entryPath.constData(), &info) != 0) {
+        *status = errno;
+        return std::nullopt;
+    }
+    if (S_ISLNK(info.st_mode))
+        return realPath(entryPath, status);
+    if (*realFolder == "/")
+        return QByteArray('/' + name);
+    return QByteArray(*realFolder + '/' + name);
 }
 
 // Names are shown in lists and log lines, where a line break or a control character would mislead.
@@ -138,9 +158,12 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
         TQ_LOG_WARN(QStringLiteral("Couldn't list %1, error was %2!")
                         .arg(QFile::decodeName(m_folder.path()), number(status)));
     }
+    int folderStatus = 0;
+    const std::optional<QByteArray> realFolder =
+        names ? realPath(m_folder.path(), &folderStatus) : std::nullopt;
     for (const QByteArray& name : names.value_or(QList<QByteArray>())) {
         TQError entryError;
-        if (std::optional<TQSystemItem> item = readEntry(name, &entryError))
+        if (std::optional<TQSystemItem> item = readEntry(name, realFolder, &entryError))
             items.append(std::move(*item));
         else if (!entryError.isNull())
             failures.append(entryError);
@@ -157,14 +180,16 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
     return items;
 }
 
-std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& name, TQError* entryError) {
+std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& name,
+                                                             const std::optional<QByteArray>& realFolder,
+                                                             TQError* entryError) {
     const QByteArray entryPath = m_folder.entryPath(name);
     QString displayName = printable(QString::fromUtf8(name));
     QByteArray path;
     bool hidden = false;
 
     int status = 0;
-    std::optional<QByteArray> resolved = realPath(entryPath, &status);
+    std::optional<QByteArray> resolved = realEntryPath(entryPath, name, realFolder, &status);
     const std::optional<QByteArray> data =
         resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
     std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data, &status) : std::nullopt;
@@ -207,11 +232,16 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     }
 
     const QString fullPath = QString::fromUtf8(path);
-    const bool missing = fullPath.isEmpty() || !tq::fileManager()->fileExistsAtPath(fullPath);
     TQ_LOG_DEBUG(QStringLiteral("Found %1 at %2, %3%4.")
                      .arg(displayName, fullPath, hidden ? QStringLiteral("hide") : QStringLiteral("show"),
-                          missing ? QStringLiteral(" MISSING") : QString()));
-    TQSystemItem item(this, fullPath, displayName);
+                          fullPath.isEmpty() || !tq::fileManager()->fileExistsAtPath(fullPath)
+                              ? QStringLiteral(" MISSING")
+                              : QString()));
+    // The entry read above is the file the item stands for; the workspace would only read it again.
+    std::optional<QString> icon;
+    if (entry && isDesktopFilePath(fullPath))
+        icon = TQDesktopWorkspace::iconNameOfEntry(*entry);
+    TQSystemItem item(this, fullPath, displayName, icon);
     item.setStartupMode(hidden ? 1 : 0);
     item.setReference(entryPath);
     return item;

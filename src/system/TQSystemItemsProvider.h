@@ -48,7 +48,9 @@ public:
 private:
     TQSystemItemsProvider(const QString& listType, QByteArray folderPath);
 
-    std::optional<TQSystemItem> readEntry(const QByteArray& name, TQError* entryError);
+    // `realFolder` is the folder's real path, when known.
+    std::optional<TQSystemItem> readEntry(const QByteArray& name, const std::optional<QByteArray>& realFolder,
+                                          TQError* entryError);
     // Whether the session would start the entry at all.
     bool isStartedBySession(const TQDesktopEntry& entry) const;
     // The entry file for a target, or none with an errno status; `name` receives its file name and

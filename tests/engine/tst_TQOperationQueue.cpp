@@ -74,6 +74,7 @@ private Q_SLOTS:
     void cancelledBeforeItsTurnNeverRuns();
     void cancellingTheRunningOperationOnlySetsItsFlag();
     void addingFromManyThreadsLosesNothing();
+    void idleHandlerRunsOnceTheQueueHasRunEmpty();
 };
 
 void tst_TQOperationQueue::runsOneAtATimeInQueueOrder() {
@@ -94,6 +95,35 @@ void tst_TQOperationQueue::runsOneAtATimeInQueueOrder() {
     QCOMPARE(RecordingOperation::s_maximumConcurrent.load(), 1);
     QVERIFY(operations.back()->isFinished());
     QCOMPARE(queue.operationCount(), 0);
+}
+
+void tst_TQOperationQueue::idleHandlerRunsOnceTheQueueHasRunEmpty() {
+    std::vector<int> log;
+    std::mutex logMutex;
+    TQOperationQueue queue;
+    std::atomic<int> calls{0};
+    std::atomic<qsizetype> countSeen{-1};
+    std::atomic<bool> onWorker{false};
+    const std::thread::id testThread = std::this_thread::get_id();
+    queue.setIdleHandler([&] {
+        // The queue is locked while the handler runs; what it has to say is already settled.
+        onWorker = std::this_thread::get_id() != testThread;
+        countSeen = log.size();
+        ++calls;
+    });
+    auto first = std::make_shared<RecordingOperation>(QStringLiteral("k"), 1, &log, &logMutex);
+    auto second = std::make_shared<RecordingOperation>(QStringLiteral("k"), 2, &log, &logMutex);
+    queue.addOperation(first);
+    queue.addOperation(second);
+    first->release();
+    second->waitUntilStarted();
+    // One operation done, one running: the queue is not empty yet.
+    QCOMPARE(calls.load(), 0);
+    second->release();
+    queue.waitUntilAllOperationsAreFinished();
+    QTRY_COMPARE(calls.load(), 1);
+    QCOMPARE(countSeen.load(), qsizetype(2));
+    QVERIFY(onWorker.load());
 }
 
 void tst_TQOperationQueue::knowsTheKindsItHolds() {

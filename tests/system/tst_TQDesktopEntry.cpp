@@ -24,6 +24,8 @@ private Q_SLOTS:
     void readingRefusesWhatIsNotASmallRegularFile_data();
     void readingRefusesWhatIsNotASmallRegularFile();
     void rewriteKeepsCommentsTranslationsAndOtherGroups();
+    void localizedStringFollowsTheLanguageList_data();
+    void localizedStringFollowsTheLanguageList();
 };
 
 void tst_TQDesktopEntry::execLineFollowsTheQuotingRules_data() {
@@ -154,6 +156,8 @@ void tst_TQDesktopEntry::readingRefusesWhatIsNotASmallRegularFile_data() {
     QTest::newRow("device") << QStringLiteral("device") << int(EINVAL);
     QTest::newRow("directory") << QStringLiteral("directory") << int(EISDIR);
     QTest::newRow("missing") << QStringLiteral("missing") << int(ENOENT);
+    // A file whose size shows only once it is read, as the kernel's own files.
+    QTest::newRow("size unknown before reading") << QStringLiteral("proc") << 0;
 }
 
 void tst_TQDesktopEntry::readingRefusesWhatIsNotASmallRegularFile() {
@@ -170,6 +174,12 @@ void tst_TQDesktopEntry::readingRefusesWhatIsNotASmallRegularFile() {
         QCOMPARE(::symlink("/dev/zero", QFile::encodeName(path).constData()), 0);
     } else if (kind == QStringLiteral("directory")) {
         QVERIFY(QDir().mkpath(path));
+    } else if (kind == QStringLiteral("proc")) {
+        QCOMPARE(::symlink("/proc/self/cmdline", QFile::encodeName(path).constData()), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        expected = file.readAll();
+        QVERIFY(!expected.isEmpty());
     }
     int actual = 0;
     const std::optional<QByteArray> data = TQDesktopEntry::readFile(QFile::encodeName(path), &actual);
@@ -197,6 +207,62 @@ void tst_TQDesktopEntry::rewriteKeepsCommentsTranslationsAndOtherGroups() {
         return result;
     };
     QCOMPARE(lines(rewritten), lines(expected));
+}
+
+void tst_TQDesktopEntry::localizedStringFollowsTheLanguageList_data() {
+    QTest::addColumn<QByteArray>("languages");
+    QTest::addColumn<QByteArray>("names");
+    QTest::addColumn<QString>("expected");
+    const QByteArray files = "Name=Files\n";
+    QTest::newRow("translated") << QByteArray("de") << files + "Name[de]=Dateien\n"
+                                << QStringLiteral("Dateien");
+    QTest::newRow("the more specific first")
+        << QByteArray("de_AT") << files + "Name[de]=Dateien\nName[de_AT]=Dateien (AT)\n"
+        << QStringLiteral("Dateien (AT)");
+    QTest::newRow("the language of a country") << QByteArray("de_AT") << files + "Name[de]=Dateien\n"
+                                               << QStringLiteral("Dateien");
+    QTest::newRow("the second language") << QByteArray("fr:de") << files + "Name[de]=Dateien\n"
+                                         << QStringLiteral("Dateien");
+    QTest::newRow("the first language wins")
+        << QByteArray("fr:de") << files + "Name[de]=Dateien\nName[fr]=Fichiers\n"
+        << QStringLiteral("Fichiers");
+    QTest::newRow("a translation that is no UTF-8 is passed over")
+        << QByteArray("fr:de") << files + "Name[fr]=Fichiers \xff\nName[de]=Dateien\n"
+        << QStringLiteral("Dateien");
+    QTest::newRow("a badly escaped translation still counts")
+        << QByteArray("fr:de") << files + "Name[fr]=Fi\\qchiers\nName[de]=Dateien\n"
+        << QStringLiteral("Fi\\qchiers");
+    QTest::newRow("untranslated") << QByteArray("de") << files + "Name[fr]=Fichiers\n"
+                                  << QStringLiteral("Files");
+    QTest::newRow("empty translation") << QByteArray("de") << files + "Name[de]=\n" << QStringLiteral("");
+    // A translation alone is no name.
+    QTest::newRow("no name") << QByteArray("de") << QByteArray("Name[fr]=Fichiers\n") << QStringLiteral("-");
+}
+
+// The entry reads the translation the way GKeyFile itself picks it, which is also the oracle here.
+void tst_TQDesktopEntry::localizedStringFollowsTheLanguageList() {
+    QFETCH(QByteArray, languages);
+    QFETCH(QByteArray, names);
+    QFETCH(QString, expected);
+    const QByteArray savedLanguage = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", languages);
+    const QByteArray data = "[Desktop Entry]\nType=Application\nExec=true\n" + names;
+    const std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(data);
+    QVERIFY(entry);
+    const std::optional<QString> name = entry->localizedString(QStringLiteral("Name"));
+
+    GKeyFile* keyFile = g_key_file_new();
+    QVERIFY(g_key_file_load_from_data(keyFile, data.constData(), gsize(data.size()),
+                                      G_KEY_FILE_KEEP_TRANSLATIONS, nullptr));
+    gchar* glibName = g_key_file_get_locale_string(keyFile, "Desktop Entry", "Name", nullptr, nullptr);
+    const std::optional<QString> oracle =
+        glibName ? std::optional(QString::fromUtf8(glibName)) : std::nullopt;
+    g_free(glibName);
+    g_key_file_unref(keyFile);
+    qputenv("LANGUAGE", savedLanguage);
+
+    QCOMPARE(name, oracle);
+    QCOMPARE(name.value_or(QStringLiteral("-")), expected);
 }
 
 QTEST_GUILESS_MAIN(tst_TQDesktopEntry)
