@@ -24,9 +24,7 @@ namespace {
 
 QAtomicInteger<quint64> s_connectionCounter;
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
+constexpr auto quoted = &TQManagedObjectModel::quoted;
 
 QVariant storedValue(const TQAttributeDescription& attribute, const QVariant& value) {
     if (value.isNull())
