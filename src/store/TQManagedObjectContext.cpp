@@ -24,9 +24,7 @@ namespace {
 
 QAtomicInteger<quint64> s_connectionCounter;
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
+constexpr auto quoted = &TQManagedObjectModel::quoted;
 
 QVariant storedValue(const TQAttributeDescription& attribute, const QVariant& value) {
     if (value.isNull())
@@ -553,6 +551,13 @@ bool TQManagedObjectContext::save(TQError* error) {
                                               QStringLiteral("Couldn't save the store."), begin.lastError()));
         return false;
     }
+    // Checked under the write lock, so no other writer of the store can replace it in between.
+    if (!m_coordinator->isStoreFileInPlace(error)) {
+        QSqlQuery rollback(db);
+        rollback.exec(QStringLiteral("ROLLBACK"));
+        TQ_LOG_ERROR(QStringLiteral("Not saving: the store file is no longer the one that was opened."));
+        return false;
+    }
     QString failedStatement;
     QSqlError sqlError;
     bool ok = writeChanges(&failedStatement, &sqlError);
@@ -579,7 +584,24 @@ bool TQManagedObjectContext::save(TQError* error) {
     m_inserted.clear();
     m_updated.clear();
     m_deleted.clear();
+    emptyJournal(db);
     return true;
+}
+
+// Frames left in the write-ahead log are applied to whatever file has the store's path when the store is
+// next opened: after another program replaced the file, to that program's file, page by page. Copying them
+// into the store and truncating the log after each save leaves nothing to apply. Readers on other
+// connections are not waited for; what they still use stays for a later save.
+void TQManagedObjectContext::emptyJournal(QSqlDatabase& db) {
+    if (m_coordinator->storeType() != TQPersistentStoreCoordinator::SQLiteStoreType)
+        return;
+    QSqlQuery query(db);
+    query.exec(QStringLiteral("PRAGMA busy_timeout=0"));
+    // The first column says whether another connection kept the checkpoint from finishing.
+    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !query.next() ||
+        query.value(0).toInt() != 0)
+        TQ_LOG_DEBUG(QStringLiteral("The journal stays for now: %1").arg(query.lastError().text()));
+    query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(TQPersistentStoreCoordinator::BusyTimeoutMs));
 }
 
 bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* sqlError) {

@@ -93,6 +93,7 @@ private:
     TQManagedObject* registerObject(const TQEntityDescription& entity, qint64 key);
     bool validate(TQError* error) const;
     bool writeChanges(QString* failedStatement, class QSqlError* sqlError);
+    void emptyJournal(class QSqlDatabase& db);
 
     std::shared_ptr<TQPersistentStoreCoordinator> m_coordinator;
     QString m_connectionName;

@@ -2,15 +2,15 @@
 
 namespace {
 
-QString quoted(const QString& identifier) {
-    return QLatin1Char('"') + identifier + QLatin1Char('"');
-}
-
 QString columnType(TQAttributeType type) {
     return type == TQAttributeType::String ? QStringLiteral("TEXT") : QStringLiteral("INTEGER");
 }
 
 } // namespace
+
+QString TQManagedObjectModel::quoted(const QString& identifier) {
+    return QLatin1Char('"') + identifier + QLatin1Char('"');
+}
 
 TQManagedObjectModel::TQManagedObjectModel(int version, QList<TQEntityDescription> entities)
     : m_version(version)

@@ -17,6 +17,8 @@ public:
     const QList<TQEntityDescription>& entities() const { return m_entities; }
     // None for a name that the model lacks.
     const TQEntityDescription* entity(const QString& name) const;
+    // A table or column name as SQL quotes it.
+    static QString quoted(const QString& identifier);
 
     // Statements that turn a file of `fromVersion` into one of `fromVersion + 1`.
     void addMigration(int fromVersion, const QStringList& statements);

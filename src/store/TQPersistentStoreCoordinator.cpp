@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -21,7 +22,7 @@ TQ_DEFINE_LOGGER(TQPersistentStoreCoordinator)
 
 namespace {
 
-constexpr int BusyTimeoutMs = 5000;
+constexpr int BusyTimeoutMs = TQPersistentStoreCoordinator::BusyTimeoutMs;
 
 // Closes and removes a connection when it goes out of scope; declare it before any handle to the
 // connection, so the handles are gone first.
@@ -230,7 +231,40 @@ bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error)
     QSqlDatabase db = QSqlDatabase::database(name, false);
     const bool ok = checkStore(db, error);
     db.close();
-    return ok;
+    if (!ok)
+        return false;
+    struct stat fileInfo {};
+    if (::stat(QFile::encodeName(path).constData(), &fileInfo) != 0) {
+        TQStoreError::set(error, osError(QStringLiteral("Couldn't open the store %1.").arg(path), errno));
+        return false;
+    }
+    m_fileDevice = fileInfo.st_dev;
+    m_fileInode = fileInfo.st_ino;
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::isStoreFileInPlace(TQError* error) const {
+    if (m_storeType != SQLiteStoreType)
+        return true;
+    struct stat fileInfo {};
+    if (::stat(QFile::encodeName(m_storePath).constData(), &fileInfo) != 0) {
+        const int status = errno;
+        TQError failure = TQStoreError::error(
+            TQStoreError::StoreFileChanged, QStringLiteral("The store %1 is gone.").arg(m_storePath),
+            QStringLiteral("It was removed or moved after it was opened (%1).").arg(errnoText(status)));
+        failure.setOSStatus(status);
+        TQStoreError::set(error, failure);
+        return false;
+    }
+    if (fileInfo.st_dev != m_fileDevice || fileInfo.st_ino != m_fileInode) {
+        TQStoreError::set(
+            error, TQStoreError::error(TQStoreError::StoreFileChanged,
+                                       QStringLiteral("The store %1 was replaced.").arg(m_storePath),
+                                       QStringLiteral("Another file took its place after it was opened; "
+                                                      "it is left as it is.")));
+        return false;
+    }
+    return true;
 }
 
 bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) {

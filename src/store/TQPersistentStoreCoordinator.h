@@ -22,6 +22,8 @@ class TQPersistentStoreCoordinator {
 public:
     static inline const QString SQLiteStoreType = QStringLiteral("SQLite");
     static inline const QString InMemoryStoreType = QStringLiteral("InMemory");
+    // How long a connection waits for another one's lock.
+    static constexpr int BusyTimeoutMs = 5000;
 
     explicit TQPersistentStoreCoordinator(std::shared_ptr<const TQManagedObjectModel> model);
     ~TQPersistentStoreCoordinator();
@@ -40,6 +42,10 @@ public:
 
     // Opens a connection under `name` for the calling thread, with the store's settings applied.
     bool openConnection(const QString& name, TQError* error = nullptr) const;
+    // Whether the store's path still leads to the file that was opened. A connection keeps writing to the
+    // file it opened: after the file was removed the writes would vanish, and after it was replaced they
+    // would land in the new file's journal and overwrite its pages. Always true for a store in memory.
+    bool isStoreFileInPlace(TQError* error = nullptr) const;
 
 private:
     bool openConnectionUnchecked(const QString& name, TQError* error) const;
@@ -66,4 +72,7 @@ private:
     // Keeps a database in memory alive while the coordinator lives.
     QString m_keeperConnection;
     std::atomic<qint64> m_lastKey{0};
+    // The device and inode of the file that was opened.
+    quint64 m_fileDevice = 0;
+    quint64 m_fileInode = 0;
 };

@@ -23,6 +23,7 @@ public:
         FetchFailed = 9,
         ObjectNotFound = 10,
         NoStore = 11,
+        StoreFileChanged = 12,
     };
 
     static TQError error(Code code, const QString& description, const QString& reason = {});

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include <fcntl.h>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #include <sched.h>
@@ -22,6 +23,15 @@
 #include "system/TQChildReaper.h"
 
 extern char** environ;
+
+// ThreadSanitizer cannot follow a child that shares the parent's memory (see spawn below).
+#if defined(__SANITIZE_THREAD__)
+#define DAWNLY_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define DAWNLY_THREAD_SANITIZER 1
+#endif
+#endif
 
 TQ_DEFINE_LOGGER(TQLauncher)
 
@@ -61,6 +71,8 @@ struct SpawnRequest {
     char* pidDigits = nullptr;
     // The errno of a child that could not start the program.
     int error = 0;
+    // Where a child that does not share the parent's memory writes that errno, or -1.
+    int errorPipe = -1;
 };
 
 void writeDecimal(char* out, long value) {
@@ -75,15 +87,32 @@ void writeDecimal(char* out, long value) {
     *out = '\0';
 }
 
-void closeDescriptorsFrom(int first) {
-    if (close_range(static_cast<unsigned>(first), ~0U, 0) == 0)
+// Closes every descriptor from `first` on except `keep` (-1 for none).
+void closeDescriptorsFrom(int first, int keep) {
+    const bool closed =
+        keep < first ? close_range(static_cast<unsigned>(first), ~0U, 0) == 0
+                     : (keep == first ||
+                        close_range(static_cast<unsigned>(first), static_cast<unsigned>(keep - 1), 0) == 0) &&
+                           close_range(static_cast<unsigned>(keep + 1), ~0U, 0) == 0;
+    if (closed)
         return;
     rlimit limit{};
     const rlim_t last = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
                             ? std::min<rlim_t>(limit.rlim_cur, 65536)
                             : 65536;
-    for (rlim_t fd = static_cast<rlim_t>(first); fd < last; ++fd)
-        close(static_cast<int>(fd));
+    for (rlim_t fd = static_cast<rlim_t>(first); fd < last; ++fd) {
+        if (static_cast<int>(fd) != keep)
+            close(static_cast<int>(fd));
+    }
+}
+
+[[noreturn]] void failChild(SpawnRequest* request, int error) {
+    request->error = error;
+    if (request->errorPipe >= 0) {
+        while (write(request->errorPipe, &error, sizeof error) < 0 && errno == EINTR) {
+        }
+    }
+    _exit(127);
 }
 
 // The child until it execs. It shares the parent's memory, so it only makes system calls.
@@ -106,15 +135,54 @@ int runChild(void* argument) {
 
     if (request->pidDigits)
         writeDecimal(request->pidDigits, getpid());
-    if (request->workingDirectory && chdir(request->workingDirectory) != 0) {
-        request->error = errno;
-        _exit(127);
-    }
-    closeDescriptorsFrom(3);
+    if (request->workingDirectory && chdir(request->workingDirectory) != 0)
+        failChild(request, errno);
+    closeDescriptorsFrom(3, request->errorPipe);
     execve(request->program, request->argv, request->envp);
-    request->error = errno;
-    _exit(127);
+    failChild(request, errno);
 }
+
+#ifdef DAWNLY_THREAD_SANITIZER
+// ThreadSanitizer does not know that a child sharing the parent's memory runs while the parent is
+// suspended, and takes the child's writes for races with the parent's threads. Its builds fork instead:
+// the child has a copy of the memory, so a failed exec comes back through a pipe closed on exec.
+pid_t spawn(SpawnRequest& request) {
+    int errorPipe[2];
+    if (pipe2(errorPipe, O_CLOEXEC) != 0) {
+        request.error = errno;
+        return -1;
+    }
+    request.errorPipe = errorPipe[1];
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    const pid_t pid = fork();
+    if (pid == 0)
+        runChild(&request);
+    const int forkError = errno;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    close(errorPipe[1]);
+    request.errorPipe = -1;
+    if (pid < 0) {
+        close(errorPipe[0]);
+        request.error = forkError;
+        return -1;
+    }
+    int childError = 0;
+    ssize_t count = 0;
+    do {
+        count = read(errorPipe[0], &childError, sizeof childError);
+    } while (count < 0 && errno == EINTR);
+    close(errorPipe[0]);
+    TQChildReaper::instance().adopt(pid);
+    if (count == static_cast<ssize_t>(sizeof childError)) {
+        request.error = childError;
+        return -1;
+    }
+    return pid;
+}
+#else
 
 // Starts the request's program as a child, as posix_spawn does it (clone with CLONE_VM | CLONE_VFORK:
 // no copy of the parent, the parent resumes once the child has exec'd), but lets the child write its
@@ -137,6 +205,7 @@ pid_t spawn(SpawnRequest& request) {
     TQChildReaper::instance().adopt(pid);
     return request.error == 0 ? pid : -1;
 }
+#endif
 
 bool isLaunchVariable(const char* entry) {
     for (const std::string_view name : LaunchVariables) {
