@@ -46,10 +46,13 @@ std::optional<QByteArray> realPath(const QByteArray& path, int* status) {
     return result;
 }
 
-// Names are shown in lists and log lines, where a line break or a control character would mislead.
+// Names are shown in lists and log lines, where a line break or a control character would mislead; the
+// line and paragraph separators break lines too.
 QString printable(QString text) {
     for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
     }
     return text;
