@@ -172,8 +172,9 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
     std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data, &status) : std::nullopt;
     if (entry) {
+        // A name made only of control characters is as blank as an empty one.
         if (const std::optional<QString> localized = entry->localizedString(QStringLiteral("Name"));
-            localized && !localized->trimmed().isEmpty())
+            localized && !printable(*localized).trimmed().isEmpty())
             displayName = printable(*localized);
         // Hidden is the one key every session honours, so a hidden entry is never in the list.
         if (!entry->hasRepeatedKeysInMainGroup() &&
