@@ -48,11 +48,12 @@ void findRepeatedKeys(const QByteArray& data, bool* inAnyGroup, bool* inMainGrou
     }
 }
 
-// GKeyFile takes one carriage return before a line's end as part of the end and keeps any other in the
-// value, where other readers drop it as space; written back, the value loses one more each time.
+// GKeyFile takes one carriage return before a line feed as part of the line's end and keeps any other in
+// the value (also one ending the file), where other readers drop it as space; written back, the value
+// loses one each time.
 bool hasStrayCarriageReturn(const QByteArray& data) {
     for (qsizetype i = data.indexOf('\r'); i >= 0; i = data.indexOf('\r', i + 1)) {
-        if (i + 1 < data.size() && data.at(i + 1) != '\n')
+        if (i + 1 == data.size() || data.at(i + 1) != '\n')
             return true;
     }
     return false;
