@@ -31,7 +31,8 @@ inline QByteArray bytes(const uint8_t* data, size_t size) {
 }
 
 // A private home for the process: HOME and the XDG folders point into a new temporary folder, so a
-// target never reads or writes the user's own files. Returns the folder.
+// target never reads or writes the user's own files; it is removed when the run ends (a crash leaves it
+// for a look). Returns the folder.
 inline QString setUpPrivateHome() {
     QByteArray base = qgetenv("TMPDIR");
     if (base.isEmpty())
@@ -49,7 +50,10 @@ inline QString setUpPrivateHome() {
     }
     QFile::setPermissions(QString::fromLocal8Bit(folder + "/XDG_RUNTIME_DIR"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return QString::fromLocal8Bit(folder);
+    static QString home;
+    home = QString::fromLocal8Bit(folder);
+    std::atexit([] { QDir(home).removeRecursively(); });
+    return home;
 }
 
 // The application object some Qt classes expect; made once, kept for the whole run.
