@@ -22,3 +22,12 @@ if(_dawnly_san)
     target_compile_options(dawnly_common INTERFACE ${_dawnly_san})
     target_link_options(dawnly_common INTERFACE ${_dawnly_san})
 endif()
+
+# The fuzz build instruments every library for libFuzzer's coverage; only the fuzz targets link its
+# driver (fuzz/CMakeLists.txt).
+if(DAWNLY_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "DAWNLY_BUILD_FUZZERS needs clang (configure with CC=clang CXX=clang++)")
+    endif()
+    target_compile_options(dawnly_common INTERFACE -fsanitize=fuzzer-no-link)
+endif()

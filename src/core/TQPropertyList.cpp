@@ -1,5 +1,7 @@
 #include "core/TQPropertyList.h"
 
+#include <utility>
+
 #include <plist/plist.h>
 
 #include <QDateTime>
@@ -14,21 +16,38 @@ void setError(QString* error, const QString& text) {
 }
 
 // Counts how deeply containers nest without parsing, so a hostile document never reaches the parser's
-// recursion.
+// recursion. The count never falls below what the parser sees: a closing tag inside a comment, a character
+// data section, a processing instruction or a declaration closes nothing, so it is not counted there
+// (taking each such part at its widest), while every opening tag is, and no count goes below zero.
 int containerDepth(const QByteArray& xml) {
+    const std::pair<const char*, const char*> inert[] = {
+        {"<!--", "-->"}, {"<![CDATA[", "]]>"}, {"<?", "?>"}, {"<!", ">"}};
     int depth = 0;
     int deepest = 0;
+    qsizetype inertUntil = 0;
     for (qsizetype i = xml.indexOf('<'); i >= 0; i = xml.indexOf('<', i + 1)) {
-        const bool closing = xml.at(qMin(i + 1, xml.size() - 1)) == '/';
-        const qsizetype nameStart = closing ? i + 2 : i + 1;
-        const bool isContainer = xml.mid(nameStart, 4) == "dict" || xml.mid(nameStart, 5) == "array";
-        if (!isContainer)
+        const QByteArrayView rest = QByteArrayView(xml).sliced(i);
+        if (i >= inertUntil) {
+            for (const auto& [start, end] : inert) {
+                if (rest.startsWith(start)) {
+                    const qsizetype stop = xml.indexOf(end, i + qsizetype(qstrlen(start)));
+                    inertUntil = stop < 0 ? xml.size() : stop + qsizetype(qstrlen(end));
+                    break;
+                }
+            }
+        }
+        const bool closing = rest.startsWith("</");
+        const QByteArrayView name = rest.sliced(closing ? 2 : 1);
+        if (!name.startsWith("dict") && !name.startsWith("array"))
             continue;
+        if (closing) {
+            if (i >= inertUntil)
+                depth = qMax(0, depth - 1);
+            continue;
+        }
         const qsizetype end = xml.indexOf('>', i);
         const bool selfClosing = end > 0 && xml.at(end - 1) == '/';
-        if (closing)
-            --depth;
-        else if (!selfClosing)
+        if (!selfClosing)
             deepest = qMax(deepest, ++depth);
     }
     return deepest;
@@ -137,6 +156,11 @@ bool TQPropertyList::isAcceptable(const QByteArray& xml, QString* error) {
     }
     if (xml.trimmed().isEmpty()) {
         setError(error, QStringLiteral("empty"));
+        return false;
+    }
+    // XML has no NUL character, and the parser stops the process on a string that holds one.
+    if (xml.contains('\0')) {
+        setError(error, QStringLiteral("holds a NUL byte"));
         return false;
     }
     if (hasInternalSubset(xml)) {

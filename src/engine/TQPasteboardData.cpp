@@ -2,13 +2,42 @@
 
 #include <QCborArray>
 #include <QCborParserError>
-#include <QDir>
 #include <QMimeData>
 #include <QUrl>
 
 #include <algorithm>
 
 TQ_DEFINE_LOGGER(TQPasteboardData)
+
+namespace {
+
+// A file-system path from the root. QDir also takes ":..." for absolute, which names Qt's compiled-in
+// resources, never a file another program can mean.
+bool isAbsoluteFilePath(const QString& path) {
+    return path.startsWith(QLatin1Char('/'));
+}
+
+// The absolute path a file address names on this machine. An address with another host names a file
+// elsewhere (Qt would turn it into "//host/path", a different local file here), and "localhost" is this
+// machine. Runs of slashes are one slash on Linux; kept, a leading "//" would read as a host again.
+std::optional<QString> localPath(const QUrl& url) {
+    const QString host = url.host();
+    if (!url.isLocalFile() || !(host.isEmpty() || host == QLatin1String("localhost")))
+        return std::nullopt;
+    QString path = url.path(QUrl::FullyDecoded);
+    if (!isAbsoluteFilePath(path))
+        return std::nullopt;
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        if (path.at(i) == QLatin1Char('/') && kept > 0 && path.at(kept - 1) == QLatin1Char('/'))
+            continue;
+        path[kept++] = path.at(i);
+    }
+    path.truncate(kept);
+    return path;
+}
+
+} // namespace
 
 void TQPasteboardData::setRows(QMimeData* data, const QString& type, const QList<qint64>& rows) {
     QCborArray array;
@@ -68,7 +97,7 @@ std::optional<QList<TQSystemItem>> TQPasteboardData::systemItems(const QMimeData
     QList<TQSystemItem> result;
     for (const QCborValue& element : *elements) {
         const std::optional<TQSystemItem> item = TQSystemItem::decode(element);
-        if (!item || !QDir::isAbsolutePath(item->fullPath())) {
+        if (!item || !isAbsoluteFilePath(item->fullPath())) {
             TQ_LOG_ERROR(QStringLiteral("Ignoring pasteboard system item %1 without a full path!")
                              .arg(element.toDiagnosticNotation()));
             continue;
@@ -99,12 +128,13 @@ std::optional<QStringList> TQPasteboardData::fileNames(const QMimeData* data) {
     }
     QStringList paths;
     for (const QUrl& url : urls) {
-        if (!url.isLocalFile() || !QDir::isAbsolutePath(url.toLocalFile())) {
+        const std::optional<QString> path = localPath(url);
+        if (!path) {
             TQ_LOG_ERROR(QStringLiteral("Ignoring pasteboard address %1 that is not a local file!")
                              .arg(url.toDisplayString()));
             continue;
         }
-        paths.append(url.toLocalFile());
+        paths.append(*path);
     }
     return paths;
 }

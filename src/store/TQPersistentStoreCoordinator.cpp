@@ -302,7 +302,10 @@ bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) 
                                          .arg(m_model->version())));
         return false;
     }
-    const std::optional<QVariant> check = firstValue(db, QStringLiteral("PRAGMA quick_check"), &sqlError);
+    // The full check, not the quick one: an index that disagrees with its table passes the quick check, and
+    // queries through it then find rows that the table does not hold. A store is small, so it costs little.
+    const std::optional<QVariant> check =
+        firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), &sqlError);
     if (!check || check->toString() != QLatin1String("ok")) {
         TQError failure =
             TQStoreError::error(TQStoreError::Corrupt, QStringLiteral("The store %1 is damaged.").arg(path),
@@ -315,7 +318,7 @@ bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) 
     if (fileVersion < m_model->version()) {
         if (!migrate(db, error))
             return false;
-    } else if (!checkSchema(db, error)) {
+    } else if (!checkSchema(db, error) || !checkKeys(db, error)) {
         return false;
     }
     const std::optional<QVariant> mode = firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
@@ -366,7 +369,7 @@ bool TQPersistentStoreCoordinator::migrate(QSqlDatabase& db, TQError* error) {
         ++fileVersion;
     }
     TQError schemaError;
-    if (!checkSchema(db, &schemaError))
+    if (!checkSchema(db, &schemaError) || !checkKeys(db, &schemaError))
         return fail(schemaError.localizedFailureReason());
     if (!exec(db, QStringLiteral("PRAGMA user_version=%1").arg(fileVersion), &sqlError) ||
         !exec(db, QStringLiteral("COMMIT"), &sqlError))
@@ -388,6 +391,38 @@ bool TQPersistentStoreCoordinator::checkSchema(QSqlDatabase& db, TQError* error)
                 return false;
             }
         }
+    }
+    return true;
+}
+
+bool TQPersistentStoreCoordinator::checkKeys(QSqlDatabase& db, TQError* error) const {
+    // A key is a positive integer that names one object of the whole store (0 is the key of no object),
+    // and contexts find objects by key alone. A file that breaks this (never one this class wrote) would
+    // hand out an object of the wrong entity, or one that cannot be named.
+    QStringList tables;
+    for (const TQEntityDescription& entity : m_model->entities())
+        tables.append(QStringLiteral("SELECT id FROM \"%1\"").arg(entity.name()));
+    QSqlError sqlError;
+    const std::optional<QVariant> bad =
+        firstValue(db,
+                   QStringLiteral("SELECT quote(id) FROM (%1) GROUP BY id "
+                                  "HAVING count(*) > 1 OR typeof(id) != 'integer' OR id <= 0 LIMIT 1")
+                       .arg(tables.join(QStringLiteral(" UNION ALL "))),
+                   &sqlError);
+    if (!bad) {
+        TQStoreError::set(error,
+                          TQStoreError::error(TQStoreError::OpenFailed,
+                                              QStringLiteral("Couldn't read the store %1.").arg(m_storePath),
+                                              sqlError));
+        return false;
+    }
+    if (!bad->isNull()) {
+        TQStoreError::set(
+            error, TQStoreError::error(
+                       TQStoreError::Corrupt, QStringLiteral("The store %1 is damaged.").arg(m_storePath),
+                       QStringLiteral("The object key %1 is not a positive integer of one object.")
+                           .arg(bad->toString())));
+        return false;
     }
     return true;
 }

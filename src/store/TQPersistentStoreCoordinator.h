@@ -61,6 +61,7 @@ private:
     bool migrate(QSqlDatabase& db, TQError* error);
     bool checkSchema(QSqlDatabase& db, TQError* error) const;
     bool createSchema(QSqlDatabase& db, TQError* error) const;
+    bool checkKeys(QSqlDatabase& db, TQError* error) const;
     bool readMaxKey(QSqlDatabase& db, TQError* error);
     QString databaseName() const;
 

@@ -65,6 +65,17 @@ void findRepeatedKeys(const QByteArray& data, bool* inAnyGroup, bool* inMainGrou
     }
 }
 
+// GKeyFile takes one carriage return before a line feed as part of the line's end and keeps any other in
+// the value (also one ending the file), where other readers drop it as space; written back, the value
+// loses one each time.
+bool hasStrayCarriageReturn(const QByteArray& data) {
+    for (qsizetype i = data.indexOf('\r'); i >= 0; i = data.indexOf('\r', i + 1)) {
+        if (i + 1 == data.size() || data.at(i + 1) != '\n')
+            return true;
+    }
+    return false;
+}
+
 // Takes ownership of a string GLib handed out.
 std::optional<QString> takeString(gchar* value) {
     if (!value)
@@ -82,6 +93,7 @@ struct TQDesktopEntry::Data {
     GKeyFile* keyFile = nullptr;
     bool repeatedKeys = false;
     bool repeatedKeysInMainGroup = false;
+    bool strayCarriageReturn = false;
 
     ~Data() {
         if (keyFile)
@@ -161,6 +173,7 @@ std::optional<TQDesktopEntry> TQDesktopEntry::fromData(const QByteArray& data, i
         return std::nullopt;
     }
     findRepeatedKeys(data, &entryData->repeatedKeys, &entryData->repeatedKeysInMainGroup);
+    entryData->strayCarriageReturn = hasStrayCarriageReturn(data);
     return TQDesktopEntry(std::move(entryData));
 }
 
@@ -183,7 +196,7 @@ bool TQDesktopEntry::hasRepeatedKeysInMainGroup() const {
 }
 
 bool TQDesktopEntry::isValidApplication() const {
-    if (!hasMainGroup() || d->repeatedKeysInMainGroup)
+    if (!hasMainGroup() || d->repeatedKeysInMainGroup || d->strayCarriageReturn)
         return false;
     gsize count = 0;
     gchar** keys = g_key_file_get_keys(d->keyFile, mainGroup(), &count, nullptr);

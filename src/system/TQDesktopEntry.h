@@ -32,7 +32,8 @@ public:
     bool hasRepeatedKeys() const;
     bool hasRepeatedKeysInMainGroup() const;
     // An application entry every reader agrees on: the main group, Type=Application, an Exec line
-    // that parses, no repeated key and no invalid escape in the main group, an unambiguous Hidden.
+    // that parses, no repeated key and no invalid escape in the main group, an unambiguous Hidden, and
+    // no carriage return but before a line's end.
     bool isValidApplication() const;
 
     bool hasKey(const QString& key) const;

@@ -24,6 +24,17 @@ qint32 low32(qint64 value) {
     return qint32(quint32(quint64(value) & 0xffffffffu));
 }
 
+// An archive from another writer may hold a number as a floating-point value; one that is not finite or
+// lies beyond 64 bits has no integer value and reads as 0, like any other value that is not a number.
+qint64 integerOf(const QCborValue& value) {
+    if (value.isInteger())
+        return value.toInteger();
+    const double number = value.toDouble();
+    if (!(number >= -0x1p63 && number < 0x1p63))
+        return 0;
+    return qint64(number);
+}
+
 } // namespace
 
 TQSystemItem::TQSystemItem(TQItemsProviding* provider, const QString& path,
@@ -74,8 +85,8 @@ std::optional<TQSystemItem> TQSystemItem::decode(const QCborValue& archive) {
     item.m_displayName = map.value(DisplayNameKey).toString();
     item.m_niceDisplayName = map.value(NiceDisplayNameKey).toString();
     item.m_iconImage = map.value(IconImageKey).toString();
-    item.m_startupMode = low32(map.value(StartupModeKey).toInteger());
-    item.m_action = low32(map.value(ActionKey).toInteger());
+    item.m_startupMode = low32(integerOf(map.value(StartupModeKey)));
+    item.m_action = low32(integerOf(map.value(ActionKey)));
     item.m_isMissing = map.value(IsMissingKey).toBool();
     return item;
 }

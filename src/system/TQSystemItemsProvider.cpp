@@ -66,10 +66,13 @@ std::optional<QByteArray> realEntryPath(const QByteArray& entryPath, const QByte
     return QByteArray(*realFolder + '/' + name);
 }
 
-// Names are shown in lists and log lines, where a line break or a control character would mislead.
+// Names are shown in lists and log lines, where a line break or a control character would mislead; the
+// line and paragraph separators break lines too.
 QString printable(QString text) {
     for (QChar& c : text) {
-        if (c.category() == QChar::Other_Control)
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
             c = QLatin1Char(' ');
     }
     return text;
@@ -194,8 +197,9 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
     std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data, &status) : std::nullopt;
     if (entry) {
+        // A name made only of control characters is as blank as an empty one.
         if (const std::optional<QString> localized = entry->localizedString(QStringLiteral("Name"));
-            localized && !localized->trimmed().isEmpty())
+            localized && !printable(*localized).trimmed().isEmpty())
             displayName = printable(*localized);
         // Hidden is the one key every session honours, so a hidden entry is never in the list.
         if (!entry->hasRepeatedKeysInMainGroup() &&

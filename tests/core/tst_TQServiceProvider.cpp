@@ -147,8 +147,14 @@ void tst_TQServiceProvider::unreadableFilePreventsEverythingAndIsReadAgain_data(
     QTest::newRow("too large") << QByteArray("<plist><dict>") + QByteArray(300 * 1024, ' ') +
                                       "</dict></plist>";
     QTest::newRow("nested ten thousand levels") << nested(10000);
+    QTest::newRow("nesting hidden by closing tags in a comment")
+        << "<!--" + QByteArray("</array>").repeated(40) + "-->" + nested(40);
+    QTest::newRow("nesting hidden by closing tags in a processing instruction")
+        << "<?x " + QByteArray("</dict").repeated(40) + "?>" + nested(40);
     QTest::newRow("internal subset") << QByteArray(
         "<!DOCTYPE plist [<!ENTITY a \"aaaa\">]><plist><dict></dict></plist>");
+    QTest::newRow("NUL byte in a string") << QByteArray(
+        "<plist><dict><key>PreventReadingSystemItems</key><string>a\0b</string></dict></plist>", 84);
 }
 
 void tst_TQServiceProvider::unreadableFilePreventsEverythingAndIsReadAgain() {

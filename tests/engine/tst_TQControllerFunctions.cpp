@@ -148,6 +148,8 @@ private Q_SLOTS:
     void listErrorsArePresentedAfterTheStoreChange();
     void revealFallsBackToTheFolder();
     void pasteboardRoundTrip();
+    void fileNamesAreFilesOfThisMachine_data();
+    void fileNamesAreFilesOfThisMachine();
     void badPasteboardContent_data();
     void badPasteboardContent();
     void loggingPresenterPrintsTheError();
@@ -596,6 +598,33 @@ void tst_TQControllerFunctions::pasteboardRoundTrip() {
     QCOMPARE(TQPasteboardData::EndIndex, qint64(9223372036854775807LL));
 }
 
+void tst_TQControllerFunctions::fileNamesAreFilesOfThisMachine_data() {
+    QTest::addColumn<QByteArray>("uriList");
+    QTest::addColumn<QStringList>("paths");
+    QTest::newRow("no host") << QByteArray("file:///opt/a%20b.desktop\r\n")
+                             << QStringList{QStringLiteral("/opt/a b.desktop")};
+    QTest::newRow("localhost") << QByteArray("file://localhost/opt/x\r\nfile://LocalHost/y\r\n")
+                               << QStringList{QStringLiteral("/opt/x"), QStringLiteral("/y")};
+    QTest::newRow("another host") << QByteArray("file://server/opt/x\r\nfile://[::1]/opt/y\r\n")
+                                  << QStringList();
+    QTest::newRow("resource paths") << QByteArray("file:::\r\nfile::/FactoryDefaults.plist\r\n")
+                                    << QStringList();
+    QTest::newRow("runs of slashes") << QByteArray("file://:///opt/x\r\nfile:////opt//y/\r\n")
+                                     << QStringList{QStringLiteral("/opt/x"), QStringLiteral("/opt/y/")};
+}
+
+void tst_TQControllerFunctions::fileNamesAreFilesOfThisMachine() {
+    QFETCH(QByteArray, uriList);
+    QFETCH(QStringList, paths);
+    QMimeData dropped;
+    dropped.setData(TQPasteboardData::FileNamesType, uriList);
+    QCOMPARE(TQPasteboardData::fileNames(&dropped).value(), paths);
+    // What is read can be put on the pasteboard again and reads back the same.
+    QMimeData written;
+    TQPasteboardData::setFileNames(&written, paths);
+    QCOMPARE(TQPasteboardData::fileNames(&written).value(), paths);
+}
+
 void tst_TQControllerFunctions::badPasteboardContent_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("content");
@@ -634,6 +663,11 @@ void tst_TQControllerFunctions::badPasteboardContent_data() {
         << "A,B,C";
     QTest::newRow("system map without path")
         << system << cbor(QCborArray{withoutPath}) << true << "without a full path"
+        << "A,B,C";
+    QCborMap resourcePath = withoutPath;
+    resourcePath.insert(TQSystemItem::FullPathKey, QStringLiteral(":/FactoryDefaults.plist"));
+    QTest::newRow("system resource path")
+        << system << cbor(QCborArray{resourcePath}) << true << "without a full path"
         << "A,B,C";
     QTest::newRow("system not maps") << system << cbor(QCborArray{1, QStringLiteral("/opt/x")}) << true
                                      << "without a full path"

@@ -482,6 +482,11 @@ void tst_TQManagedObjectContext::refusesBadFiles_data() {
     QTest::newRow("truncated store") << QByteArray("truncated") << int(TQStoreError::Corrupt);
     QTest::newRow("other database") << QByteArray("foreign") << int(TQStoreError::NotAStore);
     QTest::newRow("newer version") << QByteArray("newer") << int(TQStoreError::NewerVersion);
+    QTest::newRow("key shared by two tables") << QByteArray("key shared") << int(TQStoreError::Corrupt);
+    QTest::newRow("key 0") << QByteArray("key 0") << int(TQStoreError::Corrupt);
+    QTest::newRow("key missing") << QByteArray("key missing") << int(TQStoreError::Corrupt);
+    QTest::newRow("index disagreeing with its table")
+        << QByteArray("key index") << int(TQStoreError::Corrupt);
     QTest::newRow("folder") << QByteArray("folder") << int(TQStoreError::NotAStore);
 }
 
@@ -517,6 +522,28 @@ void tst_TQManagedObjectContext::refusesBadFiles() {
         }
         QFile file(m_path);
         QVERIFY(file.resize(file.size() / 2));
+    } else if (kind.startsWith("key ")) {
+        {
+            auto context = newContext(openStore(m_path));
+            newBook(context.get(), QStringLiteral("Dune"));
+            QVERIFY(context->save());
+        }
+        // Keys that Dawnly never writes: one shared by two tables, 0, none at all in a table whose id column
+        // lost its primary key, and keys of an index that are not those of its table.
+        const QHash<QByteArray, QStringList> damage{
+            {"key shared",
+             {QStringLiteral("INSERT INTO \"Shelf\"(id, name) SELECT id, 'Top' FROM \"Book\"")}},
+            {"key 0", {QStringLiteral("UPDATE \"Book\" SET id = 0")}},
+            {"key missing",
+             {QStringLiteral("ALTER TABLE \"Book\" RENAME TO \"OldBook\""),
+              QStringLiteral("CREATE TABLE \"Book\" AS SELECT * FROM \"OldBook\""),
+              QStringLiteral("UPDATE \"Book\" SET id = NULL"), QStringLiteral("DROP TABLE \"OldBook\"")}},
+            {"key index",
+             {QStringLiteral("PRAGMA writable_schema=ON"),
+              QStringLiteral(
+                  "UPDATE sqlite_master SET sql = 'CREATE INDEX \"Book_shelf\" ON \"Book\"(\"title\")' "
+                  "WHERE name = 'Book_shelf'")}}};
+        makeDatabase(damage.value(kind));
     } else if (kind == "foreign") {
         makeDatabase({QStringLiteral("CREATE TABLE notes (body TEXT)")});
     } else if (kind == "newer") {

@@ -129,6 +129,11 @@ void tst_TQDesktopEntry::validity_data() {
     QTest::newRow("invalid escape elsewhere") << head + "Exec=true\nComment=a\\qb\n" << true << false;
     QTest::newRow("Hidden=True") << head + "Exec=true\nHidden=True\n" << true << false;
     QTest::newRow("Hidden=false") << head + "Exec=true\nHidden=false\n" << true << true;
+    QTest::newRow("carriage returns ending the lines")
+        << QByteArray("[Desktop Entry]\r\nType=Application\r\nExec=true\r\n") << true << true;
+    QTest::newRow("carriage return ending the file") << head + "Exec=true\r" << true << false;
+    QTest::newRow("carriage returns within a value") << head + "Exec=true\r\r\nComment=a\rb\n"
+                                                     << true << false;
     QTest::newRow("invalid UTF-8 name is only a name")
         << QByteArray("[Desktop Entry]\nType=Application\nName=\xff\nExec=true\n") << true << true;
 }

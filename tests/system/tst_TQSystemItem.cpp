@@ -27,6 +27,8 @@ private Q_SLOTS:
     void decodingRecomputesNothing();
     void archiveKeepsTheLow32Bits_data();
     void archiveKeepsTheLow32Bits();
+    void decodingReadsNumbersOfAnyKind_data();
+    void decodingReadsNumbersOfAnyKind();
     void equalityAndHash_data();
     void equalityAndHash();
     void isDawnly_data();
@@ -190,6 +192,31 @@ void tst_TQSystemItem::archiveKeepsTheLow32Bits() {
     QVERIFY(result);
     QCOMPARE(result->startupMode(), decoded);
     QCOMPARE(result->action(), decoded);
+}
+
+void tst_TQSystemItem::decodingReadsNumbersOfAnyKind_data() {
+    QTest::addColumn<QCborValue>("value");
+    QTest::addColumn<qint64>("decoded");
+    QTest::newRow("integer") << QCborValue(3) << qint64(3);
+    QTest::newRow("whole floating-point") << QCborValue(2.0) << qint64(2);
+    QTest::newRow("fraction") << QCborValue(-1.75) << qint64(-1);
+    QTest::newRow("beyond 64 bits") << QCborValue(3.4e83) << qint64(0);
+    QTest::newRow("2^63") << QCborValue(0x1p63) << qint64(0);
+    QTest::newRow("not a number") << QCborValue(qQNaN()) << qint64(0);
+    QTest::newRow("negative infinity") << QCborValue(-qInf()) << qint64(0);
+    QTest::newRow("text") << QCborValue(QStringLiteral("1")) << qint64(0);
+}
+
+void tst_TQSystemItem::decodingReadsNumbersOfAnyKind() {
+    QFETCH(QCborValue, value);
+    QFETCH(qint64, decoded);
+    QCborMap archive = TQSystemItem(nullptr, QStringLiteral("/x"), QStringLiteral("x")).encode().toMap();
+    archive.insert(TQSystemItem::StartupModeKey, value);
+    archive.insert(TQSystemItem::ActionKey, value);
+    const std::optional<TQSystemItem> item = TQSystemItem::decode(archive);
+    QVERIFY(item);
+    QCOMPARE(item->startupMode(), decoded);
+    QCOMPARE(item->action(), decoded);
 }
 
 void tst_TQSystemItem::equalityAndHash_data() {

@@ -262,6 +262,12 @@ void tst_TQSystemItemsProvider::readingEntries_data() {
     file("Name with line break and control character", "ctl.desktop",
          "[Desktop Entry]\nType=Application\nName=Two\\nLines\x07!\nExec=true\n", Present,
          QStringLiteral("Two Lines !"));
+    file("Name with line and paragraph separators", "sep.desktop",
+         "[Desktop Entry]\nType=Application\nName=One\xe2\x80\xa8Two\xe2\x80\xa9Three\nExec=true\n", Present,
+         QStringLiteral("One Two Three"));
+    file("Name of control characters only", "blank.desktop",
+         "[Desktop Entry]\nType=Application\nName=\x01\t\x0e\nExec=true\n", Present,
+         QStringLiteral("blank.desktop"));
     file("Exec repeated", "twice.desktop", Valid + "Exec=rm -rf /tmp/x\n", Missing, foo);
     file("Hidden=True", "capital.desktop", Valid + "Hidden=True\n", Missing, foo);
     file("invalid escape in Exec", "escape.desktop",
