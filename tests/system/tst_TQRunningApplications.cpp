@@ -65,12 +65,15 @@ void tst_TQRunningApplications::launchedItemIsFoundRunning_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("otherPaths");
 
+    // A copy of its own, so that recorders other tests run at the same time are not this one.
+    const QString entryProgram = m_root + QStringLiteral("/entries/bin/sleeper");
+    QDir().mkpath(m_root + QStringLiteral("/entries/bin"));
+    QFile::copy(TQLaunchRecord::recorderPath(), entryProgram);
+    QFile::setPermissions(entryProgram, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString entry = m_root + QStringLiteral("/entries/sleeper.desktop");
     TQTestFiles::writeFile(entry, "[Desktop Entry]\nType=Application\nName=Sleeper\nExec=" +
-                                      QFile::encodeName(TQLaunchRecord::recorderPath()) + " --sleep\n");
-    QTest::newRow("desktop entry") << entry
-                                   << QStringList{entry + u'/', entry.toUpper(),
-                                                  TQLaunchRecord::recorderPath()};
+                                      QFile::encodeName(entryProgram) + " --sleep\n");
+    QTest::newRow("desktop entry") << entry << QStringList{entry + u'/', entry.toUpper(), entryProgram};
 
     const QString program = m_root + QStringLiteral("/apps/Sleeper App/sleeper");
     QDir().mkpath(m_root + QStringLiteral("/apps/Sleeper App"));
