@@ -20,6 +20,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+
+#include <thread>
 #include <QThread>
 
 #include <memory>
@@ -623,7 +625,8 @@ void tst_TQManagedObjectContext::backgroundContextReadsWhatMainSaved() {
     QList<int> seen;
     TQObjectID firstID = fetch(context.get(), QStringLiteral("Book")).first()->objectID();
     QString firstTitle;
-    std::unique_ptr<QThread> reader(QThread::create([&] {
+    // A std::thread, whose join ThreadSanitizer sees, unlike a QThread's wait inside uninstrumented Qt.
+    std::thread reader([&] {
         // Each pass uses a fresh context, as background operations do.
         while (seen.isEmpty() || seen.last() < saves + 1) {
             auto background = newContext(coordinator);
@@ -631,13 +634,12 @@ void tst_TQManagedObjectContext::backgroundContextReadsWhatMainSaved() {
             if (firstTitle.isEmpty())
                 firstTitle = background->existingObjectWithID(firstID)->value(Title).toString();
         }
-    }));
-    reader->start();
+    });
     for (int i = 1; i <= saves; ++i) {
         newBook(context.get(), QString::number(i))->setValue(QStringLiteral("sortIndex"), i);
         QVERIFY(context->save());
     }
-    QVERIFY(reader->wait(60000));
+    reader.join();
     QCOMPARE(firstTitle, QStringLiteral("0"));
     QCOMPARE(seen.last(), saves + 1);
     QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
