@@ -21,8 +21,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include <thread>
 #include <QThread>
+#include <thread>
 
 #include <memory>
 
