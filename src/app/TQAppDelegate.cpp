@@ -1,31 +1,71 @@
 #include "app/TQAppDelegate.h"
 
+#include "app/TQApplication.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
+#include "core/TQCrashReporter.h"
 #include "core/TQFullLogFormatter.h"
+#include "core/TQNotificationCenter.h"
 #include "core/TQPropertyList.h"
 #include "core/TQResources.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQSimpleLogFormatter.h"
-
-#include "core/TQNotificationCenter.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
+#include "engine/TQSystemItemConverter.h"
+#include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
+#include "store/TQManagedObjectContext.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQWriterLock.h"
+#include "ui/TQActionNames.h"
+#include "ui/TQAlertErrorPresenter.h"
+#include "ui/TQAlertRunner.h"
+#include "ui/TQDialogs.h"
+#include "ui/TQFeedbackPanel.h"
+#include "ui/TQLauncherBadge.h"
+#include "ui/TQMainWindowController.h"
+#include "ui/TQSystemItemsWindowController.h"
+#include "ui/TQWindowsController.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTimer>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 
 TQ_DEFINE_LOGGER(TQAppDelegate)
 
 namespace {
 
 constexpr int WriterLockWaitMilliseconds = 10000;
+constexpr int WriterLockPollMilliseconds = 100;
+constexpr int ExecuteNowDelayMilliseconds = 1000;
+constexpr int DefaultAutoCloseSeconds = 5;
+// After a termination signal the process ends by then, whatever the save is doing.
+constexpr auto SignalQuitLimit = std::chrono::milliseconds(1500);
+
+QString count(quint64 n) {
+    return QString::number(n);
+}
+
+TQApplication* application() {
+    return qobject_cast<TQApplication*>(QCoreApplication::instance());
+}
+
+QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QString& key) {
+    return notification.userInfo.value(key).value<QList<TQManagedObject*>>();
+}
 
 } // namespace
 
@@ -70,19 +110,75 @@ void TQAppDelegate::updateLoggingLevelsOfAllClassesWithValue(int value, bool upd
 
 TQAppDelegate::TQAppDelegate() {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
+    m_autoCloseTimer.setSingleShot(true);
+    connect(&m_autoCloseTimer, &QTimer::timeout, this, [this] { terminate(Termination::AutoClose); });
+    m_lockTimer.setInterval(WriterLockPollMilliseconds);
+    connect(&m_lockTimer, &QTimer::timeout, this, &TQAppDelegate::waitForWriterLock);
+    if (TQApplication* app = application())
+        app->setDelegate(this);
+    registerActions();
 }
 
 TQAppDelegate::~TQAppDelegate() {
     invalidate();
+    if (TQApplication* app = application(); app && app->delegate() == this)
+        app->setDelegate(nullptr);
 }
 
 void TQAppDelegate::changeLoggingLevelsOfAllClassesTo(int value) {
     updateLoggingLevelsOfAllClassesWithValue(value, true);
 }
 
+void TQAppDelegate::registerActions() {
+    using namespace TQActionNames;
+    addActionHandler(
+        ClearErrors, [this] { clearErrors(); }, [this](QAction*) { return badgeCount() > 0; });
+    addActionHandler(
+        ExecuteItemsNow, [this] { executeItemsNow(); },
+        [this](QAction*) { return m_applicationItemsHandler != nullptr; });
+    addActionHandler(RestartApplication, [this] { restartApplication(); });
+    addActionHandler(Terminate, [this] { terminate(Termination::UserQuit); });
+    addActionHandler(ShowSupportFeedbackWindow, [this] {
+        TQ_LOG_NORMAL(QStringLiteral("Showing support/feedback window..."));
+        m_feedbackPanel->showSupportForm();
+    });
+    addActionHandler(ShowAboutPanel, [this] { showAboutPanel(); });
+}
+
+// A command changing the store at this moment is let finish, without freezing the event loop: a
+// termination request during the wait still ends the process at once, and no item is opened.
 void TQAppDelegate::applicationDidFinishLaunching() {
     TQ_LOG_NORMAL(QStringLiteral("Application did finish launching..."));
-    lockForWriting();
+    m_launching = true;
+    m_feedbackPanel = std::make_unique<TQFeedbackPanel>();
+    const QString folder = tq::serviceProvider()->applicationSupportFolder();
+    m_writerLock = std::make_unique<TQWriterLock>(folder);
+    m_lockWait.start();
+    waitForWriterLock();
+}
+
+void TQAppDelegate::waitForWriterLock() {
+    if (m_terminating || m_invalidated) {
+        m_lockTimer.stop();
+        return;
+    }
+    TQError error;
+    const bool locked = m_writerLock->tryLock(0, &error);
+    if (!locked && m_lockWait.elapsed() < WriterLockWaitMilliseconds) {
+        if (!m_lockTimer.isActive()) {
+            TQ_LOG_INFO(QStringLiteral("Waiting for another Dawnly process to finish changing the items: %1")
+                            .arg(error.logDescription()));
+            m_lockTimer.start();
+        }
+        return;
+    }
+    m_lockTimer.stop();
+    if (!locked)
+        TQ_LOG_WARN(QStringLiteral("Going on without the writer lock: %1").arg(error.logDescription()));
+    continueLaunching();
+}
+
+void TQAppDelegate::continueLaunching() {
     TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
     TQ_LOG_INFO(QStringLiteral("Initializing items handlers..."));
     m_userItemsProvider = TQSystemItemsProvider::create();
@@ -90,6 +186,13 @@ void TQAppDelegate::applicationDidFinishLaunching() {
     m_applicationItemsHandler->registerItemsProvider(m_userItemsProvider.get());
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(
         m_applicationItemsHandler.get());
+    if (m_windowsEnabled) {
+        TQ_LOG_INFO(QStringLiteral("Initializing windows..."));
+        TQErrorPresenter::setPresenter(std::make_shared<TQAlertErrorPresenter>());
+        m_windowsController = std::make_unique<TQWindowsController>(this);
+        m_windowsController->initializeWindows();
+        m_feedbackPanel->offerCrashReportIfAny(tq::serviceProvider()->applicationSupportFolder());
+    }
     TQ_LOG_INFO(QStringLiteral("Hooking up stuff..."));
     connectNotifications();
     DawnlyDefaults& defaults = tq::userDefaults();
@@ -103,67 +206,456 @@ void TQAppDelegate::applicationDidFinishLaunching() {
         m_applicationItemsHandler->checkForItemsRequiringUserAttention();
         // A disabled Dawnly reads nothing, so no pass will end the launch's work.
         if (!defaults.enableDawnly())
-            QTimer::singleShot(0, this, &TQAppDelegate::initialWorkFinished);
+            QTimer::singleShot(0, this, &TQAppDelegate::finishInitialWork);
     }
     defaults.setPerformExecuteAtStartup(true);
     defaults.setIsFirstLaunch(false);
     defaults.synchronize();
+    m_launching = false;
+    m_launched = true;
+    Q_EMIT didFinishLaunching();
 }
 
-// A command changing the store at this moment is let finish; the login run goes on even when one does not.
-void TQAppDelegate::lockForWriting() {
-    m_writerLock = std::make_unique<TQWriterLock>(tq::serviceProvider()->applicationSupportFolder());
-    TQError error;
-    if (!m_writerLock->tryLock(WriterLockWaitMilliseconds, &error))
-        TQ_LOG_WARN(QStringLiteral("Going on without the writer lock: %1").arg(error.logDescription()));
+void TQAppDelegate::observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&)) {
+    tq::notificationCenter()->addObserver(this, name, nullptr,
+                                          [this, handler](const TQNotification& n) { (this->*handler)(n); });
 }
 
 void TQAppDelegate::connectNotifications() {
     using namespace TQItemsNotifications;
-    TQNotificationCenter* center = tq::notificationCenter();
-    center->addObserver(this, ApplicationItemsDidChange, nullptr,
-                        [this](const TQNotification&) { applicationItemsDidChange(); });
-    center->addObserver(this, ExecutionDidEnd, nullptr, [this](const TQNotification&) {
-        if (tq::userDefaults().enableDawnly())
-            m_applicationItemsHandler->checkForItemsRequiringUserAttention();
-        else if (m_firstItemsChange)
-            applicationItemsDidChange();
-    });
-    center->addObserver(this, ItemExecutionDidFail, nullptr, [this](const TQNotification& n) {
-        const TQError error = n.userInfo.value(ErrorKey).value<TQError>();
-        TQ_LOG_ERROR(QStringLiteral("%1 could not be started: %2")
-                         .arg(n.userInfo.value(ItemDisplayNameKey).toString(), error.logDescription()));
-    });
+    observe(TQManagedObjectContext::ObjectsDidChangeNotification,
+            &TQAppDelegate::managedObjectContextObjectsDidChange);
+    observe(ApplicationItemsDidChange, &TQAppDelegate::applicationItemsHandlerItemsDidChange);
+    observe(ApplicationItemsDidUpdate, &TQAppDelegate::applicationItemsHandlerItemsDidUpdate);
+    observe(ExecutionWillStart, &TQAppDelegate::applicationItemsHandlerExecutionWillStart);
+    observe(ExecutionDidEnd, &TQAppDelegate::applicationItemsHandlerExecutionDidEnd);
+    observe(ExecutionDidFail, &TQAppDelegate::applicationItemsHandlerExecutionDidFail);
+    observe(ItemExecutionWillStart, &TQAppDelegate::applicationItemsHandlerItemExecutionWillStart);
+    observe(ItemExecutionDidEnd, &TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd);
+    observe(ItemExecutionDidFail, &TQAppDelegate::applicationItemsHandlerItemExecutionDidFail);
+    observe(ControllerItemExecutionDidFail, &TQAppDelegate::manualItemExecutionDidFail);
 }
 
-void TQAppDelegate::applicationItemsDidChange() {
-    if (!m_firstItemsChange)
-        return;
+void TQAppDelegate::applicationItemsHandlerItemsDidChange(const TQNotification&) {
+    TQError error;
+    const auto attention = m_applicationItemsHandler->itemsRequiringUserAttention(&error);
+    const auto ignored = m_applicationItemsHandler->ignoredItems();
+    const quint64 attentionCount = attention ? attention->size() : 0;
+    TQ_LOG_VERBOSE(
+        QStringLiteral(
+            "Application items handler reported %1 items requiring user attention, %2 ignored items...")
+            .arg(count(attentionCount), count(ignored ? ignored->size() : 0)));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerItemsRequireAttention(m_applicationItemsHandler.get(), attention,
+                                                               ignored, error);
+    updateApplicationItemsRequiringUserAttention(attentionCount);
+    if (attentionCount == 0 && m_firstItemsChange)
+        issueInitialAutoClose();
     m_firstItemsChange = false;
+    finishInitialWork();
+}
+
+void TQAppDelegate::applicationItemsHandlerItemsDidUpdate(const TQNotification& notification) {
+    const auto items =
+        notification.userInfo.value(TQItemsNotifications::UpdatedItemsKey).value<QList<DBLoginItem*>>();
+    TQ_LOG_VERBOSE(
+        QStringLiteral("Application items handler reported %1 updated items...").arg(count(items.size())));
+    if (m_windowsController && !items.isEmpty())
+        m_windowsController->itemsHandlerUpdatedItems(m_applicationItemsHandler.get(), items);
+}
+
+void TQAppDelegate::applicationItemsHandlerExecutionWillStart(const TQNotification&) {
+    TQ_LOG_VERBOSE(QStringLiteral("Application items handler will start executing items..."));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerWillStartExecution(m_applicationItemsHandler.get());
+}
+
+void TQAppDelegate::applicationItemsHandlerExecutionDidEnd(const TQNotification&) {
+    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did end executing items..."));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerDidEndExecution(m_applicationItemsHandler.get());
+    if (tq::userDefaults().enableDawnly())
+        m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+    else
+        finishInitialWork();
+}
+
+void TQAppDelegate::applicationItemsHandlerExecutionDidFail(const TQNotification& notification) {
+    preventInitialAutoClose();
+    const QVariantList failures = notification.userInfo.value(TQItemsNotifications::ErrorsKey).toList();
+    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did fail executing %1 items...")
+                       .arg(count(failures.size())));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerExecutionFailedWithErrors(m_applicationItemsHandler.get(), failures);
+}
+
+void TQAppDelegate::applicationItemsHandlerItemExecutionWillStart(const TQNotification& notification) {
+    using namespace TQItemsNotifications;
+    const QString name = notification.userInfo.value(ItemDisplayNameKey).toString();
+    TQ_LOG_VERBOSE(QStringLiteral("Application items handler will start executing item %1...").arg(name));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerWillStartExecutingItem(
+            m_applicationItemsHandler.get(), notification.userInfo.value(ItemIDKey).value<TQObjectID>(),
+            name);
+}
+
+void TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd(const TQNotification& notification) {
+    using namespace TQItemsNotifications;
+    const QString name = notification.userInfo.value(ItemDisplayNameKey).toString();
+    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did end executing item %1...").arg(name));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerDidEndExecutingItem(
+            m_applicationItemsHandler.get(), notification.userInfo.value(ItemIDKey).value<TQObjectID>(),
+            name);
+}
+
+void TQAppDelegate::applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification) {
+    preventInitialAutoClose();
+    TQ_LOG_VERBOSE(
+        QStringLiteral("Application items handler did fail executing item %1...")
+            .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
+    itemExecutionFailed(m_applicationItemsHandler.get(), notification);
+}
+
+void TQAppDelegate::manualItemExecutionDidFail(const TQNotification& notification) {
+    preventInitialAutoClose();
+    TQ_LOG_VERBOSE(
+        QStringLiteral("Item %1 execution did fail...")
+            .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
+    itemExecutionFailed(nullptr, notification);
+}
+
+void TQAppDelegate::itemExecutionFailed(TQApplicationItemsHandler* handler,
+                                        const TQNotification& notification) {
+    using namespace TQItemsNotifications;
+    const TQError error = notification.userInfo.value(ErrorKey).value<TQError>();
+    const QString name = notification.userInfo.value(ItemDisplayNameKey).toString();
+    TQ_LOG_ERROR(QStringLiteral("%1 could not be started: %2").arg(name, error.logDescription()));
+    if (m_windowsController)
+        m_windowsController->itemsHandlerFailedExecutingItem(
+            handler, notification.userInfo.value(ItemIDKey).value<TQObjectID>(), name, error);
+    updateApplicationErrorsWithError(error);
+}
+
+void TQAppDelegate::managedObjectContextObjectsDidChange(const TQNotification& notification) {
+    // Only the main context's changes are the windows' business; background contexts only read.
+    if (QThread::currentThread() != thread())
+        return;
+    const QList<TQManagedObject*> updated =
+        objectsFor(notification, TQManagedObjectContext::UpdatedObjectsKey);
+    const QList<TQManagedObject*> inserted =
+        objectsFor(notification, TQManagedObjectContext::InsertedObjectsKey);
+    const QList<TQManagedObject*> deleted =
+        objectsFor(notification, TQManagedObjectContext::DeletedObjectsKey);
+    TQ_LOG_VERBOSE(
+        QStringLiteral(
+            "Managed object context objects did change with %1 updated, %2 inserted and %3 deleted...")
+            .arg(count(updated.size()), count(inserted.size()), count(deleted.size())));
+    if (m_windowsController)
+        m_windowsController->managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
+}
+
+void TQAppDelegate::finishInitialWork() {
+    if (m_initialWorkFinished)
+        return;
+    m_initialWorkFinished = true;
     Q_EMIT initialWorkFinished();
+    // Without windows nobody can look at anything: the application ends with its login work.
+    if (!m_windowsEnabled)
+        terminate(Termination::AutoClose);
 }
 
-bool TQAppDelegate::applicationShouldTerminate() {
-    TQ_LOG_INFO(QStringLiteral("Saving before teminating..."));
-    return TQModelController::sharedTQModelController()->databaseProvider()->save();
+// Enabled status -----------------------------------------------------------------------------------------
+
+void TQAppDelegate::handleDawnlyEnabledDisabledStatus() {
+    TQ_LOG_INFO(QStringLiteral("Updating Dawnly status..."));
+    DawnlyDefaults& defaults = tq::userDefaults();
+    if (defaults.enableDawnly()) {
+        m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+        return;
+    }
+    const auto group = tq::modelController()->applicationGroupController();
+    const QList<DBLoginItem*> items =
+        group ? group->items().value_or(QList<DBLoginItem*>()) : QList<DBLoginItem*>();
+    if (!TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(items)) {
+        defaults.setEnableDawnly(true);
+        return;
+    }
+    TQError error;
+    if (!m_applicationItemsHandler->removeDawnlyFromSystemItems(&error))
+        TQErrorPresenter::presenter()->presentError(error);
+    const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
+        TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
+    TQError addError;
+    if (!systemItems.isEmpty() && !m_applicationItemsHandler->addItemsToSystemItems(systemItems, &addError))
+        TQErrorPresenter::presenter()->presentError(addError);
 }
 
-bool TQAppDelegate::respondsToDatabaseProviderOperation(Operation operation) const {
-    return operation == Operation::InitializedEmptyManagedObjectContext ||
-           operation == Operation::SaveFailed || operation == Operation::StoreInitFailed;
+// Auto-close ----------------------------------------------------------------------------------------------
+
+void TQAppDelegate::issueInitialAutoClose() {
+    if (m_autoClosePrevented || !tq::userDefaults().closeAfterInitialExecution())
+        return;
+    cancelInitialAutoClose();
+    const qint64 stored = tq::userDefaults().initialAutoCloseDelay();
+    TQ_LOG_VERBOSE(QStringLiteral("Starting auto close, delayed by %1 seconds...").arg(stored));
+    const qint64 seconds = stored > 0 ? stored : DefaultAutoCloseSeconds;
+    m_autoCloseTimer.start(std::chrono::seconds(seconds));
+}
+
+void TQAppDelegate::preventInitialAutoClose() {
+    if (!tq::userDefaults().closeAfterInitialExecution())
+        return;
+    TQ_LOG_VERBOSE(QStringLiteral("Preventing auto-close..."));
+    cancelInitialAutoClose();
+    m_autoClosePrevented = true;
+}
+
+void TQAppDelegate::cancelInitialAutoClose() {
+    m_autoCloseTimer.stop();
+}
+
+void TQAppDelegate::handleApplicationWideEvent(QEvent*) {
+    if (TQApplication* app = application())
+        app->setShouldNotifyDelegateAboutEvents(false);
+    preventInitialAutoClose();
+}
+
+// Errors and attention ------------------------------------------------------------------------------------
+
+void TQAppDelegate::updateApplicationErrorsWithError(const TQError& error) {
+    TQ_LOG_DEBUG(QStringLiteral("Updating application errors with %1...").arg(error.localizedDescription()));
+    m_applicationErrors.prepend(error);
+    requestUserAttentionWithCurrentIssues();
+    if (m_windowsController)
+        m_windowsController->applicationErrorsDidUpdate(m_applicationErrors);
+}
+
+void TQAppDelegate::updateApplicationItemsRequiringUserAttention(quint64 count) {
+    TQ_LOG_DEBUG(
+        QStringLiteral("Updating application items requiring user attention with %1 items...").arg(count));
+    m_numberOfItemsRequiringUserAttention = count;
+    requestUserAttentionWithCurrentIssues();
+}
+
+quint64 TQAppDelegate::badgeCount() const {
+    return m_numberOfItemsRequiringUserAttention + static_cast<quint64>(m_applicationErrors.size());
+}
+
+void TQAppDelegate::requestUserAttentionWithCurrentIssues() {
+    const quint64 total = badgeCount();
+    TQLauncherBadge::setCount(total);
+    if (total == 0)
+        return;
+    TQ_LOG_DEBUG(QStringLiteral("%1 user attention items & %2 errors reported, notifying user...")
+                     .arg(count(m_numberOfItemsRequiringUserAttention), count(m_applicationErrors.size())));
+    if (!m_windowsController)
+        return;
+    QWidget* window = nullptr;
+    if (m_windowsController->isSystemItemsPanelVisible())
+        window = m_windowsController->systemItemsWindowController()->window();
+    else if (m_windowsController->mainWindowController()->isWindowVisible())
+        window = m_windowsController->mainWindowController()->window();
+    if (window)
+        QApplication::alert(window);
+}
+
+void TQAppDelegate::clearErrors() {
+    TQ_LOG_NORMAL(QStringLiteral("Clearing all errors..."));
+    m_numberOfItemsRequiringUserAttention = 0;
+    m_applicationErrors.clear();
+    requestUserAttentionWithCurrentIssues();
+    if (m_windowsController)
+        m_windowsController->applicationErrorsDidUpdate(m_applicationErrors);
+}
+
+void TQAppDelegate::executeItemsNow() {
+    TQ_LOG_NORMAL(QStringLiteral("Executing items..."));
+    QTimer::singleShot(ExecuteNowDelayMilliseconds, this, [this] {
+        if (m_applicationItemsHandler)
+            m_applicationItemsHandler->startExecutingItems();
+    });
+}
+
+void TQAppDelegate::terminateWithAlertMessage(const QString& message, const QString& info) {
+    preventInitialAutoClose();
+    m_fatal = true;
+    m_lockTimer.stop();
+    // Without a display nobody could answer the alert; the log line says it all.
+    const QString platform = QGuiApplication::platformName();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && platform != QLatin1String("offscreen") &&
+        platform != QLatin1String("minimal")) {
+        TQAlert alert;
+        alert.style = TQAlert::Style::Critical;
+        alert.message = message;
+        alert.informativeText = info;
+        alert.buttons = {tr("Sigh... Understood")};
+        TQAlertRunner::run(alert);
+    }
+    TQLogging::flush();
+    quitEventLoop(1);
+}
+
+void TQAppDelegate::storeFailed(const QString& headline, const TQError& error) {
+    TQ_LOG_ERROR(headline);
+    logErrorChain(error);
+    preventInitialAutoClose();
+    updateApplicationErrorsWithError(error);
+    TQErrorPresenter::presenter()->presentError(error);
+}
+
+void TQAppDelegate::logErrorChain(const TQError& error) {
+    const TQError* e = &error;
+    while (e && !e->isNull()) {
+        TQ_LOG_ERROR(
+            QStringLiteral("%1 #%2: %3").arg(e->domain()).arg(e->code()).arg(e->localizedDescription()));
+        for (const TQError& detail : e->detailedErrors())
+            TQ_LOG_ERROR(QStringLiteral("- %1 #%2: %3")
+                             .arg(detail.domain())
+                             .arg(detail.code())
+                             .arg(detail.localizedDescription()));
+        e = e->underlyingError();
+    }
+}
+
+bool TQAppDelegate::respondsToDatabaseProviderOperation(Operation) const {
+    return true;
 }
 
 void TQAppDelegate::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
+    TQ_LOG_DEBUG(QStringLiteral("Initializing default startup conditions..."));
     TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
 }
 
+void TQAppDelegate::databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider*,
+                                                                      const QString& entityName,
+                                                                      const TQError& error) {
+    storeFailed(QStringLiteral("Database entity %1 creation failed!").arg(entityName), error);
+}
+
+void TQAppDelegate::databaseProviderFetchFailedForEntityName(TQDatabaseProvider*, const QString& entityName,
+                                                             const TQError& error) {
+    storeFailed(QStringLiteral("Fetch for entity %1 failed!").arg(entityName), error);
+}
+
 void TQAppDelegate::databaseProviderSaveFailedWithError(TQDatabaseProvider*, const TQError& error) {
-    TQ_LOG_ERROR(QStringLiteral("Saving the store failed: %1").arg(error.logDescription()));
+    storeFailed(QStringLiteral("Database save failed!"), error);
 }
 
 void TQAppDelegate::databaseProviderStoreInitFailedWithError(TQDatabaseProvider*, const TQError& error) {
-    TQ_LOG_ERROR(QStringLiteral("Opening the store failed: %1").arg(error.logDescription()));
-    QCoreApplication::exit(1);
+    TQ_LOG_ERROR(QStringLiteral("Database store initialization failed, terminating!"));
+    logErrorChain(error);
+    terminateWithAlertMessage(tr("Unable to load the application data. Application will quit."),
+                              tr("The data is either corrupt or was created by a newer version of Dawnly.\n\n"
+                                 "Error: %1")
+                                  .arg(error.localizedDescription()));
+}
+
+void TQAppDelegate::databaseProviderStoreFolderInitFailedWithError(TQDatabaseProvider*,
+                                                                   const TQError& error) {
+    TQ_LOG_ERROR(QStringLiteral("Application support folder creation failed, terminating!"));
+    logErrorChain(error);
+    terminateWithAlertMessage(
+        tr("Unable to create application support folder. Application will quit."),
+        tr("The disk may be full or you don't have permissions to create a folder at "
+           "path %1.\n\nError: %2")
+            .arg(tq::serviceProvider()->applicationSupportFolder(), error.localizedDescription()));
+}
+
+void TQAppDelegate::databaseProviderModelInitFailed(TQDatabaseProvider*) {
+    TQ_LOG_ERROR(QStringLiteral("Managed object model initialization failed, terminating!"));
+    terminateWithAlertMessage(tr("Could not find a model to generate data from. Application will quit."),
+                              tr("The application or one of its files may be corrupt."));
+}
+
+// Reopen, restart and termination -------------------------------------------------------------------------
+
+bool TQAppDelegate::applicationShouldHandleReopen() {
+    if (m_windowsController)
+        m_windowsController->showMainWindow();
+    return false;
+}
+
+bool TQAppDelegate::applicationShouldTerminateAfterLastWindowClosed() const {
+    return tq::userDefaults().closeAfterInitialExecution();
+}
+
+bool TQAppDelegate::applicationShouldTerminate() {
+    TQ_LOG_INFO(QStringLiteral("Saving before terminating..."));
+    return TQModelController::sharedTQModelController()->databaseProvider()->save();
+}
+
+void TQAppDelegate::terminate(Termination cause) {
+    if (m_fatal)
+        return;
+    // While the launch waits for the writer lock nothing is open and nothing needs saving.
+    if (!m_launched && !m_launching) {
+        m_terminating = true;
+        quitEventLoop(0);
+        return;
+    }
+    if (m_launching && !m_writerLock->isLocked() && m_lockTimer.isActive()) {
+        TQ_LOG_INFO(QStringLiteral("Quitting before the login run started."));
+        m_terminating = true;
+        m_lockTimer.stop();
+        quitEventLoop(0);
+        return;
+    }
+    if (cause == Termination::Signal) {
+        // A session manager kills a few seconds after its signal: end soon whatever the save does.
+        std::thread([] {
+            std::this_thread::sleep_for(SignalQuitLimit);
+            std::fputs("Dawnly: saving did not finish in time after a termination signal; quitting.\n",
+                       stderr);
+            std::_Exit(1);
+        }).detach();
+        const bool saved = applicationShouldTerminate();
+        if (!saved)
+            TQ_LOG_ERROR(QStringLiteral("Saving failed; quitting anyway, as the session asked."));
+        m_terminating = true;
+        quitEventLoop(saved ? 0 : 1);
+        return;
+    }
+    if (!applicationShouldTerminate()) {
+        TQ_LOG_WARN(QStringLiteral("Saving failed; Dawnly keeps running so that nothing is lost."));
+        return;
+    }
+    m_terminating = true;
+    quitEventLoop(0);
+}
+
+void TQAppDelegate::quitEventLoop(int status) {
+    QCoreApplication::exit(status);
+}
+
+bool TQAppDelegate::restartApplication() {
+    DawnlyDefaults& defaults = tq::userDefaults();
+    defaults.setPerformExecuteAtStartup(false);
+    defaults.synchronize();
+    QString program = m_relaunchProgram;
+    if (program.isEmpty())
+        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dawnly-relaunch"));
+    if (!QFileInfo::exists(program))
+        program = QDir(QCoreApplication::applicationDirPath())
+                      .filePath(QStringLiteral("../relaunch/dawnly-relaunch"));
+    const QStringList arguments{QCoreApplication::applicationFilePath(),
+                                QString::number(QCoreApplication::applicationPid())};
+    if (!QProcess::startDetached(program, arguments)) {
+        TQ_LOG_ERROR(QStringLiteral("Could not start %1; Dawnly keeps running.").arg(program));
+        defaults.setPerformExecuteAtStartup(true);
+        defaults.synchronize();
+        return false;
+    }
+    terminate(Termination::Restart);
+    return true;
+}
+
+void TQAppDelegate::showAboutPanel() {
+    TQAlert alert;
+    alert.message = tr("Dawnly %1").arg(QCoreApplication::applicationVersion());
+    alert.informativeText = tr("Opens your login items one after another, each when its conditions allow.");
+    alert.buttons = {tr("Close")};
+    TQAlertRunner::run(alert);
 }
 
 void TQAppDelegate::applicationWillTerminate() {
@@ -176,6 +668,12 @@ void TQAppDelegate::invalidate() {
         return;
     m_invalidated = true;
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    m_autoCloseTimer.stop();
+    m_lockTimer.stop();
+    if (m_windowsController)
+        m_windowsController->invalidate();
+    m_windowsController.reset();
+    TQErrorPresenter::setPresenter(nullptr);
     if (m_userItemsProvider)
         m_userItemsProvider->invalidate();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
@@ -183,6 +681,8 @@ void TQAppDelegate::invalidate() {
         m_applicationItemsHandler->invalidate();
     m_applicationItemsHandler.reset();
     m_userItemsProvider.reset();
+    m_applicationErrors.clear();
     m_writerLock.reset();
+    m_feedbackPanel.reset();
     tq::notificationCenter()->removeObserver(this);
 }

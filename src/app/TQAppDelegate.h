@@ -1,23 +1,36 @@
 #pragma once
 
+#include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "model/TQDatabaseProviderDelegate.h"
+#include "ui/TQWindowsControllerDelegate.h"
 
+#include <QElapsedTimer>
+#include <QList>
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
+class QEvent;
 class TQApplicationItemsHandler;
+class TQFeedbackPanel;
 class TQSystemItemsProvider;
+class TQWindowsController;
 class TQWriterLock;
+struct TQNotification;
 
-// The application's delegate: class initialisation (settings, logging), the launch sequence and the
-// orderly termination.
-class TQAppDelegate : public QObject, public TQDatabaseProviderDelegate {
+// The application's delegate: class initialisation (settings, logging), the launch sequence, the enabled
+// status, the initial auto-close, the errors and decisions brought to the user's attention, and the one
+// orderly way the application ends.
+class TQAppDelegate : public QObject, public TQDatabaseProviderDelegate, public TQWindowsControllerDelegate {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
 public:
+    // Every way the application can be asked to end; all of them save first.
+    enum class Termination { UserQuit, Signal, AutoClose, LastWindowClosed, Restart, SessionEnd };
+
     // Registers the factory defaults and sets up logging; without the factory-defaults resource it does
     // neither. Runs once, before the first delegate exists.
     static void initialize();
@@ -27,38 +40,117 @@ public:
     TQAppDelegate();
     ~TQAppDelegate() override;
 
+    // Without windows (no display) the application ends once its login work is done.
+    void setWindowsEnabled(bool enabled) { m_windowsEnabled = enabled; }
+    // Where restartApplication finds the relaunch program; the one beside the executable by default.
+    void setRelaunchProgram(const QString& path) { m_relaunchProgram = path; }
+
     void applicationDidFinishLaunching();
+    bool applicationShouldHandleReopen();
     void applicationWillTerminate();
+    bool applicationShouldTerminateAfterLastWindowClosed() const;
     void invalidate();
     void changeLoggingLevelsOfAllClassesTo(int value);
-
     // Saves the store; false keeps the application running.
     bool applicationShouldTerminate();
+    // The one path every quit takes: saves, then ends the event loop. A failed save keeps the application
+    // running, except after a termination signal, which ends it within about a second in any case.
+    void terminate(Termination cause);
+    // Quits and starts again through the relaunch program, without opening the items again.
+    bool restartApplication();
+
+    // Enabled status and auto-close.
+    void handleDawnlyEnabledDisabledStatus() override;
+    void issueInitialAutoClose();
+    void preventInitialAutoClose();
+    void cancelInitialAutoClose();
+    void handleApplicationWideEvent(QEvent* event);
+    bool isAutoClosePending() const { return m_autoCloseTimer.isActive(); }
+    bool isAutoClosePrevented() const { return m_autoClosePrevented; }
+
+    // Errors and attention.
+    QList<TQError> applicationErrors() const override { return m_applicationErrors; }
+    quint64 numberOfItemsRequiringUserAttention() const { return m_numberOfItemsRequiringUserAttention; }
+    void updateApplicationErrorsWithError(const TQError& error);
+    void updateApplicationItemsRequiringUserAttention(quint64 count);
+    void requestUserAttentionWithCurrentIssues();
+    // The count on the launcher icon: items waiting for a decision plus errors.
+    quint64 badgeCount() const;
+    void clearErrors();
+    void executeItemsNow();
+    void terminateWithAlertMessage(const QString& message, const QString& info);
 
     TQApplicationItemsHandler* applicationItemsHandler() const { return m_applicationItemsHandler.get(); }
+    TQWindowsController* windowsController() const { return m_windowsController.get(); }
+    TQFeedbackPanel* feedbackPanel() const { return m_feedbackPanel.get(); }
     bool isFirstItemsChange() const { return m_firstItemsChange; }
     void setIsFirstItemsChange(bool value) { m_firstItemsChange = value; }
+    QString newsMessage() const { return m_newsMessage; }
+    void setNewsMessage(const QString& message) { m_newsMessage = message; }
+    bool hasFinishedLaunching() const { return m_launched; }
 
     bool respondsToDatabaseProviderOperation(Operation operation) const override;
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;
+    void databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider* provider,
+                                                           const QString& entityName,
+                                                           const TQError& error) override;
+    void databaseProviderFetchFailedForEntityName(TQDatabaseProvider* provider, const QString& entityName,
+                                                  const TQError& error) override;
     void databaseProviderSaveFailedWithError(TQDatabaseProvider* provider, const TQError& error) override;
+    void databaseProviderModelInitFailed(TQDatabaseProvider* provider) override;
     void databaseProviderStoreInitFailedWithError(TQDatabaseProvider* provider,
                                                   const TQError& error) override;
+    void databaseProviderStoreFolderInitFailedWithError(TQDatabaseProvider* provider,
+                                                        const TQError& error) override;
 
 Q_SIGNALS:
-    // The launch's own work (the login run and the first reading pass) is over; without windows the
-    // application has nothing more to do.
+    // The launch's own work (the login run and the first reading pass) is over.
     void initialWorkFinished();
+    // The launch sequence has run to its end, windows included.
+    void didFinishLaunching();
 
 private:
+    void waitForWriterLock();
+    void continueLaunching();
+    void registerActions();
     void connectNotifications();
-    void applicationItemsDidChange();
-
-    void lockForWriting();
+    void observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&));
+    void applicationItemsHandlerItemsDidChange(const TQNotification& notification);
+    void applicationItemsHandlerItemsDidUpdate(const TQNotification& notification);
+    void applicationItemsHandlerExecutionWillStart(const TQNotification& notification);
+    void applicationItemsHandlerExecutionDidEnd(const TQNotification& notification);
+    void applicationItemsHandlerExecutionDidFail(const TQNotification& notification);
+    void applicationItemsHandlerItemExecutionWillStart(const TQNotification& notification);
+    void applicationItemsHandlerItemExecutionDidEnd(const TQNotification& notification);
+    void applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification);
+    void manualItemExecutionDidFail(const TQNotification& notification);
+    void managedObjectContextObjectsDidChange(const TQNotification& notification);
+    void itemExecutionFailed(TQApplicationItemsHandler* handler, const TQNotification& notification);
+    void storeFailed(const QString& headline, const TQError& error);
+    void logErrorChain(const TQError& error);
+    void finishInitialWork();
+    void showAboutPanel();
+    void quitEventLoop(int status);
 
     std::unique_ptr<TQWriterLock> m_writerLock;
+    std::unique_ptr<TQFeedbackPanel> m_feedbackPanel;
     std::unique_ptr<TQSystemItemsProvider> m_userItemsProvider;
     std::unique_ptr<TQApplicationItemsHandler> m_applicationItemsHandler;
+    std::unique_ptr<TQWindowsController> m_windowsController;
+    QList<TQError> m_applicationErrors;
+    quint64 m_numberOfItemsRequiringUserAttention = 0;
+    QString m_newsMessage;
+    QString m_relaunchProgram;
+    QTimer m_autoCloseTimer;
+    QTimer m_lockTimer;
+    QElapsedTimer m_lockWait;
     bool m_firstItemsChange = true;
+    bool m_autoClosePrevented = false;
+    bool m_windowsEnabled = true;
+    bool m_launched = false;
+    bool m_launching = false;
+    bool m_terminating = false;
+    bool m_fatal = false;
+    bool m_initialWorkFinished = false;
     bool m_invalidated = false;
 };

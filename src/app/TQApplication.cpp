@@ -1,14 +1,44 @@
 #include "app/TQApplication.h"
 
+#include "app/TQAppDelegate.h"
+
+#include <QEvent>
+
 TQ_DEFINE_LOGGER(TQApplication)
 
 TQApplication::TQApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     applyIdentity();
-    setDesktopFileName(QStringLiteral("dawnly"));
+    setDesktopFileName(QStringLiteral("org.dawnly.Dawnly"));
+    // Closing the last window ends Dawnly only through the delegate, which saves first.
+    setQuitOnLastWindowClosed(false);
 }
 
 void TQApplication::applyIdentity() {
     QCoreApplication::setApplicationName(QStringLiteral("Dawnly"));
     QCoreApplication::setApplicationVersion(QStringLiteral(DAWNLY_VERSION));
+}
+
+bool TQApplication::isQualifyingUserEvent(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TQApplication::notify(QObject* receiver, QEvent* event) {
+    if (m_shouldNotifyDelegateAboutEvents && m_delegate && event->spontaneous() &&
+        isQualifyingUserEvent(event)) {
+        TQ_LOG_DEBUG(
+            QStringLiteral("Event of type %1 detected, notifying delegate...").arg(int(event->type())));
+        m_delegate->handleApplicationWideEvent(event);
+    }
+    return QApplication::notify(receiver, event);
 }

@@ -3,8 +3,12 @@
 #include "core/TQLogger.h"
 
 #include <QApplication>
+#include <QPointer>
 
-// The application object: Dawnly's name and version for every part of the process.
+class TQAppDelegate;
+
+// The application object: Dawnly's name and version for every part of the process, and the first click
+// or key press anywhere in the application, which it reports to the delegate.
 class TQApplication : public QApplication {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -14,4 +18,18 @@ public:
 
     // Dawnly's name and version, also for the command line's core application.
     static void applyIdentity();
+
+    TQAppDelegate* delegate() const { return m_delegate; }
+    void setDelegate(TQAppDelegate* delegate) { m_delegate = delegate; }
+    bool shouldNotifyDelegateAboutEvents() const { return m_shouldNotifyDelegateAboutEvents; }
+    void setShouldNotifyDelegateAboutEvents(bool value) { m_shouldNotifyDelegateAboutEvents = value; }
+
+    // A mouse button or a key, pressed or released; pointer movement, scrolling and window events are not.
+    static bool isQualifyingUserEvent(const QEvent* event);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    TQAppDelegate* m_delegate = nullptr;
+    bool m_shouldNotifyDelegateAboutEvents = true;
 };

@@ -1,11 +1,16 @@
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "cli/TQCommandLine.h"
+#include "core/DawnlyDefaults.h"
 #include "core/TQConsoleSink.h"
+#include "core/TQConveniences.h"
+#include "core/TQCrashReporter.h"
 #include "core/TQLogging.h"
+#include "core/TQServiceProvider.h"
 #include "core/TQTerminationSignals.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQXkbKeyboardState.h"
+#include "ui/TQColorScheme.h"
 
 #include <QTimer>
 
@@ -37,28 +42,35 @@ int runCommandLine(int argc, char** argv) {
 }
 
 int runApplication(int argc, char** argv) {
-    // Without a display (a console login, a remote shell) the application still runs its login work.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Without a display (a console login, a remote shell) the application still runs its login work, and
+    // ends with it.
+    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") &&
+                          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                          qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     TQApplication app(argc, argv);
     TQAppDelegate::initialize();
+    TQCrashReporter::install(tq::serviceProvider()->applicationSupportFolder());
     installDesktopServices();
+    TQColorScheme::apply(tq::userDefaults().colorScheme());
     int status = 0;
     {
         TQAppDelegate delegate;
-        // The store is saved before the application ends; a failed save keeps it running.
-        const auto terminate = [&delegate] {
-            if (delegate.applicationShouldTerminate())
-                QCoreApplication::quit();
-        };
+        delegate.setWindowsEnabled(!headless);
         TQTerminationSignals terminationSignals;
-        QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &app, terminate);
+        QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &delegate,
+                         [&delegate] { delegate.terminate(TQAppDelegate::Termination::Signal); });
+        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &delegate, [&delegate] {
+            if (delegate.applicationShouldTerminateAfterLastWindowClosed())
+                delegate.terminate(TQAppDelegate::Termination::LastWindowClosed);
+        });
+        // The session is ending: what is unsaved is saved now, before the session manager's signal.
+        QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
+                         [&delegate] { delegate.applicationShouldTerminate(); });
         QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                          &TQAppDelegate::applicationWillTerminate);
-        // No window keeps the application open yet: it ends once its login work is done.
-        QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &app, terminate);
         QTimer::singleShot(0, &delegate, &TQAppDelegate::applicationDidFinishLaunching);
         status = app.exec();
     }

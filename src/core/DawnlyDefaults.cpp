@@ -146,6 +146,23 @@ DAWNLY_BOOL_SETTING(skipWelcomeDialog, setSkipWelcomeDialog, SkipWelcomeDialogKe
 
 #undef DAWNLY_BOOL_SETTING
 
+QString DawnlyDefaults::colorScheme() const {
+    const QString value = stringValue(ColorSchemeKey);
+    return value.isEmpty() ? QStringLiteral("system") : value;
+}
+
+void DawnlyDefaults::setColorScheme(const QString& value) {
+    setValue(ColorSchemeKey, value);
+}
+
+QByteArray DawnlyDefaults::windowFrame(const QString& frameName) const {
+    return value(WindowFramePrefix + frameName).toByteArray();
+}
+
+void DawnlyDefaults::setWindowFrame(const QString& frameName, const QByteArray& frame) {
+    setValue(WindowFramePrefix + frameName, frame);
+}
+
 qint64 DawnlyDefaults::initialAutoCloseDelay() const {
     return integerValue(StartupAutoCloseDelayKey);
 }

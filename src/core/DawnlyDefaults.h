@@ -35,6 +35,9 @@ public:
         QStringLiteral("SkipDeleteIgnoredItemsFromDatabaseDialog");
     static inline const QString SkipDisableDawnlyDialogKey = QStringLiteral("SkipDisableDawnlyDialog");
     static inline const QString SkipWelcomeDialogKey = QStringLiteral("SkipWelcomeDialog");
+    // "system", "light" or "dark".
+    static inline const QString ColorSchemeKey = QStringLiteral("ColorScheme");
+    static inline const QString WindowFramePrefix = QStringLiteral("WindowFrame_");
     static inline const QString GapBeforeConditionsKey = QStringLiteral("LoginItemCell_GapBeforeConditions");
     static inline const QString GapBetweenConditionsKey =
         QStringLiteral("LoginItemCell_GapBetweenConditions");
@@ -104,6 +107,11 @@ public:
     void setSkipDisableDawnlyDialog(bool value);
     bool skipWelcomeDialog() const;
     void setSkipWelcomeDialog(bool value);
+    QString colorScheme() const;
+    void setColorScheme(const QString& value);
+    // A window's saved geometry under its frame name; empty when none was saved.
+    QByteArray windowFrame(const QString& frameName) const;
+    void setWindowFrame(const QString& frameName, const QByteArray& frame);
     double loginItemCellGapBeforeConditions() const;
     double loginItemCellGapBetweenConditions() const;
     double loginItemCellOffsetBetweenConditionFrameAndText() const;

@@ -139,7 +139,8 @@ void TQApplicationItemsHandler::post(const QString& name, const QVariantMap& use
 }
 
 bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode) {
-    if (isOperationRunning(TQItemsReadingOperation::Kind))
+    // A removal is never dropped behind a pending pass: it runs after it and has the last word.
+    if (!removeDawnlyMode && isOperationRunning(TQItemsReadingOperation::Kind))
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
     std::shared_ptr<TQItemsReadingOperation> operation = newReadingOperation(removeDawnlyMode);
@@ -257,6 +258,12 @@ void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QL
     const QString providerName = item.provider() ? item.provider()->description() : QString();
     TQError error;
     if (report.action == TQReadingActionAddToSystemList) {
+        // A pass that started before the user disabled Dawnly must not register it again.
+        if (!tq::userDefaults().enableDawnly()) {
+            TQ_LOG_INFO(QStringLiteral("Dawnly is disabled; %1 is not added to %2.")
+                            .arg(item.displayName(), providerName));
+            return;
+        }
         TQ_LOG_DEBUG(QStringLiteral("%1 needs to be added to %2.").arg(item.displayName(), providerName));
         if (!addItem(item, item.provider(), &error)) {
             TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to %2, error was %3!")

@@ -154,19 +154,18 @@ void TQItemsExecutionOperation::run() {
         return;
     }
     const QList<DBLoginItem*> items = threadGroupController()->items().value_or(QList<DBLoginItem*>());
+    // Whoever waits for the run's end hears of it however the run ends.
     if (items.isEmpty()) {
         TQ_LOG_VERBOSE(QStringLiteral("No application item found in database, stopping..."));
+        postNotificationName(ExecutionDidEnd);
         return;
     }
     installDelegateHandlers(items);
     QList<TQObjectID> started;
     QVariantList failures;
     TQ_LOG_VERBOSE(QStringLiteral("Executing %1 items...").arg(items.size()));
-    if (isCancelled()) {
-        TQ_LOG_INFO(QStringLiteral("Cancelled!"));
-        invalidate();
+    if (endIfCancelled())
         return;
-    }
     postNotificationName(ExecutionWillStart);
     for (DBLoginItem* item : items) {
         if (endIfCancelled())

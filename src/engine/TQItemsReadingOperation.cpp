@@ -75,6 +75,8 @@ void TQItemsReadingOperation::main() {
                "A database provider must be given before reading starts!");
     if (!m_canRun) {
         TQ_LOG_WARN(QStringLiteral("Reading items is prevented by debugging options settings!"));
+        // Nothing was read, so nothing needs a decision; the pass still ends for whoever waits for it.
+        finish({}, {});
         return;
     }
     Pass pass;

@@ -175,6 +175,7 @@ void tst_TQAppDelegate::launchLeavesExecutionOnAndFirstLaunchOff() {
     tq::userDefaults().setIsFirstLaunch(true);
     TQAppDelegate delegate;
     delegate.applicationDidFinishLaunching();
+    QTRY_VERIFY(delegate.hasFinishedLaunching());
     QCOMPARE(tq::userDefaults().performExecuteAtStartup(), true);
     QCOMPARE(tq::userDefaults().isFirstLaunch(), false);
 }
@@ -191,6 +192,7 @@ void tst_TQAppDelegate::launchHoldsTheWriterLockUntilTermination() {
     });
     TQAppDelegate delegate;
     delegate.applicationDidFinishLaunching();
+    QTRY_VERIFY(delegate.hasFinishedLaunching());
     release.join();
     QCOMPARE(TQWriterLock::holderProcess(folder), QCoreApplication::applicationPid());
     TQWriterLock other(folder);
@@ -204,5 +206,5 @@ void tst_TQAppDelegate::launchHoldsTheWriterLockUntilTermination() {
     QVERIFY(other.tryLock());
 }
 
-QTEST_GUILESS_MAIN(tst_TQAppDelegate)
+QTEST_MAIN(tst_TQAppDelegate)
 #include "tst_TQAppDelegate.moc"

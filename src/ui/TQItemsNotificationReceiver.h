@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "store/TQObjectID.h"
+#include "system/TQSystemItem.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <optional>
+
+class DBLoginItem;
+class TQApplicationItemsHandler;
+class TQManagedObject;
+
+// How the application's events reach the windows: the items handler's reports, the errors list and the
+// store's changes. Every operation does nothing unless a window overrides it.
+class TQItemsNotificationReceiver {
+public:
+    virtual ~TQItemsNotificationReceiver();
+
+    virtual void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler* handler,
+                                                   const std::optional<QList<TQSystemItem>>& attention,
+                                                   const std::optional<QList<TQSystemItem>>& ignored,
+                                                   const TQError& error);
+    virtual void itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
+                                          const QList<DBLoginItem*>& items);
+    virtual void itemsHandlerWillStartExecution(TQApplicationItemsHandler* handler);
+    virtual void itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler);
+    // Each failure is a map with the item's identifier, display name and error.
+    virtual void itemsHandlerExecutionFailedWithErrors(TQApplicationItemsHandler* handler,
+                                                       const QVariantList& failures);
+    virtual void itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler* handler,
+                                                    const TQObjectID& itemID, const QString& displayName);
+    virtual void itemsHandlerDidEndExecutingItem(TQApplicationItemsHandler* handler, const TQObjectID& itemID,
+                                                 const QString& displayName);
+    // `handler` is null for an item the user opened by hand.
+    virtual void itemsHandlerFailedExecutingItem(TQApplicationItemsHandler* handler, const TQObjectID& itemID,
+                                                 const QString& displayName, const TQError& error);
+    virtual void applicationErrorsDidUpdate(const QList<TQError>& errors);
+    virtual void managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
+                                                      const QList<TQManagedObject*>& inserted,
+                                                      const QList<TQManagedObject*>& deleted);
+};

@@ -1,0 +1,227 @@
+#include "ui/TQMainWindowController.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBLoginItem.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
+#include "store/TQUndoManager.h"
+#include "ui/TQActionNames.h"
+#include "ui/TQEmptyItemsViewController.h"
+#include "ui/TQItemsListViewController.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+
+TQ_DEFINE_LOGGER(TQMainWindowController)
+
+namespace {
+
+struct MenuEntry {
+    const QString* name;
+    const char* title;
+    QKeySequence shortcut;
+};
+
+QAction* addEntry(QMenu* menu, const MenuEntry& entry) {
+    QAction* action = menu->addAction(QCoreApplication::translate("TQMainWindowController", entry.title));
+    action->setObjectName(*entry.name);
+    action->setShortcut(entry.shortcut);
+    // Menu shortcuts work from every Dawnly window, panels included.
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    return action;
+}
+
+QList<DBLoginItem*> applicationItems() {
+    const auto group = tq::modelController()->applicationGroupController();
+    return group ? group->items().value_or(QList<DBLoginItem*>()) : QList<DBLoginItem*>();
+}
+
+} // namespace
+
+TQMainWindowController::TQMainWindowController()
+    : TQWindowControllerBase(QStringLiteral("MainWindow")) {
+    buildWindow();
+    registerActions();
+    m_listController = new TQItemsListViewController(this);
+    m_listController->setParent(this);
+    m_emptyController = new TQEmptyItemsViewController(this);
+    m_emptyController->setParent(this);
+    connect(m_listController, &TQItemsListViewController::selectionChanged, this,
+            &TQMainWindowController::selectedItemsChanged);
+    reloadItems();
+}
+
+TQMainWindowController::~TQMainWindowController() = default;
+
+void TQMainWindowController::buildWindow() {
+    auto* window = new QMainWindow;
+    window->setObjectName(QStringLiteral("mainWindow"));
+    window->setWindowTitle(QStringLiteral("Dawnly"));
+    window->resize(560, 440);
+    auto* central = new QWidget(window);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_content = new QWidget(central);
+    m_content->setObjectName(QStringLiteral("mainContent"));
+    layout->addWidget(m_content, 1);
+    auto* bar = new QWidget(central);
+    bar->setObjectName(QStringLiteral("bottomBar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(10, 6, 10, 6);
+    m_status = new QLabel(bar);
+    m_status->setObjectName(QStringLiteral("executionStatus"));
+    m_errorButton = new QPushButton(bar);
+    m_errorButton->setObjectName(QStringLiteral("errorButton"));
+    m_errorButton->setFlat(true);
+    m_errorButton->setIcon(QIcon::fromTheme(QStringLiteral("dialog-warning")));
+    m_errorButton->setAccessibleName(tr("Show errors"));
+    m_errorButton->hide();
+    connect(m_errorButton, &QPushButton::clicked, this, [this] {
+        if (QAction* toggle = menuBar()->findChild<QAction*>(TQActionNames::ToggleErrorsPanel))
+            toggle->trigger();
+    });
+    barLayout->addWidget(m_status, 1);
+    barLayout->addWidget(m_errorButton);
+    layout->addWidget(bar);
+    window->setCentralWidget(central);
+    buildMenuBar(window->menuBar());
+    setWindow(window);
+}
+
+void TQMainWindowController::buildMenuBar(QMenuBar* bar) {
+    using namespace TQActionNames;
+    QMenu* file = bar->addMenu(tr("&File"));
+    addEntry(file, {&AddItems, QT_TR_NOOP("Add Items…"), QKeySequence::Open});
+    addEntry(file, {&ExecuteItemsNow, QT_TR_NOOP("Execute Items Now"), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    file->addSeparator();
+    addEntry(file, {&RestartApplication, QT_TR_NOOP("Restart"), QKeySequence()});
+    addEntry(file, {&Terminate, QT_TR_NOOP("Quit"), QKeySequence::Quit});
+    QMenu* edit = bar->addMenu(tr("&Edit"));
+    addEntry(edit, {&Undo, QT_TR_NOOP("Undo"), QKeySequence::Undo});
+    addEntry(edit, {&Redo, QT_TR_NOOP("Redo"), QKeySequence::Redo});
+    edit->addSeparator();
+    addEntry(edit, {&Delete, QT_TR_NOOP("Delete"), QKeySequence::Delete})
+        ->setShortcutContext(Qt::WindowShortcut);
+    addEntry(edit, {&SelectAll, QT_TR_NOOP("Select All"), QKeySequence::SelectAll})
+        ->setShortcutContext(Qt::WindowShortcut);
+    edit->addSeparator();
+    addEntry(edit, {&ShowPreferencesWindow, QT_TR_NOOP("Preferences…"), QKeySequence::Preferences});
+    QMenu* view = bar->addMenu(tr("&View"));
+    addEntry(view, {&ToggleItemsInspectorPanel, QT_TR_NOOP("Show Items Inspector"),
+                    QKeySequence(Qt::CTRL | Qt::Key_I)});
+    addEntry(view,
+             {&ToggleSystemItemsPanel, QT_TR_NOOP("Show System Items"), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    addEntry(view, {&ToggleErrorsPanel, QT_TR_NOOP("Show All Errors"), QKeySequence(Qt::CTRL | Qt::Key_E)});
+    view->addSeparator();
+    addEntry(view, {&ClearErrors, QT_TR_NOOP("Clear Errors"), QKeySequence()});
+    QMenu* help = bar->addMenu(tr("&Help"));
+    addEntry(help, {&ShowWelcomeWindow, QT_TR_NOOP("Welcome"), QKeySequence()});
+    addEntry(help, {&ShowSupportFeedbackWindow, QT_TR_NOOP("Feedback…"), QKeySequence()});
+    addEntry(help, {&ShowAboutPanel, QT_TR_NOOP("About Dawnly"), QKeySequence()});
+}
+
+void TQMainWindowController::registerActions() {
+    using namespace TQActionNames;
+    addActionHandler(AddItems, [this] { addItems(); });
+    addActionHandler(
+        Undo, [this] { undoOrRedo(true); },
+        [this](QAction* action) { return validateUndoOrRedo(action, true); });
+    addActionHandler(
+        Redo, [this] { undoOrRedo(false); },
+        [this](QAction* action) { return validateUndoOrRedo(action, false); });
+}
+
+QMenuBar* TQMainWindowController::menuBar() const {
+    return static_cast<QMainWindow*>(window())->menuBar();
+}
+
+QWidget* TQMainWindowController::contentView() const {
+    return m_content;
+}
+
+QList<DBLoginItem*> TQMainWindowController::selectedItems() const {
+    if (activeViewController() != m_listController)
+        return {};
+    return m_listController->selectedItems();
+}
+
+void TQMainWindowController::reloadItems() {
+    const QList<DBLoginItem*> items = applicationItems();
+    m_listController->reloadItems(items);
+    if (items.isEmpty())
+        changeContentViewAndActivate(m_emptyController);
+    else
+        changeContentViewAndActivate(m_listController);
+}
+
+void TQMainWindowController::addItems() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    const QStringList paths =
+        QFileDialog::getOpenFileNames(window(), TQStrings::importItemsOpenDialogTitle(), folder);
+    if (paths.isEmpty())
+        return;
+    QVariantList array;
+    for (const QString& path : paths)
+        array.append(path);
+    TQControllerFunctions::sharedTQControllerFunctions()->createApplicationItemsWithDataFromArray(array);
+}
+
+bool TQMainWindowController::validateUndoOrRedo(QAction* action, bool undo) const {
+    const TQUndoManager* manager = TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
+    const bool can = manager && (undo ? manager->canUndo() : manager->canRedo());
+    const QString name = !manager ? QString() : undo ? manager->undoActionName() : manager->redoActionName();
+    const QString verb = undo ? tr("Undo") : tr("Redo");
+    action->setText(can && !name.isEmpty() ? QStringLiteral("%1 %2").arg(verb, name) : verb);
+    return can;
+}
+
+void TQMainWindowController::undoOrRedo(bool undo) {
+    TQUndoManager* manager = TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
+    if (!manager)
+        return;
+    if (undo)
+        manager->undo();
+    else
+        manager->redo();
+}
+
+void TQMainWindowController::itemsHandlerUpdatedItems(TQApplicationItemsHandler*,
+                                                      const QList<DBLoginItem*>&) {
+    reloadItems();
+}
+
+void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
+                                                                const QString& displayName) {
+    m_status->setText(tr("Opening %1…").arg(displayName));
+}
+
+void TQMainWindowController::itemsHandlerDidEndExecution(TQApplicationItemsHandler*) {
+    m_status->setText(tr("Login items opened."));
+}
+
+void TQMainWindowController::itemsHandlerFailedExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
+                                                             const QString& displayName, const TQError&) {
+    m_status->setText(tr("%1 could not be opened.").arg(displayName));
+}
+
+void TQMainWindowController::applicationErrorsDidUpdate(const QList<TQError>& errors) {
+    m_errorButton->setVisible(!errors.isEmpty());
+    m_errorButton->setText(errors.size() == 1 ? tr("1 Error") : tr("%1 Errors").arg(errors.size()));
+}
+
+void TQMainWindowController::managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>&,
+                                                                  const QList<TQManagedObject*>&,
+                                                                  const QList<TQManagedObject*>&) {
+    reloadItems();
+}

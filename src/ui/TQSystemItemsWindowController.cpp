@@ -1,0 +1,116 @@
+#include "ui/TQSystemItemsWindowController.h"
+
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "ui/TQDialogs.h"
+#include "ui/TQPanelWindow.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int NewItemRole = Qt::UserRole + 1;
+
+void addGroupRow(QListWidget* list, const QString& title) {
+    auto* row = new QListWidgetItem(title, list);
+    QFont font = row->font();
+    font.setBold(true);
+    row->setFont(font);
+    row->setFlags(Qt::ItemIsEnabled);
+}
+
+} // namespace
+
+TQSystemItemsWindowController::TQSystemItemsWindowController()
+    : TQWindowControllerBase(QStringLiteral("SystemItemsPanel")) {
+    auto* window = new TQPanelWindow(QStringLiteral("systemItemsPanel"), tr("System Items"), {380, 320});
+    auto* layout = new QVBoxLayout(window);
+    m_message = new QLabel(window);
+    m_message->setObjectName(QStringLiteral("systemItemsMessage"));
+    m_message->setWordWrap(true);
+    m_list = new QListWidget(window);
+    m_list->setObjectName(QStringLiteral("systemItemsList"));
+    m_list->setAccessibleName(tr("Autostart entries"));
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto* buttons = new QDialogButtonBox(window);
+    m_ignore = buttons->addButton(tr("Ignore"), QDialogButtonBox::ActionRole);
+    m_ignore->setObjectName(QStringLiteral("ignoreButton"));
+    m_import = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+    m_import->setObjectName(QStringLiteral("importButton"));
+    layout->addWidget(m_message);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(buttons);
+    setWindow(window);
+    connect(m_list, &QListWidget::itemSelectionChanged, this, &TQSystemItemsWindowController::updateButtons);
+    connect(m_import, &QPushButton::clicked, this, &TQSystemItemsWindowController::importSelection);
+    connect(m_ignore, &QPushButton::clicked, this, &TQSystemItemsWindowController::ignoreSelection);
+    itemsHandlerItemsRequireAttention(nullptr, std::nullopt, std::nullopt, TQError());
+}
+
+QList<TQSystemItem> TQSystemItemsWindowController::selectedNewItems() const {
+    QList<TQSystemItem> items;
+    for (const QListWidgetItem* row : m_list->selectedItems()) {
+        const QVariant index = row->data(NewItemRole);
+        if (index.isValid())
+            items.append(m_newItems.value(index.toInt()));
+    }
+    return items;
+}
+
+void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
+    TQApplicationItemsHandler*, const std::optional<QList<TQSystemItem>>& attention,
+    const std::optional<QList<TQSystemItem>>& ignored, const TQError& error) {
+    m_newItems = attention.value_or(QList<TQSystemItem>());
+    m_ignoredItems = ignored.value_or(QList<TQSystemItem>());
+    m_list->clear();
+    const bool groups = !m_newItems.isEmpty() && !m_ignoredItems.isEmpty();
+    if (groups)
+        addGroupRow(m_list, TQStrings::systemItemsViewNewItemsListHeader());
+    for (qsizetype i = 0; i < m_newItems.size(); ++i) {
+        auto* row = new QListWidgetItem(m_newItems.at(i).niceDisplayName(), m_list);
+        row->setData(NewItemRole, static_cast<int>(i));
+    }
+    if (groups)
+        addGroupRow(m_list, TQStrings::systemItemsViewIgnoredItemsListHeader());
+    for (const TQSystemItem& item : std::as_const(m_ignoredItems)) {
+        auto* row = new QListWidgetItem(item.niceDisplayName(), m_list);
+        row->setFlags(Qt::ItemIsEnabled);
+        row->setForeground(m_list->palette().brush(QPalette::PlaceholderText));
+    }
+    if (!error.isNull())
+        m_message->setText(error.logDescription());
+    else if (m_newItems.isEmpty())
+        m_message->setText(tr("Every entry of the autostart list is decided: Dawnly starts it or leaves it "
+                              "to the session."));
+    else
+        m_message->setText(tr("Other programs added these entries to the autostart list. Import them to "
+                              "start them with Dawnly, or ignore them to leave them to the session."));
+    updateButtons();
+}
+
+void TQSystemItemsWindowController::updateButtons() {
+    const bool any = !selectedNewItems().isEmpty();
+    m_import->setEnabled(any);
+    m_ignore->setEnabled(any);
+}
+
+void TQSystemItemsWindowController::importSelection() {
+    const QList<TQSystemItem> items = selectedNewItems();
+    if (items.isEmpty() || !TQDialogs::sharedTQDialogs()->runImportSystemItemsToDawnly(items))
+        return;
+    TQControllerFunctions::sharedTQControllerFunctions()
+        ->createApplicationItemsByImportingSystemItemsFromArray(selectedNewItems());
+}
+
+void TQSystemItemsWindowController::ignoreSelection() {
+    const QList<TQSystemItem> items = selectedNewItems();
+    if (items.isEmpty() || !TQDialogs::sharedTQDialogs()->runHandleSystemItemsBySystem(items))
+        return;
+    TQControllerFunctions::sharedTQControllerFunctions()->createIgnoredItemsByImportingSystemItemsFromArray(
+        selectedNewItems());
+}
