@@ -138,6 +138,12 @@ bool TQItemsExecutionOperation::endIfCancelled() {
     return true;
 }
 
+void TQItemsExecutionOperation::cancelledBeforeStart() {
+    TQ_LOG_INFO(QStringLiteral("Cancelled before it started!"));
+    postNotificationName(ExecutionDidEnd);
+    releaseThreadObjects();
+}
+
 void TQItemsExecutionOperation::main() {
     run();
     releaseThreadObjects();

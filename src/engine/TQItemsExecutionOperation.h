@@ -28,6 +28,7 @@ public:
 
     QString kind() const override { return Kind; }
     void main() override;
+    void cancelledBeforeStart() override;
     void invalidate();
 
     void setExecutionGroupID(const TQObjectID& id) { m_executionGroupID = id; }

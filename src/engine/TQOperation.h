@@ -13,6 +13,8 @@ public:
     // The kind of work, so a queue can tell whether work of a kind is pending.
     virtual QString kind() const = 0;
     virtual void main() = 0;
+    // Runs instead of main() for an operation cancelled before its turn, so it can tell whoever waits.
+    virtual void cancelledBeforeStart() {}
 
     void cancel() { m_cancelled.store(true); }
     bool isCancelled() const { return m_cancelled.load(); }

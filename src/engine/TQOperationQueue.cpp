@@ -79,6 +79,8 @@ void TQOperationQueue::run() {
         // An operation cancelled before its turn never starts, as with any operation queue.
         if (!operation->isCancelled())
             operation->main();
+        else
+            operation->cancelledBeforeStart();
         operation->setFinished();
         locker.lock();
         m_running.reset();

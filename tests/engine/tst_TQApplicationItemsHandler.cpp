@@ -99,7 +99,7 @@ private Q_SLOTS:
     void newEntryNeedsAttentionAndIgnoredEntryIsCached();
     void entryDawnlyStartsLeavesTheList();
     void twoChangesLeadToOneReadingPass();
-    void removalIsDroppedBehindAPendingReading();
+    void removalWinsOverAPendingReading();
     void removalModeRemovesOnlyDawnly();
     void forbiddenAddingChangesNothingAndAsksAgain();
     void importMovesTheIgnoredStoredItem();
@@ -110,6 +110,9 @@ private Q_SLOTS:
     void executionOfOneFailingItemAmongThree();
     void forbiddenExecutionPostsStartAndEndOnly();
     void emptyGroupPostsNothing();
+    void runsThatEndEarlyStillAnnounceTheirEnd_data();
+    void runsThatEndEarlyStillAnnounceTheirEnd();
+    void forbiddenReadingStillEndsThePass();
     void cancellingDuringARunEndsIt();
     void loginRunOpensAllowedItemsInStoredOrder();
     void changesFromAnotherThreadWhileExecutionsComeAndGo();
@@ -233,15 +236,18 @@ void tst_TQApplicationItemsHandler::twoChangesLeadToOneReadingPass() {
     QVERIFY(!handler.isOperationRunning(TQItemsReadingOperation::Kind));
 }
 
-void tst_TQApplicationItemsHandler::removalIsDroppedBehindAPendingReading() {
+void tst_TQApplicationItemsHandler::removalWinsOverAPendingReading() {
     TQApplicationItemsHandler handler;
     readOnce(handler);
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
     QVERIFY(handler.startReadingSystemItems(false));
+    // The user disables Dawnly while a pass is pending: the pass must not register it again, and the
+    // removal must not be dropped behind it.
+    tq::userDefaults().setEnableDawnly(false);
     QVERIFY(handler.removeDawnlyFromSystemItems());
     handler.waitUntilOperationsAreFinished();
-    QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop"))
-                 .contains("Hidden=true"));
+    QVERIFY(
+        TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
 }
 
 void tst_TQApplicationItemsHandler::removalModeRemovesOnlyDawnly() {
@@ -390,6 +396,46 @@ void tst_TQApplicationItemsHandler::emptyGroupPostsNothing() {
     QVERIFY(!handler.startExecutingItems());
     handler.waitUntilOperationsAreFinished();
     QVERIFY(log.received.isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::runsThatEndEarlyStillAnnounceTheirEnd_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("group emptied before the run starts") << false;
+    QTest::newRow("run cancelled before it starts") << true;
+}
+
+// Whoever waits for the end of a run (the check for new items, the auto-close) hears of it however the run
+// ends.
+void tst_TQApplicationItemsHandler::runsThatEndEarlyStillAnnounceTheirEnd() {
+    QFETCH(bool, cancel);
+    DBLoginItem* item =
+        storeItem(applications(), QStringLiteral("Item"), recorderEntry(QStringLiteral("Item")));
+    QVERIFY(item);
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    NotificationLog log;
+    // The reading pass hands its result to this thread and waits, so the run queued behind it cannot start
+    // before this test has emptied the group or cancelled it.
+    QVERIFY(handler.startReadingSystemItems(false));
+    QVERIFY(handler.startExecutingItems());
+    if (cancel)
+        handler.cancelItemsOperations();
+    else
+        QCOMPARE(applications()->deleteItems({item}), 1);
+    handler.waitUntilOperationsAreFinished();
+    QVERIFY2(log.names().contains(QStringLiteral("ApplicationItemsExecutionDidEnd")),
+             qPrintable(log.names().join(QLatin1Char(' '))));
+    QVERIFY(launchedNames().isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::forbiddenReadingStillEndsThePass() {
+    tq::serviceProvider()->setDebuggingOptions(
+        DebuggingOptions({{DebuggingOptions::PreventReadingSystemItems, true}}));
+    TQApplicationItemsHandler handler;
+    NotificationLog log;
+    readOnce(handler);
+    QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidChange")});
+    QVERIFY(!QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
 }
 
 void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt() {
