@@ -80,7 +80,7 @@ void TQWindowControllerBase::saveFrame() const {
 }
 
 bool TQWindowControllerBase::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_window && event->type() == QEvent::Close && event->spontaneous()) {
+    if (watched == m_window && event->type() == QEvent::Close) {
         saveFrame();
         Q_EMIT windowWillClose();
     }

@@ -1,0 +1,231 @@
+#include "TQModelTestStore.h"
+#include "TQQueuedAlertRunner.h"
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQStrings.h"
+#include "model/TQDatabaseProvider.h"
+#include "support/TQTestFiles.h"
+#include "ui/TQActionNames.h"
+#include "ui/TQActionRouter.h"
+#include "ui/TQErrorsWindowController.h"
+#include "ui/TQItemsInspectorWindowController.h"
+#include "ui/TQMainWindowController.h"
+#include "ui/TQPreferencesWindowController.h"
+#include "ui/TQSystemItemsWindowController.h"
+#include "ui/TQViewControllerBase.h"
+#include "ui/TQViewHandler.h"
+#include "ui/TQWelcomeWindowController.h"
+#include "ui/TQWindowsController.h"
+#include "ui/TQWindowsControllerDelegate.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+// The application's side, as far as the windows need it.
+class Application : public TQWindowsControllerDelegate {
+public:
+    QList<TQError> applicationErrors() const override { return {}; }
+    void handleDawnlyEnabledDisabledStatus() override { ++statusChanges; }
+    int statusChanges = 0;
+};
+
+// A view controller that slides its content in from the right.
+class SlidingController : public TQViewControllerBase {
+public:
+    SlidingController()
+        : TQViewControllerBase(nullptr) {
+        setView(new QWidget);
+    }
+    int animationForChangingContentFrom(TQViewControllerBase*, TQViewControllerBase*) override {
+        return TQViewHandler::SlideFromRight;
+    }
+};
+
+class LabelController : public TQViewControllerBase {
+public:
+    explicit LabelController(const QString& text)
+        : TQViewControllerBase(nullptr) {
+        setView(new QLabel(text));
+    }
+};
+
+} // namespace
+
+class tst_TQWindowsController : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void togglingAPanelTwiceShowsThenHidesIt_data();
+    void togglingAPanelTwiceShowsThenHidesIt();
+    void closingTheInspectorFollowsTheSetting();
+    void itemsRequiringAttentionOpenTheSystemItemsPanel();
+    void disabledDawnlyStartsWithTheGeneralPreferences();
+    void aContentSwitchLeavesOneChildView_data();
+    void aContentSwitchLeavesOneChildView();
+    void actionsWithoutResponderAreDisabled();
+
+private:
+    std::shared_ptr<TQDatabaseProvider> m_store;
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<TQWindowsController> m_windows;
+    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+};
+
+void tst_TQWindowsController::init() {
+    m_store = TQModelTestStore::useFreshStore();
+    m_runner = TQQueuedAlertRunner::install();
+    DawnlyDefaults& defaults = tq::userDefaults();
+    defaults.setShowItemsInspector(false);
+    defaults.setSkipWelcomeDialog(true);
+    defaults.setEnableDawnly(true);
+    m_application = std::make_unique<Application>();
+    m_windows = std::make_unique<TQWindowsController>(m_application.get());
+}
+
+void tst_TQWindowsController::cleanup() {
+    m_windows.reset();
+    m_application.reset();
+    QCOMPARE(m_runner->unansweredAlerts(), 0);
+    TQAlertRunner::setRunner(nullptr);
+}
+
+void tst_TQWindowsController::togglingAPanelTwiceShowsThenHidesIt_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("showTitle");
+    QTest::addColumn<QString>("hideTitle");
+    QTest::newRow("items inspector") << TQActionNames::ToggleItemsInspectorPanel
+                                     << TQStrings::menuItemShowItemsInspectorTitle()
+                                     << TQStrings::menuItemHideItemsInspectorTitle();
+    QTest::newRow("system items") << TQActionNames::ToggleSystemItemsPanel
+                                  << TQStrings::menuItemShowSystemItemsTitle()
+                                  << TQStrings::menuItemHideSystemItemsTitle();
+    QTest::newRow("errors") << TQActionNames::ToggleErrorsPanel << TQStrings::menuItemShowAllErrorsTitle()
+                            << TQStrings::menuItemHideAllErrorsTitle();
+}
+
+void tst_TQWindowsController::togglingAPanelTwiceShowsThenHidesIt() {
+    QFETCH(QString, action);
+    QFETCH(QString, showTitle);
+    QFETCH(QString, hideTitle);
+    m_windows->initializeWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+    QAction* item = m_windows->findMainMenuItemAssociatedWithAction(action);
+    QVERIFY(item);
+    QCOMPARE(item->text(), showTitle);
+    const auto panel = [&]() -> TQWindowControllerBase* {
+        if (action == TQActionNames::ToggleItemsInspectorPanel)
+            return m_windows->itemsInspectorWindowController();
+        if (action == TQActionNames::ToggleSystemItemsPanel)
+            return m_windows->systemItemsWindowController();
+        return m_windows->errorsWindowController();
+    };
+    const bool inspector = action == TQActionNames::ToggleItemsInspectorPanel;
+
+    item->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(panel()->window()));
+    QCOMPARE(item->text(), hideTitle);
+    QVERIFY(panel()->window()->windowFlags().testFlag(Qt::Tool));
+    if (inspector)
+        QCOMPARE(tq::userDefaults().showItemsInspector(), true);
+
+    item->trigger();
+    QTRY_VERIFY(!panel()->window()->isVisible());
+    QCOMPARE(item->text(), showTitle);
+    if (inspector)
+        QCOMPARE(tq::userDefaults().showItemsInspector(), false);
+    // Its frame is kept for the next time it shows.
+    QVERIFY(!tq::userDefaults().windowFrame(panel()->frameName()).isEmpty());
+}
+
+void tst_TQWindowsController::closingTheInspectorFollowsTheSetting() {
+    tq::userDefaults().setShowItemsInspector(true);
+    m_windows->initializeWindows();
+    TQWindowControllerBase* inspector = m_windows->itemsInspectorWindowController();
+    QVERIFY(QTest::qWaitForWindowExposed(inspector->window()));
+    QVERIFY(m_windows->isItemsInspectorPanelVisible());
+    inspector->window()->close();
+    QVERIFY(!m_windows->isItemsInspectorPanelVisible());
+    QCOMPARE(tq::userDefaults().showItemsInspector(), false);
+    QCOMPARE(
+        m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ToggleItemsInspectorPanel)->text(),
+        TQStrings::menuItemShowItemsInspectorTitle());
+}
+
+void tst_TQWindowsController::itemsRequiringAttentionOpenTheSystemItemsPanel() {
+    m_windows->initializeWindows();
+    const QString entry = TQTestFiles::root() + QStringLiteral("/notes.desktop");
+    QVERIFY(TQTestFiles::writeFile(entry, "[Desktop Entry]\nType=Application\nName=Notes\nExec=true\n"));
+    const QList<TQSystemItem> attention{TQSystemItem(nullptr, entry)};
+    m_windows->itemsHandlerItemsRequireAttention(nullptr, attention, std::nullopt, TQError());
+    TQSystemItemsWindowController* panel = m_windows->systemItemsWindowController();
+    QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
+    QCOMPARE(panel->newItems().size(), 1);
+    // A second report leaves the open panel open.
+    m_windows->itemsHandlerItemsRequireAttention(nullptr, attention, std::nullopt, TQError());
+    QVERIFY(m_windows->isSystemItemsPanelVisible());
+    QVERIFY(panel->window()->isVisible());
+}
+
+void tst_TQWindowsController::disabledDawnlyStartsWithTheGeneralPreferences() {
+    tq::userDefaults().setEnableDawnly(false);
+    tq::userDefaults().setSkipWelcomeDialog(true);
+    QVERIFY(m_windows->showGeneralPrefsAtStartup());
+    m_windows->initializeWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->preferencesWindowController()->window()));
+    QVERIFY(!m_windows->welcomeWindowController()->isWindowVisible());
+}
+
+void tst_TQWindowsController::aContentSwitchLeavesOneChildView_data() {
+    QTest::addColumn<bool>("slide");
+    QTest::newRow("at once") << false;
+    QTest::newRow("sliding") << true;
+}
+
+void tst_TQWindowsController::aContentSwitchLeavesOneChildView() {
+    QFETCH(bool, slide);
+    std::unique_ptr<TQViewControllerBase> parent;
+    if (slide)
+        parent = std::make_unique<SlidingController>();
+    else
+        parent = std::make_unique<LabelController>(QString());
+    parent->view()->resize(300, 200);
+    parent->view()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(parent->view()));
+    LabelController first(QStringLiteral("first"));
+    LabelController second(QStringLiteral("second"));
+    parent->changeContentViewAndActivate(&first);
+    parent->changeContentViewAndActivate(&second);
+    QCOMPARE(parent->activeViewController(), &second);
+    QCOMPARE(parent->childViewControllers(), QList<TQViewControllerBase*>{&second});
+    QTRY_COMPARE(TQViewHandler::subviews(parent->view()).size(), 1);
+    QCOMPARE(TQViewHandler::subviews(parent->view()).first(), second.view());
+    QTRY_COMPARE(second.view()->geometry(), parent->view()->rect());
+    // Switching to what is shown already changes nothing.
+    parent->changeContentViewAndActivate(&second);
+    QCOMPARE(TQViewHandler::subviews(parent->view()).size(), 1);
+    parent->invalidate();
+}
+
+void tst_TQWindowsController::actionsWithoutResponderAreDisabled() {
+    m_windows->initializeWindows();
+    TQActionRouter* router = m_windows->actionRouter();
+    router->validateActions();
+    // Nothing to undo in a fresh store, nothing selected to delete, and errors are the application's.
+    QVERIFY(!m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::Undo)->isEnabled());
+    QVERIFY(!m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::Delete)->isEnabled());
+    QVERIFY(!router->performAction(TQActionNames::Delete));
+    QVERIFY(
+        m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ShowPreferencesWindow)->isEnabled());
+    QVERIFY(router->performAction(TQActionNames::ShowPreferencesWindow));
+    QVERIFY(m_windows->preferencesWindowController()->isWindowVisible());
+}
+
+QTEST_MAIN(tst_TQWindowsController)
+#include "tst_TQWindowsController.moc"
