@@ -7,6 +7,7 @@
 #include "core/TQFullLogFormatter.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQPropertyList.h"
+#include "core/TQQuitWatchdog.h"
 #include "core/TQResources.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQSimpleLogFormatter.h"
@@ -40,9 +41,6 @@
 #include <QThread>
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <thread>
 
 TQ_DEFINE_LOGGER(TQAppDelegate)
 
@@ -603,12 +601,7 @@ void TQAppDelegate::terminate(Termination cause) {
     }
     if (cause == Termination::Signal) {
         // A session manager kills a few seconds after its signal: end soon whatever the save does.
-        std::thread([] {
-            std::this_thread::sleep_for(SignalQuitLimit);
-            std::fputs("Dawnly: saving did not finish in time after a termination signal; quitting.\n",
-                       stderr);
-            std::_Exit(1);
-        }).detach();
+        m_quitWatchdog.start(SignalQuitLimit);
         const bool saved = applicationShouldTerminate();
         if (!saved)
             TQ_LOG_ERROR(QStringLiteral("Saving failed; quitting anyway, as the session asked."));
@@ -625,7 +618,10 @@ void TQAppDelegate::terminate(Termination cause) {
 }
 
 void TQAppDelegate::quitEventLoop(int status) {
-    QCoreApplication::exit(status);
+    if (m_quit)
+        m_quit(status);
+    else
+        QCoreApplication::exit(status);
 }
 
 bool TQAppDelegate::restartApplication() {
@@ -670,6 +666,7 @@ void TQAppDelegate::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
     m_autoCloseTimer.stop();
     m_lockTimer.stop();
+    m_quitWatchdog.cancel();
     if (m_windowsController)
         m_windowsController->invalidate();
     m_windowsController.reset();

@@ -2,6 +2,7 @@
 
 #include "core/TQError.h"
 #include "core/TQLogger.h"
+#include "core/TQQuitWatchdog.h"
 #include "model/TQDatabaseProviderDelegate.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
@@ -10,6 +11,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QEvent;
@@ -42,6 +44,8 @@ public:
 
     // Without windows (no display) the application ends once its login work is done.
     void setWindowsEnabled(bool enabled) { m_windowsEnabled = enabled; }
+    // How the event loop is ended; tests watch the status instead of ending their own loop.
+    void setQuitFunction(std::function<void(int status)> quit) { m_quit = std::move(quit); }
     // Where restartApplication finds the relaunch program; the one beside the executable by default.
     void setRelaunchProgram(const QString& path) { m_relaunchProgram = path; }
 
@@ -141,6 +145,8 @@ private:
     quint64 m_numberOfItemsRequiringUserAttention = 0;
     QString m_newsMessage;
     QString m_relaunchProgram;
+    std::function<void(int)> m_quit;
+    TQQuitWatchdog m_quitWatchdog;
     QTimer m_autoCloseTimer;
     QTimer m_lockTimer;
     QElapsedTimer m_lockWait;

@@ -52,4 +52,5 @@ void TQErrorsWindowController::applicationErrorsDidUpdate(const QList<TQError>& 
         row->setFlags(Qt::NoItemFlags);
     }
     m_clear->setEnabled(!errors.isEmpty());
+    TQWindowControllerBase::applicationErrorsDidUpdate(errors);
 }

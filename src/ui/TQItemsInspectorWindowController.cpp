@@ -56,8 +56,10 @@ void TQItemsInspectorWindowController::refresh() {
 }
 
 void TQItemsInspectorWindowController::managedObjectContextObjectsDidUpdate(
-    const QList<TQManagedObject*>&, const QList<TQManagedObject*>&, const QList<TQManagedObject*>& deleted) {
+    const QList<TQManagedObject*>& updated, const QList<TQManagedObject*>& inserted,
+    const QList<TQManagedObject*>& deleted) {
     for (TQManagedObject* object : deleted)
         m_items.removeAll(dynamic_cast<DBLoginItem*>(object));
     refresh();
+    TQWindowControllerBase::managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
 }

@@ -196,32 +196,41 @@ void TQMainWindowController::undoOrRedo(bool undo) {
         manager->redo();
 }
 
-void TQMainWindowController::itemsHandlerUpdatedItems(TQApplicationItemsHandler*,
-                                                      const QList<DBLoginItem*>&) {
+void TQMainWindowController::itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
+                                                      const QList<DBLoginItem*>& items) {
     reloadItems();
+    TQWindowControllerBase::itemsHandlerUpdatedItems(handler, items);
 }
 
-void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
+void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler* handler,
+                                                                const TQObjectID& itemID,
                                                                 const QString& displayName) {
     m_status->setText(tr("Opening %1…").arg(displayName));
+    TQWindowControllerBase::itemsHandlerWillStartExecutingItem(handler, itemID, displayName);
 }
 
-void TQMainWindowController::itemsHandlerDidEndExecution(TQApplicationItemsHandler*) {
+void TQMainWindowController::itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler) {
     m_status->setText(tr("Login items opened."));
+    TQWindowControllerBase::itemsHandlerDidEndExecution(handler);
 }
 
-void TQMainWindowController::itemsHandlerFailedExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
-                                                             const QString& displayName, const TQError&) {
+void TQMainWindowController::itemsHandlerFailedExecutingItem(TQApplicationItemsHandler* handler,
+                                                             const TQObjectID& itemID,
+                                                             const QString& displayName,
+                                                             const TQError& error) {
     m_status->setText(tr("%1 could not be opened.").arg(displayName));
+    TQWindowControllerBase::itemsHandlerFailedExecutingItem(handler, itemID, displayName, error);
 }
 
 void TQMainWindowController::applicationErrorsDidUpdate(const QList<TQError>& errors) {
     m_errorButton->setVisible(!errors.isEmpty());
     m_errorButton->setText(errors.size() == 1 ? tr("1 Error") : tr("%1 Errors").arg(errors.size()));
+    TQWindowControllerBase::applicationErrorsDidUpdate(errors);
 }
 
-void TQMainWindowController::managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>&,
-                                                                  const QList<TQManagedObject*>&,
-                                                                  const QList<TQManagedObject*>&) {
+void TQMainWindowController::managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
+                                                                  const QList<TQManagedObject*>& inserted,
+                                                                  const QList<TQManagedObject*>& deleted) {
     reloadItems();
+    TQWindowControllerBase::managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
 }

@@ -63,7 +63,7 @@ QList<TQSystemItem> TQSystemItemsWindowController::selectedNewItems() const {
 }
 
 void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
-    TQApplicationItemsHandler*, const std::optional<QList<TQSystemItem>>& attention,
+    TQApplicationItemsHandler* handler, const std::optional<QList<TQSystemItem>>& attention,
     const std::optional<QList<TQSystemItem>>& ignored, const TQError& error) {
     m_newItems = attention.value_or(QList<TQSystemItem>());
     m_ignoredItems = ignored.value_or(QList<TQSystemItem>());
@@ -91,6 +91,7 @@ void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
         m_message->setText(tr("Other programs added these entries to the autostart list. Import them to "
                               "start them with Dawnly, or ignore them to leave them to the session."));
     updateButtons();
+    TQWindowControllerBase::itemsHandlerItemsRequireAttention(handler, attention, ignored, error);
 }
 
 void TQSystemItemsWindowController::updateButtons() {

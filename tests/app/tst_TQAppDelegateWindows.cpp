@@ -1,0 +1,371 @@
+#include "TQEngineTestFiles.h"
+#include "TQModelTestStore.h"
+#include "TQQueuedAlertRunner.h"
+
+#include "app/TQAppDelegate.h"
+#include "app/TQApplication.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQSystemItemValues.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
+#include "ui/TQActionNames.h"
+#include "ui/TQActionRouter.h"
+#include "ui/TQErrorsWindowController.h"
+#include "ui/TQLauncherBadge.h"
+#include "ui/TQMainWindowController.h"
+#include "ui/TQSystemItemsWindowController.h"
+#include "ui/TQWelcomeWindowController.h"
+#include "ui/TQWindowsController.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace TQEngineTestFiles;
+
+namespace {
+
+// Writes down every report the windows get, in order.
+class RecordingReceiver : public TQItemsNotificationReceiver {
+public:
+    void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler*,
+                                           const std::optional<QList<TQSystemItem>>&,
+                                           const std::optional<QList<TQSystemItem>>&,
+                                           const TQError&) override {
+        calls.append(QStringLiteral("attention"));
+    }
+    void itemsHandlerWillStartExecution(TQApplicationItemsHandler*) override {
+        calls.append(QStringLiteral("run will start"));
+    }
+    void itemsHandlerDidEndExecution(TQApplicationItemsHandler*) override {
+        calls.append(QStringLiteral("run did end"));
+    }
+    void itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
+                                            const QString& name) override {
+        calls.append(QStringLiteral("will open ") + name);
+    }
+    void itemsHandlerDidEndExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
+                                         const QString& name) override {
+        calls.append(QStringLiteral("opened ") + name);
+    }
+    void itemsHandlerFailedExecutingItem(TQApplicationItemsHandler*, const TQObjectID&, const QString& name,
+                                         const TQError&) override {
+        calls.append(QStringLiteral("failed ") + name);
+    }
+    QStringList calls;
+};
+
+// Listens to the launcher entry's updates on the session bus, as a dock does.
+class BadgeListener : public QObject {
+    Q_OBJECT
+
+public:
+    BadgeListener()
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("dock"))) {
+        m_bus.connect(QString(), QString(), TQLauncherBadge::Interface, QStringLiteral("Update"), this,
+                      SLOT(update(QDBusMessage)));
+    }
+    ~BadgeListener() override { QDBusConnection::disconnectFromBus(QStringLiteral("dock")); }
+
+    QList<QVariantMap> updates;
+    QStringList uris;
+
+public Q_SLOTS:
+    void update(const QDBusMessage& message) {
+        uris.append(message.arguments().value(0).toString());
+        updates.append(qdbus_cast<QVariantMap>(message.arguments().value(1)));
+    }
+
+private:
+    QDBusConnection m_bus;
+};
+
+DBLoginItem* storeItem(const QString& name) {
+    const TQSystemItemValues values{name, recorderEntry(name), 0};
+    return TQModelController::sharedTQModelController()
+        ->applicationGroupController()
+        ->createItemWithSystemItem(&values);
+}
+
+QString dawnlyEntry() {
+    return autostartFolder() + QStringLiteral("/dawnly.desktop");
+}
+
+} // namespace
+
+class tst_TQAppDelegateWindows : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void launchReachesTheWindowsInOrder();
+    void autoClose_data();
+    void autoClose();
+    void cancellingTheDisableConfirmationKeepsDawnlyRegistered();
+    void disablingWinsOverAReadingInFlight();
+    void errorsAreListedNewestFirstAndCleared();
+    void badgeCountReachesTheSessionBus();
+    void forbiddenReadingStillEndsTheLoginWork();
+    void failedSaveAfterATerminationSignalStillQuits();
+
+private:
+    void launch();
+
+    std::shared_ptr<TQDatabaseProvider> m_store;
+    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    std::unique_ptr<TQAppDelegate> m_delegate;
+    QList<int> m_quits;
+};
+
+void tst_TQAppDelegateWindows::initTestCase() {
+    TQDesktopWorkspace::install();
+    QVERIFY(installDawnlyEntry());
+}
+
+void tst_TQAppDelegateWindows::init() {
+    QDir(autostartFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(autostartFolder()));
+    static int test = 0;
+    qputenv("DAWNLY_RECORD_DIR",
+            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
+    QVERIFY(QDir().mkpath(records()));
+    m_store = TQModelTestStore::useFreshStore();
+    m_runner = TQQueuedAlertRunner::install();
+    tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
+    DawnlyDefaults& defaults = tq::userDefaults();
+    defaults.setEnableDawnly(true);
+    defaults.setSkipWelcomeDialog(true);
+    defaults.setShowItemsInspector(false);
+    defaults.setPerformExecuteAtStartup(true);
+    defaults.setCloseAfterInitialExecution(true);
+    defaults.setInitialAutoCloseDelay(1);
+    defaults.removeValue(DawnlyDefaults::SkipDisableDawnlyDialogKey);
+    m_quits.clear();
+    m_delegate = std::make_unique<TQAppDelegate>();
+    m_delegate->setQuitFunction([this](int status) { m_quits.append(status); });
+}
+
+void tst_TQAppDelegateWindows::cleanup() {
+    if (m_delegate && m_delegate->applicationItemsHandler())
+        m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    m_delegate.reset();
+    if (auto* app = qobject_cast<TQApplication*>(qApp))
+        app->setShouldNotifyDelegateAboutEvents(true);
+    QCOMPARE(m_runner->unansweredAlerts(), 0);
+    QCOMPARE(m_runner->unusedAnswers(), 0);
+    TQAlertRunner::setRunner(nullptr);
+}
+
+void tst_TQAppDelegateWindows::launch() {
+    QSignalSpy launched(m_delegate.get(), &TQAppDelegate::didFinishLaunching);
+    m_delegate->applicationDidFinishLaunching();
+    QTRY_COMPARE(launched.size(), 1);
+}
+
+void tst_TQAppDelegateWindows::launchReachesTheWindowsInOrder() {
+    QVERIFY(storeItem(QStringLiteral("First")));
+    QVERIFY(storeItem(QStringLiteral("Second")));
+    tq::userDefaults().setCloseAfterInitialExecution(false);
+    launch();
+    // The run's reports arrive queued, so a receiver registered now hears all of them.
+    RecordingReceiver recorder;
+    TQWindowsController* windows = m_delegate->windowsController();
+    windows->mainWindowController()->registerControllerForNotifications(&recorder);
+    windows->systemItemsWindowController()->registerControllerForNotifications(&recorder);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    QTRY_COMPARE(finished.size(), 1);
+    QCOMPARE(recorder.calls, (QStringList{QStringLiteral("run will start"), QStringLiteral("will open First"),
+                                          QStringLiteral("opened First"), QStringLiteral("will open Second"),
+                                          QStringLiteral("opened Second"), QStringLiteral("run did end"),
+                                          QStringLiteral("attention")}));
+    QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 2);
+    QVERIFY(windows->mainWindowController()->isWindowVisible());
+    QVERIFY(QFile::exists(dawnlyEntry()));
+}
+
+void tst_TQAppDelegateWindows::autoClose_data() {
+    QTest::addColumn<QString>("userInput");
+    QTest::addColumn<bool>("newEntry");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("nothing needs the user") << QString() << false << true;
+    QTest::newRow("a key press") << QStringLiteral("key") << false << false;
+    QTest::newRow("a mouse click") << QStringLiteral("click") << false << false;
+    QTest::newRow("a mouse move") << QStringLiteral("move") << false << true;
+    QTest::newRow("an entry needs a decision") << QString() << true << false;
+}
+
+void tst_TQAppDelegateWindows::autoClose() {
+    QFETCH(QString, userInput);
+    QFETCH(bool, newEntry);
+    QFETCH(bool, quits);
+    if (newEntry)
+        QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")),
+                            autostartFolder() + QStringLiteral("/notes.desktop")));
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QWidget* window = m_delegate->windowsController()->mainWindowController()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    if (userInput == QLatin1String("key"))
+        QTest::keyClick(window, Qt::Key_Down);
+    else if (userInput == QLatin1String("click"))
+        QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(20, 60));
+    else if (userInput == QLatin1String("move"))
+        QTest::mouseMove(window, QPoint(40, 80));
+    QTRY_COMPARE(finished.size(), 1);
+    if (quits) {
+        // The stored delay is one second.
+        QVERIFY(m_delegate->isAutoClosePending());
+        QTRY_COMPARE_WITH_TIMEOUT(m_quits, QList<int>{0}, 5000);
+        return;
+    }
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QTest::qWait(1500);
+    QVERIFY(m_quits.isEmpty());
+    if (newEntry)
+        QVERIFY(m_delegate->windowsController()->isSystemItemsPanelVisible());
+}
+
+void tst_TQAppDelegateWindows::cancellingTheDisableConfirmationKeepsDawnlyRegistered() {
+    QVERIFY(storeItem(QStringLiteral("Notes")));
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(QFile::exists(dawnlyEntry()));
+    const QByteArray before = TQTestFiles::readFile(dawnlyEntry());
+
+    TQWindowsController* windows = m_delegate->windowsController();
+    windows->showWelcomeWindow();
+    QCheckBox* enable = windows->welcomeWindowController()->enableCheckBox();
+    QVERIFY(QTest::qWaitForWindowExposed(enable->window()));
+    QVERIFY(enable->isChecked());
+    m_runner->enqueue(1);
+    // On the box itself: the check box is wider than what it draws.
+    QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(8, enable->height() / 2));
+    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_runner->asked.first().message,
+             QStringLiteral("Disable Dawnly and add Notes to the autostart list?"));
+    QVERIFY(tq::userDefaults().enableDawnly());
+    QVERIFY(enable->isChecked());
+    m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    QCOMPARE(TQTestFiles::readFile(dawnlyEntry()), before);
+    QVERIFY(!QFile::exists(autostartFolder() + QStringLiteral("/notes.desktop")));
+}
+
+// The user disables Dawnly while a reading pass is on its way: the pass must not register Dawnly again
+// and the removal must not be dropped.
+void tst_TQAppDelegateWindows::disablingWinsOverAReadingInFlight() {
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QTRY_COMPARE(finished.size(), 1);
+    QFile::remove(dawnlyEntry());
+    m_delegate->applicationItemsHandler()->checkForItemsRequiringUserAttention();
+    tq::userDefaults().setEnableDawnly(false);
+    m_delegate->handleDawnlyEnabledDisabledStatus();
+    m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    QVERIFY(!QFile::exists(dawnlyEntry()) || TQTestFiles::readFile(dawnlyEntry()).contains("Hidden=true"));
+}
+
+void tst_TQAppDelegateWindows::errorsAreListedNewestFirstAndCleared() {
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    launch();
+    TQError first =
+        TQError::errorWithCode(TQError::OpenItemFailed, QStringLiteral("Notes could not be opened."),
+                               QStringLiteral("No such file or directory"));
+    first.setOSStatus(2);
+    const TQError second = TQError::errorWithCode(TQError::OpenItemFailed,
+                                                  QStringLiteral("Mail could not be opened."), QString());
+    m_delegate->updateApplicationErrorsWithError(first);
+    m_delegate->updateApplicationErrorsWithError(second);
+    QCOMPARE(m_delegate->applicationErrors(), (QList<TQError>{second, first}));
+    QCOMPARE(m_delegate->badgeCount(), 2u);
+    TQWindowsController* windows = m_delegate->windowsController();
+    QListWidget* rows = windows->errorsWindowController()->errorsList();
+    QCOMPARE(rows->count(), 2);
+    QCOMPARE(rows->item(0)->text(), QStringLiteral("Mail could not be opened."));
+    QCOMPARE(rows->item(1)->text(), QStringLiteral("No such file or directory (2)"));
+    QAction* clear = windows->findMainMenuItemAssociatedWithAction(TQActionNames::ClearErrors);
+    windows->actionRouter()->validateActions();
+    QVERIFY(clear->isEnabled());
+    clear->trigger();
+    QVERIFY(m_delegate->applicationErrors().isEmpty());
+    QCOMPARE(m_delegate->badgeCount(), 0u);
+    windows->actionRouter()->validateActions();
+    QVERIFY(!clear->isEnabled());
+}
+
+void tst_TQAppDelegateWindows::badgeCountReachesTheSessionBus() {
+    if (!QDBusConnection::sessionBus().isConnected())
+        QFAIL("This test runs on a private session bus (run-isolated --dbus).");
+    BadgeListener dock;
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    launch();
+    m_delegate->updateApplicationItemsRequiringUserAttention(3);
+    m_delegate->updateApplicationErrorsWithError(
+        TQError::errorWithCode(TQError::OpenItemFailed, QStringLiteral("x")));
+    QTRY_VERIFY(!dock.updates.isEmpty() &&
+                dock.updates.last().value(QStringLiteral("count")).toLongLong() == 4);
+    QCOMPARE(dock.updates.last().value(QStringLiteral("count-visible")).toBool(), true);
+    QCOMPARE(dock.uris.last(), QStringLiteral("application://org.dawnly.Dawnly.desktop"));
+    m_delegate->clearErrors();
+    QTRY_COMPARE(dock.updates.last().value(QStringLiteral("count")).toLongLong(), 0);
+    QCOMPARE(dock.updates.last().value(QStringLiteral("count-visible")).toBool(), false);
+}
+
+void tst_TQAppDelegateWindows::forbiddenReadingStillEndsTheLoginWork() {
+    QVERIFY(storeItem(QStringLiteral("Notes")));
+    tq::serviceProvider()->setDebuggingOptions(
+        DebuggingOptions({{DebuggingOptions::PreventReadingSystemItems, true}}));
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(m_delegate->isAutoClosePending());
+}
+
+// After a termination signal a failed save is logged and Dawnly quits anyway; asked from the menu, a
+// failed save keeps it running so that nothing is lost.
+void tst_TQAppDelegateWindows::failedSaveAfterATerminationSignalStillQuits() {
+    DBLoginItem* item = storeItem(QStringLiteral("Notes"));
+    QVERIFY(item);
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    launch();
+    // A change not saved yet, and a store file that is gone.
+    item->setDisplayName(QStringLiteral("Renamed"));
+    const QString path = m_store->storePath();
+    QVERIFY(QFile::remove(path));
+    m_runner->enqueue(0);
+    m_delegate->terminate(TQAppDelegate::Termination::UserQuit);
+    QVERIFY(m_quits.isEmpty());
+    // The failed save reaches the errors list and the user.
+    QTRY_COMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_delegate->applicationErrors().size(), 1);
+    m_delegate->terminate(TQAppDelegate::Termination::Signal);
+    QCOMPARE(m_quits, QList<int>{1});
+    // What the event loop's end does next; it also stands the watchdog down.
+    m_delegate->invalidate();
+}
+
+int main(int argc, char** argv) {
+    TQApplication app(argc, argv);
+    tst_TQAppDelegateWindows test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_TQAppDelegateWindows.moc"
