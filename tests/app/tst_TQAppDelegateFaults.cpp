@@ -11,6 +11,7 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopEntry.h"
+#include "system/TQWriterLock.h"
 
 #include <csignal>
 
@@ -28,6 +29,9 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void terminationDuringALoginRunLeavesEverythingWhole();
+    void unusableStoreEndsWithStatusOne_data();
+    void unusableStoreEndsWithStatusOne();
+    void terminationWhileWaitingForTheWriterLockOpensNothing();
 
 private:
     QList<qint64> m_children;
@@ -111,6 +115,71 @@ void tst_TQAppDelegateFaults::terminationDuringALoginRunLeavesEverythingWhole() 
         QVERIFY2(TQDesktopEntry::fromData(TQTestFiles::readFile(folder.filePath(name))).has_value(),
                  qPrintable(name));
     }
+}
+
+void tst_TQAppDelegateFaults::unusableStoreEndsWithStatusOne_data() {
+    QTest::addColumn<bool>("folderIsAFile");
+    QTest::newRow("store file that is not a store") << false;
+    QTest::newRow("support folder that cannot be made") << true;
+}
+
+// The fatal path: without a display nobody could answer the alert, so the log says it and the process
+// ends with status 1, touching nothing.
+void tst_TQAppDelegateFaults::unusableStoreEndsWithStatusOne() {
+    QFETCH(bool, folderIsAFile);
+    const QString dataHome = TQTestFiles::root() + QStringLiteral("/unusable-data-%1").arg(folderIsAFile);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+    const QByteArray damaged = QByteArray("not a store, but a user's file\n").repeated(64);
+    const QString store = dataHome + QStringLiteral("/Dawnly/Dawnly.data");
+    if (folderIsAFile)
+        QVERIFY(TQTestFiles::writeFile(dataHome, "a file where the data folder should be"));
+    else
+        QVERIFY(TQTestFiles::writeFile(store, damaged));
+    QProcess dawnly;
+    dawnly.setProcessEnvironment(environment);
+    dawnly.setProcessChannelMode(QProcess::ForwardedChannels);
+    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {});
+    QVERIFY(dawnly.waitForFinished(30000));
+    QCOMPARE(dawnly.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(dawnly.exitCode(), 1);
+    if (!folderIsAFile)
+        QCOMPARE(TQTestFiles::readFile(store), damaged);
+}
+
+// Another Dawnly process holds the writer lock: the application waits without freezing, a termination
+// signal during the wait ends it at once, and no item opens.
+void tst_TQAppDelegateFaults::terminationWhileWaitingForTheWriterLockOpensNothing() {
+    {
+        auto provider = std::make_shared<TQDatabaseProvider>(tq::serviceProvider());
+        TQModelController* model = TQModelController::sharedTQModelController();
+        model->setDatabaseProvider(provider);
+        const TQSystemItemValues values{QStringLiteral("Waiting"), recorderEntry(QStringLiteral("Waiting")),
+                                        0};
+        QVERIFY(model->applicationGroupController()->createItemWithSystemItem(&values));
+        QVERIFY(provider->save());
+        model->setDatabaseProvider(nullptr);
+    }
+    tq::userDefaults().setEnableDawnly(true);
+    tq::userDefaults().setPerformExecuteAtStartup(true);
+    tq::userDefaults().synchronize();
+    const QString before = QDir(records()).entryList(QDir::Files).join(QLatin1Char(','));
+    TQWriterLock command(tq::serviceProvider()->applicationSupportFolder());
+    QVERIFY(command.tryLock());
+
+    QProcess dawnly;
+    dawnly.setProcessChannelMode(QProcess::ForwardedChannels);
+    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {});
+    QVERIFY(dawnly.waitForStarted());
+    // Long enough to be waiting for the lock, far from the end of the wait.
+    QTest::qWait(1500);
+    QCOMPARE(dawnly.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(dawnly.processId()), SIGTERM), 0);
+    // A session manager kills after 5 s; the old frozen wait took up to 10 s.
+    QVERIFY(dawnly.waitForFinished(4000));
+    QCOMPARE(dawnly.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(dawnly.exitCode(), 0);
+    QCOMPARE(QDir(records()).entryList(QDir::Files).join(QLatin1Char(',')), before);
 }
 
 QTEST_GUILESS_MAIN(tst_TQAppDelegateFaults)
