@@ -3,12 +3,14 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
 #include "model/TQModelTypes.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQDialogs.h"
 
 #include <QAction>
 #include <QListWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQItemsListViewController)
@@ -23,11 +25,23 @@ QString modeText(const DBLoginItem* item) {
     return QString();
 }
 
+QString conditionsText(const DBLoginItem* item) {
+    QStringList names;
+    for (const DBStartupCondition* condition : item->startupConditions())
+        names.append(condition->displayName());
+    names.sort(Qt::CaseInsensitive);
+    return names.isEmpty() ? QString()
+                           : TQItemsListViewController::tr("when %1").arg(names.join(QStringLiteral(", ")));
+}
+
 QString rowText(const DBLoginItem* item) {
     QStringList notes;
     const QString mode = modeText(item);
     if (!mode.isEmpty())
         notes.append(mode);
+    const QString conditions = conditionsText(item);
+    if (!conditions.isEmpty())
+        notes.append(conditions);
     if (item->isMissing())
         notes.append(TQItemsListViewController::tr("file missing"));
     if (notes.isEmpty())
@@ -48,6 +62,7 @@ TQItemsListViewController::TQItemsListViewController(TQWindowControllerBase* win
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setAlternatingRowColors(true);
     m_list->setUniformItemSizes(true);
+    m_list->setFrameShape(QFrame::NoFrame);
     layout->addWidget(m_list);
     setView(view);
     setKeyViews(m_list, m_list);
@@ -68,6 +83,12 @@ void TQItemsListViewController::reloadItems(const QList<DBLoginItem*>& items) {
     for (DBLoginItem* item : items) {
         auto* row = new QListWidgetItem(rowText(item), m_list);
         row->setToolTip(item->fullPath());
+        const QStyle* style = m_list->style();
+        row->setIcon(item->isMissing() ? QIcon::fromTheme(QStringLiteral("dialog-warning"),
+                                                          style->standardIcon(QStyle::SP_MessageBoxWarning))
+                                       : QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                                                          style->standardIcon(QStyle::SP_FileIcon)));
+        row->setSizeHint(QSize(0, m_list->fontMetrics().height() + 14));
         row->setSelected(selected.contains(item));
     }
     Q_EMIT selectionChanged();

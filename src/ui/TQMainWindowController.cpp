@@ -159,6 +159,10 @@ QList<DBLoginItem*> TQMainWindowController::selectedItems() const {
 void TQMainWindowController::reloadItems() {
     const QList<DBLoginItem*> items = applicationItems();
     m_listController->reloadItems(items);
+    if (m_status->text().isEmpty() || m_status->property("counting").toBool()) {
+        m_status->setText(items.size() == 1 ? tr("1 login item") : tr("%1 login items").arg(items.size()));
+        m_status->setProperty("counting", true);
+    }
     if (items.isEmpty())
         changeContentViewAndActivate(m_emptyController);
     else
@@ -206,11 +210,13 @@ void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationIte
                                                                 const TQObjectID& itemID,
                                                                 const QString& displayName) {
     m_status->setText(tr("Opening %1…").arg(displayName));
+    m_status->setProperty("counting", false);
     TQWindowControllerBase::itemsHandlerWillStartExecutingItem(handler, itemID, displayName);
 }
 
 void TQMainWindowController::itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler) {
     m_status->setText(tr("Login items opened."));
+    m_status->setProperty("counting", false);
     TQWindowControllerBase::itemsHandlerDidEndExecution(handler);
 }
 
@@ -219,6 +225,7 @@ void TQMainWindowController::itemsHandlerFailedExecutingItem(TQApplicationItemsH
                                                              const QString& displayName,
                                                              const TQError& error) {
     m_status->setText(tr("%1 could not be opened.").arg(displayName));
+    m_status->setProperty("counting", false);
     TQWindowControllerBase::itemsHandlerFailedExecutingItem(handler, itemID, displayName, error);
 }
 
