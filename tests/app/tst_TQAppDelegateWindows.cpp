@@ -320,12 +320,17 @@ void tst_TQAppDelegateWindows::badgeCountReachesTheSessionBus() {
     m_delegate->updateApplicationItemsRequiringUserAttention(3);
     m_delegate->updateApplicationErrorsWithError(
         TQError::errorWithCode(TQError::OpenItemFailed, QStringLiteral("x")));
-    QTRY_VERIFY(!dock.updates.isEmpty() &&
-                dock.updates.last().value(QStringLiteral("count")).toLongLong() == 4);
+    // The dock's match rule reaches the bus a little later than its connection; until the dock has heard
+    // an update, the count is sent again.
+    const auto heard = [&dock](qint64 count) {
+        return !dock.updates.isEmpty() &&
+               dock.updates.last().value(QStringLiteral("count")).toLongLong() == count;
+    };
+    QTRY_VERIFY((m_delegate->requestUserAttentionWithCurrentIssues(), heard(4)));
     QCOMPARE(dock.updates.last().value(QStringLiteral("count-visible")).toBool(), true);
     QCOMPARE(dock.uris.last(), QStringLiteral("application://org.dawnly.Dawnly.desktop"));
     m_delegate->clearErrors();
-    QTRY_COMPARE(dock.updates.last().value(QStringLiteral("count")).toLongLong(), 0);
+    QTRY_VERIFY(heard(0));
     QCOMPARE(dock.updates.last().value(QStringLiteral("count-visible")).toBool(), false);
 }
 
