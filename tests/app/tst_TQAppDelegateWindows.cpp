@@ -316,7 +316,10 @@ void tst_TQAppDelegateWindows::badgeCountReachesTheSessionBus() {
         QFAIL("This test runs on a private session bus (run-isolated --dbus).");
     BadgeListener dock;
     tq::userDefaults().setPerformExecuteAtStartup(false);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
     launch();
+    // The first reading pass replaces the attention count; it must be over before the test sets its own.
+    QTRY_COMPARE(finished.size(), 1);
     m_delegate->updateApplicationItemsRequiringUserAttention(3);
     m_delegate->updateApplicationErrorsWithError(
         TQError::errorWithCode(TQError::OpenItemFailed, QStringLiteral("x")));
