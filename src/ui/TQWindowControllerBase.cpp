@@ -12,7 +12,7 @@ TQ_DEFINE_LOGGER(TQWindowControllerBase)
 
 namespace {
 
-QString className(const QObject* object) {
+QString windowClassName(const QObject* object) {
     return object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("none");
 }
 
@@ -90,7 +90,7 @@ bool TQWindowControllerBase::eventFilter(QObject* watched, QEvent* event) {
 void TQWindowControllerBase::changeContentViewAndActivate(TQViewControllerBase* controller) {
     if (controller == m_activeViewController)
         return;
-    TQ_LOG_VERBOSE(QStringLiteral("Changing content view to %1...").arg(className(controller)));
+    TQ_LOG_VERBOSE(QStringLiteral("Changing content view to %1...").arg(windowClassName(controller)));
     const int animation = animationForChangingContentFrom(m_activeViewController, controller);
     TQViewHandler::replaceContentView(contentView(), controller, animation);
     setActiveViewController(controller);
@@ -103,7 +103,7 @@ int TQWindowControllerBase::animationForChangingContentFrom(TQViewControllerBase
 void TQWindowControllerBase::setActiveViewController(TQViewControllerBase* controller) {
     if (controller == m_activeViewController)
         return;
-    TQ_LOG_DEBUG(QStringLiteral("Changing active view controller to %1...").arg(className(controller)));
+    TQ_LOG_DEBUG(QStringLiteral("Changing active view controller to %1...").arg(windowClassName(controller)));
     if (TQViewControllerBase* old = m_activeViewController) {
         old->controllerDidResignActive();
         m_viewControllers.removeAll(old);

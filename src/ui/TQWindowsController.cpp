@@ -21,7 +21,7 @@ TQ_DEFINE_LOGGER(TQWindowsController)
 
 namespace {
 
-QString count(qsizetype n) {
+QString itemCount(qsizetype n) {
     return QString::number(n);
 }
 
@@ -269,7 +269,7 @@ void TQWindowsController::toggleErrorsPanel() {
 
 void TQWindowsController::updateItemsInspectorWithCurrentSelection() {
     const QList<DBLoginItem*> items = mainWindowController()->selectedItems();
-    TQ_LOG_DEBUG(QStringLiteral("Updating items inspector with %1 items...").arg(count(items.size())));
+    TQ_LOG_DEBUG(QStringLiteral("Updating items inspector with %1 items...").arg(itemCount(items.size())));
     itemsInspectorWindowController()->setRepresentedObjects(items);
 }
 
@@ -285,7 +285,7 @@ void TQWindowsController::itemsHandlerItemsRequireAttention(
     const std::optional<QList<TQSystemItem>>& ignored, const TQError& error) {
     TQ_LOG_VERBOSE(
         QStringLiteral("Handling items requiring user attention for %1 attention and %2 ignored items...")
-            .arg(count(attention ? attention->size() : 0), count(ignored ? ignored->size() : 0)));
+            .arg(itemCount(attention ? attention->size() : 0), itemCount(ignored ? ignored->size() : 0)));
     if (attention && !attention->isEmpty() && !m_systemItemsPanelVisible)
         toggleSystemItemsPanel();
     systemItemsWindowController()->itemsHandlerItemsRequireAttention(handler, attention, ignored, error);
@@ -293,7 +293,7 @@ void TQWindowsController::itemsHandlerItemsRequireAttention(
 
 void TQWindowsController::itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
                                                    const QList<DBLoginItem*>& items) {
-    TQ_LOG_VERBOSE(QStringLiteral("Handling items updated for %1 items...").arg(count(items.size())));
+    TQ_LOG_VERBOSE(QStringLiteral("Handling items updated for %1 items...").arg(itemCount(items.size())));
     mainWindowController()->itemsHandlerUpdatedItems(handler, items);
     if (m_preferencesWindowController)
         m_preferencesWindowController->itemsHandlerUpdatedItems(handler, items);
@@ -312,7 +312,7 @@ void TQWindowsController::itemsHandlerDidEndExecution(TQApplicationItemsHandler*
 void TQWindowsController::itemsHandlerExecutionFailedWithErrors(TQApplicationItemsHandler* handler,
                                                                 const QVariantList& failures) {
     TQ_LOG_VERBOSE(
-        QStringLiteral("Handling items execution failed for %1 items...").arg(count(failures.size())));
+        QStringLiteral("Handling items execution failed for %1 items...").arg(itemCount(failures.size())));
     mainWindowController()->itemsHandlerExecutionFailedWithErrors(handler, failures);
 }
 
