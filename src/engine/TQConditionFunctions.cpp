@@ -214,10 +214,11 @@ bool TQConditionFunctions::setScheduleRules(DBStartupCondition* condition, const
     TQ_LOG_INFO(QStringLiteral("Setting %1 schedule rules of condition %2...")
                     .arg(rules.size())
                     .arg(condition->displayName()));
-    TQUndoStep step(&TQStrings::undoActionNameForAddingSchedules, undoManager());
+    // One condition changes, so the step reads "Change Condition".
+    TQUndoStep step(&TQStrings::undoActionNameForChangingConditionsForItems, undoManager());
     condition->setConditionTypeValue(TQConditionTypeScheduled);
     applyRules(condition, rules);
-    step.setCount(rules.size());
+    step.setCount(1);
     return true;
 }
 
