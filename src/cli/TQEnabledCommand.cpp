@@ -34,8 +34,9 @@ int TQEnabledCommand::run(TQCommandSession& session, const QCommandLineParser&) 
     TQError error;
     bool done = m_enable ? status.enableDawnly(&error) : status.disableDawnly(&error);
     handler->waitUntilOperationsAreFinished();
+    qsizetype waiting = 0;
     if (m_enable && done)
-        handler->itemsRequiringUserAttention(&error);
+        waiting = handler->itemsRequiringUserAttention(&error).value_or(QList<TQSystemItem>()).size();
     done = done && error.isNull();
     if (session.isJson()) {
         QJsonArray errors;
@@ -44,11 +45,16 @@ int TQEnabledCommand::run(TQCommandSession& session, const QCommandLineParser&) 
                 errors.append(TQCommandErrorPresenter::text(each));
         session.printJson(QJsonObject{{QStringLiteral("enabled"), m_enable},
                                       {QStringLiteral("items"), qint64(count)},
+                                      {QStringLiteral("newEntries"), qint64(waiting)},
                                       {QStringLiteral("errors"), errors}});
     } else if (done) {
         session.out() << (m_enable ? tr("Dawnly is enabled: it opens its items from the next login on.")
                                    : tr("Dawnly is disabled: the session starts its items again."))
                       << Qt::endl;
+        if (waiting > 0)
+            session.out()
+                << tr("Autostart entries waiting for your decision: %1 (see \"dawnly system\").").arg(waiting)
+                << Qt::endl;
     }
     if (!error.isNull())
         session.fail(Failure, error);

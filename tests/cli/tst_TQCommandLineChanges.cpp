@@ -487,6 +487,9 @@ void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
     const Result enabled = dawnly({QStringLiteral("enable")});
     QCOMPARE(enabled.status, 0);
     QVERIFY2(enabled.out.contains(QLatin1String("Dawnly is enabled")), qPrintable(enabled.out));
+    // The foreign entry is new to Dawnly and waits for a decision.
+    QVERIFY2(enabled.out.contains(QLatin1String("Autostart entries waiting for your decision: 1")),
+             qPrintable(enabled.out));
     const QByteArray own = TQTestFiles::readFile(autostart() + QStringLiteral("/dawnly.desktop"));
     QVERIFY2(own.contains("Exec="), own.constData());
     QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/First.desktop")).contains("Hidden=true"));
