@@ -27,14 +27,18 @@ void TQConditionArguments::addOptions(QCommandLineParser& parser) {
 QStringList TQConditionArguments::joinScheduleValues(const QStringList& arguments) {
     QStringList joined;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (arguments.at(i) == QLatin1String("--schedule") && i + 3 < arguments.size() &&
-            !arguments.at(i + 1).contains(QLatin1Char(' '))) {
-            joined.append(QStringLiteral("--schedule=%1 %2 %3")
-                              .arg(arguments.at(i + 1), arguments.at(i + 2), arguments.at(i + 3)));
-            i += 3;
-        } else {
+        // A value given as one argument ("mon-fri 09:00 17:00") is taken as it is.
+        if (arguments.at(i) != QLatin1String("--schedule") ||
+            arguments.value(i + 1).contains(QLatin1Char(' '))) {
             joined.append(arguments.at(i));
+            continue;
         }
+        // Fewer than three values are joined all the same, so the rule's own check names the mistake.
+        QStringList values;
+        while (values.size() < 3 && i + 1 < arguments.size() &&
+               !arguments.at(i + 1).startsWith(QLatin1String("--")))
+            values.append(arguments.at(++i));
+        joined.append(QStringLiteral("--schedule=") + values.join(QLatin1Char(' ')));
     }
     return joined;
 }

@@ -249,6 +249,13 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                              QStringLiteral("09:00"),
                                              QStringLiteral("24:00")}
                               << 2 << "\"24:00\" is no time";
+    QTest::newRow("two values of three") << QStringList{conditions,
+                                                        add,
+                                                        QStringLiteral("X"),
+                                                        schedule,
+                                                        QStringLiteral("mon"),
+                                                        QStringLiteral("09:00")}
+                                         << 2 << "--schedule takes three values";
     QTest::newRow("unknown key") << QStringList{conditions, add, QStringLiteral("X"), QStringLiteral("--key"),
                                                 QStringLiteral("meta")}
                                  << 2 << "\"meta\" is no modifier key";
