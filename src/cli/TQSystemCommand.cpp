@@ -215,16 +215,19 @@ int decide(TQCommandSession& session, const QCommandLineParser& parser, const QL
 } // namespace
 
 QString TQSystemCommand::summary() const {
-    return tr("Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly "
-              "starts, and new entries waiting for a decision. --import or --ignore decide for the named new "
-              "entries, --all imports every new entry.");
+    return tr(
+        "Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly "
+        "starts, and new entries waiting for a decision. --import or --ignore decide for the named new "
+        "entries, --all imports every valid new entry; invalid entries are shown with the reason and never "
+        "imported.");
 }
 
 void TQSystemCommand::addOptions(QCommandLineParser& parser) const {
     parser.addOption({Import, tr("Moves the named new entries into Dawnly's list.")});
     parser.addOption(
         {Ignore, tr("Leaves the named new entries to the session and stops asking about them.")});
-    parser.addOption({All, tr("Moves every new entry into Dawnly's list.")});
+    parser.addOption(
+        {All, tr("Moves every valid new entry into Dawnly's list and reports the invalid ones.")});
 }
 
 bool TQSystemCommand::changesStore(const QCommandLineParser& parser) const {
