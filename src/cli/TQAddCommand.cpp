@@ -92,7 +92,7 @@ int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     undoManager->endUndoGrouping();
     if (added && session.save()) {
         for (const QString& name : names)
-            session.out() << tr("added: %1").arg(name) << Qt::endl;
+            session.report(QStringLiteral("added"), tr("added: %1").arg(name), name);
         return Success;
     }
     undoManager->undo();

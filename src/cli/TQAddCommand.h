@@ -12,6 +12,7 @@ class TQAddCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("add"); }
     QString summary() const override;
+    bool acceptsJson() const override { return true; }
     QString parameters() const override { return QStringLiteral("PATH..."); }
     void addOptions(QCommandLineParser& parser) const override;
     bool changesStore(const QCommandLineParser& parser) const override;

@@ -69,14 +69,16 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
         if (session.isJson()) {
             QJsonObject object = TQItemDescriptions::itemObject(item, static_cast<int>(i + 1));
             object.insert(QStringLiteral("opens"), opens);
-            object.insert(QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason));
+            object.insert(QStringLiteral("reason"),
+                          TQItemDescriptions::refusalCode(refusal.reason, item->isMissing()));
             if (refusal.reason == TQExecutionRefusal::Condition)
                 object.insert(QStringLiteral("condition"), refusal.conditionName);
             array.append(object);
             continue;
         }
         const QString verdict =
-            refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal)) : tr("open");
+            refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal, item->isMissing()))
+                    : tr("open");
         session.out() << QStringLiteral("%1  %2  %3")
                              .arg(static_cast<int>(i + 1), 3)
                              .arg(item->niceDisplayName(), -width)

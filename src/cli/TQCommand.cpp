@@ -1,5 +1,10 @@
 #include "cli/TQCommand.h"
 
+#include "cli/TQCommandSession.h"
+#include "cli/TQItemSelector.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+
 void TQCommand::addOptions(QCommandLineParser&) const {}
 
 bool TQCommand::changesStore(const QCommandLineParser&) const {
@@ -21,4 +26,21 @@ QString TQCommand::mutuallyExclusive(const QCommandLineParser& parser, const QSt
     if (given.size() > 1)
         return tr("Options %1 cannot be combined.").arg(given.join(QStringLiteral(", ")));
     return {};
+}
+
+std::optional<QList<DBLoginItem*>> TQCommand::namedItems(TQCommandSession& session, bool ignored,
+                                                         const QStringList& arguments, int* status) {
+    TQModelController* model = TQModelController::sharedTQModelController();
+    const std::shared_ptr<TQLoginItemsController> group =
+        ignored ? model->ignoreGroupController() : model->applicationGroupController();
+    const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
+    if (!items) {
+        *status = session.fail(Failure, tr("Could not read the items from the store."));
+        return std::nullopt;
+    }
+    QString problem;
+    std::optional<QList<DBLoginItem*>> selected = TQItemSelector::items(*items, arguments, &problem);
+    if (!selected)
+        *status = session.fail(UsageError, problem);
+    return selected;
 }

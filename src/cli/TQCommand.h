@@ -2,8 +2,12 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
+#include <optional>
+
+class DBLoginItem;
 class TQCommandSession;
 
 // One command of the command line: its options, the check of its arguments and its work.
@@ -21,6 +25,8 @@ public:
     virtual QString parameters() const { return {}; }
     virtual bool acceptsJson() const { return false; }
     virtual void addOptions(QCommandLineParser& parser) const;
+    // The arguments as the parser is to read them; an option that takes several values joins them here.
+    virtual QStringList normalizedArguments(const QStringList& arguments) const { return arguments; }
     // Whether this invocation may change the store; the writer lock is taken before it runs.
     virtual bool changesStore(const QCommandLineParser& parser) const;
     // The arguments' mistakes found before anything is opened; empty when there are none.
@@ -29,4 +35,8 @@ public:
 
 protected:
     static QString mutuallyExclusive(const QCommandLineParser& parser, const QStringList& options);
+    // The items of the application group (or the ignore group) that `arguments` name, by position or
+    // name; none after an error was written, with its exit status in `status`.
+    static std::optional<QList<DBLoginItem*>> namedItems(TQCommandSession& session, bool ignored,
+                                                         const QStringList& arguments, int* status);
 };

@@ -1,5 +1,17 @@
 #include "cli/TQCommandErrorPresenter.h"
 
+#include <QRegularExpression>
+
+namespace {
+
+// The store's names of objects ("<LoginItem dawnly-store://…>") mean nothing to a user.
+QString withoutStoreNames(QString text) {
+    static const QRegularExpression storeName(QStringLiteral("\\s*\\(?<\\w+ dawnly-store://[^>]*>\\)?"));
+    return text.remove(storeName);
+}
+
+} // namespace
+
 TQCommandErrorPresenter::TQCommandErrorPresenter(QTextStream& stream, QString prefix)
     : m_stream(stream)
     , m_prefix(std::move(prefix)) {}
@@ -10,9 +22,9 @@ void TQCommandErrorPresenter::presentError(const TQError& error) {
 }
 
 QString TQCommandErrorPresenter::text(const TQError& error) {
-    QString result = error.localizedDescription();
-    if (!error.localizedFailureReason().isEmpty())
-        result += QStringLiteral(" (%1)").arg(error.localizedFailureReason());
+    QString result = withoutStoreNames(error.localizedDescription());
+    if (const QString reason = withoutStoreNames(error.localizedFailureReason()); !reason.isEmpty())
+        result += QStringLiteral(" (%1)").arg(reason);
     for (const TQError& detail : error.detailedErrors())
         result += QStringLiteral("\n  ") + text(detail);
     return result;

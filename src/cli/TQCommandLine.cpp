@@ -4,10 +4,15 @@
 #include "cli/TQCheckCommand.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQConditionsCommand.h"
+#include "cli/TQEnabledCommand.h"
+#include "cli/TQItemCommand.h"
 #include "cli/TQListCommand.h"
+#include "cli/TQMoveCommand.h"
 #include "cli/TQRemoveCommand.h"
 #include "cli/TQRunCommand.h"
 #include "cli/TQSystemCommand.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -16,6 +21,38 @@ const QString Json = QStringLiteral("json");
 
 bool isHelp(const QString& argument) {
     return argument == QLatin1String("--help") || argument == QLatin1String("-h") || argument == Help;
+}
+
+// Words of `text` in lines of at most `width` characters.
+QString wrapped(const QString& text, qsizetype width) {
+    QString result;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            result += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            result += QLatin1Char(' ');
+            ++lineLength;
+        }
+        result += word;
+        lineLength += word.size();
+    }
+    return result;
+}
+
+// The command's help: its usage line, what it does and its options, once each.
+QString commandHelp(const TQCommand& command, const QCommandLineParser& parser) {
+    const QString generated = parser.helpText();
+    const qsizetype options = generated.indexOf(QLatin1String("Options:"));
+    const qsizetype arguments = generated.indexOf(QLatin1String("\nArguments:"));
+    QString text = QStringLiteral("Usage: dawnly %1 [OPTIONS]").arg(command.name());
+    if (!command.parameters().isEmpty())
+        text += QLatin1Char(' ') + command.parameters();
+    text += QStringLiteral("\n\n") + wrapped(command.summary(), 79) + QStringLiteral("\n\n");
+    if (options >= 0)
+        text += generated.mid(options, arguments < 0 ? -1 : arguments - options + 1);
+    return text;
 }
 
 bool isVersion(const QString& argument) {
@@ -30,8 +67,14 @@ TQCommandLine::TQCommandLine() {
     m_commands.push_back(std::make_unique<TQListCommand>());
     m_commands.push_back(std::make_unique<TQAddCommand>());
     m_commands.push_back(std::make_unique<TQRemoveCommand>());
+    m_commands.push_back(std::make_unique<TQItemCommand>());
     m_commands.push_back(std::make_unique<TQConditionsCommand>());
+    m_commands.push_back(std::make_unique<TQMoveCommand>(TQMoveCommand::Release));
+    m_commands.push_back(std::make_unique<TQMoveCommand>(TQMoveCommand::Ignore));
+    m_commands.push_back(std::make_unique<TQMoveCommand>(TQMoveCommand::Unignore));
     m_commands.push_back(std::make_unique<TQSystemCommand>());
+    m_commands.push_back(std::make_unique<TQEnabledCommand>(true));
+    m_commands.push_back(std::make_unique<TQEnabledCommand>(false));
 }
 
 TQCommandLine::~TQCommandLine() = default;
@@ -58,7 +101,7 @@ QString TQCommandLine::usage() const {
     for (const std::unique_ptr<TQCommand>& command : m_commands)
         text += QStringLiteral("  %1  %2\n")
                     .arg(command->name(), -10)
-                    .arg(command->summary().section(QLatin1Char('.'), 0, 0));
+                    .arg(command->summary().section(QRegularExpression(QStringLiteral("[.:;]")), 0, 0));
     text += tr(
         "\n\"dawnly COMMAND --help\" describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.\n");
     return text;
@@ -100,13 +143,13 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
         parser.addOption({Json, tr("Writes JSON for programs instead of text.")});
     command.addOptions(parser);
     const QString prefix = QStringLiteral("dawnly %1: ").arg(command.name());
-    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + arguments)) {
+    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + command.normalizedArguments(arguments))) {
         err << prefix << parser.errorText() << Qt::endl
             << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
         return TQCommand::UsageError;
     }
     if (parser.isSet(Help)) {
-        out << parser.helpText();
+        out << commandHelp(command, parser);
         return TQCommand::Success;
     }
     if (const QString error = command.usageError(parser); !error.isEmpty()) {
@@ -118,5 +161,7 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
         return TQCommand::Failure;
     if (!session.openStore())
         return TQCommand::Failure;
-    return command.run(session, parser);
+    const int status = command.run(session, parser);
+    session.printReport();
+    return status;
 }

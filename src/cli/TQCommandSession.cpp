@@ -56,6 +56,22 @@ void TQCommandSession::printJson(const QJsonValue& value) {
     m_out.flush();
 }
 
+void TQCommandSession::report(const QString& key, const QString& line, const QJsonValue& value) {
+    if (!m_json) {
+        m_out << line << Qt::endl;
+        return;
+    }
+    QJsonArray array = m_report.value(key).toArray();
+    array.append(value);
+    m_report.insert(key, array);
+}
+
+void TQCommandSession::printReport() {
+    if (m_json && !m_report.isEmpty())
+        printJson(m_report);
+    m_report = {};
+}
+
 int TQCommandSession::fail(int status, const QString& message) {
     m_out.flush();
     m_err << prefix() << message << Qt::endl;

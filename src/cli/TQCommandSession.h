@@ -3,6 +3,7 @@
 #include "core/TQError.h"
 #include "model/TQDatabaseProviderDelegate.h"
 
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QTextStream>
@@ -28,6 +29,11 @@ public:
     QTextStream& err() { return m_err; }
     bool isJson() const { return m_json; }
     void printJson(const QJsonValue& value);
+    // One thing a command did: `line` on standard output as text, or `value` appended to the array
+    // `key` of the JSON object that printReport() writes.
+    void report(const QString& key, const QString& line, const QJsonValue& value);
+    // Writes the JSON object of what was reported, if anything was and the output is JSON.
+    void printReport();
     // Writes "dawnly COMMAND: message" on standard error and returns `status`.
     int fail(int status, const QString& message);
     int fail(int status, const TQError& error);
@@ -58,6 +64,7 @@ private:
     QTextStream& m_out;
     QTextStream& m_err;
     bool m_json;
+    QJsonObject m_report;
     TQError m_storeError;
     std::unique_ptr<TQWriterLock> m_lock;
     std::shared_ptr<TQCommandErrorPresenter> m_presenter;

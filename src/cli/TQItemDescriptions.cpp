@@ -90,7 +90,10 @@ QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWi
     return line;
 }
 
-QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason) {
+QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason, bool missing) {
+    // An item of unknown type whose file is gone is missing rather than strange.
+    if (reason == TQExecutionRefusal::UnknownType && missing)
+        return QStringLiteral("missing");
     switch (reason) {
     case TQExecutionRefusal::None:
         return {};
@@ -108,7 +111,9 @@ QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason) {
     return QStringLiteral("refused");
 }
 
-QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal) {
+QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool missing) {
+    if (refusal.reason == TQExecutionRefusal::UnknownType && missing)
+        return tr("file missing");
     switch (refusal.reason) {
     case TQExecutionRefusal::None:
         return {};
@@ -129,7 +134,7 @@ QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal) {
 // The modifier keys by the names a Linux keyboard gives them; an unknown combination reads as Alt, as the
 // keyboard check treats it.
 QString TQItemDescriptions::keyName(qint32 combination) {
-    static const char* const names[] = {"Control", "Alt", "Shift", "Super"};
+    static const char* const names[] = {"Ctrl", "Alt", "Shift", "Super"};
     if (combination < TQHotkeyCombinationControl || combination > TQHotkeyCombinationCommand)
         combination = TQHotkeyCombinationOption;
     return QString::fromLatin1(names[combination]);

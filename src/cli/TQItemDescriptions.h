@@ -28,8 +28,9 @@ public:
     static QString itemLine(DBLoginItem* item, int position, int nameWidth);
     static int nameWidth(const QList<DBLoginItem*>& items);
 
-    static QString refusalCode(TQExecutionRefusal::Reason reason);
-    static QString refusalText(const TQExecutionRefusal& refusal);
+    // `missing`: the item's file is gone.
+    static QString refusalCode(TQExecutionRefusal::Reason reason, bool missing = false);
+    static QString refusalText(const TQExecutionRefusal& refusal, bool missing = false);
 
     static QString keyName(qint32 combination);
     static QString conditionTypeName(const DBStartupCondition* condition);

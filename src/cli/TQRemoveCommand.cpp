@@ -1,12 +1,9 @@
 #include "cli/TQRemoveCommand.h"
 
 #include "cli/TQCommandSession.h"
-#include "cli/TQItemSelector.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
-#include "model/TQLoginItemsController.h"
-#include "model/TQModelController.h"
 
 QString TQRemoveCommand::summary() const {
     return tr("Removes items from the list, named by position (as `dawnly list` shows it) or by name.");
@@ -23,16 +20,11 @@ QString TQRemoveCommand::usageError(const QCommandLineParser& parser) const {
 }
 
 int TQRemoveCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
-    const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
-    if (!items)
-        return session.fail(Failure, tr("Could not read the items from the store."));
-    QString problem;
+    int status = Success;
     const std::optional<QList<DBLoginItem*>> selected =
-        TQItemSelector::items(*items, parser.positionalArguments(), &problem);
+        namedItems(session, false, parser.positionalArguments(), &status);
     if (!selected)
-        return session.fail(UsageError, problem);
+        return status;
     QStringList names;
     for (const DBLoginItem* item : *selected)
         names.append(item->niceDisplayName());
@@ -41,6 +33,6 @@ int TQRemoveCommand::run(TQCommandSession& session, const QCommandLineParser& pa
         session.presentedErrorCount() > errorsBefore || !session.save())
         return session.fail(Failure, tr("The items were not removed."));
     for (const QString& name : std::as_const(names))
-        session.out() << tr("removed: %1").arg(name) << Qt::endl;
+        session.report(QStringLiteral("removed"), tr("removed: %1").arg(name), name);
     return Success;
 }

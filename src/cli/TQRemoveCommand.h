@@ -9,6 +9,7 @@ class TQRemoveCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("remove"); }
     QString summary() const override;
+    bool acceptsJson() const override { return true; }
     QString parameters() const override { return QStringLiteral("ITEM..."); }
     bool changesStore(const QCommandLineParser& parser) const override;
     QString usageError(const QCommandLineParser& parser) const override;

@@ -14,6 +14,8 @@
 #include "store/TQObjectID.h"
 
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QObject>
 
 using namespace TQItemsNotifications;
@@ -29,6 +31,14 @@ public:
             m_positions.insert(items.at(i)->objectID(), static_cast<int>(i + 1));
     }
 
+    // Which items' files are gone, read before the run so that the run does not wait for it.
+    void noteMissing(const QList<DBLoginItem*>& items) {
+        for (const DBLoginItem* item : items) {
+            if (item->isMissing())
+                m_missingIDs.insert(item->objectID());
+        }
+    }
+
     // The names' column width, from each item's kind (read from its file); done once the run has started,
     // so that it does not delay the first item, and before the first line is printed.
     void measureNames(const QList<DBLoginItem*>& items) { m_width = TQItemDescriptions::nameWidth(items); }
@@ -39,21 +49,30 @@ public:
             const TQExecutionRefusal refusal{
                 static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(ReasonKey).toInt()),
                 n.userInfo.value(ConditionNameKey).toString()};
-            print(n, TQRunCommand::tr("skipped: %1").arg(TQItemDescriptions::refusalText(refusal)));
+            const bool missing = m_missingIDs.contains(itemID(n));
+            QJsonObject details{
+                {QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason, missing)}};
+            if (refusal.reason == TQExecutionRefusal::Condition)
+                details.insert(QStringLiteral("condition"), refusal.conditionName);
+            print(n, QStringLiteral("skipped"),
+                  TQRunCommand::tr("skipped: %1").arg(TQItemDescriptions::refusalText(refusal, missing)),
+                  details);
         });
         center->addObserver(this, ItemExecutionDidFail, sender, [this](const TQNotification& n) {
             ++m_failed;
             m_failedIDs.insert(itemID(n));
-            print(n, TQRunCommand::tr("failed: %1")
-                         .arg(TQCommandErrorPresenter::text(n.userInfo.value(ErrorKey).value<TQError>())));
+            const QString error = TQCommandErrorPresenter::text(n.userInfo.value(ErrorKey).value<TQError>());
+            print(n, QStringLiteral("failed"), TQRunCommand::tr("failed: %1").arg(error),
+                  {{QStringLiteral("error"), error}});
         });
         center->addObserver(this, ItemExecutionDidEnd, sender, [this](const TQNotification& n) {
             if (!m_failedIDs.contains(itemID(n)))
-                print(n, TQRunCommand::tr("started"));
+                print(n, QStringLiteral("started"), TQRunCommand::tr("started"), {});
         });
     }
 
     int failed() const { return m_failed; }
+    QJsonArray items() const { return m_items; }
 
     ~RunReport() override { tq::notificationCenter()->removeObserver(this); }
 
@@ -62,7 +81,14 @@ private:
         return n.userInfo.value(ItemIDKey).value<TQObjectID>();
     }
 
-    void print(const TQNotification& n, const QString& verdict) {
+    void print(const TQNotification& n, const QString& result, const QString& verdict, QJsonObject details) {
+        if (m_session.isJson()) {
+            details.insert(QStringLiteral("position"), m_positions.value(itemID(n)));
+            details.insert(QStringLiteral("name"), n.userInfo.value(ItemDisplayNameKey).toString());
+            details.insert(QStringLiteral("result"), result);
+            m_items.append(details);
+            return;
+        }
         m_session.out() << QStringLiteral("%1  %2  %3")
                                .arg(m_positions.value(itemID(n)), 3)
                                .arg(n.userInfo.value(ItemDisplayNameKey).toString(), -m_width)
@@ -73,6 +99,8 @@ private:
     TQCommandSession& m_session;
     QHash<TQObjectID, int> m_positions;
     QSet<TQObjectID> m_failedIDs;
+    QSet<TQObjectID> m_missingIDs;
+    QJsonArray m_items;
     int m_width = 0;
     int m_failed = 0;
 };
@@ -90,18 +118,24 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));
-    if (!tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems())
+    const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
+    if (!runAllowed && !session.isJson())
         session.out() << tr("The debugging options prevent the login run; nothing was opened.") << Qt::endl;
     // The run needs no autostart list: a handler without providers.
     TQApplicationItemsHandler handler;
     RunReport report(session, *items);
     report.observe(&handler);
-    if (!handler.startExecutingItems()) {
+    if (handler.startExecutingItems()) {
+        report.measureNames(*items);
+        report.noteMissing(*items);
+        handler.waitUntilOperationsAreFinished();
+        handler.invalidate();
+    } else if (!session.isJson()) {
         session.out() << tr("No items.") << Qt::endl;
-        return Success;
     }
-    report.measureNames(*items);
-    handler.waitUntilOperationsAreFinished();
-    handler.invalidate();
+    if (session.isJson())
+        session.printJson(QJsonObject{{QStringLiteral("runAllowed"), runAllowed},
+                                      {QStringLiteral("items"), report.items()},
+                                      {QStringLiteral("failed"), report.failed()}});
     return report.failed() > 0 ? Failure : Success;
 }

@@ -9,6 +9,7 @@ class TQRunCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("run"); }
     QString summary() const override;
+    bool acceptsJson() const override { return true; }
 
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;
 };

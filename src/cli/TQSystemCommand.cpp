@@ -40,7 +40,15 @@ public:
 struct Entry {
     TQSystemItem item;
     QString kind;
+    // Why an invalid entry is no application entry.
+    QString reason;
 };
+
+const QString Invalid = QStringLiteral("invalid");
+
+QString invalidText(const Entry& entry) {
+    return TQSystemCommand::tr("not a valid application entry: %1").arg(entry.reason);
+}
 
 QString kindText(const QString& kind) {
     if (kind == QLatin1String("dawnly"))
@@ -49,6 +57,8 @@ QString kindText(const QString& kind) {
         return TQSystemCommand::tr("ignored");
     if (kind == QLatin1String("started-by-dawnly"))
         return TQSystemCommand::tr("started by Dawnly");
+    if (kind == Invalid)
+        return TQSystemCommand::tr("invalid");
     return TQSystemCommand::tr("new");
 }
 
@@ -76,11 +86,15 @@ QStringList namesOfEntry(const TQSystemItem& item) {
 void print(TQCommandSession& session, const QList<Entry>& entries, bool registered) {
     if (session.isJson()) {
         QJsonArray array;
-        for (const Entry& entry : entries)
-            array.append(QJsonObject{{QStringLiteral("name"), entry.item.niceDisplayName()},
-                                     {QStringLiteral("file"), entryFile(entry.item)},
-                                     {QStringLiteral("path"), entry.item.fullPath()},
-                                     {QStringLiteral("class"), entry.kind}});
+        for (const Entry& entry : entries) {
+            QJsonObject object{{QStringLiteral("name"), entry.item.niceDisplayName()},
+                               {QStringLiteral("file"), entryFile(entry.item)},
+                               {QStringLiteral("path"), entry.item.fullPath()},
+                               {QStringLiteral("class"), entry.kind}};
+            if (entry.kind == Invalid)
+                object.insert(QStringLiteral("reason"), entry.reason);
+            array.append(object);
+        }
         session.printJson(QJsonObject{{QStringLiteral("dawnlyRegistered"), registered},
                                       {QStringLiteral("entries"), array}});
         return;
@@ -92,18 +106,28 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
     qsizetype width = 0;
     for (const Entry& entry : entries)
         width = std::max(width, entry.item.niceDisplayName().size());
-    for (const Entry& entry : entries)
-        session.out() << QStringLiteral("%1  %2  %3")
-                             .arg(kindText(entry.kind), -17)
-                             .arg(entry.item.niceDisplayName(),
-                                  -static_cast<int>(std::min<qsizetype>(width, 40)))
-                             .arg(entryFile(entry.item))
-                      << Qt::endl;
+    for (const Entry& entry : entries) {
+        QString line =
+            QStringLiteral("%1  %2  %3")
+                .arg(kindText(entry.kind), -17)
+                .arg(entry.item.niceDisplayName(), -static_cast<int>(std::min<qsizetype>(width, 40)))
+                .arg(entryFile(entry.item));
+        if (entry.kind == Invalid)
+            line += QStringLiteral("  ") + invalidText(entry);
+        session.out() << line << Qt::endl;
+    }
+}
+
+// An invalid entry as an item to ignore: it stands for its entry file, since it names no target.
+TQSystemItem ignorableItem(const TQSystemItem& item) {
+    TQSystemItem ignorable = item;
+    ignorable.setFullPath(QFile::decodeName(item.reference()));
+    return ignorable;
 }
 
 // The named new entries; none after an error was written.
 std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, const QStringList& names,
-                                                   const QList<Entry>& entries) {
+                                                   const QList<Entry>& entries, bool ignore, int* status) {
     QList<QStringList> namesOfEach;
     for (const Entry& entry : entries)
         namesOfEach.append(namesOfEntry(entry.item));
@@ -113,12 +137,23 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
         const std::optional<qsizetype> index =
             TQItemSelector::find(namesOfEach, name, TQSystemCommand::tr("entry"), &problem);
         if (!index) {
-            session.fail(TQCommand::UsageError, problem);
+            *status = session.fail(TQCommand::UsageError, problem);
             return std::nullopt;
         }
         const Entry& entry = entries.at(*index);
+        if (entry.kind == Invalid && !ignore) {
+            *status = session.fail(
+                TQCommand::Failure,
+                TQSystemCommand::tr("\"%1\" cannot be imported: %2.").arg(name, invalidText(entry)));
+            return std::nullopt;
+        }
+        if (entry.kind == Invalid) {
+            if (!chosen.contains(entry.item))
+                chosen.append(ignorableItem(entry.item));
+            continue;
+        }
         if (entry.kind != QLatin1String("new")) {
-            session.fail(
+            *status = session.fail(
                 TQCommand::UsageError,
                 TQSystemCommand::tr("\"%1\" is not a new entry: %2.").arg(name, kindText(entry.kind)));
             return std::nullopt;
@@ -129,50 +164,70 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
     return chosen;
 }
 
+// With --all, the invalid entries that are left alone.
+void reportSkipped(TQCommandSession& session, const QList<Entry>& entries) {
+    for (const Entry& entry : entries) {
+        if (entry.kind == Invalid)
+            session.report(
+                QStringLiteral("skipped"),
+                TQSystemCommand::tr("skipped: %1 (%2)").arg(entryFile(entry.item), invalidText(entry)),
+                QJsonObject{{QStringLiteral("name"), entry.item.niceDisplayName()},
+                            {QStringLiteral("file"), entryFile(entry.item)},
+                            {QStringLiteral("reason"), entry.reason}});
+    }
+}
+
 int decide(TQCommandSession& session, const QCommandLineParser& parser, const QList<Entry>& entries) {
     QList<TQSystemItem> chosen;
+    const bool ignore = parser.isSet(Ignore);
+    int status = TQCommand::Success;
     if (parser.isSet(All)) {
         for (const Entry& entry : entries) {
             if (entry.kind == QLatin1String("new"))
                 chosen.append(entry.item);
         }
+        reportSkipped(session, entries);
     } else if (const std::optional<QList<TQSystemItem>> named =
-                   namedNewEntries(session, parser.positionalArguments(), entries)) {
+                   namedNewEntries(session, parser.positionalArguments(), entries, ignore, &status)) {
         chosen = *named;
     } else {
-        return TQCommand::UsageError;
+        return status;
     }
     if (chosen.isEmpty()) {
-        session.out() << TQSystemCommand::tr("No new entries.") << Qt::endl;
+        if (!session.isJson())
+            session.out() << TQSystemCommand::tr("No new entries.") << Qt::endl;
         return TQCommand::Success;
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
-    const bool ignore = parser.isSet(Ignore);
     const int errorsBefore = session.presentedErrorCount();
     const bool done = ignore ? functions->createIgnoredItemsByImportingSystemItemsFromArray(chosen)
                              : functions->createApplicationItemsByImportingSystemItemsFromArray(chosen);
     if (!done || session.presentedErrorCount() > errorsBefore || !session.save())
         return session.fail(TQCommand::Failure, TQSystemCommand::tr("The decisions were not applied."));
     for (const TQSystemItem& item : chosen)
-        session.out() << (ignore ? TQSystemCommand::tr("ignored: %1") : TQSystemCommand::tr("imported: %1"))
-                             .arg(item.niceDisplayName())
-                      << Qt::endl;
+        session.report(ignore ? QStringLiteral("ignored") : QStringLiteral("imported"),
+                       (ignore ? TQSystemCommand::tr("ignored: %1") : TQSystemCommand::tr("imported: %1"))
+                           .arg(item.niceDisplayName()),
+                       item.niceDisplayName());
     return TQCommand::Success;
 }
 
 } // namespace
 
 QString TQSystemCommand::summary() const {
-    return tr("Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly "
-              "starts, and new entries waiting for a decision. --import or --ignore decide for the named new "
-              "entries, --all imports every new entry.");
+    return tr(
+        "Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly "
+        "starts, and new entries waiting for a decision. --import or --ignore decide for the named new "
+        "entries, --all imports every valid new entry; invalid entries are shown with the reason and never "
+        "imported.");
 }
 
 void TQSystemCommand::addOptions(QCommandLineParser& parser) const {
     parser.addOption({Import, tr("Moves the named new entries into Dawnly's list.")});
     parser.addOption(
         {Ignore, tr("Leaves the named new entries to the session and stops asking about them.")});
-    parser.addOption({All, tr("Moves every new entry into Dawnly's list.")});
+    parser.addOption(
+        {All, tr("Moves every valid new entry into Dawnly's list and reports the invalid ones.")});
 }
 
 bool TQSystemCommand::changesStore(const QCommandLineParser& parser) const {
@@ -214,13 +269,21 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
     QList<Entry> entries;
     for (const TQSystemItem& item : session.itemsProvider()->systemItemsByReadingFromList()) {
         if (item.isDawnly()) {
-            entries.append({item, QStringLiteral("dawnly")});
+            entries.append({item, QStringLiteral("dawnly"), QString()});
             continue;
         }
         for (const TQReadingReport& report : std::as_const(collector.m_reports)) {
-            if (report.item.reference() == item.reference() &&
-                !kindOfAction(static_cast<TQReadingAction>(report.action)).isEmpty())
-                entries.append({report.item, kindOfAction(static_cast<TQReadingAction>(report.action))});
+            if (report.item.reference() != item.reference() ||
+                kindOfAction(static_cast<TQReadingAction>(report.action)).isEmpty())
+                continue;
+            const std::optional<QString> problem = report.action == TQReadingActionRequiresAttention
+                                                       ? TQSystemItemsProvider::problemOfEntry(report.item)
+                                                       : std::nullopt;
+            if (problem)
+                entries.append({report.item, Invalid, *problem});
+            else
+                entries.append(
+                    {report.item, kindOfAction(static_cast<TQReadingAction>(report.action)), QString()});
         }
     }
     for (const TQReadingReport& report : std::as_const(collector.m_reports))

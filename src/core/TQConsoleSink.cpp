@@ -62,6 +62,9 @@ void TQConsoleSink::sink_it_(const spdlog::details::log_msg& msg) {
             return;
         out = terminalPrefix(msg);
     }
+    // A command reads the autostart list more than once; its reader is told each problem once.
+    else if (!m_written.insert(text).second)
+        return;
     out += QByteArray::fromStdString(text);
     if (!out.endsWith('\n'))
         out += '\n';

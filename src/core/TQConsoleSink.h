@@ -3,6 +3,8 @@
 #include <spdlog/sinks/base_sink.h>
 
 #include <mutex>
+#include <string>
+#include <unordered_set>
 
 // The one destination of log lines: the system log, and standard error when it is a terminal; for the
 // command line standard error alone, line by line.
@@ -19,4 +21,6 @@ protected:
 private:
     Destination m_destination;
     bool m_toTerminal;
+    // The lines standard error has shown, for the command line.
+    std::unordered_set<std::string> m_written;
 };

@@ -19,6 +19,7 @@
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQPasteboardData.h"
 #include "engine/TQSystemItemConverter.h"
+#include "engine/TQUndoStep.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
@@ -43,36 +44,6 @@ QString groupName(const TQLoginItemsController* controller) {
 int groupIndex(qint64 index) {
     return int(std::clamp<qint64>(index, 0, INT_MAX));
 }
-
-// One user action's store changes as one named step; without a name the changes join the caller's step.
-class UndoStep {
-public:
-    UndoStep(TQControllerFunctions::UndoNameFunction name, TQUndoManager* manager)
-        : m_name(name)
-        , m_manager(name ? manager : nullptr) {
-        if (!m_manager)
-            return;
-        // Changes made before this action are closed as a step of their own rather than joining it.
-        if (TQManagedObjectContext* context = tq::databaseProvider()->managedObjectContext())
-            context->processPendingChanges();
-        m_manager->beginUndoGrouping();
-    }
-    ~UndoStep() { close(); }
-
-    void setCount(qsizetype count) { m_count = count; }
-    void close() {
-        if (!m_manager)
-            return;
-        m_manager->setActionName(m_name(m_count));
-        m_manager->endUndoGrouping();
-        m_manager = nullptr;
-    }
-
-private:
-    TQControllerFunctions::UndoNameFunction m_name;
-    TQUndoManager* m_manager;
-    qsizetype m_count = 0;
-};
 
 } // namespace
 
@@ -348,6 +319,22 @@ bool TQControllerFunctions::revealPathInFinder(const QString& path) {
     return shown;
 }
 
+bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode) {
+    TQ_LOG_INFO(QStringLiteral("Changing startup mode of %1 items to %2...").arg(items.size()).arg(mode));
+    if (mode < TQStartupModeShow || mode > TQStartupModeDisabled) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: mode is a startup mode"));
+        return false;
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingStartupModeForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setStartupModeValue(mode);
+    }
+    step.setCount(items.size());
+    TQ_LOG_VERBOSE(QStringLiteral("Finished changing startup mode."));
+    return true;
+}
+
 bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
                                                      UndoNameFunction undoName) {
     const std::optional<QStringList> paths = TQPasteboardData::fileNames(pasteboard);
@@ -373,7 +360,7 @@ bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> 
         TQ_LOG_ERROR(QStringLiteral("Can't create login items because no items handler is set!"));
         return false;
     }
-    UndoStep step(undoName, undoManager());
+    TQUndoStep step(undoName, undoManager());
     for (TQSystemItem& item : items) {
         TQ_LOG_DEBUG(QStringLiteral("Marking %1 with action %2...").arg(item.displayName()).arg(action));
         item.setAction(action);
@@ -403,7 +390,7 @@ bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to system preferences and marking them ignored...")
                      .arg(items.size())
                      .arg(groupName(from)));
-    UndoStep step(undoName, undoManager());
+    TQUndoStep step(undoName, undoManager());
     const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
         TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
     if (addTo) {
@@ -446,7 +433,7 @@ bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteb
                              .arg(current.size())
                              .arg(groupName(from)));
     }
-    UndoStep step(undoName, undoManager());
+    TQUndoStep step(undoName, undoManager());
     const bool ok = moveLoginItems(taken, from, to, index, nullptr);
     step.setCount(taken.size());
     step.close();
@@ -473,7 +460,7 @@ bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQL
             TQ_LOG_ERROR(
                 QStringLiteral("Not moving %1 that is not in %2!").arg(item->displayName(), groupName(from)));
     }
-    UndoStep step(undoName, undoManager());
+    TQUndoStep step(undoName, undoManager());
     if (from != to && !moving.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to %2...").arg(moving.size()).arg(groupName(to)));
         TQLoginItemsController::moveItems(moving, to);
@@ -494,7 +481,7 @@ bool TQControllerFunctions::deleteLoginItems(const QList<DBLoginItem*>& items, T
         return false;
     }
     TQ_LOG_DEBUG(QStringLiteral("Deleting %1 items from %2...").arg(items.size()).arg(groupName(from)));
-    UndoStep step(undoName, undoManager());
+    TQUndoStep step(undoName, undoManager());
     if (addTo)
         moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr);
     else

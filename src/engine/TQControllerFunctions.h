@@ -64,6 +64,8 @@ public:
     bool openItems(const QList<DBLoginItem*>& items);
     // Shows the file selected in a file browser window, or else opens its folder.
     bool revealPathInFinder(const QString& path);
+    // Gives the items a startup mode (a TQStartupMode) as one undo step; the caller saves.
+    bool setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode);
 
     // The building blocks; with an undo name each is one undo step, without one it joins the caller's.
     bool createLoginItemsFromSystemItems(QList<TQSystemItem> items, qint64 action, qint64 index,

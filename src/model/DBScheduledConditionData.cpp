@@ -10,7 +10,7 @@ DBScheduledConditionData::DBScheduledConditionData() = default;
 
 QString DBScheduledConditionData::dayName(qint32 day) {
     static const char* const names[] = {"mon", "tue", "wed",     "thu",     "fri",
-                                        "sat", "sun", "mon-fri", "sat-sun", "mon-sun"};
+                                        "sat", "sun", "mon-fri", "sat-sun", "every-day"};
     if (day < 0 || day > TQScheduleDayEveryDay)
         return QStringLiteral("unknown");
     return QString::fromLatin1(names[day]);

@@ -12,7 +12,7 @@ class DBScheduledConditionData : public _DBScheduledConditionData {
 public:
     DBScheduledConditionData();
 
-    // "mon" … "sun", "mon-fri", "sat-sun", "mon-sun"; "unknown" for any other value.
+    // "mon" … "sun", "mon-fri", "sat-sun", "every-day"; "unknown" for any other value.
     static QString dayName(qint32 day);
     // The day the rule's times are built on: 1 October 2006 at `hour`:00 in the current calendar.
     static QDateTime referenceTime(int hour);

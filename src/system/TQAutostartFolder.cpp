@@ -41,6 +41,19 @@ struct FileDescriptor {
     }
 };
 
+// The folder, opened to write its entry `name`; -1 with an errno status for a name that is no plain entry
+// name (a hidden name, a path) or a folder that cannot be opened.
+int openFolderForEntry(const QByteArray& folder, const QByteArray& name, int* status) {
+    int fd = -1;
+    if (name.isEmpty() || name.contains('/') || name.startsWith('.'))
+        errno = EINVAL;
+    else
+        fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && status)
+        *status = errno;
+    return fd;
+}
+
 // A writer that was killed leaves its temporary file behind; Dawnly is the only writer there and
 // writes from one thread, so whatever lies in the folder is a leftover.
 void removeLeftovers(int temporaryFolder) {
@@ -149,11 +162,9 @@ bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& dat
             *status = code;
         return false;
     };
-    if (name.isEmpty() || name.contains('/') || name.startsWith('.'))
-        return fail(EINVAL);
-    FileDescriptor folder{::open(m_path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    FileDescriptor folder{openFolderForEntry(m_path, name, status)};
     if (folder.fd < 0)
-        return fail(errno);
+        return false;
     if (::mkdirat(folder.fd, TemporaryFolderName.constData(), 0700) != 0 && errno != EEXIST)
         return fail(errno);
     // Never followed: a link in its place must not lead the temporary file out of the folder.
@@ -206,6 +217,17 @@ bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& dat
     const int syncStatus = errno;
     ::unlinkat(folder.fd, TemporaryFolderName.constData(), AT_REMOVEDIR);
     return synced || fail(syncStatus);
+}
+
+bool TQAutostartFolder::removeEntry(const QByteArray& name, int* status) const {
+    FileDescriptor folder{openFolderForEntry(m_path, name, status)};
+    if (folder.fd < 0)
+        return false;
+    if (::unlinkat(folder.fd, name.constData(), 0) == 0 && ::fsync(folder.fd) == 0)
+        return true;
+    if (status)
+        *status = errno;
+    return false;
 }
 
 QByteArray TQAutostartFolder::fingerprint() const {

@@ -35,6 +35,8 @@ public:
     // place, then a synced folder. With `replace` false an existing entry is left alone (EEXIST).
     bool writeEntry(const QByteArray& name, const QByteArray& data, bool replace,
                     int* status = nullptr) const;
+    // Deletes the entry `name` and syncs the folder.
+    bool removeEntry(const QByteArray& name, int* status = nullptr) const;
     // Names, sizes, modification times and inodes of the entries: equal fingerprints mean an
     // unchanged list.
     QByteArray fingerprint() const;

@@ -11,6 +11,8 @@
 
 #include <glib.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 const char* mainGroup() {
@@ -33,7 +35,7 @@ std::string_view trimmed(std::string_view text) {
 // GKeyFile keeps the last of repeated keys silently; other readers keep the first. Repeats are found
 // on the raw lines, with the key file's own rules for comments, groups and key names. Every entry read
 // passes here, so the keys are views into the data, sorted by group and name, rather than copies.
-void findRepeatedKeys(const QByteArray& data, bool* inAnyGroup, bool* inMainGroup) {
+void findRepeatedKeys(const QByteArray& data, bool* inAnyGroup, bool* inMainGroup, QByteArray* mainKey) {
     std::vector<std::pair<std::string_view, std::string_view>> keys;
     std::string_view group;
     const std::string_view text(data.constData(), size_t(data.size()));
@@ -60,8 +62,10 @@ void findRepeatedKeys(const QByteArray& data, bool* inAnyGroup, bool* inMainGrou
         if (keys[i] != keys[i - 1])
             continue;
         *inAnyGroup = true;
-        if (keys[i].first == mainGroup())
+        if (keys[i].first == mainGroup() && !*inMainGroup) {
             *inMainGroup = true;
+            *mainKey = QByteArray(keys[i].second.data(), qsizetype(keys[i].second.size()));
+        }
     }
 }
 
@@ -93,6 +97,7 @@ struct TQDesktopEntry::Data {
     GKeyFile* keyFile = nullptr;
     bool repeatedKeys = false;
     bool repeatedKeysInMainGroup = false;
+    QByteArray repeatedMainKey;
     bool strayCarriageReturn = false;
 
     ~Data() {
@@ -172,7 +177,8 @@ std::optional<TQDesktopEntry> TQDesktopEntry::fromData(const QByteArray& data, i
             *status = EINVAL;
         return std::nullopt;
     }
-    findRepeatedKeys(data, &entryData->repeatedKeys, &entryData->repeatedKeysInMainGroup);
+    findRepeatedKeys(data, &entryData->repeatedKeys, &entryData->repeatedKeysInMainGroup,
+                     &entryData->repeatedMainKey);
     entryData->strayCarriageReturn = hasStrayCarriageReturn(data);
     return TQDesktopEntry(std::move(entryData));
 }
@@ -196,12 +202,39 @@ bool TQDesktopEntry::hasRepeatedKeysInMainGroup() const {
 }
 
 bool TQDesktopEntry::isValidApplication() const {
-    if (!hasMainGroup() || d->repeatedKeysInMainGroup || d->strayCarriageReturn)
-        return false;
+    return !invalidityReason();
+}
+
+std::optional<QString> TQDesktopEntry::invalidityReason() const {
+    auto reason = [](const char* text) {
+        return QCoreApplication::translate("TQDesktopEntry", text);
+    };
+    if (!hasMainGroup())
+        return reason("no [Desktop Entry] group");
+    if (d->repeatedKeysInMainGroup)
+        return reason("key %1 repeated").arg(QString::fromUtf8(d->repeatedMainKey));
+    if (d->strayCarriageReturn)
+        return reason("a carriage return inside a line");
+    if (const std::optional<QString> key = keyWithInvalidEscape())
+        return reason("an invalid escape in key %1").arg(*key);
+    if (string(QStringLiteral("Type")) != QStringLiteral("Application"))
+        return reason("Type is not Application");
+    const std::optional<QStringList> arguments = execArguments();
+    if (!arguments || arguments->isEmpty())
+        return hasKey(QStringLiteral("Exec")) ? reason("an Exec line that does not parse")
+                                              : reason("no Exec line");
+    bool hiddenInvalid = false;
+    boolean(QStringLiteral("Hidden"), &hiddenInvalid);
+    if (hiddenInvalid)
+        return reason("Hidden is neither true nor false");
+    return std::nullopt;
+}
+
+std::optional<QString> TQDesktopEntry::keyWithInvalidEscape() const {
     gsize count = 0;
     gchar** keys = g_key_file_get_keys(d->keyFile, mainGroup(), &count, nullptr);
-    bool escapesValid = true;
-    for (gsize i = 0; keys && i < count && escapesValid; ++i) {
+    std::optional<QString> invalid;
+    for (gsize i = 0; keys && i < count && !invalid; ++i) {
         GError* error = nullptr;
         gchar* value = g_key_file_get_string(d->keyFile, mainGroup(), keys[i], &error);
         g_free(value);
@@ -210,22 +243,13 @@ bool TQDesktopEntry::isValidApplication() const {
             g_clear_error(&error);
             gchar** list = g_key_file_get_string_list(d->keyFile, mainGroup(), keys[i], nullptr, &error);
             g_strfreev(list);
-            escapesValid =
-                !(error && g_error_matches(error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_INVALID_VALUE));
+            if (error && g_error_matches(error, G_KEY_FILE_ERROR, G_KEY_FILE_ERROR_INVALID_VALUE))
+                invalid = QString::fromUtf8(keys[i]);
         }
         g_clear_error(&error);
     }
     g_strfreev(keys);
-    if (!escapesValid)
-        return false;
-    if (string(QStringLiteral("Type")) != QStringLiteral("Application"))
-        return false;
-    const std::optional<QStringList> arguments = execArguments();
-    if (!arguments || arguments->isEmpty())
-        return false;
-    bool hiddenInvalid = false;
-    boolean(QStringLiteral("Hidden"), &hiddenInvalid);
-    return !hiddenInvalid;
+    return invalid;
 }
 
 bool TQDesktopEntry::hasKey(const QString& key) const {

@@ -35,6 +35,8 @@ public:
     // that parses, no repeated key and no invalid escape in the main group, an unambiguous Hidden, and
     // no carriage return but before a line's end.
     bool isValidApplication() const;
+    // Why the entry is no valid application entry, e.g. "key Exec repeated"; none when it is one.
+    std::optional<QString> invalidityReason() const;
 
     bool hasKey(const QString& key) const;
     // The unescaped value of a key of the main group; none when absent, not UTF-8 or badly escaped.
@@ -62,6 +64,7 @@ private:
     explicit TQDesktopEntry(std::unique_ptr<Data> data);
 
     std::optional<QString> stringOfKey(const QByteArray& key) const;
+    std::optional<QString> keyWithInvalidEscape() const;
 
     std::unique_ptr<Data> d;
 };

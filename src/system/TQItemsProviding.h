@@ -18,6 +18,11 @@ public:
     virtual bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
     // The item must carry the reference the list gave it when it was read.
     virtual bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
+    // Takes the entry out of the list for good, for an entry Dawnly wrote for itself; a list that keeps
+    // its entries removes it as removeSystemItem does.
+    virtual bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) {
+        return removeSystemItem(item, error);
+    }
     virtual bool isChangeNotificationEnabled() const = 0;
     virtual void setIsChangeNotificationEnabled(bool enabled) = 0;
     // The list's identifier, used in messages.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <sys/stat.h>
 
@@ -251,6 +252,27 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     return item;
 }
 
+std::optional<QString> TQSystemItemsProvider::problemOfEntry(const TQSystemItem& item) {
+    if (!item.fullPath().isEmpty() || item.reference().isEmpty())
+        return std::nullopt;
+    int status = 0;
+    const std::optional<QByteArray> resolved = realPath(item.reference(), &status);
+    const std::optional<QByteArray> data =
+        resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
+    const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (entry)
+        return entry->invalidityReason().value_or(tr("not started by this session"));
+    if (data)
+        return tr("not a desktop entry");
+    if (!resolved && status == ENOENT)
+        return tr("a dangling link");
+    if (status == EINVAL)
+        return tr("not a regular file");
+    if (status == EFBIG)
+        return tr("larger than %1 KiB").arg(TQDesktopEntry::MaxFileSize / 1024);
+    return QString::fromLocal8Bit(std::strerror(status));
+}
+
 bool TQSystemItemsProvider::isStartedBySession(const TQDesktopEntry& entry) const {
     if (entry.boolean(QStringLiteral("Hidden")).value_or(false))
         return false;
@@ -434,6 +456,15 @@ bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* 
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
     return true;
+}
+
+bool TQSystemItemsProvider::deleteSystemItem(const TQSystemItem& item, TQError* error) {
+    TQ_LOG_VERBOSE(QStringLiteral("Deleting %1 from %2 list...").arg(item.displayName(), m_listType));
+    const std::optional<QByteArray> name = m_folder.entryNameOfPath(item.reference());
+    if (!name || !name->endsWith(".desktop"))
+        return failRemoving(item, EINVAL, error);
+    int status = 0;
+    return m_folder.removeEntry(*name, &status) || failRemoving(item, status, error);
 }
 
 bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, TQError* error) const {

@@ -36,9 +36,15 @@ public:
     QList<TQSystemItem> systemItemsByReadingFromList(TQError* error = nullptr) override;
     bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
     bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
+    // Deletes the entry file: Dawnly's own entry holds nothing of the user's worth keeping hidden.
+    bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
     bool isChangeNotificationEnabled() const override;
     void setIsChangeNotificationEnabled(bool enabled) override;
     QString description() const override;
+
+    // Why an entry read from the list has no path (it is no valid application entry), e.g. "key Exec
+    // repeated" or "a dangling link"; none for an entry with a path.
+    static std::optional<QString> problemOfEntry(const TQSystemItem& item);
 
     // Stops change notifications and forgets the list.
     void invalidate();

@@ -1,5 +1,6 @@
 // The command line, run as the real executable against the test's private home.
 
+#include "TQCommandLineRunner.h"
 #include "TQEngineTestFiles.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -15,64 +16,7 @@
 #include <QProcess>
 #include <QtTest>
 
-namespace {
-
-struct Result {
-    int status = -1;
-    QString out;
-    QString err;
-
-    QJsonValue json() const {
-        const QJsonDocument document = QJsonDocument::fromJson(out.toUtf8());
-        return document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
-    }
-};
-
-Result dawnly(const QStringList& arguments) {
-    QProcess process;
-    process.start(QStringLiteral(DAWNLY_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString supportFolder() {
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly");
-}
-
-QString desktopEntry(const QString& path, const QString& name) {
-    TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
-                                     "\nExec=" + QFile::encodeName(TQLaunchRecord::recorderPath()) + " " +
-                                     name.toUtf8() + "\n");
-    return path;
-}
-
-QStringList names(const QJsonValue& items) {
-    QStringList result;
-    for (const QJsonValue& item : items.toArray())
-        result.append(item[QLatin1String("name")].toString());
-    return result;
-}
-
-QStringList storedNames(bool ignored = false) {
-    const Result list = dawnly(
-        ignored ? QStringList{QStringLiteral("list"), QStringLiteral("--ignored"), QStringLiteral("--json")}
-                : QStringList{QStringLiteral("list"), QStringLiteral("--json")});
-    return names(list.json());
-}
-
-QByteArray folderListing(const QString& folder) {
-    QByteArray listing;
-    for (const QFileInfo& info : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
-        listing += info.fileName().toUtf8() + ':' + TQTestFiles::readFile(info.filePath()) + '\n';
-    return listing;
-}
-
-} // namespace
+using namespace TQCommandLineRunner;
 
 class tst_TQCommandLine : public QObject {
     Q_OBJECT
@@ -157,8 +101,9 @@ void tst_TQCommandLine::refusesBadInputAndChangesNothing_data() {
     QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << "unknown command";
     QTest::newRow("unknown option") << QStringList{QStringLiteral("list"), QStringLiteral("--bogus")}
                                     << "Unknown option";
-    QTest::newRow("json where there is none")
-        << QStringList{QStringLiteral("run"), QStringLiteral("--json")} << "Unknown option";
+    QTest::newRow("option of another command")
+        << QStringList{QStringLiteral("run"), QStringLiteral("--at"), QStringLiteral("2026-12-15 08:00")}
+        << "Unknown option";
     QTest::newRow("unexpected argument")
         << QStringList{QStringLiteral("list"), QStringLiteral("extra")} << "Unexpected argument";
     QTest::newRow("add nothing") << QStringList{QStringLiteral("add")} << "at least one path";
@@ -310,7 +255,7 @@ void tst_TQCommandLine::checkGivesEveryReasonAndOpensNothing() {
     QStringList reasons;
     for (const QJsonValue& item : result.json()[QLatin1String("items")].toArray())
         reasons.append(item[QLatin1String("reason")].toString());
-    QCOMPARE(reasons, (QStringList{QStringLiteral("disabled"), QStringLiteral("unknown-type"), QString()}));
+    QCOMPARE(reasons, (QStringList{QStringLiteral("disabled"), QStringLiteral("missing"), QString()}));
     QVERIFY(result.json()[QLatin1String("runAllowed")].toBool());
     QTest::qWait(300);
     QCOMPARE(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 0);

@@ -159,10 +159,10 @@ void tst_DBStartupCondition::hotkeyDescription() {
 void tst_DBStartupCondition::scheduleDayNames_data() {
     QTest::addColumn<int>("day");
     QTest::addColumn<QString>("name");
-    const QStringList names{QStringLiteral("mon"),    QStringLiteral("tue"),     QStringLiteral("wed"),
-                            QStringLiteral("thu"),    QStringLiteral("fri"),     QStringLiteral("sat"),
-                            QStringLiteral("sun"),    QStringLiteral("mon-fri"), QStringLiteral("sat-sun"),
-                            QStringLiteral("mon-sun")};
+    const QStringList names{QStringLiteral("mon"),      QStringLiteral("tue"),     QStringLiteral("wed"),
+                            QStringLiteral("thu"),      QStringLiteral("fri"),     QStringLiteral("sat"),
+                            QStringLiteral("sun"),      QStringLiteral("mon-fri"), QStringLiteral("sat-sun"),
+                            QStringLiteral("every-day")};
     for (int day = 0; day < names.size(); ++day)
         QTest::addRow("%d", day) << day << names.at(day);
     QTest::newRow("negative") << -1 << QStringLiteral("unknown");

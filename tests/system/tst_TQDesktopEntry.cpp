@@ -21,6 +21,8 @@ private Q_SLOTS:
     void launchingTheWrittenEntryPassesExactlyTheArguments();
     void validity_data();
     void validity();
+    void invalidityReasonNamesTheFault_data();
+    void invalidityReasonNamesTheFault();
     void readingRefusesWhatIsNotASmallRegularFile_data();
     void readingRefusesWhatIsNotASmallRegularFile();
     void rewriteKeepsCommentsTranslationsAndOtherGroups();
@@ -150,6 +152,38 @@ void tst_TQDesktopEntry::validity() {
         return;
     }
     QCOMPARE(entry->isValidApplication(), valid);
+}
+
+void tst_TQDesktopEntry::invalidityReasonNamesTheFault_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    const QByteArray head = "[Desktop Entry]\nType=Application\nName=x\n";
+    QTest::newRow("valid") << head + "Exec=true\n" << QString();
+    QTest::newRow("no group") << QByteArray("# only a comment\n") << "no [Desktop Entry] group";
+    QTest::newRow("repeated exec") << head + "Exec=true\nExec=false\n"
+                                   << "key Exec repeated";
+    QTest::newRow("repeated with spaces") << head + "Exec=true\nName = y\n"
+                                          << "key Name repeated";
+    QTest::newRow("stray carriage return") << head + "Exec=true\r"
+                                           << "a carriage return inside a line";
+    QTest::newRow("invalid escape") << head + "Exec=true\nComment=a\\qb\n"
+                                    << "an invalid escape in key Comment";
+    QTest::newRow("type link") << QByteArray("[Desktop Entry]\nType=Link\nExec=true\n")
+                               << "Type is not Application";
+    QTest::newRow("no exec") << head << "no Exec line";
+    QTest::newRow("unbalanced quote") << head + "Exec=\"true\n"
+                                      << "an Exec line that does not parse";
+    QTest::newRow("Hidden=True") << head + "Exec=true\nHidden=True\n"
+                                 << "Hidden is neither true nor false";
+}
+
+void tst_TQDesktopEntry::invalidityReasonNamesTheFault() {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    const std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(content);
+    QVERIFY(entry);
+    QCOMPARE(entry->invalidityReason().value_or(QString()), reason);
+    QCOMPARE(entry->isValidApplication(), reason.isEmpty());
 }
 
 void tst_TQDesktopEntry::readingRefusesWhatIsNotASmallRegularFile_data() {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/TQScheduleRule.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QCommandLineParser;
+
+// The words a user gives a condition's rules in: days (mon … sun, mon-fri, sat-sun, every-day), times
+// (HH:MM), keys (ctrl, alt, shift, super) and whether the key is held.
+class TQConditionArguments {
+    Q_DECLARE_TR_FUNCTIONS(TQConditionArguments)
+
+public:
+    static inline const QString Schedule = QStringLiteral("schedule");
+    static inline const QString Key = QStringLiteral("key");
+    static inline const QString Held = QStringLiteral("held");
+    static inline const QString NotHeld = QStringLiteral("not-held");
+
+    static void addOptions(QCommandLineParser& parser);
+    // "--schedule DAYS FROM TO" as one option value, so that the parser keeps the three together.
+    static QStringList joinScheduleValues(const QStringList& arguments);
+    // Whether any rule option is given.
+    static bool hasRules(const QCommandLineParser& parser);
+    // The mistake in the rule options, or empty; exactly one of --schedule and --key is wanted.
+    static QString usageError(const QCommandLineParser& parser);
+
+    static std::optional<qint32> day(const QString& word);
+    static std::optional<QTime> time(const QString& text);
+    static std::optional<qint32> key(const QString& word);
+    // A rule from "DAYS FROM TO"; none with `error` set.
+    static std::optional<TQScheduleRule> scheduleRule(const QString& value, QString* error);
+    static QList<TQScheduleRule> scheduleRules(const QCommandLineParser& parser);
+    static qint32 keyOf(const QCommandLineParser& parser);
+    static qint32 statusOf(const QCommandLineParser& parser);
+};

@@ -1,0 +1,170 @@
+#include "cli/TQItemCommand.h"
+
+#include "cli/TQCommandErrorPresenter.h"
+#include "cli/TQCommandSession.h"
+#include "cli/TQItemDescriptions.h"
+#include "cli/TQItemSelector.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQConditionFunctions.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQPasteboardData.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQStartupConditionsController.h"
+
+#include <QJsonObject>
+#include <QMimeData>
+
+namespace {
+
+const QString Mode = QStringLiteral("mode");
+const QString Condition = QStringLiteral("condition");
+const QString NoCondition = QStringLiteral("no-condition");
+const QString MoveTo = QStringLiteral("move-to");
+const QString Open = QStringLiteral("open");
+const QStringList ModeNames{QStringLiteral("shown"), QStringLiteral("hidden"), QStringLiteral("disabled")};
+
+std::optional<qint32> modeOf(const QString& name) {
+    const qsizetype index = ModeNames.indexOf(name.toLower());
+    return index < 0 ? std::nullopt : std::optional<qint32>(qint32(index));
+}
+
+QList<DBLoginItem*> applicationItems() {
+    const std::shared_ptr<TQLoginItemsController> group =
+        TQModelController::sharedTQModelController()->applicationGroupController();
+    return group ? group->items().value_or(QList<DBLoginItem*>()) : QList<DBLoginItem*>();
+}
+
+// The position the list's reordering takes, where the moved item still counts at its old place, for
+// the item at `from` to end at `to` (both 0-based).
+qint64 reorderIndex(qsizetype from, qsizetype to) {
+    return to > from ? to + 1 : to;
+}
+
+} // namespace
+
+QString TQItemCommand::summary() const {
+    return tr("Shows one item, named by position or by name, or changes it: its startup mode, its "
+              "conditions, its place in the list; --open opens it now, without any checks.");
+}
+
+void TQItemCommand::addOptions(QCommandLineParser& parser) const {
+    parser.addOption(
+        {Mode, tr("Starts the item shown, hidden or not at all (disabled)."), QStringLiteral("mode")});
+    parser.addOption(
+        {Condition, tr("Gives the item this condition; repeat for several."), QStringLiteral("name")});
+    parser.addOption(
+        {NoCondition, tr("Takes this condition from the item; repeat for several."), QStringLiteral("name")});
+    parser.addOption(
+        {MoveTo, tr("Moves the item to this position of the list."), QStringLiteral("position")});
+    parser.addOption(
+        {Open, tr("Opens the item now, as the windows' Open does: no condition or mode counts.")});
+}
+
+bool TQItemCommand::changesStore(const QCommandLineParser& parser) const {
+    return parser.isSet(Mode) || parser.isSet(Condition) || parser.isSet(NoCondition) || parser.isSet(MoveTo);
+}
+
+QString TQItemCommand::usageError(const QCommandLineParser& parser) const {
+    if (parser.positionalArguments().size() != 1)
+        return tr("Name one item, by position or by name.");
+    if (parser.isSet(Mode) && (parser.values(Mode).size() > 1 || !modeOf(parser.value(Mode))))
+        return tr("Give one --mode: shown, hidden or disabled.");
+    if (parser.isSet(MoveTo)) {
+        bool isNumber = false;
+        const int position = parser.value(MoveTo).toInt(&isNumber);
+        if (!isNumber || position < 1 || parser.values(MoveTo).size() > 1)
+            return tr("--move-to takes one position, 1 for the first.");
+    }
+    for (const QString& name : parser.values(Condition)) {
+        if (parser.values(NoCondition).contains(name))
+            return tr("\"%1\" is given with --condition and --no-condition.").arg(name);
+    }
+    return {};
+}
+
+int TQItemCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
+    int status = Success;
+    const std::optional<QList<DBLoginItem*>> selected =
+        namedItems(session, false, parser.positionalArguments(), &status);
+    if (!selected)
+        return status;
+    DBLoginItem* item = selected->constFirst();
+    if (changesStore(parser) && !change(session, parser, item, &status))
+        return status;
+    const bool opened = parser.isSet(Open) && open(session, item);
+    const int position = int(applicationItems().indexOf(item) + 1);
+    if (!session.isJson()) {
+        session.out() << TQItemDescriptions::itemLine(item, position, 0) << Qt::endl;
+    } else {
+        QJsonObject object = TQItemDescriptions::itemObject(item, position);
+        if (parser.isSet(Open))
+            object.insert(QStringLiteral("opened"), opened);
+        session.printJson(object);
+    }
+    return parser.isSet(Open) && !opened ? Failure : Success;
+}
+
+bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& parser, DBLoginItem* item,
+                           int* status) {
+    QString problem;
+    const QList<DBStartupCondition*> all =
+        TQModelController::sharedTQModelController()->startupConditionsController()->conditions().value_or(
+            QList<DBStartupCondition*>());
+    const std::optional<QList<DBStartupCondition*>> given =
+        TQItemSelector::conditions(all, parser.values(Condition), &problem);
+    const std::optional<QList<DBStartupCondition*>> taken =
+        given ? TQItemSelector::conditions(all, parser.values(NoCondition), &problem) : std::nullopt;
+    const QList<DBLoginItem*> items = applicationItems();
+    const qsizetype target = parser.value(MoveTo).toInt() - 1;
+    if (given && taken && parser.isSet(MoveTo) && target >= items.size())
+        problem = tr("There is no position %1; the list has %2 items.").arg(target + 1).arg(items.size());
+    if (!given || !taken || !problem.isEmpty()) {
+        *status = session.fail(UsageError, problem);
+        return false;
+    }
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    if (parser.isSet(Mode))
+        functions->setStartupModeForItems({item}, *modeOf(parser.value(Mode)));
+    for (DBStartupCondition* condition : *given)
+        TQConditionFunctions::setConditionOfItems(condition, {item}, true);
+    for (DBStartupCondition* condition : *taken)
+        TQConditionFunctions::setConditionOfItems(condition, {item}, false);
+    if (parser.isSet(MoveTo)) {
+        // The same move a drag in the list makes.
+        QMimeData rows;
+        TQPasteboardData::setRows(&rows, TQPasteboardData::ApplicationItemsType, {items.indexOf(item)});
+        functions->moveApplicationItemsFromPasteboardToIndex(&rows,
+                                                             reorderIndex(items.indexOf(item), target));
+    }
+    if (session.save())
+        return true;
+    *status = Failure;
+    return false;
+}
+
+bool TQItemCommand::open(TQCommandSession& session, DBLoginItem* item) {
+    QString failure;
+    QObject observer;
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    tq::notificationCenter()->addObserver(
+        &observer, TQItemsNotifications::ControllerItemExecutionDidFail, functions,
+        [&failure](const TQNotification& n) {
+            failure = TQCommandErrorPresenter::text(
+                n.userInfo.value(TQItemsNotifications::ErrorKey).value<TQError>());
+        });
+    const bool opened = functions->openItems({item});
+    if (!opened) {
+        session.fail(Failure,
+                     failure.isEmpty() ? tr("%1 was not opened.").arg(item->niceDisplayName()) : failure);
+        return false;
+    }
+    if (!session.isJson())
+        session.out() << tr("opened: %1").arg(item->niceDisplayName()) << Qt::endl;
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "cli/TQCommand.h"
+
+class DBLoginItem;
+
+// `dawnly item ITEM`: one item as `list` shows it, and what the windows change about an item: its startup
+// mode, its conditions and its place, and opening it now.
+class TQItemCommand : public TQCommand {
+    Q_DECLARE_TR_FUNCTIONS(TQItemCommand)
+
+public:
+    QString name() const override { return QStringLiteral("item"); }
+    QString summary() const override;
+    QString parameters() const override { return QStringLiteral("ITEM"); }
+    bool acceptsJson() const override { return true; }
+    void addOptions(QCommandLineParser& parser) const override;
+    bool changesStore(const QCommandLineParser& parser) const override;
+    QString usageError(const QCommandLineParser& parser) const override;
+    int run(TQCommandSession& session, const QCommandLineParser& parser) override;
+
+private:
+    // Applies the changes asked for; false after an error was written (its status in `status`).
+    static bool change(TQCommandSession& session, const QCommandLineParser& parser, DBLoginItem* item,
+                       int* status);
+    static bool open(TQCommandSession& session, DBLoginItem* item);
+};

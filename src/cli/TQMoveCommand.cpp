@@ -1,0 +1,82 @@
+#include "cli/TQMoveCommand.h"
+
+#include "cli/TQCommandSession.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBLoginItem.h"
+
+TQMoveCommand::TQMoveCommand(Move move)
+    : m_move(move) {}
+
+QString TQMoveCommand::name() const {
+    switch (m_move) {
+    case Release:
+        return QStringLiteral("release");
+    case Ignore:
+        return QStringLiteral("ignore");
+    case Unignore:
+        break;
+    }
+    return QStringLiteral("unignore");
+}
+
+QString TQMoveCommand::summary() const {
+    switch (m_move) {
+    case Release:
+        return tr("Hands items back to the autostart list: the session starts them again and Dawnly keeps "
+                  "them among its ignored items.");
+    case Ignore:
+        return tr("Moves items to the ignored list: Dawnly no longer starts them nor asks about them.");
+    case Unignore:
+        break;
+    }
+    return tr("Moves ignored items (as `dawnly list --ignored` shows them) back into Dawnly's list.");
+}
+
+QString TQMoveCommand::parameters() const {
+    return m_move == Unignore ? QStringLiteral("NAME...") : QStringLiteral("ITEM...");
+}
+
+bool TQMoveCommand::changesStore(const QCommandLineParser&) const {
+    return true;
+}
+
+QString TQMoveCommand::usageError(const QCommandLineParser& parser) const {
+    if (parser.positionalArguments().isEmpty())
+        return tr("Name at least one item.");
+    return {};
+}
+
+int TQMoveCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
+    int status = Success;
+    const std::optional<QList<DBLoginItem*>> selected =
+        namedItems(session, m_move == Unignore, parser.positionalArguments(), &status);
+    if (!selected)
+        return status;
+    QStringList names;
+    for (const DBLoginItem* item : *selected)
+        names.append(item->niceDisplayName());
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    session.itemsHandler();
+    const int errorsBefore = session.presentedErrorCount();
+    bool done = false;
+    if (m_move == Release)
+        done = functions->moveApplicationItemsToSystemPreferences(*selected);
+    else if (m_move == Ignore)
+        done = functions->moveApplicationItemsToIgnoredGroup(*selected);
+    else
+        done = functions->moveIgnoredItemsToApplicationGroup(*selected);
+    // Dawnly starts them now, so their entries leave the autostart list with the next reading pass.
+    if (m_move == Unignore)
+        session.itemsHandler()->checkForItemsRequiringUserAttention();
+    const bool saved = session.save();
+    if (!saved || !done || session.presentedErrorCount() > errorsBefore)
+        return session.fail(Failure, !saved ? tr("Nothing was moved.")
+                                     : m_move == Release
+                                         ? tr("Not every entry could be written to the autostart list.")
+                                         : tr("Not every item was moved."));
+    const QString key = name() + QStringLiteral("d");
+    for (const QString& each : std::as_const(names))
+        session.report(key, QStringLiteral("%1: %2").arg(key, each), each);
+    return Success;
+}

@@ -1,0 +1,277 @@
+#include "engine/TQConditionFunctions.h"
+
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQUndoStep.h"
+#include "model/DBHotkeyConditionData.h"
+#include "model/DBLoginItem.h"
+#include "model/DBScheduledConditionData.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
+#include "model/TQModelTypes.h"
+#include "model/TQScheduledConditionsController.h"
+#include "model/TQStartupConditionsController.h"
+
+#include <QTimeZone>
+
+TQ_DEFINE_LOGGER(TQConditionFunctions)
+
+namespace {
+
+constexpr qint32 KeyCount = 4;
+
+QList<DBStartupCondition*> allConditions() {
+    const std::shared_ptr<TQStartupConditionsController> controller =
+        tq::modelController()->startupConditionsController();
+    return controller ? controller->conditions().value_or(QList<DBStartupCondition*>())
+                      : QList<DBStartupCondition*>();
+}
+
+TQUndoManager* undoManager() {
+    return TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
+}
+
+QDateTime storedTime(const QTime& time) {
+    // Rule times are kept on the reference day; only their hour and minute count.
+    return QDateTime(DBScheduledConditionData::referenceTime(0).date(), QTime(time.hour(), time.minute()),
+                     QTimeZone::systemTimeZone());
+}
+
+qint32 keyOf(const DBStartupCondition* condition) {
+    const qint32 key =
+        condition->hotkey() ? condition->hotkey()->hotkeyCombinationValue() : TQHotkeyCombinationOption;
+    return key >= 0 && key < KeyCount ? key : TQHotkeyCombinationOption;
+}
+
+QString keyName(qint32 combination) {
+    static const char* const names[] = {"Ctrl", "Alt", "Shift", "Super"};
+    return QString::fromLatin1(names[combination >= 0 && combination < KeyCount ? combination : 1]);
+}
+
+} // namespace
+
+TQError TQConditionFunctions::refusal(const QString& reason) {
+    return TQError::errorWithCode(ChangeRefused, reason);
+}
+
+bool TQConditionFunctions::checkName(const QString& name, const DBStartupCondition* except, TQError* error) {
+    QString reason;
+    if (name.trimmed().isEmpty())
+        reason = tr("A condition needs a name.");
+    for (const DBStartupCondition* condition : allConditions()) {
+        if (reason.isEmpty() && condition != except && condition->displayName() == name)
+            reason = tr("A condition named \"%1\" already exists.").arg(name);
+    }
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = refusal(reason);
+    return false;
+}
+
+bool TQConditionFunctions::checkRules(const QList<TQScheduleRule>& rules, TQError* error) {
+    QString reason;
+    if (rules.isEmpty())
+        reason = tr("A schedule needs at least one rule.");
+    for (const TQScheduleRule& rule : rules) {
+        if (!reason.isEmpty())
+            break;
+        if (rule.day < TQScheduleDayMonday || rule.day > TQScheduleDayEveryDay)
+            reason = tr("%1 is no day of a schedule rule.").arg(rule.day);
+        else if (!rule.from.isValid() || !rule.to.isValid())
+            reason = tr("A schedule rule needs a time to start and a time to end.");
+        // A window never wraps past midnight, so one that ends before it starts would never allow.
+        else if (rule.from > rule.to)
+            reason = tr("The rule from %1 to %2 ends before it starts; split it at midnight into two rules.")
+                         .arg(rule.from.toString(QStringLiteral("HH:mm")),
+                              rule.to.toString(QStringLiteral("HH:mm")));
+    }
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = refusal(reason);
+    return false;
+}
+
+DBStartupCondition* TQConditionFunctions::hotkeyConditionUsingKey(qint32 combination,
+                                                                  const DBStartupCondition* except) {
+    for (DBStartupCondition* condition : allConditions()) {
+        if (condition != except && condition->conditionTypeValue() == TQConditionTypeHotkey &&
+            keyOf(condition) == combination)
+            return condition;
+    }
+    return nullptr;
+}
+
+std::optional<qint32> TQConditionFunctions::firstFreeKey() {
+    for (qint32 key = 0; key < KeyCount; ++key) {
+        if (!hotkeyConditionUsingKey(key))
+            return key;
+    }
+    return std::nullopt;
+}
+
+bool TQConditionFunctions::checkKey(qint32 combination, const DBStartupCondition* except, TQError* error) {
+    QString reason;
+    if (combination < 0 || combination >= KeyCount)
+        reason = tr("%1 is no modifier key.").arg(combination);
+    else if ((!except || except->conditionTypeValue() != TQConditionTypeHotkey) && !firstFreeKey())
+        reason = tr("Every modifier key already has its key condition; there can be no more than four.");
+    else if (const DBStartupCondition* user = hotkeyConditionUsingKey(combination, except))
+        reason = tr("The %1 key is already the key of condition \"%2\"; each key serves one condition.")
+                     .arg(keyName(combination), user->displayName());
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = refusal(reason);
+    return false;
+}
+
+void TQConditionFunctions::applyRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules) {
+    // The rules controller is the one the schedule editor uses; it keeps the sort indexes in order.
+    TQDatabaseProvider* provider = tq::databaseProvider();
+    TQScheduledConditionsController controller(
+        std::shared_ptr<TQDatabaseProvider>(provider, [](TQDatabaseProvider*) {}));
+    controller.setCondition(condition);
+    QList<DBScheduledConditionData*> existing =
+        controller.schedules().value_or(QList<DBScheduledConditionData*>());
+    for (qsizetype i = 0; i < rules.size(); ++i) {
+        DBScheduledConditionData* rule = i < existing.size() ? existing.at(i) : controller.createSchedule();
+        if (!rule)
+            continue;
+        rule->setScheduleDayValue(rules.at(i).day);
+        rule->setScheduleFromTime(storedTime(rules.at(i).from));
+        rule->setScheduleToTime(storedTime(rules.at(i).to));
+    }
+    for (qsizetype i = existing.size() - 1; i >= rules.size(); --i)
+        controller.deleteSchedule(existing.at(i));
+    controller.invalidate();
+}
+
+void TQConditionFunctions::applyHotkey(DBStartupCondition* condition, qint32 combination, qint32 status) {
+    condition->createDefaultHotkeyData();
+    if (DBHotkeyConditionData* hotkey = condition->hotkey()) {
+        hotkey->setHotkeyCombinationValue(combination);
+        hotkey->setHotkeyStatusValue(status);
+    }
+}
+
+DBStartupCondition* TQConditionFunctions::createScheduledCondition(const QString& name,
+                                                                   const QList<TQScheduleRule>& rules,
+                                                                   TQError* error) {
+    TQ_LOG_INFO(
+        QStringLiteral("Creating scheduled condition %1 with %2 rules...").arg(name).arg(rules.size()));
+    if (!checkName(name, nullptr, error) || !checkRules(rules, error))
+        return nullptr;
+    TQUndoStep step(&TQStrings::undoActionNameForAddingConditions, undoManager());
+    DBStartupCondition* condition =
+        tq::modelController()->startupConditionsController()->createConditionWithType(
+            TQConditionTypeScheduled);
+    if (condition) {
+        condition->setDisplayName(name);
+        applyRules(condition, rules);
+    }
+    step.setCount(1);
+    return condition;
+}
+
+DBStartupCondition* TQConditionFunctions::createHotkeyCondition(const QString& name, qint32 combination,
+                                                                qint32 status, TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Creating hotkey condition %1 for key %2...").arg(name).arg(combination));
+    if (!checkName(name, nullptr, error) || !checkKey(combination, nullptr, error))
+        return nullptr;
+    TQUndoStep step(&TQStrings::undoActionNameForAddingConditions, undoManager());
+    DBStartupCondition* condition =
+        tq::modelController()->startupConditionsController()->createConditionWithType(TQConditionTypeHotkey);
+    if (condition) {
+        condition->setDisplayName(name);
+        applyHotkey(condition, combination, status);
+    }
+    step.setCount(1);
+    return condition;
+}
+
+bool TQConditionFunctions::renameCondition(DBStartupCondition* condition, const QString& name,
+                                           TQError* error) {
+    if (!condition)
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Renaming condition %1 to %2...").arg(condition->displayName(), name));
+    if (!checkName(name, condition, error))
+        return false;
+    TQUndoStep step(&TQStrings::undoActionNameForRenamingConditions, undoManager());
+    condition->setDisplayName(name);
+    step.setCount(1);
+    return true;
+}
+
+bool TQConditionFunctions::setScheduleRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules,
+                                            TQError* error) {
+    if (!condition || !checkRules(rules, error))
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Setting %1 schedule rules of condition %2...")
+                    .arg(rules.size())
+                    .arg(condition->displayName()));
+    // One condition changes, so the step reads "Change Condition".
+    TQUndoStep step(&TQStrings::undoActionNameForChangingConditionsForItems, undoManager());
+    condition->setConditionTypeValue(TQConditionTypeScheduled);
+    applyRules(condition, rules);
+    step.setCount(1);
+    return true;
+}
+
+bool TQConditionFunctions::setHotkeyRule(DBStartupCondition* condition, qint32 combination, qint32 status,
+                                         TQError* error) {
+    if (!condition || !checkKey(combination, condition, error))
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Setting hotkey of condition %1 to key %2...")
+                    .arg(condition->displayName())
+                    .arg(combination));
+    TQUndoStep step([](qsizetype) { return TQStrings::undoActionNameForChangingHotkeyCombination(); },
+                    undoManager());
+    condition->setConditionTypeValue(TQConditionTypeHotkey);
+    applyHotkey(condition, combination, status);
+    return true;
+}
+
+bool TQConditionFunctions::deleteConditions(const QList<DBStartupCondition*>& conditions) {
+    if (conditions.isEmpty())
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Deleting %1 conditions...").arg(conditions.size()));
+    TQUndoStep step(&TQStrings::undoActionNameForDeletingConditions, undoManager());
+    const int deleted = tq::modelController()->startupConditionsController()->deleteConditions(conditions);
+    step.setCount(conditions.size());
+    return deleted == conditions.size();
+}
+
+bool TQConditionFunctions::setConditionOfItems(DBStartupCondition* condition,
+                                               const QList<DBLoginItem*>& items, bool carried) {
+    if (!condition || items.isEmpty())
+        return false;
+    TQ_LOG_INFO(QStringLiteral("%1 condition %2 %3 %4 items...")
+                    .arg(carried ? QStringLiteral("Adding") : QStringLiteral("Removing"),
+                         condition->displayName(), carried ? QStringLiteral("to") : QStringLiteral("from"))
+                    .arg(items.size()));
+    TQUndoStep step(&TQStrings::undoActionNameForChangingConditionsForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (carried)
+            item->startupConditionsSet().add(condition);
+        else
+            item->startupConditionsSet().remove(condition);
+    }
+    step.setCount(items.size());
+    return true;
+}
+
+QList<DBLoginItem*> TQConditionFunctions::itemsUsingConditions(const QList<DBStartupCondition*>& conditions) {
+    QList<DBLoginItem*> items;
+    for (const DBStartupCondition* condition : conditions) {
+        for (DBLoginItem* item : condition->items()) {
+            if (!items.contains(item))
+                items.append(item);
+        }
+    }
+    return items;
+}

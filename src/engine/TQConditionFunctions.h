@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "engine/TQScheduleRule.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class DBLoginItem;
+class DBStartupCondition;
+
+// The condition operations the items inspector and the command line share: create, rename, change and
+// delete conditions and give them to items or take them away, each as one named undo step in the main
+// store context. The rules a user can break are checked here, before anything changes: names are unique
+// and not empty, a schedule has at least one rule and no window that ends before it starts, and each
+// modifier key serves one key condition at most (so there are at most four). Main thread only; the caller
+// saves the store.
+class TQConditionFunctions {
+    Q_DECLARE_TR_FUNCTIONS(TQConditionFunctions)
+    TQ_DECLARE_LOGGER
+
+public:
+    // The error code of a refused change: a user's change that breaks a rule, refused before anything
+    // changed (the codes below it are failures).
+    static constexpr int ChangeRefused = 9;
+
+    TQConditionFunctions() = delete;
+
+    static DBStartupCondition* createScheduledCondition(const QString& name,
+                                                        const QList<TQScheduleRule>& rules,
+                                                        TQError* error = nullptr);
+    static DBStartupCondition* createHotkeyCondition(const QString& name, qint32 combination, qint32 status,
+                                                     TQError* error = nullptr);
+    static bool renameCondition(DBStartupCondition* condition, const QString& name, TQError* error = nullptr);
+    // Replaces the rules; a key condition becomes a scheduled one.
+    static bool setScheduleRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules,
+                                 TQError* error = nullptr);
+    // Replaces the rule; a scheduled condition becomes a key condition.
+    static bool setHotkeyRule(DBStartupCondition* condition, qint32 combination, qint32 status,
+                              TQError* error = nullptr);
+    // Deletes them, taking them from every item that carries them; asking first is the caller's part.
+    static bool deleteConditions(const QList<DBStartupCondition*>& conditions);
+    // Gives the condition to every item (an item keeps it once) or takes it from every item.
+    static bool setConditionOfItems(DBStartupCondition* condition, const QList<DBLoginItem*>& items,
+                                    bool carried);
+
+    // The items of any group that carry one of the conditions.
+    static QList<DBLoginItem*> itemsUsingConditions(const QList<DBStartupCondition*>& conditions);
+    // The key condition other than `except` that uses the key, if any.
+    static DBStartupCondition* hotkeyConditionUsingKey(qint32 combination,
+                                                       const DBStartupCondition* except = nullptr);
+    // The first key, in the order Control, Alt, Shift, Super, that no key condition uses.
+    static std::optional<qint32> firstFreeKey();
+
+    // The error of a refused change, with the user's reason.
+    static TQError refusal(const QString& reason);
+
+private:
+    static bool checkName(const QString& name, const DBStartupCondition* except, TQError* error);
+    static bool checkRules(const QList<TQScheduleRule>& rules, TQError* error);
+    static bool checkKey(qint32 combination, const DBStartupCondition* except, TQError* error);
+    static void applyRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules);
+    static void applyHotkey(DBStartupCondition* condition, qint32 combination, qint32 status);
+};

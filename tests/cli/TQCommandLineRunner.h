@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+// Runs the real dawnly executable against the test's private home and reads what it leaves behind.
+namespace TQCommandLineRunner {
+
+struct Result {
+    int status = -1;
+    QString out;
+    QString err;
+
+    // Standard output read as a JSON document, an object or an array.
+    QJsonValue json() const;
+};
+
+Result dawnly(const QStringList& arguments, const QString& workingFolder = {});
+// ~/.local/share/Dawnly of the private home.
+QString supportFolder();
+QByteArray storeBytes();
+// A desktop entry at `path` whose program records its start with `name` as its argument.
+QString desktopEntry(const QString& path, const QString& name);
+QStringList names(const QJsonValue& items);
+// The names `dawnly list --json` gives, of the application or the ignored items.
+QStringList storedNames(bool ignored = false);
+// Every file of the folder, hidden ones too, with its content: equal listings mean an unchanged folder.
+QByteArray folderListing(const QString& folder);
+
+} // namespace TQCommandLineRunner

@@ -1,0 +1,647 @@
+// The command line's changes (conditions, items, the ignored and autostart lists, enabling), run as the
+// real executable against the test's private home.
+
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace TQCommandLineRunner;
+
+namespace {
+
+QString autostart() {
+    return TQEngineTestFiles::autostartFolder();
+}
+
+QString entry(const QString& name) {
+    return TQEngineTestFiles::recorderEntry(name);
+}
+
+QJsonArray conditionsJson() {
+    return dawnly({QStringLiteral("conditions"), QStringLiteral("--json")}).json().toArray();
+}
+
+QJsonObject conditionNamed(const QString& name) {
+    for (const QJsonValue& condition : conditionsJson()) {
+        if (condition[QLatin1String("name")].toString() == name)
+            return condition.toObject();
+    }
+    return {};
+}
+
+QJsonArray listJson() {
+    return dawnly({QStringLiteral("list"), QStringLiteral("--json")}).json().toArray();
+}
+
+int fileMode(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
+}
+
+} // namespace
+
+class tst_TQCommandLineChanges : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void addsRenamesSetsAndDeletesConditions();
+    void addedConditionDecidesTheNextCheck_data();
+    void addedConditionDecidesTheNextCheck();
+    void givesEachKeyOneConditionAndNoFifth();
+    void refusesAndChangesNothing_data();
+    void refusesAndChangesNothing();
+    void deletesAConditionInUseWithForce();
+    void changesAnItem_data();
+    void changesAnItem();
+    void opensAnItemAtOnce();
+    void releasesIgnoresAndUnignores();
+    void enableThenDisableLeavesTheAutostartFolder();
+    void disableReportsEntriesItCouldNotWrite();
+    void systemAllSkipsInvalidEntries();
+    void reportsAsJson_data();
+    void reportsAsJson();
+    void helpShowsTheUsageOnce();
+};
+
+void tst_TQCommandLineChanges::initTestCase() {
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records")));
+}
+
+void tst_TQCommandLineChanges::init() {
+    QDir(supportFolder()).removeRecursively();
+    QDir(autostart()).removeRecursively();
+    QDir(TQEngineTestFiles::records()).removeRecursively();
+    QDir(TQTestFiles::root() + QStringLiteral("/apps")).removeRecursively();
+    QFile::remove(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Dawnly/Dawnly.conf"));
+    QDir().mkpath(TQEngineTestFiles::records());
+}
+
+void tst_TQCommandLineChanges::addsRenamesSetsAndDeletesConditions() {
+    const Result added =
+        dawnly({QStringLiteral("conditions"), QStringLiteral("add"), QStringLiteral("Night"),
+                QStringLiteral("--schedule"), QStringLiteral("every-day"), QStringLiteral("22:00"),
+                QStringLiteral("23:59"), QStringLiteral("--schedule"), QStringLiteral("mon-fri"),
+                QStringLiteral("0:00"), QStringLiteral("06:30")});
+    QCOMPARE(added.status, 0);
+    QCOMPARE(added.out, QStringLiteral("added: Night\n"));
+    QJsonArray rules = conditionNamed(QStringLiteral("Night"))[QLatin1String("rules")].toArray();
+    QCOMPARE(rules.size(), 2);
+    QCOMPARE(rules.at(0)[QLatin1String("days")].toString(), QStringLiteral("every-day"));
+    QCOMPARE(rules.at(0)[QLatin1String("from")].toString(), QStringLiteral("22:00"));
+    QCOMPARE(rules.at(1)[QLatin1String("days")].toString(), QStringLiteral("mon-fri"));
+    QCOMPARE(rules.at(1)[QLatin1String("to")].toString(), QStringLiteral("06:30"));
+    // New conditions come last.
+    QCOMPARE(names(conditionsJson()).constLast(), QStringLiteral("Night"));
+
+    QCOMPARE(dawnly({QStringLiteral("conditions"), QStringLiteral("rename"), QStringLiteral("night"),
+                     QStringLiteral("Late")})
+                 .out,
+             QStringLiteral("renamed: Late\n"));
+    QVERIFY(conditionNamed(QStringLiteral("Night")).isEmpty());
+
+    const Result set = dawnly({QStringLiteral("conditions"), QStringLiteral("set"), QStringLiteral("Late"),
+                               QStringLiteral("--schedule"), QStringLiteral("sat"), QStringLiteral("20:00"),
+                               QStringLiteral("23:00")});
+    QCOMPARE(set.status, 0);
+    rules = conditionNamed(QStringLiteral("Late"))[QLatin1String("rules")].toArray();
+    QCOMPARE(rules.size(), 1);
+    QCOMPARE(rules.at(0).toObject(), (QJsonObject{{QStringLiteral("days"), QStringLiteral("sat")},
+                                                  {QStringLiteral("from"), QStringLiteral("20:00")},
+                                                  {QStringLiteral("to"), QStringLiteral("23:00")}}));
+
+    // A schedule condition can become a key condition and back.
+    QCOMPARE(dawnly({QStringLiteral("conditions"), QStringLiteral("set"), QStringLiteral("Late"),
+                     QStringLiteral("--key"), QStringLiteral("shift"), QStringLiteral("--not-held")})
+                 .status,
+             0);
+    QCOMPARE(conditionNamed(QStringLiteral("Late"))[QLatin1String("type")].toString(), QStringLiteral("key"));
+    QCOMPARE(
+        conditionNamed(QStringLiteral("Late"))[QLatin1String("rules")].toArray().at(0).toObject(),
+        (QJsonObject{{QStringLiteral("key"), QStringLiteral("Shift")}, {QStringLiteral("held"), false}}));
+
+    const Result deleted =
+        dawnly({QStringLiteral("conditions"), QStringLiteral("delete"), QStringLiteral("Late")});
+    QCOMPARE(deleted.status, 0);
+    QCOMPARE(deleted.out, QStringLiteral("deleted: Late\n"));
+    QCOMPARE(names(conditionsJson()), (QStringList{QStringLiteral("⌥"), QStringLiteral("Work")}));
+}
+
+void tst_TQCommandLineChanges::addedConditionDecidesTheNextCheck_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("opens");
+    // 19 December 2026 is a Saturday.
+    QTest::newRow("Saturday evening") << "2026-12-19 18:00" << true;
+    QTest::newRow("Saturday afternoon") << "2026-12-19 17:59" << false;
+    QTest::newRow("Sunday before midnight") << "2026-12-20 23:59" << true;
+    QTest::newRow("Tuesday early") << "2026-12-15 07:15" << true;
+    QTest::newRow("Tuesday after the window") << "2026-12-15 07:31" << false;
+    QTest::newRow("Tuesday evening") << "2026-12-15 19:00" << false;
+}
+
+void tst_TQCommandLineChanges::addedConditionDecidesTheNextCheck() {
+    QFETCH(QString, moment);
+    QFETCH(bool, opens);
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("Hello"))}).status, 0);
+    QCOMPARE(dawnly({QStringLiteral("conditions"), QStringLiteral("add"), QStringLiteral("Leisure"),
+                     QStringLiteral("--schedule"), QStringLiteral("sat-sun"), QStringLiteral("18:00"),
+                     QStringLiteral("23:59"), QStringLiteral("--schedule"), QStringLiteral("every-day"),
+                     QStringLiteral("07:00"), QStringLiteral("07:30")})
+                 .status,
+             0);
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("Hello"), QStringLiteral("--condition"),
+                     QStringLiteral("Leisure")})
+                 .status,
+             0);
+
+    const QJsonObject report =
+        dawnly({QStringLiteral("check"), QStringLiteral("--at"), moment, QStringLiteral("--json")})
+            .json()
+            .toObject();
+    const QJsonObject item = report[QLatin1String("items")].toArray().at(0).toObject();
+    QCOMPARE(item[QLatin1String("opens")].toBool(), opens);
+    QCOMPARE(item[QLatin1String("condition")].toString(), opens ? QString() : QStringLiteral("Leisure"));
+}
+
+void tst_TQCommandLineChanges::givesEachKeyOneConditionAndNoFifth() {
+    // The default "⌥" condition holds Alt.
+    for (const char* key : {"ctrl", "shift", "super"}) {
+        const Result added =
+            dawnly({QStringLiteral("conditions"), QStringLiteral("add"), QString::fromLatin1(key).toUpper(),
+                    QStringLiteral("--key"), QString::fromLatin1(key)});
+        QCOMPARE(added.status, 0);
+    }
+    QCOMPARE(conditionNamed(QStringLiteral("CTRL"))[QLatin1String("rules")].toArray().at(0).toObject(),
+             (QJsonObject{{QStringLiteral("key"), QStringLiteral("Ctrl")}, {QStringLiteral("held"), true}}));
+    const QByteArray before = storeBytes();
+
+    const Result fifth = dawnly({QStringLiteral("conditions"), QStringLiteral("add"), QStringLiteral("Fifth"),
+                                 QStringLiteral("--key"), QStringLiteral("alt")});
+    QCOMPARE(fifth.status, 1);
+    QVERIFY2(fifth.err.contains(QLatin1String("no more than four")), qPrintable(fifth.err));
+    // Turning a schedule condition into a fifth key condition is refused the same way.
+    const Result converted =
+        dawnly({QStringLiteral("conditions"), QStringLiteral("set"), QStringLiteral("Work"),
+                QStringLiteral("--key"), QStringLiteral("ctrl")});
+    QCOMPARE(converted.status, 1);
+    QVERIFY2(converted.err.contains(QLatin1String("no more than four")), qPrintable(converted.err));
+    QCOMPARE(storeBytes(), before);
+
+    // Freeing a key makes room for one condition on that key.
+    QCOMPARE(dawnly({QStringLiteral("conditions"), QStringLiteral("delete"), QStringLiteral("SHIFT")}).status,
+             0);
+    QCOMPARE(dawnly({QStringLiteral("conditions"), QStringLiteral("add"), QStringLiteral("Other"),
+                     QStringLiteral("--key"), QStringLiteral("shift"), QStringLiteral("--not-held")})
+                 .status,
+             0);
+}
+
+void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString conditions = QStringLiteral("conditions");
+    const QString add = QStringLiteral("add");
+    const QString schedule = QStringLiteral("--schedule");
+    QTest::newRow("add without rules") << QStringList{conditions, add, QStringLiteral("X")} << 2
+                                       << "Give either --schedule rules or one --key";
+    QTest::newRow("add schedule and key") << QStringList{conditions,
+                                                         add,
+                                                         QStringLiteral("X"),
+                                                         schedule,
+                                                         QStringLiteral("mon"),
+                                                         QStringLiteral("09:00"),
+                                                         QStringLiteral("10:00"),
+                                                         QStringLiteral("--key"),
+                                                         QStringLiteral("ctrl")}
+                                          << 2 << "Give either --schedule rules or one --key";
+    QTest::newRow("from after to") << QStringList{conditions,
+                                                  add,
+                                                  QStringLiteral("X"),
+                                                  schedule,
+                                                  QStringLiteral("mon"),
+                                                  QStringLiteral("18:00"),
+                                                  QStringLiteral("08:00")}
+                                   << 2 << "ends before it starts";
+    QTest::newRow("unknown days") << QStringList{conditions,
+                                                 add,
+                                                 QStringLiteral("X"),
+                                                 schedule,
+                                                 QStringLiteral("weekdays"),
+                                                 QStringLiteral("09:00"),
+                                                 QStringLiteral("10:00")}
+                                  << 2 << "\"weekdays\" are no days";
+    QTest::newRow("bad time") << QStringList{conditions,
+                                             add,
+                                             QStringLiteral("X"),
+                                             schedule,
+                                             QStringLiteral("mon"),
+                                             QStringLiteral("09:00"),
+                                             QStringLiteral("24:00")}
+                              << 2 << "\"24:00\" is no time";
+    QTest::newRow("two values of three") << QStringList{conditions,
+                                                        add,
+                                                        QStringLiteral("X"),
+                                                        schedule,
+                                                        QStringLiteral("mon"),
+                                                        QStringLiteral("09:00")}
+                                         << 2 << "--schedule takes three values";
+    QTest::newRow("unknown key") << QStringList{conditions, add, QStringLiteral("X"), QStringLiteral("--key"),
+                                                QStringLiteral("meta")}
+                                 << 2 << "\"meta\" is no modifier key";
+    QTest::newRow("held without key") << QStringList{conditions,
+                                                     add,
+                                                     QStringLiteral("X"),
+                                                     schedule,
+                                                     QStringLiteral("mon"),
+                                                     QStringLiteral("09:00"),
+                                                     QStringLiteral("10:00"),
+                                                     QStringLiteral("--held")}
+                                      << 2 << "go with --key";
+    QTest::newRow("name taken") << QStringList{conditions, add, QStringLiteral("Work"),
+                                               QStringLiteral("--key"), QStringLiteral("ctrl")}
+                                << 1 << "A condition named \"Work\" already exists";
+    QTest::newRow("key taken") << QStringList{conditions, add, QStringLiteral("X"), QStringLiteral("--key"),
+                                              QStringLiteral("alt")}
+                               << 1 << "The Alt key is already the key of condition \"⌥\"";
+    QTest::newRow("unknown action") << QStringList{conditions, QStringLiteral("copy"), QStringLiteral("Work")}
+                                    << 2 << "Unknown action \"copy\"";
+    QTest::newRow("rename unknown") << QStringList{conditions, QStringLiteral("rename"),
+                                                   QStringLiteral("Nope"), QStringLiteral("New")}
+                                    << 2 << "No condition is named \"Nope\"";
+    QTest::newRow("rename to a taken name")
+        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("⌥")} << 1
+        << "already exists";
+    QTest::newRow("delete in use") << QStringList{conditions, QStringLiteral("delete"),
+                                                  QStringLiteral("Work")}
+                                   << 1 << "Condition \"Work\" is used by Hello, World; --force";
+    QTest::newRow("delete unknown") << QStringList{conditions, QStringLiteral("delete"),
+                                                   QStringLiteral("Nope")}
+                                    << 2 << "No condition is named \"Nope\"";
+    QTest::newRow("set a taken key") << QStringList{conditions, QStringLiteral("set"), QStringLiteral("Work"),
+                                                    QStringLiteral("--key"), QStringLiteral("alt")}
+                                     << 1 << "already the key of condition";
+    QTest::newRow("force without delete")
+        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("W"),
+                       QStringLiteral("--force")}
+        << 2 << "--force goes with delete";
+    QTest::newRow("item unknown") << QStringList{QStringLiteral("item"), QStringLiteral("Nobody"),
+                                                 QStringLiteral("--mode"), QStringLiteral("hidden")}
+                                  << 2 << "No item is named \"Nobody\"";
+    QTest::newRow("item unknown condition")
+        << QStringList{QStringLiteral("item"),   QStringLiteral("1"),           QStringLiteral("--mode"),
+                       QStringLiteral("hidden"), QStringLiteral("--condition"), QStringLiteral("Nope")}
+        << 2 << "No condition is named \"Nope\"";
+    QTest::newRow("item beyond the list") << QStringList{QStringLiteral("item"), QStringLiteral("1"),
+                                                         QStringLiteral("--move-to"), QStringLiteral("3")}
+                                          << 2 << "no position 3; the list has 2 items";
+    QTest::newRow("item bad mode") << QStringList{QStringLiteral("item"), QStringLiteral("1"),
+                                                  QStringLiteral("--mode"), QStringLiteral("sideways")}
+                                   << 2 << "Give one --mode";
+    QTest::newRow("item condition given and taken")
+        << QStringList{QStringLiteral("item"),           QStringLiteral("1"),
+                       QStringLiteral("--condition"),    QStringLiteral("Work"),
+                       QStringLiteral("--no-condition"), QStringLiteral("Work")}
+        << 2 << "with --condition and --no-condition";
+    QTest::newRow("release unknown") << QStringList{QStringLiteral("release"), QStringLiteral("Nobody")} << 2
+                                     << "No item is named \"Nobody\"";
+    QTest::newRow("ignore nothing") << QStringList{QStringLiteral("ignore")} << 2 << "Name at least one item";
+    QTest::newRow("unignore what is not ignored")
+        << QStringList{QStringLiteral("unignore"), QStringLiteral("Hello")} << 2
+        << "No item is named \"Hello\"";
+    QTest::newRow("import an invalid entry")
+        << QStringList{QStringLiteral("system"), QStringLiteral("--import"), QStringLiteral("twice")} << 1
+        << "\"twice\" cannot be imported: not a valid application entry: key Exec repeated";
+}
+
+void tst_TQCommandLineChanges::refusesAndChangesNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--condition"), QStringLiteral("Work"),
+                     entry(QStringLiteral("Hello")), entry(QStringLiteral("World"))})
+                 .status,
+             0);
+    TQTestFiles::writeFile(
+        autostart() + QStringLiteral("/twice.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Twice\nExec=/bin/true\nExec=/bin/false\n");
+    const QByteArray store = storeBytes();
+    const QByteArray folder = folderListing(autostart());
+
+    const Result result = dawnly(arguments);
+    QCOMPARE(result.status, status);
+    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    QCOMPARE(storeBytes(), store);
+    QCOMPARE(folderListing(autostart()), folder);
+}
+
+void tst_TQCommandLineChanges::deletesAConditionInUseWithForce() {
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--condition"), QStringLiteral("Work"),
+                     QStringLiteral("--condition"), QStringLiteral("⌥"), entry(QStringLiteral("Hello"))})
+                 .status,
+             0);
+    const Result deleted = dawnly({QStringLiteral("conditions"), QStringLiteral("delete"),
+                                   QStringLiteral("Work"), QStringLiteral("--force")});
+    QCOMPARE(deleted.status, 0);
+    QCOMPARE(listJson().at(0)[QLatin1String("conditions")].toArray(), QJsonArray{QStringLiteral("⌥")});
+    QCOMPARE(names(conditionsJson()), QStringList{QStringLiteral("⌥")});
+}
+
+void tst_TQCommandLineChanges::changesAnItem_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("conditions");
+    const QStringList abcd{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                           QStringLiteral("D")};
+    QTest::newRow("mode") << QStringList{QStringLiteral("--mode"), QStringLiteral("disabled")} << abcd
+                          << "disabled" << QStringList{QStringLiteral("Work")};
+    QTest::newRow("conditions") << QStringList{QStringLiteral("--condition"), QStringLiteral("⌥"),
+                                               QStringLiteral("--no-condition"), QStringLiteral("work")}
+                                << abcd << "shown" << QStringList{QStringLiteral("⌥")};
+    QTest::newRow("move down") << QStringList{QStringLiteral("--move-to"), QStringLiteral("4")}
+                               << QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D"),
+                                              QStringLiteral("B")}
+                               << "shown" << QStringList{QStringLiteral("Work")};
+    QTest::newRow("move up") << QStringList{QStringLiteral("--move-to"), QStringLiteral("1")}
+                             << QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"),
+                                            QStringLiteral("D")}
+                             << "shown" << QStringList{QStringLiteral("Work")};
+    QTest::newRow("move to the next place")
+        << QStringList{QStringLiteral("--move-to"), QStringLiteral("3")}
+        << QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("D")}
+        << "shown" << QStringList{QStringLiteral("Work")};
+    QTest::newRow("everything at once")
+        << QStringList{QStringLiteral("--mode"), QStringLiteral("hidden"),      QStringLiteral("--move-to"),
+                       QStringLiteral("1"),      QStringLiteral("--condition"), QStringLiteral("⌥")}
+        << QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}
+        << "hidden" << QStringList{QStringLiteral("⌥"), QStringLiteral("Work")};
+}
+
+void tst_TQCommandLineChanges::changesAnItem() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, order);
+    QFETCH(QString, mode);
+    QFETCH(QStringList, conditions);
+    QStringList paths;
+    for (const char* name : {"A", "B", "C", "D"})
+        paths.append(entry(QString::fromLatin1(name)));
+    QCOMPARE(
+        dawnly(QStringList{QStringLiteral("add"), QStringLiteral("--condition"), QStringLiteral("Work")} +
+               paths)
+            .status,
+        0);
+
+    // B is named by position here; its changes come out as the list shows them.
+    const Result changed = dawnly(QStringList{QStringLiteral("item"), QStringLiteral("2")} + options);
+    QCOMPARE(changed.status, 0);
+    QVERIFY2(changed.out.contains(QStringLiteral("%1  B").arg(order.indexOf(QStringLiteral("B")) + 1)),
+             qPrintable(changed.out));
+    const QJsonArray items = listJson();
+    QCOMPARE(names(items), order);
+    const QJsonObject b = items.at(order.indexOf(QStringLiteral("B"))).toObject();
+    QCOMPARE(b[QLatin1String("mode")].toString(), mode);
+    QStringList carried;
+    for (const QJsonValue& name : b[QLatin1String("conditions")].toArray())
+        carried.append(name.toString());
+    QCOMPARE(carried, conditions);
+}
+
+void tst_TQCommandLineChanges::opensAnItemAtOnce() {
+    const QString off = entry(QStringLiteral("Off"));
+    const QString broken = TQEngineTestFiles::recorderEntry(QStringLiteral("Broken"), "/nonexistent/program");
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--disabled"), QStringLiteral("--condition"),
+                     QStringLiteral("⌥"), off, broken})
+                 .status,
+             0);
+
+    // Neither the mode nor a condition keeps an item from opening at once.
+    const Result opened = dawnly({QStringLiteral("item"), QStringLiteral("Off"), QStringLiteral("--open")});
+    QCOMPARE(opened.status, 0);
+    QVERIFY2(opened.out.startsWith(QLatin1String("opened: Off\n")), qPrintable(opened.out));
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    QCOMPARE(TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0).arguments.value(1),
+             QStringLiteral("Off"));
+
+    const Result failed = dawnly({QStringLiteral("item"), QStringLiteral("Broken"), QStringLiteral("--open"),
+                                  QStringLiteral("--json")});
+    QCOMPARE(failed.status, 1);
+    QVERIFY2(failed.err.contains(QLatin1String("Failed opening Broken!")), qPrintable(failed.err));
+    QCOMPARE(failed.json()[QLatin1String("opened")].toBool(true), false);
+}
+
+void tst_TQCommandLineChanges::releasesIgnoresAndUnignores() {
+    // An entry that already lies in the autostart folder, hidden while Dawnly starts it.
+    const QString resident = autostart() + QStringLiteral("/resident.desktop");
+    TQTestFiles::writeFile(resident,
+                           "[Desktop Entry]\n# kept\nType=Application\nName=Resident\nExec=/bin/true "
+                           "resident\nHidden=true\n");
+    const QString hello = entry(QStringLiteral("Hello"));
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--hidden"), hello, resident}).status, 0);
+
+    const Result released =
+        dawnly({QStringLiteral("release"), QStringLiteral("Resident"), QStringLiteral("1")});
+    QCOMPARE(released.status, 0);
+    QCOMPARE(released.out, QStringLiteral("released: Resident\nreleased: Hello\n"));
+    QCOMPARE(storedNames(), QStringList());
+    QCOMPARE(storedNames(true), (QStringList{QStringLiteral("Resident"), QStringLiteral("Hello")}));
+
+    // The entry rewritten in place without Hidden, keeping its comment; the other one written beside it.
+    const QByteArray rewritten = TQTestFiles::readFile(resident);
+    QVERIFY2(!rewritten.contains("\nHidden=") && rewritten.contains("# kept") &&
+                 rewritten.contains("Exec=/bin/true resident"),
+             rewritten.constData());
+    const QString written = autostart() + QStringLiteral("/Hello.desktop");
+    QVERIFY2(TQTestFiles::readFile(written).contains("X-Dawnly-LaunchHidden=true"),
+             TQTestFiles::readFile(written).constData());
+    QCOMPARE(fileMode(resident), 0644);
+    QCOMPARE(fileMode(written), 0644);
+    QCOMPARE(QDir(autostart()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("Hello.desktop"), QStringLiteral("resident.desktop")}));
+
+    const Result unignored = dawnly({QStringLiteral("unignore"), QStringLiteral("hello")});
+    QCOMPARE(unignored.status, 0);
+    QCOMPARE(unignored.out, QStringLiteral("unignored: Hello\n"));
+    QCOMPARE(storedNames(), QStringList{QStringLiteral("Hello")});
+    const Result ignored = dawnly({QStringLiteral("ignore"), QStringLiteral("1")});
+    QCOMPARE(ignored.status, 0);
+    QCOMPARE(storedNames(true), (QStringList{QStringLiteral("Resident"), QStringLiteral("Hello")}));
+}
+
+void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
+    TQTestFiles::writeFile(autostart() + QStringLiteral("/foreign.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Foreign\nExec=/bin/true foreign\n");
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("First")), entry(QStringLiteral("Second"))})
+                 .status,
+             0);
+    // Handed back once, the items' entries lie in the autostart folder as a disabled Dawnly leaves them.
+    const Result first = dawnly({QStringLiteral("disable")});
+    QCOMPARE(first.status, 0);
+    const QByteArray before = folderListing(autostart());
+    QVERIFY2(before.contains("First.desktop:") && before.contains("Second.desktop:"), before.constData());
+
+    const Result enabled = dawnly({QStringLiteral("enable")});
+    QCOMPARE(enabled.status, 0);
+    QVERIFY2(enabled.out.contains(QLatin1String("Dawnly is enabled")), qPrintable(enabled.out));
+    // The foreign entry is new to Dawnly and waits for a decision.
+    QVERIFY2(enabled.out.contains(QLatin1String("Autostart entries waiting for your decision: 1")),
+             qPrintable(enabled.out));
+    const QByteArray own = TQTestFiles::readFile(autostart() + QStringLiteral("/dawnly.desktop"));
+    QVERIFY2(own.contains("Exec="), own.constData());
+    QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/First.desktop")).contains("Hidden=true"));
+    QVERIFY(!TQTestFiles::readFile(autostart() + QStringLiteral("/foreign.desktop")).contains("Hidden"));
+    const QJsonObject system = dawnly({QStringLiteral("system"), QStringLiteral("--json")}).json().toObject();
+    QVERIFY(system[QLatin1String("dawnlyRegistered")].toBool());
+
+    const QString third = entry(QStringLiteral("Third"));
+    QCOMPARE(dawnly({QStringLiteral("add"), third}).status, 0);
+    const Result disabled = dawnly({QStringLiteral("disable")});
+    QCOMPARE(disabled.status, 0);
+    QVERIFY2(disabled.out.contains(QLatin1String("Dawnly is disabled")), qPrintable(disabled.out));
+    const QByteArray thirdEntry =
+        "Third.desktop:" + TQTestFiles::readFile(autostart() + QStringLiteral("/Third.desktop")) + '\n';
+    QVERIFY(thirdEntry.contains("Exec="));
+    QCOMPARE(QByteArray(folderListing(autostart())).replace(thirdEntry, QByteArray()), before);
+    // The items stay in Dawnly's list for a later enable.
+    QCOMPARE(storedNames(),
+             (QStringList{QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")}));
+}
+
+void tst_TQCommandLineChanges::disableReportsEntriesItCouldNotWrite() {
+    const QString broken = entry(QStringLiteral("Broken"));
+    QCOMPARE(dawnly({QStringLiteral("add"), broken, entry(QStringLiteral("Fine"))}).status, 0);
+    QCOMPARE(dawnly({QStringLiteral("enable")}).status, 0);
+    // Readers would disagree about an entry with a repeated key, so it is never copied.
+    TQTestFiles::writeFile(
+        broken, "[Desktop Entry]\nType=Application\nName=Broken\nExec=/bin/true\nExec=/bin/false\n");
+
+    const Result disabled = dawnly({QStringLiteral("disable")});
+    QCOMPARE(disabled.status, 1);
+    QVERIFY2(disabled.err.contains(QLatin1String("Failed adding Broken to startup items!")),
+             qPrintable(disabled.err));
+    // Everything else is done all the same.
+    QVERIFY(QFile::exists(autostart() + QStringLiteral("/Fine.desktop")));
+    QVERIFY(!QFile::exists(autostart() + QStringLiteral("/dawnly.desktop")));
+    QVERIFY(!QFile::exists(autostart() + QStringLiteral("/Broken.desktop")));
+}
+
+void tst_TQCommandLineChanges::systemAllSkipsInvalidEntries() {
+    const QByteArray folder = QFile::encodeName(autostart());
+    QDir().mkpath(autostart());
+    QCOMPARE(::mkfifo(QByteArray(folder + "/fifo.desktop").constData(), 0644), 0);
+    QVERIFY(QFile::link(QStringLiteral("/nonexistent/target.desktop"),
+                        autostart() + QStringLiteral("/dangling.desktop")));
+    TQTestFiles::writeFile(
+        autostart() + QStringLiteral("/twice.desktop"),
+        "[Desktop Entry]\nType=Application\nName=Twice\nExec=/bin/true\nExec=/bin/false\n");
+    desktopEntry(autostart() + QStringLiteral("/good.desktop"), QStringLiteral("Good"));
+
+    const QString listing = dawnly({QStringLiteral("system")}).out;
+    QVERIFY2(
+        listing.contains(QLatin1String("twice.desktop  not a valid application entry: key Exec repeated")),
+        qPrintable(listing));
+    QVERIFY2(
+        listing.contains(QLatin1String("fifo.desktop  not a valid application entry: not a regular file")),
+        qPrintable(listing));
+
+    const Result all = dawnly({QStringLiteral("system"), QStringLiteral("--all")});
+    QCOMPARE(all.status, 0);
+    QCOMPARE(all.out,
+             QStringLiteral("skipped: dangling.desktop (not a valid application entry: a dangling link)\n"
+                            "skipped: fifo.desktop (not a valid application entry: not a regular file)\n"
+                            "skipped: twice.desktop (not a valid application entry: key Exec repeated)\n"
+                            "imported: Good\n"));
+    QVERIFY2(!all.err.contains(QLatin1String("dawnly-store:")), qPrintable(all.err));
+    // Each problem is told once, however often the list is read.
+    QCOMPARE(all.err.count(QLatin1String("fifo.desktop")), 1);
+    QCOMPARE(storedNames(), QStringList{QStringLiteral("Good")});
+
+    QCOMPARE(
+        dawnly({QStringLiteral("system"), QStringLiteral("--ignore"), QStringLiteral("fifo.desktop")}).status,
+        0);
+    QCOMPARE(storedNames(true), QStringList{QStringLiteral("fifo.desktop")});
+    QMap<QString, QString> classes;
+    const QJsonObject report = dawnly({QStringLiteral("system"), QStringLiteral("--json")}).json().toObject();
+    for (const QJsonValue& each : report[QLatin1String("entries")].toArray())
+        classes.insert(each[QLatin1String("file")].toString(), each[QLatin1String("class")].toString() +
+                                                                   QLatin1Char(' ') +
+                                                                   each[QLatin1String("reason")].toString());
+    QCOMPARE(classes, (QMap<QString, QString>{
+                          {QStringLiteral("dangling.desktop"), QStringLiteral("invalid a dangling link")},
+                          {QStringLiteral("fifo.desktop"), QStringLiteral("ignored ")},
+                          {QStringLiteral("good.desktop"), QStringLiteral("started-by-dawnly ")},
+                          {QStringLiteral("twice.desktop"), QStringLiteral("invalid key Exec repeated")}}));
+}
+
+void tst_TQCommandLineChanges::reportsAsJson_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QJsonValue>("first");
+    QTest::newRow("add") << QStringList{QStringLiteral("add"), QStringLiteral("APPS/Third.desktop")}
+                         << "added" << QJsonValue(QStringLiteral("Third"));
+    QTest::newRow("remove") << QStringList{QStringLiteral("remove"), QStringLiteral("2")} << "removed"
+                            << QJsonValue(QStringLiteral("Second"));
+    QTest::newRow("release") << QStringList{QStringLiteral("release"), QStringLiteral("First")} << "released"
+                             << QJsonValue(QStringLiteral("First"));
+    QTest::newRow("ignore") << QStringList{QStringLiteral("ignore"), QStringLiteral("First")} << "ignored"
+                            << QJsonValue(QStringLiteral("First"));
+    QTest::newRow("delete condition")
+        << QStringList{QStringLiteral("conditions"), QStringLiteral("delete"), QStringLiteral("Work")}
+        << "deleted" << QJsonValue(QStringLiteral("Work"));
+    QTest::newRow("add condition")
+        << QStringList{QStringLiteral("conditions"), QStringLiteral("add"),   QStringLiteral("K"),
+                       QStringLiteral("--key"),      QStringLiteral("super"), QStringLiteral("--not-held")}
+        << "added"
+        << QJsonValue(QJsonObject{{QStringLiteral("name"), QStringLiteral("K")},
+                                  {QStringLiteral("type"), QStringLiteral("key")},
+                                  {QStringLiteral("rules"),
+                                   QJsonArray{QJsonObject{{QStringLiteral("key"), QStringLiteral("Super")},
+                                                          {QStringLiteral("held"), false}}}}});
+    QTest::newRow("run") << QStringList{QStringLiteral("run")} << "items"
+                         << QJsonValue(QJsonObject{{QStringLiteral("position"), 1},
+                                                   {QStringLiteral("name"), QStringLiteral("First")},
+                                                   {QStringLiteral("result"), QStringLiteral("started")}});
+    QTest::newRow("enable") << QStringList{QStringLiteral("enable")} << "enabled" << QJsonValue(true);
+}
+
+void tst_TQCommandLineChanges::reportsAsJson() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, key);
+    QFETCH(QJsonValue, first);
+    entry(QStringLiteral("Third"));
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("First")), entry(QStringLiteral("Second"))})
+                 .status,
+             0);
+    arguments.replaceInStrings(QStringLiteral("APPS"), TQTestFiles::root() + QStringLiteral("/apps"));
+
+    const Result result = dawnly(arguments + QStringList{QStringLiteral("--json")});
+    QCOMPARE(result.status, 0);
+    const QJsonValue value = result.json()[key];
+    QCOMPARE(value.isArray() ? value.toArray().at(0) : value, first);
+}
+
+void tst_TQCommandLineChanges::helpShowsTheUsageOnce() {
+    const Result help = dawnly({QStringLiteral("item"), QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    QVERIFY2(help.out.startsWith(QLatin1String("Usage: dawnly item [OPTIONS] ITEM\n")), qPrintable(help.out));
+    QVERIFY2(help.out.contains(QLatin1String("--move-to <position>")), qPrintable(help.out));
+    QVERIFY2(!help.out.contains(QLatin1String("Arguments:")), qPrintable(help.out));
+    QCOMPARE(help.out.count(QLatin1String("Shows one item")), 1);
+    const Result overview = dawnly({QStringLiteral("--help")});
+    for (const char* command : {"item", "conditions", "release", "ignore", "unignore", "enable", "disable"})
+        QVERIFY2(overview.out.contains(QStringLiteral("\n  %1 ").arg(QLatin1String(command))), command);
+}
+
+QTEST_GUILESS_MAIN(tst_TQCommandLineChanges)
+#include "tst_TQCommandLineChanges.moc"
