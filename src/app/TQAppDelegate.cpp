@@ -13,9 +13,9 @@
 #include "core/TQSimpleLogFormatter.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQEnabledStatusHandler.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
-#include "engine/TQSystemItemConverter.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
@@ -368,25 +368,21 @@ void TQAppDelegate::finishInitialWork() {
 void TQAppDelegate::handleDawnlyEnabledDisabledStatus() {
     TQ_LOG_INFO(QStringLiteral("Updating Dawnly status..."));
     DawnlyDefaults& defaults = tq::userDefaults();
+    TQEnabledStatusHandler status(m_applicationItemsHandler.get());
+    TQError error;
     if (defaults.enableDawnly()) {
-        m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+        if (!status.enableDawnly(&error))
+            TQErrorPresenter::presenter()->presentError(error);
         return;
     }
-    const auto group = tq::modelController()->applicationGroupController();
-    const QList<DBLoginItem*> items =
-        group ? group->items().value_or(QList<DBLoginItem*>()) : QList<DBLoginItem*>();
-    if (!TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(items)) {
+    if (!TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(
+            TQEnabledStatusHandler::applicationItems())) {
         defaults.setEnableDawnly(true);
         return;
     }
-    TQError error;
-    if (!m_applicationItemsHandler->removeDawnlyFromSystemItems(&error))
+    // The command line's `dawnly disable` does the same; each entry that could not be written is named.
+    if (!status.disableDawnly(&error))
         TQErrorPresenter::presenter()->presentError(error);
-    const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
-        TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
-    TQError addError;
-    if (!systemItems.isEmpty() && !m_applicationItemsHandler->addItemsToSystemItems(systemItems, &addError))
-        TQErrorPresenter::presenter()->presentError(addError);
 }
 
 // Auto-close ----------------------------------------------------------------------------------------------
