@@ -3,6 +3,7 @@
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "system/TQSystemItemsProvider.h"
 #include "ui/TQDialogs.h"
 #include "ui/TQPanelWindow.h"
 
@@ -72,7 +73,14 @@ void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
     if (groups)
         addGroupRow(m_list, TQStrings::systemItemsViewNewItemsListHeader());
     for (qsizetype i = 0; i < m_newItems.size(); ++i) {
-        auto* row = new QListWidgetItem(m_newItems.at(i).niceDisplayName(), m_list);
+        const TQSystemItem& item = m_newItems.at(i);
+        QString text = item.niceDisplayName();
+        // An entry that is no valid application can be ignored, never imported as an item without a path.
+        if (item.fullPath().isEmpty()) {
+            text = tr("%1 (not a valid application entry: %2)")
+                       .arg(text, TQSystemItemsProvider::problemOfEntry(item).value_or(tr("unreadable")));
+        }
+        auto* row = new QListWidgetItem(text, m_list);
         row->setData(NewItemRole, static_cast<int>(i));
     }
     if (groups)
@@ -94,18 +102,26 @@ void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
     TQWindowControllerBase::itemsHandlerItemsRequireAttention(handler, attention, ignored, error);
 }
 
+QList<TQSystemItem> TQSystemItemsWindowController::importableSelection() const {
+    QList<TQSystemItem> items;
+    for (const TQSystemItem& item : selectedNewItems()) {
+        if (!item.fullPath().isEmpty())
+            items.append(item);
+    }
+    return items;
+}
+
 void TQSystemItemsWindowController::updateButtons() {
-    const bool any = !selectedNewItems().isEmpty();
-    m_import->setEnabled(any);
-    m_ignore->setEnabled(any);
+    m_import->setEnabled(!importableSelection().isEmpty());
+    m_ignore->setEnabled(!selectedNewItems().isEmpty());
 }
 
 void TQSystemItemsWindowController::importSelection() {
-    const QList<TQSystemItem> items = selectedNewItems();
+    const QList<TQSystemItem> items = importableSelection();
     if (items.isEmpty() || !TQDialogs::sharedTQDialogs()->runImportSystemItemsToDawnly(items))
         return;
     TQControllerFunctions::sharedTQControllerFunctions()
-        ->createApplicationItemsByImportingSystemItemsFromArray(selectedNewItems());
+        ->createApplicationItemsByImportingSystemItemsFromArray(importableSelection());
 }
 
 void TQSystemItemsWindowController::ignoreSelection() {

@@ -18,6 +18,8 @@ public:
 
     QList<TQSystemItem> newItems() const { return m_newItems; }
     QList<TQSystemItem> selectedNewItems() const;
+    // The selected new entries that are valid applications.
+    QList<TQSystemItem> importableSelection() const;
 
     void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler* handler,
                                            const std::optional<QList<TQSystemItem>>& attention,
