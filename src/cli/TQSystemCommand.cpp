@@ -148,11 +148,13 @@ int decide(TQCommandSession& session, const QCommandLineParser& parser, const QL
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     const bool ignore = parser.isSet(Ignore);
-    const int errorsBefore = session.presentedErrorCount();
-    const bool done = ignore ? functions->createIgnoredItemsByImportingSystemItemsFromArray(chosen)
-                             : functions->createApplicationItemsByImportingSystemItemsFromArray(chosen);
-    if (!done || session.presentedErrorCount() > errorsBefore || !session.save())
-        return session.fail(TQCommand::Failure, TQSystemCommand::tr("The decisions were not applied."));
+    TQError error;
+    const bool done = ignore
+                          ? functions->createIgnoredItemsByImportingSystemItemsFromArray(chosen, &error)
+                          : functions->createApplicationItemsByImportingSystemItemsFromArray(chosen, &error);
+    if (!done)
+        return session.fail(TQCommand::Failure, TQSystemCommand::tr("The decisions were not applied."),
+                            error);
     for (const TQSystemItem& item : chosen)
         session.out() << (ignore ? TQSystemCommand::tr("ignored: %1") : TQSystemCommand::tr("imported: %1"))
                              .arg(item.niceDisplayName())

@@ -139,8 +139,10 @@ void TQApplicationItemsHandler::post(const QString& name, const QVariantMap& use
 }
 
 bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode) {
-    if (isOperationRunning(TQItemsReadingOperation::Kind))
-        return true;
+    if (isOperationRunning(TQItemsReadingOperation::Kind)) {
+        TQ_LOG_VERBOSE(QStringLiteral("A reading pass is already queued, not starting another."));
+        return false;
+    }
     TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
     std::shared_ptr<TQItemsReadingOperation> operation = newReadingOperation(removeDawnlyMode);
     operation->setDelegate(this);
@@ -166,10 +168,15 @@ void TQApplicationItemsHandler::checkForItemsRequiringUserAttention() {
     startReadingSystemItems(false);
 }
 
-bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError*) {
+bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Removing Dawnly from system list..."));
-    startReadingSystemItems(true);
-    return true;
+    if (startReadingSystemItems(true))
+        return true;
+    if (error)
+        *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
+                                        tr("Failed removing Dawnly from System Preferences."),
+                                        tr("The list is being read; try again when it is done."));
+    return false;
 }
 
 bool TQApplicationItemsHandler::startExecutingItems() {
@@ -258,14 +265,14 @@ void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QL
     TQError error;
     if (report.action == TQReadingActionAddToSystemList) {
         TQ_LOG_DEBUG(QStringLiteral("%1 needs to be added to %2.").arg(item.displayName(), providerName));
-        if (!addItem(item, item.provider(), &error)) {
+        if (!addItem(item, item.provider(), &error) && !error.isNull()) {
             TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to %2, error was %3!")
                              .arg(item.displayName(), providerName, error.localizedDescription()));
             errors.append(error);
         }
     } else if (report.action == TQReadingActionRemoveFromSystemList) {
         TQ_LOG_DEBUG(QStringLiteral("%1 needs to be removed from %2.").arg(item.displayName(), providerName));
-        if (!removeItem(item, item.provider(), &error)) {
+        if (!removeItem(item, item.provider(), &error) && !error.isNull()) {
             TQ_LOG_ERROR(QStringLiteral("Failed removing %1 from %2, error was %3!")
                              .arg(item.displayName(), providerName, error.localizedDescription()));
             errors.append(error);
@@ -301,6 +308,10 @@ std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQErr
     return copies;
 }
 
+TQError TQApplicationItemsHandler::noListError(int code) {
+    return TQError::errorWithCode(code, tr("There is no autostart list to change."));
+}
+
 bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Adding %1 items to system list...").arg(items.size()));
     bool result = true;
@@ -314,17 +325,18 @@ bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>&
             TQ_LOG_ERROR(QStringLiteral("Can't add %1 because no items provider is registered!")
                              .arg(item.displayName()));
             result = false;
+            errors.append(noListError(TQError::AddSystemItemsFailed));
             continue;
         } else {
             provider = defaultProvider();
             TQ_LOG_DEBUG(QStringLiteral("Adding %1 to default provider %2...")
                              .arg(item.displayName(), provider->description()));
         }
+        // An entry skipped for a missing file or a debugging option is no failure of the whole.
         TQError itemError;
-        if (!addItem(item, provider, &itemError)) {
+        if (!addItem(item, provider, &itemError) && !itemError.isNull()) {
             result = false;
-            if (!itemError.isNull())
-                errors.append(itemError);
+            errors.append(itemError);
         }
     }
     if (error && !errors.isEmpty())
@@ -344,8 +356,14 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
                          .arg(item.displayName()));
         return false;
     }
-    if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList() || item.isMissing())
-        return true;
+    if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList()) {
+        TQ_LOG_WARN(QStringLiteral("Adding items to system list is prevented by debugging options!"));
+        return false;
+    }
+    if (item.isMissing()) {
+        TQ_LOG_INFO(QStringLiteral("Not adding %1 because its file is missing.").arg(item.displayName()));
+        return false;
+    }
     return editQuietly(target, [&] { return target->addSystemItem(item, error); });
 }
 
@@ -358,7 +376,7 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
             TQ_LOG_VERBOSE(QStringLiteral("Removing %1 from %2...")
                                .arg(item.displayName(), item.provider()->description()));
             TQError itemError;
-            if (!removeItem(item, item.provider(), &itemError)) {
+            if (!removeItem(item, item.provider(), &itemError) && !itemError.isNull()) {
                 result = false;
                 errors.append(itemError);
             }
@@ -368,13 +386,21 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
             TQ_LOG_ERROR(QStringLiteral("Can't remove %1 because no items provider is registered!")
                              .arg(item.displayName()));
             result = false;
+            errors.append(noListError(TQError::RemoveSystemItemsFailed));
             continue;
         }
         QList<TQError> itemErrors;
         bool removed = false;
         for (TQItemsProviding* provider : std::as_const(m_providers)) {
             TQError itemError;
-            if (removeItem(item, provider, &itemError)) {
+            const bool done = removeItem(item, provider, &itemError);
+            if (!done && itemError.isNull()) {
+                TQ_LOG_DEBUG(
+                    QStringLiteral("%1 was left in %2.").arg(item.displayName(), provider->description()));
+                removed = true;
+                break;
+            }
+            if (done) {
                 TQ_LOG_VERBOSE(QStringLiteral("%1 was removed from %2.")
                                    .arg(item.displayName(), provider->description()));
                 removed = true;
@@ -382,7 +408,8 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
             }
             TQ_LOG_DEBUG(QStringLiteral("%1 was unsucesfully removed from %2!")
                              .arg(item.displayName(), provider->description()));
-            itemErrors.append(itemError);
+            if (!itemError.isNull())
+                itemErrors.append(itemError);
         }
         if (!removed) {
             result = false;
@@ -400,8 +427,10 @@ bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProv
                                            TQError* error) {
     TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...")
                      .arg(item.displayName(), provider ? provider->description() : QString()));
-    if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList())
-        return true;
+    if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList()) {
+        TQ_LOG_WARN(QStringLiteral("Removing items from system list is prevented by debugging options!"));
+        return false;
+    }
     if (!provider)
         return false;
     return editQuietly(provider, [&] { return provider->removeSystemItem(item, error); });
@@ -428,7 +457,8 @@ TQApplicationItemsHandler::createSystemItemsFromDataFromArray(const QVariantList
 }
 
 QList<DBLoginItem*>
-TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items) {
+TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items,
+                                                                  TQError* error) {
     TQ_LOG_VERBOSE(QStringLiteral("Updating database with %1 items...").arg(items.size()));
     TQLoginItemsController* application = model()->applicationGroupController().get();
     TQLoginItemsController* ignore = model()->ignoreGroupController().get();
@@ -437,12 +467,12 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
     QList<TQSystemItemValues> newIgnore;
     for (const TQSystemItem& item : items) {
         if (item.action() == TQSystemItemActionImport) {
-            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, application, ignore))
+            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, application, ignore, error))
                 result.append(stored);
             else
                 newApplication.append(TQSystemItemConverter::values(item));
         } else if (item.action() == TQSystemItemActionIgnore) {
-            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, ignore, application))
+            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, ignore, application, error))
                 result.append(stored);
             else
                 newIgnore.append(TQSystemItemConverter::values(item));
@@ -458,13 +488,14 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
     if (!newIgnore.isEmpty() && ignore) {
         TQ_LOG_DEBUG(
             QStringLiteral("Creating %1 new ignore items and saving database...").arg(newIgnore.size()));
-        result.append(ignore->createItemsWithSystemItemsFromArray(newIgnore).value_or(QList<DBLoginItem*>()));
+        result.append(
+            ignore->createItemsWithSystemItemsFromArray(newIgnore, error).value_or(QList<DBLoginItem*>()));
     }
     if (!newApplication.isEmpty() && application) {
         TQ_LOG_DEBUG(QStringLiteral("Creating %1 new application items and saving database...")
                          .arg(newApplication.size()));
-        result.append(
-            application->createItemsWithSystemItemsFromArray(newApplication).value_or(QList<DBLoginItem*>()));
+        result.append(application->createItemsWithSystemItemsFromArray(newApplication, error)
+                          .value_or(QList<DBLoginItem*>()));
     }
     if (!result.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Posting application items did update notification..."));
@@ -478,7 +509,8 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
 
 DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQSystemItem& item,
                                                                        TQLoginItemsController* target,
-                                                                       TQLoginItemsController* other) {
+                                                                       TQLoginItemsController* other,
+                                                                       TQError* error) {
     if (!target)
         return nullptr;
     const TQSystemItemValues values = TQSystemItemConverter::values(item);
@@ -494,6 +526,6 @@ DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQS
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 from group %2 to %3...")
                      .arg(item.displayName(), groupName(other), groupName(target)));
     stored->assignValuesFromSystemItem(values);
-    TQLoginItemsController::moveItems({stored}, target);
+    TQLoginItemsController::moveItems({stored}, target, error);
     return stored;
 }

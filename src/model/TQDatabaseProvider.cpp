@@ -366,16 +366,18 @@ TQDatabaseProvider::objectsForEntityName(const QString& entityName,
     return objects;
 }
 
-bool TQDatabaseProvider::save() {
+bool TQDatabaseProvider::save(TQError* error) {
     if (!m_context)
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Saving database..."));
-    TQError error;
-    if (!m_context->save(&error)) {
+    TQError failure;
+    if (!m_context->save(&failure)) {
         report(Operation::SaveFailed,
-               [error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderSaveFailedWithError(provider, error);
+               [failure](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+                   delegate->databaseProviderSaveFailedWithError(provider, failure);
                });
+        if (error)
+            *error = failure;
         return false;
     }
     return true;

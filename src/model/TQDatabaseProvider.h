@@ -72,7 +72,9 @@ public:
     std::optional<QList<TQManagedObject*>> objectsForEntityName(const QString& entityName,
                                                                 const std::optional<TQPredicate>& predicate,
                                                                 const QList<TQSortDescriptor>& sort);
-    bool save();
+    // False when the pending changes could not be written; `error` then says why. The delegate is told
+    // as well, later, on the main thread.
+    bool save(TQError* error = nullptr);
     TQSortDescriptor sortIndexSortDescriptor();
 
     // The provider whose context this is, if any.

@@ -105,6 +105,8 @@ private Q_SLOTS:
     void importMovesTheIgnoredStoredItem();
     void laterDecisionChangesNothing();
     void addAndRemoveEmptyListsSucceed();
+    void skippedWritesAreNoSuccess_data();
+    void skippedWritesAreNoSuccess();
     void createSystemItemsFromData();
 
     void executionOfOneFailingItemAmongThree();
@@ -238,7 +240,11 @@ void tst_TQApplicationItemsHandler::removalIsDroppedBehindAPendingReading() {
     readOnce(handler);
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
     QVERIFY(handler.startReadingSystemItems(false));
-    QVERIFY(handler.removeDawnlyFromSystemItems());
+    QVERIFY(!handler.startReadingSystemItems(false));
+    // The caller learns that its removal was not queued, rather than that it was done.
+    TQError error;
+    QVERIFY(!handler.removeDawnlyFromSystemItems(&error));
+    QCOMPARE(error.code(), int(TQError::RemoveSystemItemsFailed));
     handler.waitUntilOperationsAreFinished();
     QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop"))
                  .contains("Hidden=true"));
@@ -317,6 +323,42 @@ void tst_TQApplicationItemsHandler::addAndRemoveEmptyListsSucceed() {
                                           &error));
     QVERIFY(error.isNull());
     QVERIFY(QDir(autostartFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::skippedWritesAreNoSuccess_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("adding forbidden") << QStringLiteral("add forbidden");
+    QTest::newRow("file missing") << QStringLiteral("add missing");
+    QTest::newRow("removing forbidden") << QStringLiteral("remove forbidden");
+}
+
+// A write that did not happen is not reported as done, and not as an error either.
+void tst_TQApplicationItemsHandler::skippedWritesAreNoSuccess() {
+    QFETCH(QString, write);
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    if (write.startsWith(QLatin1String("remove")))
+        QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")), entry));
+    const QByteArray before = TQTestFiles::readFile(entry);
+    DebuggingOptions options;
+    options.setCanAddItemsToSystemList(write != QLatin1String("add forbidden"));
+    options.setCanRemoveItemsFromSystemList(write != QLatin1String("remove forbidden"));
+    tq::serviceProvider()->setDebuggingOptions(options);
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    TQError error;
+    bool written = true;
+    if (write == QLatin1String("add forbidden"))
+        written =
+            handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Notes"))), nullptr, &error);
+    else if (write == QLatin1String("add missing"))
+        written =
+            handler.addItem(TQSystemItem(nullptr, QStringLiteral("/nowhere/gone.desktop")), nullptr, &error);
+    else
+        written = handler.removeItem(TQSystemItem(m_provider.get(), entry), nullptr, &error);
+    QVERIFY(!written);
+    QVERIFY(error.isNull());
+    QCOMPARE(TQTestFiles::readFile(entry), before);
+    QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files).size(), before.isEmpty() ? 0 : 1);
 }
 
 void tst_TQApplicationItemsHandler::createSystemItemsFromData() {

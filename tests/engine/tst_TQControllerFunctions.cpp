@@ -22,6 +22,7 @@
 #include "model/TQModelConveniences.h"
 #include "model/TQSystemItemValues.h"
 #include "store/TQManagedObjectContext.h"
+#include "store/TQStoreError.h"
 #include "store/TQUndoManager.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
@@ -138,6 +139,8 @@ private Q_SLOTS:
     void oneSharedInstance();
     void operationsAreOneNamedUndoStep_data();
     void operationsAreOneNamedUndoStep();
+    void failedSaveFailsTheOperation_data();
+    void failedSaveFailsTheOperation();
     void importOfIgnoredEntryMovesItAndUndoLeavesTheList();
     void rowsMoveInTheGroupsOrder();
     void reorderingIgnoredItemsIsNotUndoable();
@@ -156,6 +159,9 @@ private Q_SLOTS:
 
 private:
     void readOnce();
+    // Applications A, B, C and ignored items X, Y, with no undo step.
+    void fillGroups();
+    bool perform(int operation, TQError* error);
     QString currentUndoName() const { return functions()->undoManager()->undoActionName(); }
 
     std::unique_ptr<TQSystemItemsProvider> m_provider;
@@ -208,6 +214,82 @@ void tst_TQControllerFunctions::cleanup() {
 void tst_TQControllerFunctions::readOnce() {
     QVERIFY(m_handler->startReadingSystemItems(false));
     m_handler->waitUntilOperationsAreFinished();
+}
+
+void tst_TQControllerFunctions::fillGroups() {
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        storeItem(applications(), name);
+    for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y")})
+        storeItem(ignored(), name);
+    m_store->managedObjectContext()->processPendingChanges();
+    functions()->undoManager()->removeAllActions();
+}
+
+bool tst_TQControllerFunctions::perform(int operation, TQError* error) {
+    const QString new1 = recorderEntry(QStringLiteral("New1"));
+    const QString new2 = recorderEntry(QStringLiteral("New2"));
+    QMimeData files;
+    TQPasteboardData::setFileNames(&files, {new1, new2});
+    QMimeData oneFile;
+    TQPasteboardData::setFileNames(&oneFile, {new1});
+    QMimeData systemRows;
+    TQPasteboardData::setSystemItems(&systemRows, {TQSystemItem(nullptr, new1), TQSystemItem(nullptr, new2)});
+    QMimeData oneSystemRow;
+    TQPasteboardData::setSystemItems(&oneSystemRow, {TQSystemItem(nullptr, new1)});
+
+    bool ok = false;
+    switch (Operation(operation)) {
+    case AddFromData:
+        ok = functions()->createApplicationItemsWithDataFromArray({new1, QUrl::fromLocalFile(new2)}, error);
+        break;
+    case ImportSystemItems:
+        ok = functions()->createApplicationItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)},
+                                                                                error);
+        break;
+    case AddFromFinder:
+        ok = functions()->createApplicationItemsFromFinderDataFromPasteboard(&files, 1, error);
+        break;
+    case AppsToIgnoredViaPasteboard:
+        ok = functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
+            rowsData(TQPasteboardData::ApplicationItemsType, {2, 0}).get(), 1, error);
+        break;
+    case ReorderApps:
+        ok = functions()->moveApplicationItemsFromPasteboardToIndex(
+            rowsData(TQPasteboardData::ApplicationItemsType, {2}).get(), 0, error);
+        break;
+    case AppsToIgnored:
+        ok = functions()->moveApplicationItemsToIgnoredGroup(
+            itemsNamed(applications(), {QStringLiteral("B")}), error);
+        break;
+    case DeleteApps:
+        ok = functions()->deleteApplicationItems(
+            itemsNamed(applications(), {QStringLiteral("A"), QStringLiteral("C")}), error);
+        break;
+    case IgnoreSystemItems:
+        ok = functions()->createIgnoredItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)},
+                                                                            error);
+        break;
+    case IgnoredFromFinder:
+        ok = functions()->createIgnoredItemsFromFinderDataFromPasteboard(&oneFile, 0, error);
+        break;
+    case IgnoredToAppsViaPasteboard:
+        ok = functions()->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
+            rowsData(TQPasteboardData::IgnoredItemsType, {1}).get(), 3, error);
+        break;
+    case IgnoredToApps:
+        ok = functions()->moveIgnoredItemsToApplicationGroup(ignored()->items().value(), error);
+        break;
+    case DeleteIgnored:
+        ok = functions()->deleteIgnoredItems(itemsNamed(ignored(), {QStringLiteral("X")}), error);
+        break;
+    case SystemItemsToAppsViaPasteboard:
+        ok = functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&systemRows, 0, error);
+        break;
+    case SystemItemsToIgnoredViaPasteboard:
+        ok = functions()->moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(&oneSystemRow, 1, error);
+        break;
+    }
+    return ok;
 }
 
 void tst_TQControllerFunctions::oneSharedInstance() {
@@ -309,78 +391,11 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep() {
     QFETCH(QString, apps);
     QFETCH(QString, ignores);
 
-    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
-        storeItem(applications(), name);
-    for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y")})
-        storeItem(ignored(), name);
-    m_store->managedObjectContext()->processPendingChanges();
+    fillGroups();
     TQUndoManager* undo = functions()->undoManager();
-    undo->removeAllActions();
     m_sink->clear();
 
-    const QString new1 = recorderEntry(QStringLiteral("New1"));
-    const QString new2 = recorderEntry(QStringLiteral("New2"));
-    QMimeData files;
-    TQPasteboardData::setFileNames(&files, {new1, new2});
-    QMimeData oneFile;
-    TQPasteboardData::setFileNames(&oneFile, {new1});
-    QMimeData systemRows;
-    TQPasteboardData::setSystemItems(&systemRows, {TQSystemItem(nullptr, new1), TQSystemItem(nullptr, new2)});
-    QMimeData oneSystemRow;
-    TQPasteboardData::setSystemItems(&oneSystemRow, {TQSystemItem(nullptr, new1)});
-
-    bool ok = false;
-    switch (Operation(operation)) {
-    case AddFromData:
-        ok = functions()->createApplicationItemsWithDataFromArray({new1, QUrl::fromLocalFile(new2)});
-        break;
-    case ImportSystemItems:
-        ok =
-            functions()->createApplicationItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)});
-        break;
-    case AddFromFinder:
-        ok = functions()->createApplicationItemsFromFinderDataFromPasteboard(&files, 1);
-        break;
-    case AppsToIgnoredViaPasteboard:
-        ok = functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
-            rowsData(TQPasteboardData::ApplicationItemsType, {2, 0}).get(), 1);
-        break;
-    case ReorderApps:
-        ok = functions()->moveApplicationItemsFromPasteboardToIndex(
-            rowsData(TQPasteboardData::ApplicationItemsType, {2}).get(), 0);
-        break;
-    case AppsToIgnored:
-        ok = functions()->moveApplicationItemsToIgnoredGroup(
-            itemsNamed(applications(), {QStringLiteral("B")}));
-        break;
-    case DeleteApps:
-        ok = functions()->deleteApplicationItems(
-            itemsNamed(applications(), {QStringLiteral("A"), QStringLiteral("C")}));
-        break;
-    case IgnoreSystemItems:
-        ok = functions()->createIgnoredItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)});
-        break;
-    case IgnoredFromFinder:
-        ok = functions()->createIgnoredItemsFromFinderDataFromPasteboard(&oneFile, 0);
-        break;
-    case IgnoredToAppsViaPasteboard:
-        ok = functions()->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
-            rowsData(TQPasteboardData::IgnoredItemsType, {1}).get(), 3);
-        break;
-    case IgnoredToApps:
-        ok = functions()->moveIgnoredItemsToApplicationGroup(ignored()->items().value());
-        break;
-    case DeleteIgnored:
-        ok = functions()->deleteIgnoredItems(itemsNamed(ignored(), {QStringLiteral("X")}));
-        break;
-    case SystemItemsToAppsViaPasteboard:
-        ok = functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&systemRows, 0);
-        break;
-    case SystemItemsToIgnoredViaPasteboard:
-        ok = functions()->moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(&oneSystemRow, 1);
-        break;
-    }
-    QVERIFY(ok);
+    QVERIFY(perform(Operation(operation), nullptr));
     QCOMPARE(names(applications()), split(apps));
     QCOMPARE(names(ignored()), split(ignores));
     const QStringList lines = m_sink->lines();
@@ -398,6 +413,37 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep() {
     undo->redo();
     QCOMPARE(names(applications()), split(apps));
     QCOMPARE(names(ignored()), split(ignores));
+    QVERIFY(m_presenter->presented.isEmpty());
+}
+
+void tst_TQControllerFunctions::failedSaveFailsTheOperation_data() {
+    QTest::addColumn<int>("operation");
+    QTest::newRow("add paths") << int(AddFromData);
+    QTest::newRow("import system items") << int(ImportSystemItems);
+    QTest::newRow("add files at index") << int(AddFromFinder);
+    QTest::newRow("rows to ignored") << int(AppsToIgnoredViaPasteboard);
+    QTest::newRow("reorder rows") << int(ReorderApps);
+    QTest::newRow("apps to ignored") << int(AppsToIgnored);
+    QTest::newRow("delete apps") << int(DeleteApps);
+    QTest::newRow("ignore system items") << int(IgnoreSystemItems);
+    QTest::newRow("ignored files") << int(IgnoredFromFinder);
+    QTest::newRow("ignored rows to apps") << int(IgnoredToAppsViaPasteboard);
+    QTest::newRow("ignored to apps") << int(IgnoredToApps);
+    QTest::newRow("delete ignored") << int(DeleteIgnored);
+    QTest::newRow("system rows to apps") << int(SystemItemsToAppsViaPasteboard);
+    QTest::newRow("system rows to ignored") << int(SystemItemsToIgnoredViaPasteboard);
+}
+
+// The store file goes away under the running program: every operation's save fails, and the caller
+// learns it from the operation itself, with the store's reason, rather than from a later report.
+void tst_TQControllerFunctions::failedSaveFailsTheOperation() {
+    QFETCH(int, operation);
+    fillGroups();
+    QVERIFY(QFile::remove(m_store->storePath()));
+    TQError error;
+    QVERIFY(!perform(operation, &error));
+    QCOMPARE(error.domain(), TQStoreError::Domain);
+    QCOMPARE(error.code(), int(TQStoreError::StoreFileChanged));
     QVERIFY(m_presenter->presented.isEmpty());
 }
 

@@ -224,8 +224,14 @@ void tst_TQDatabaseProviderFaults::storeChangedUnderneathIsLeftAlone() {
         }
 
         QVERIFY(addItem(provider, group, QStringLiteral("Second")));
-        QVERIFY(!provider.save());
+        // The caller learns the reason from the call itself; the delegate is told later, as well.
+        TQError error;
+        QVERIFY(!provider.save(&error));
+        QCOMPARE(error.domain(), TQStoreError::Domain);
+        QCOMPARE(error.code(), int(TQStoreError::StoreFileChanged));
+        QCOMPARE(failures.count, 0);
         QTRY_COMPARE(failures.count, 1);
+        QCOMPARE(failures.last, error);
         QCOMPARE(failures.last.domain(), TQStoreError::Domain);
         QCOMPARE(failures.last.code(), int(TQStoreError::StoreFileChanged));
         QVERIFY(provider.managedObjectContext()->hasChanges());
