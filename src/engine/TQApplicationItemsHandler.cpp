@@ -169,12 +169,12 @@ void TQApplicationItemsHandler::checkForItemsRequiringUserAttention() {
 }
 
 bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Removing Dawnly from system list..."));
+    TQ_LOG_INFO(QStringLiteral("Removing Dawnly from autostart list..."));
     if (startReadingSystemItems(true))
         return true;
     if (error)
         *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
-                                        tr("Failed removing Dawnly from System Preferences."),
+                                        tr("Failed removing Dawnly from Autostart."),
                                         tr("The list is being read; try again when it is done."));
     return false;
 }
@@ -253,9 +253,9 @@ void TQApplicationItemsHandler::readingOperationFinished(TQItemsReadingOperation
     if (!ignored.isEmpty())
         m_ignoredItems = ignored;
     if (!collected.isEmpty())
-        m_itemsError = TQError::detailedErrorWithCode(
-            TQError::SynchronizeFailed, tr("Failed importing login items from System Preferences."),
-            QString(), collected);
+        m_itemsError = TQError::detailedErrorWithCode(TQError::SynchronizeFailed,
+                                                      tr("Failed importing login items from Autostart."),
+                                                      QString(), collected);
     post(ApplicationItemsDidChange);
 }
 
@@ -313,7 +313,7 @@ TQError TQApplicationItemsHandler::noListError(int code) {
 }
 
 bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Adding %1 items to system list...").arg(items.size()));
+    TQ_LOG_INFO(QStringLiteral("Adding %1 items to autostart list...").arg(items.size()));
     bool result = true;
     QList<TQError> errors;
     for (const TQSystemItem& item : items) {
@@ -341,8 +341,7 @@ bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>&
     }
     if (error && !errors.isEmpty())
         *error = TQError::detailedErrorWithCode(TQError::AddSystemItemsFailed,
-                                                tr("Failed adding items to System Preferences."), QString(),
-                                                errors);
+                                                tr("Failed adding items to Autostart."), QString(), errors);
     return result;
 }
 
@@ -357,7 +356,7 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
         return false;
     }
     if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList()) {
-        TQ_LOG_WARN(QStringLiteral("Adding items to system list is prevented by debugging options!"));
+        TQ_LOG_WARN(QStringLiteral("Adding items to autostart list is prevented by debugging options!"));
         return false;
     }
     if (item.isMissing()) {
@@ -368,7 +367,7 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
 }
 
 bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Removing %1 items from system list...").arg(items.size()));
+    TQ_LOG_INFO(QStringLiteral("Removing %1 items from autostart list...").arg(items.size()));
     bool result = true;
     QList<TQError> errors;
     for (const TQSystemItem& item : items) {
@@ -406,7 +405,7 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
                 removed = true;
                 break;
             }
-            TQ_LOG_DEBUG(QStringLiteral("%1 was unsucesfully removed from %2!")
+            TQ_LOG_DEBUG(QStringLiteral("%1 was unsuccessfully removed from %2!")
                              .arg(item.displayName(), provider->description()));
             if (!itemError.isNull())
                 itemErrors.append(itemError);
@@ -417,9 +416,8 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
         }
     }
     if (error && !errors.isEmpty())
-        *error = TQError::detailedErrorWithCode(TQError::RemoveSystemItemsFailed,
-                                                tr("Failed removing items from System Preferences."),
-                                                QString(), errors);
+        *error = TQError::detailedErrorWithCode(
+            TQError::RemoveSystemItemsFailed, tr("Failed removing items from Autostart."), QString(), errors);
     return result;
 }
 
@@ -428,7 +426,7 @@ bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProv
     TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...")
                      .arg(item.displayName(), provider ? provider->description() : QString()));
     if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList()) {
-        TQ_LOG_WARN(QStringLiteral("Removing items from system list is prevented by debugging options!"));
+        TQ_LOG_WARN(QStringLiteral("Removing items from autostart list is prevented by debugging options!"));
         return false;
     }
     if (!provider)

@@ -133,7 +133,7 @@ bool TQControllerFunctions::createApplicationItemsByImportingSystemItemsFromArra
 
 bool TQControllerFunctions::createApplicationItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard,
                                                                                qint64 index, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Creating application items from Finder data from pasteboard..."));
+    TQ_LOG_INFO(QStringLiteral("Creating application items from file manager data from pasteboard..."));
     const bool ok = createItemsFromFileNames(pasteboard, TQSystemItemActionImport, index,
                                              &TQStrings::undoActionNameForAddingItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished creating application items."));
@@ -177,12 +177,12 @@ bool TQControllerFunctions::moveApplicationItemsToIgnoredGroup(const QList<DBLog
 
 bool TQControllerFunctions::moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items,
                                                                     TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Moving %1 application items to system preferences...").arg(items.size()));
+    TQ_LOG_INFO(QStringLiteral("Moving %1 application items to autostart...").arg(items.size()));
     const bool ok =
         moveLoginItemsToSystemItems(items, tq::modelController()->applicationGroupController().get(),
                                     tq::modelController()->ignoreGroupController().get(),
                                     &TQStrings::undoActionNameForMovingItemsToSystemPreferences, error);
-    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to system preferences."));
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to autostart."));
     return ok;
 }
 
@@ -206,7 +206,7 @@ bool TQControllerFunctions::createIgnoredItemsByImportingSystemItemsFromArray(
 
 bool TQControllerFunctions::createIgnoredItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard,
                                                                            qint64 index, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Creating ignored items from Finder data from pasteboard..."));
+    TQ_LOG_INFO(QStringLiteral("Creating ignored items from file manager data from pasteboard..."));
     const bool ok = createItemsFromFileNames(pasteboard, TQSystemItemActionIgnore, index,
                                              &TQStrings::undoActionNameForAddingIgnoredItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished creating ignored items."));
@@ -322,7 +322,7 @@ bool TQControllerFunctions::openItems(const QList<DBLoginItem*>& items) {
 }
 
 bool TQControllerFunctions::revealPathInFinder(const QString& path) {
-    TQ_LOG_INFO(QStringLiteral("Revealing %1 in Finder...").arg(path));
+    TQ_LOG_INFO(QStringLiteral("Revealing %1 in file manager...").arg(path));
     bool shown = false;
     if (!QFileInfo(path).isAbsolute()) {
         TQ_LOG_ERROR(QStringLiteral("Can't reveal %1 because it is no absolute path!").arg(path));
@@ -349,7 +349,7 @@ bool TQControllerFunctions::revealPathInFinder(const QString& path) {
                     QStringLiteral("Failed opening folder %1, error was %2!").arg(folder, result.message));
         }
     }
-    TQ_LOG_VERBOSE(QStringLiteral("Finished releaving path in finder."));
+    TQ_LOG_VERBOSE(QStringLiteral("Finished revealing path in file manager."));
     return shown;
 }
 
@@ -406,11 +406,10 @@ bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*
         return false;
     }
     if (!m_handler) {
-        TQ_LOG_ERROR(
-            QStringLiteral("Can't move items to system preferences because no items handler is set!"));
+        TQ_LOG_ERROR(QStringLiteral("Can't move items to autostart because no items handler is set!"));
         return false;
     }
-    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to system preferences and marking them ignored...")
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to autostart and marking them ignored...")
                      .arg(items.size())
                      .arg(groupName(from)));
     UndoStep step(undoName, undoManager());
@@ -429,7 +428,7 @@ bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*
     step.close();
     if (!failure.isNull())
         fail(failure, error);
-    TQ_LOG_DEBUG(QStringLiteral("Finished moving items to system preferences."));
+    TQ_LOG_DEBUG(QStringLiteral("Finished moving items to autostart."));
     return moved && failure.isNull();
 }
 

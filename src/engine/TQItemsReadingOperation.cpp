@@ -96,7 +96,7 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
             return;
     }
     TQ_LOG_VERBOSE(
-        QStringLiteral("%1 items were reported, validating list agains database...").arg(items.size()));
+        QStringLiteral("%1 items were reported, validating list against database...").arg(items.size()));
     pass.ownEntryMarked = false;
     for (TQSystemItem& item : items) {
         if (const std::optional<TQReadingAction> action = decide(item, pass))
@@ -106,7 +106,7 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
     }
     if (pass.firstProvider && !pass.ownEntrySeen && !m_removeDawnlyMode) {
         TQ_LOG_DEBUG(
-            QStringLiteral("Dawnly is not yet registered in user's system list, needs to be added..."));
+            QStringLiteral("Dawnly is not yet registered in user's autostart list, needs to be added..."));
         const TQSystemItem own(provider, TQApplicationBundle::path());
         pass.reports.prepend(createReportDataForItem(own, TQReadingActionAddToSystemList));
     }
@@ -143,7 +143,7 @@ std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& ite
     }
     if (isSystemItemPartOfLoginItemsArray(item, *m_threadApplicationGroupItems)) {
         TQ_LOG_DEBUG(
-            QStringLiteral("%1 is already handled by application, needs to be removed from system list...")
+            QStringLiteral("%1 is already handled by application, needs to be removed from autostart list...")
                 .arg(name));
         return TQReadingActionRemoveFromSystemList;
     }

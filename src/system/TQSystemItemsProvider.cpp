@@ -175,9 +175,7 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
         *error = TQError::detailedErrorWithCode(
             TQError::ReadSystemItemsFailed,
             tr("Failed reading item data for %1 login items!").arg(failures.size()),
-            tr("There was a problem reading items from shared list %1. Please contact support.")
-                .arg(m_listType),
-            failures);
+            tr("There was a problem reading items from autostart list %1.").arg(m_listType), failures);
     }
     TQ_LOG_DEBUG(QStringLiteral("Total %1 items read.").arg(items.size()));
     return items;
@@ -225,8 +223,8 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         TQ_LOG_ERROR(QStringLiteral("Failed creating path for login item %1! Error code %2.")
                          .arg(displayName, number(status)));
         *entryError = TQError::errorWithCode(
-            TQError::ReadSystemItemsFailed, tr("Failed retreiving path for login item %1!").arg(displayName),
-            tr("There was a problem extracting path name from shared list %1, error code returned was %2.")
+            TQError::ReadSystemItemsFailed, tr("Failed retrieving path for login item %1!").arg(displayName),
+            tr("There was a problem extracting path name from autostart list %1, error code returned was %2.")
                 .arg(m_listType, number(status)));
         entryError->setOSStatus(status);
         return std::nullopt;
@@ -408,8 +406,7 @@ void TQSystemItemsProvider::failAdding(const TQSystemItem& item, int status, TQE
         return;
     *error = TQError::errorWithCode(
         TQError::AddSystemItemsFailed, tr("Failed adding %1 to startup items!").arg(item.displayName()),
-        tr("There was a problem inserting item to shared file list %1. Please contact support.")
-            .arg(m_listType));
+        tr("There was a problem inserting item to autostart list %1.").arg(m_listType));
     error->setOSStatus(status);
 }
 
@@ -442,9 +439,8 @@ bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, T
     if (error) {
         *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
                                         tr("Failed removing %1 from startup items!").arg(item.displayName()),
-                                        tr("There was a problem removing item from shared file list %1. "
-                                           "Error code was %2. Please contact "
-                                           "support.")
+                                        tr("There was a problem removing item from autostart list %1. "
+                                           "Error code was %2.")
                                             .arg(m_listType, number(status)));
         error->setOSStatus(status);
     }

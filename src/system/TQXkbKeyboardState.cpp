@@ -19,13 +19,13 @@ bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
     case Modifier::Control:
         mask = ControlMask;
         break;
-    case Modifier::Option:
+    case Modifier::Alt:
         mask = Mod1Mask;
         break;
     case Modifier::Shift:
         mask = ShiftMask;
         break;
-    case Modifier::Command:
+    case Modifier::Super:
         mask = Mod4Mask;
         break;
     }

@@ -317,11 +317,12 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep_data() {
                                          << "Finished importing application items."
                                          << "A,B,C,New1"
                                          << "X,Y";
-    QTest::newRow("add files at index") << int(AddFromFinder) << "Add 2 Items"
-                                        << "Creating application items from Finder data from pasteboard..."
-                                        << "Finished creating application items."
-                                        << "A,New1,New2,B,C"
-                                        << "X,Y";
+    QTest::newRow("add files at index")
+        << int(AddFromFinder) << "Add 2 Items"
+        << "Creating application items from file manager data from pasteboard..."
+        << "Finished creating application items."
+        << "A,New1,New2,B,C"
+        << "X,Y";
     QTest::newRow("rows to ignored")
         << int(AppsToIgnoredViaPasteboard) << "Move 2 Items To Ignored Items"
         << "Moving application items from pasteboard to ignored items at index 1..."
@@ -349,7 +350,7 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep_data() {
                                          << "A,B,C"
                                          << "X,Y,New1";
     QTest::newRow("ignored files") << int(IgnoredFromFinder) << "Add Ignore Item"
-                                   << "Creating ignored items from Finder data from pasteboard..."
+                                   << "Creating ignored items from file manager data from pasteboard..."
                                    << "Finished creating ignored items."
                                    << "A,B,C"
                                    << "New1,X,Y";
@@ -517,7 +518,7 @@ void tst_TQControllerFunctions::movingToSystemListSkipsMissingFile() {
     QVERIFY(functions()->moveApplicationItemsToSystemPreferences({present, gone}));
     QCOMPARE(names(ignored()), (QStringList{QStringLiteral("Present"), QStringLiteral("Gone")}));
     QVERIFY(names(applications()).isEmpty());
-    QCOMPARE(currentUndoName(), QStringLiteral("Move 2 Items To System Preferences"));
+    QCOMPARE(currentUndoName(), QStringLiteral("Move 2 Items To Autostart"));
     m_handler->waitUntilOperationsAreFinished();
     QStringList entries = QDir(autostartFolder()).entryList({QStringLiteral("*.desktop")}, QDir::Files);
     entries.sort();
@@ -619,8 +620,8 @@ void tst_TQControllerFunctions::revealFallsBackToTheFolder() {
     tq::serviceProvider()->setWorkspace(previous);
     QCOMPARE(workspace->opened, QStringList{TQTestFiles::root() + QStringLiteral("/apps")});
     const QStringList lines = m_sink->lines();
-    QVERIFY(lines.filter(QStringLiteral("Revealing %1 in Finder...").arg(path)).size() == 1);
-    QCOMPARE(lines.filter(QStringLiteral("Finished releaving path in finder.")).size(), 2);
+    QVERIFY(lines.filter(QStringLiteral("Revealing %1 in file manager...").arg(path)).size() == 1);
+    QCOMPARE(lines.filter(QStringLiteral("Finished revealing path in file manager.")).size(), 2);
 }
 
 void tst_TQControllerFunctions::pasteboardRoundTrip() {
@@ -767,13 +768,12 @@ void tst_TQControllerFunctions::loggingPresenterPrintsTheError() {
     QVERIFY(stream);
     TQLoggingErrorPresenter presenter(stream);
     presenter.presentError(TQError::detailedErrorWithCode(
-        TQError::AddSystemItemsFailed, QStringLiteral("Failed adding items to System Preferences."),
-        QString(),
+        TQError::AddSystemItemsFailed, QStringLiteral("Failed adding items to Autostart."), QString(),
         {TQError::errorWithCode(TQError::AddSystemItemsFailed, QStringLiteral("First failed")),
          TQError::errorWithCode(TQError::AddSystemItemsFailed, QStringLiteral("Second failed"))}));
     std::fclose(stream);
     QCOMPARE(TQTestFiles::readFile(output.fileName()),
-             QByteArray("Failed adding items to System Preferences.\n  First failed\n  Second failed\n"));
+             QByteArray("Failed adding items to Autostart.\n  First failed\n  Second failed\n"));
     QCOMPARE(m_sink->lines().filter(QStringLiteral("Presenting error")).size(), 1);
 }
 

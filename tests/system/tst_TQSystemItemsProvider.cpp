@@ -378,9 +378,9 @@ void tst_TQSystemItemsProvider::readingEntries() {
         QVERIFY(items.isEmpty());
         QCOMPARE(error.code(), 5);
         QVERIFY(error.localizedDescription().startsWith(
-            QStringLiteral("Failed retreiving path for login item ")));
+            QStringLiteral("Failed retrieving path for login item ")));
         QVERIFY(error.localizedFailureReason().startsWith(QStringLiteral(
-            "There was a problem extracting path name from shared list xdg-autostart, error code "
+            "There was a problem extracting path name from autostart list xdg-autostart, error code "
             "returned was ")));
         QVERIFY(!lines.filter(QStringLiteral("ERROR Failed creating path for login item ")).isEmpty());
         break;
@@ -439,17 +439,15 @@ void tst_TQSystemItemsProvider::pathsThatCannotBeMadeAreCollected() {
     QCOMPARE(items.size(), 1);
     QCOMPARE(error.code(), 5);
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed reading item data for 2 login items!"));
-    QCOMPARE(
-        error.localizedFailureReason(),
-        QStringLiteral(
-            "There was a problem reading items from shared list xdg-autostart. Please contact support."));
+    QCOMPARE(error.localizedFailureReason(),
+             QStringLiteral("There was a problem reading items from autostart list xdg-autostart."));
     QCOMPARE(error.detailedErrors().size(), 2);
     for (const TQError& detail : error.detailedErrors()) {
         QCOMPARE(detail.code(), 5);
-        QCOMPARE(detail.localizedDescription(), QStringLiteral("Failed retreiving path for login item Foo!"));
+        QCOMPARE(detail.localizedDescription(), QStringLiteral("Failed retrieving path for login item Foo!"));
         QCOMPARE(detail.localizedFailureReason(),
                  QStringLiteral(
-                     "There was a problem extracting path name from shared list xdg-autostart, error code "
+                     "There was a problem extracting path name from autostart list xdg-autostart, error code "
                      "returned was %1.")
                      .arg(EILSEQ));
     }
@@ -462,7 +460,7 @@ void tst_TQSystemItemsProvider::pathsThatCannotBeMadeAreCollected() {
                          .constData()) == 0);
     error = TQError();
     provider->systemItemsByReadingFromList(&error);
-    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed retreiving path for login item Foo!"));
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed retrieving path for login item Foo!"));
     QVERIFY(!error.hasDetailedErrors());
 }
 
@@ -669,10 +667,8 @@ void tst_TQSystemItemsProvider::addingFailsAndChangesNothing() {
     }
     QCOMPARE(error.code(), 6);
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed adding Tool to startup items!"));
-    QCOMPARE(
-        error.localizedFailureReason(),
-        QStringLiteral(
-            "There was a problem inserting item to shared file list xdg-autostart. Please contact support."));
+    QCOMPARE(error.localizedFailureReason(),
+             QStringLiteral("There was a problem inserting item to autostart list xdg-autostart."));
     QVERIFY(m_sink->lines().contains(
         QStringLiteral("-TQSystemItemsProvider- ERROR Failed adding Tool to list xdg-autostart!")));
     QCOMPARE(snapshotOfFolder(), folder);
@@ -767,8 +763,7 @@ void tst_TQSystemItemsProvider::removingFailsAndChangesNothing() {
     QVERIFY(error.osStatus().has_value());
     QCOMPARE(error.localizedFailureReason(),
              QStringLiteral(
-                 "There was a problem removing item from shared file list xdg-autostart. Error code was %1. "
-                 "Please contact support.")
+                 "There was a problem removing item from autostart list xdg-autostart. Error code was %1.")
                  .arg(*error.osStatus()));
     QVERIFY(m_sink->lines().contains(
         QStringLiteral(

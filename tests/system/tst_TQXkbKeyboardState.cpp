@@ -49,16 +49,16 @@ void tst_TQXkbKeyboardState::setKey(unsigned long keysym, bool down) {
 void tst_TQXkbKeyboardState::heldKeyReadsPressed_data() {
     QTest::addColumn<Modifier>("modifier");
     QTest::addColumn<quint64>("keysym");
-    QTest::newRow("Control") << Modifier::Control << quint64(XK_Control_L);
-    QTest::newRow("Option is Alt") << Modifier::Option << quint64(XK_Alt_L);
+    QTest::newRow("Ctrl") << Modifier::Control << quint64(XK_Control_L);
+    QTest::newRow("Alt") << Modifier::Alt << quint64(XK_Alt_L);
     QTest::newRow("Shift") << Modifier::Shift << quint64(XK_Shift_L);
-    QTest::newRow("Command is Super") << Modifier::Command << quint64(XK_Super_L);
+    QTest::newRow("Super") << Modifier::Super << quint64(XK_Super_L);
 }
 
 void tst_TQXkbKeyboardState::heldKeyReadsPressed() {
     QFETCH(Modifier, modifier);
     QFETCH(quint64, keysym);
-    const QList<Modifier> all = {Modifier::Control, Modifier::Option, Modifier::Shift, Modifier::Command};
+    const QList<Modifier> all = {Modifier::Control, Modifier::Alt, Modifier::Shift, Modifier::Super};
     const TQXkbKeyboardState keyboard;
     for (const Modifier each : all)
         QVERIFY(!keyboard.isModifierPressed(each));
@@ -102,7 +102,7 @@ void tst_TQXkbKeyboardState::currentStateCanBeReplaced() {
 
     TQKeyboardState::setCurrent(std::make_shared<FixedKeyboardState>());
     QVERIFY(TQKeyboardState::current()->isModifierPressed(Modifier::Shift));
-    QVERIFY(!TQKeyboardState::current()->isModifierPressed(Modifier::Option));
+    QVERIFY(!TQKeyboardState::current()->isModifierPressed(Modifier::Alt));
 
     TQKeyboardState::setCurrent(nullptr);
     QVERIFY(dynamic_cast<TQXkbKeyboardState*>(TQKeyboardState::current().get()));
