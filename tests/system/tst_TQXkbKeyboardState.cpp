@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include <QProcess>
 #include <QTest>
 
 #include "support/TQCapturingLogSink.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void heldKeyReadsPressed_data();
     void heldKeyReadsPressed();
     void withoutDisplayNothingIsPressed();
+    void lostDisplayIsNothingPressed();
     void currentStateCanBeReplaced();
 
 private:
@@ -91,6 +93,28 @@ void tst_TQXkbKeyboardState::withoutDisplayNothingIsPressed() {
     const QStringList warnings = sink->lines().filter(QStringLiteral("modifier keys read as not held"));
     QCOMPARE(warnings.size(), 1);
     QVERIFY2(warnings.first().contains(QStringLiteral("WARN")), qPrintable(warnings.first()));
+}
+
+// The X server goes away between two questions, as at the end of a session: the process lives on and
+// keys read as not held.
+void tst_TQXkbKeyboardState::lostDisplayIsNothingPressed() {
+    const auto sink = TQCapturingLogSink::install();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY(server.canReadLine());
+    const QByteArray display = ':' + server.readLine().trimmed();
+    {
+        const TQXkbKeyboardState keyboard(display);
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Shift));
+        server.kill();
+        QVERIFY(server.waitForFinished());
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Shift));
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Alt));
+    }
+    QCOMPARE(sink->lines().filter(QStringLiteral("Lost the X display")).size(), 1);
 }
 
 void tst_TQXkbKeyboardState::currentStateCanBeReplaced() {
