@@ -2,6 +2,7 @@
 #include "system/TQSystemItemsProvider.h"
 
 #include "support/TQCapturingLogSink.h"
+#include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
 
 #include "core/TQConveniences.h"
@@ -38,30 +39,6 @@ QByteArray realPathOf(const QByteArray& path) {
     std::free(resolved);
     return result;
 }
-
-// Makes this thread obey file permissions even when it runs as root (as CI does), by dropping the
-// overriding capabilities from its effective set until the end of the scope.
-class PermissionsEnforced {
-public:
-    PermissionsEnforced() {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~PermissionsEnforced() {
-        if (m_active)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    PermissionsEnforced(const PermissionsEnforced&) = delete;
-    PermissionsEnforced& operator=(const PermissionsEnforced&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
 
 // QDir cannot name files whose names are not UTF-8.
 bool removeTree(const QByteArray& path) {
@@ -341,7 +318,7 @@ void tst_TQSystemItemsProvider::readingEntries() {
     TQError error;
     QList<TQSystemItem> items;
     {
-        const PermissionsEnforced enforced;
+        const TQPermissionsEnforced enforced;
         items = provider->systemItemsByReadingFromList(&error);
     }
     const QStringList lines = m_sink->lines();
@@ -662,7 +639,7 @@ void tst_TQSystemItemsProvider::addingFailsAndChangesNothing() {
     const std::unique_ptr<TQSystemItemsProvider> provider = TQSystemItemsProvider::create();
     TQError error;
     {
-        const PermissionsEnforced enforced;
+        const TQPermissionsEnforced enforced;
         QVERIFY(!provider->addSystemItem(TQSystemItem(nullptr, target, QStringLiteral("Tool")), &error));
     }
     QCOMPARE(error.code(), 6);
@@ -755,7 +732,7 @@ void tst_TQSystemItemsProvider::removingFailsAndChangesNothing() {
     const QStringList outside = snapshotOutsideFolder();
     TQError error;
     {
-        const PermissionsEnforced enforced;
+        const TQPermissionsEnforced enforced;
         QVERIFY(!provider->removeSystemItem(item, &error));
     }
     QCOMPARE(error.code(), 7);
