@@ -46,16 +46,6 @@ TQModelController* model() {
     return TQModelController::sharedTQModelController();
 }
 
-// Switches a list's change notifications off around our own edit, so it does not announce it.
-template<typename Edit>
-bool editQuietly(TQItemsProviding* provider, Edit edit) {
-    const bool wasEnabled = provider->isChangeNotificationEnabled();
-    provider->setIsChangeNotificationEnabled(false);
-    const bool ok = edit();
-    provider->setIsChangeNotificationEnabled(wasEnabled);
-    return ok;
-}
-
 } // namespace
 
 TQApplicationItemsHandler::TQApplicationItemsHandler(QObject* parent)
@@ -363,7 +353,7 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
         TQ_LOG_INFO(QStringLiteral("Not adding %1 because its file is missing.").arg(item.displayName()));
         return false;
     }
-    return editQuietly(target, [&] { return target->addSystemItem(item, error); });
+    return target->addSystemItem(item, error);
 }
 
 bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error) {
@@ -431,7 +421,7 @@ bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProv
     }
     if (!provider)
         return false;
-    return editQuietly(provider, [&] { return provider->removeSystemItem(item, error); });
+    return provider->removeSystemItem(item, error);
 }
 
 std::optional<QList<TQSystemItem>>

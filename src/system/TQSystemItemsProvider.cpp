@@ -136,18 +136,18 @@ TQSystemItemsProvider::TQSystemItemsProvider(const QString& listType, QByteArray
 }
 
 TQSystemItemsProvider::~TQSystemItemsProvider() {
-    if (!m_listType.isEmpty())
+    if (!m_invalidated)
         invalidate();
 }
 
 void TQSystemItemsProvider::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating for %1 list...").arg(m_listType));
     setIsChangeNotificationEnabled(false);
-    m_listType.clear();
+    m_invalidated = true;
 }
 
 QString TQSystemItemsProvider::description() const {
-    return m_listType;
+    return m_invalidated ? QString() : m_listType;
 }
 
 QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError* error) {
@@ -306,16 +306,18 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         failAdding(item, status, error);
         return false;
     }
+    noteOwnWrite(QByteArray());
     QByteArray name;
     bool replace = false;
     const std::optional<QByteArray> data = entryDataForTarget(
         QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1, &name, &replace, &status);
     const bool written = data && (replace ? m_folder.writeEntry(name, *data, true, &status)
-                                          : writeNewEntry(name, *data, &status));
+                                          : writeNewEntry(name, *data, &name, &status));
     if (!written) {
         failAdding(item, status, error);
         return false;
     }
+    noteOwnWrite(name);
     return true;
 }
 
@@ -385,14 +387,17 @@ TQSystemItemsProvider::hiddenEntryRunningTheSame(const QByteArray& name, const T
     return existing;
 }
 
-bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const {
+bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* written,
+                                          int* status) const {
     for (int clash = 1; clash <= MaxNameClashes; ++clash) {
         const QByteArray name =
             stem + (clash == 1 ? QByteArray() : '-' + QByteArray::number(clash)) + ".desktop";
         if (m_folder.containsName(name))
             continue;
-        if (m_folder.writeEntry(name, data, false, status))
+        if (m_folder.writeEntry(name, data, false, status)) {
+            *written = name;
             return true;
+        }
         if (*status != EEXIST)
             return false;
     }
@@ -430,7 +435,18 @@ bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* 
     entry->setBoolean(QStringLiteral("Hidden"), true);
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
+    noteOwnWrite(*name);
     return true;
+}
+
+void TQSystemItemsProvider::noteOwnWrite(const QByteArray& name) {
+    if (!m_changeNotificationEnabled)
+        return;
+    const QByteArray now = name.isEmpty() ? m_folder.folderFingerprint() : m_folder.entryFingerprint(name);
+    if (now.isEmpty())
+        m_fingerprint.remove(name);
+    else
+        m_fingerprint.insert(name, now);
 }
 
 bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, TQError* error) const {
@@ -513,7 +529,7 @@ void TQSystemItemsProvider::checkForChanges() {
     if (!m_changeNotificationEnabled)
         return;
     updateWatchedPaths();
-    const QByteArray fingerprint = m_folder.fingerprint();
+    const TQAutostartFolder::Fingerprint fingerprint = m_folder.fingerprint();
     if (fingerprint == m_fingerprint)
         return;
     m_fingerprint = fingerprint;

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void addAndRemoveEmptyListsSucceed();
     void skippedWritesAreNoSuccess_data();
     void skippedWritesAreNoSuccess();
+    void othersChangeIsAnnouncedAcrossOurEdit();
     void createSystemItemsFromData();
 
     void executionOfOneFailingItemAmongThree();
@@ -359,6 +360,27 @@ void tst_TQApplicationItemsHandler::skippedWritesAreNoSuccess() {
     QVERIFY(error.isNull());
     QCOMPARE(TQTestFiles::readFile(entry), before);
     QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files).size(), before.isEmpty() ? 0 : 1);
+}
+
+// Another program adds an entry just before Dawnly writes one of its own: Dawnly's edit is not announced,
+// the other program's change is.
+void tst_TQApplicationItemsHandler::othersChangeIsAnnouncedAcrossOurEdit() {
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    QObject observer;
+    int changes = 0;
+    tq::notificationCenter()->addObserver(&observer, TQSystemItemsProvider::LoginItemsDidChangeNotification,
+                                          nullptr, [&changes](const TQNotification&) { ++changes; });
+    QVERIFY(handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Chat"))), nullptr));
+    QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")),
+                        autostartFolder() + QStringLiteral("/notes.desktop")));
+    QVERIFY(handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Mail"))), nullptr));
+    QTRY_COMPARE(changes, 1);
+    handler.waitUntilOperationsAreFinished();
+    // Nothing else changed: the edits of Dawnly itself, also those of the reading pass, stay quiet.
+    QTest::qWait(600);
+    QCOMPARE(changes, 1);
+    tq::notificationCenter()->removeObserver(&observer);
 }
 
 void tst_TQApplicationItemsHandler::createSystemItemsFromData() {
