@@ -19,7 +19,10 @@ struct TQItemsReadingOperation::Pass {
 };
 
 TQItemsReadingOperation::TQItemsReadingOperation(TQDatabaseProvider* mainProvider)
-    : m_mainProvider(mainProvider) {
+    : m_mainProvider(mainProvider)
+    // Taken here, on the main thread: the main provider opens lazily and without locks, so the worker
+    // never asks it for anything.
+    , m_bareSeed(mainProvider ? mainProvider->bareSeed() : TQDatabaseProvider::BareSeed()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
@@ -38,7 +41,7 @@ void TQItemsReadingOperation::invalidate() {
 TQDatabaseProvider* TQItemsReadingOperation::threadDatabaseProvider() {
     if (!m_threadDatabaseProvider) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
-        m_threadDatabaseProvider = m_mainProvider->newBareProvider();
+        m_threadDatabaseProvider = TQDatabaseProvider::newBareProvider(m_bareSeed);
     }
     return m_threadDatabaseProvider.get();
 }

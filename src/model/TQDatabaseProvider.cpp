@@ -98,11 +98,19 @@ void TQDatabaseProvider::invalidate() {
     setDelegate(nullptr);
 }
 
+TQDatabaseProvider::BareSeed TQDatabaseProvider::bareSeed() {
+    return {delegate(), managedObjectModel(), persistentStoreCoordinator()};
+}
+
 std::unique_ptr<TQDatabaseProvider> TQDatabaseProvider::newBareProvider() {
+    return newBareProvider(bareSeed());
+}
+
+std::unique_ptr<TQDatabaseProvider> TQDatabaseProvider::newBareProvider(const BareSeed& seed) {
     auto provider = std::make_unique<TQDatabaseProvider>();
-    provider->setDelegate(delegate());
-    provider->setManagedObjectModel(managedObjectModel());
-    provider->setPersistentStoreCoordinator(persistentStoreCoordinator());
+    provider->setDelegate(seed.delegate);
+    provider->setManagedObjectModel(seed.model);
+    provider->setPersistentStoreCoordinator(seed.coordinator);
     return provider;
 }
 
