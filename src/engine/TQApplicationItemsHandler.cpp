@@ -136,7 +136,10 @@ bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode) {
     TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
     std::shared_ptr<TQItemsReadingOperation> operation = newReadingOperation(removeDawnlyMode);
     operation->setDelegate(this);
-    operationQueue()->addOperation(operation);
+    if (!operationQueue()->addOperation(operation)) {
+        TQ_LOG_ERROR(QStringLiteral("Couldn't start reading system items: no background thread!"));
+        return false;
+    }
     return true;
 }
 
@@ -183,7 +186,10 @@ bool TQApplicationItemsHandler::startExecutingItems() {
     operation->setExecutionGroupID(model()->applicationGroupID());
     operation->setDelegate(this);
     operation->setNotificationSender(this);
-    operationQueue()->addOperation(operation);
+    if (!operationQueue()->addOperation(operation)) {
+        TQ_LOG_ERROR(QStringLiteral("Couldn't start executing application items: no background thread!"));
+        return false;
+    }
     return true;
 }
 
