@@ -323,7 +323,8 @@ bool TQDatabaseProvider::deleteObject(TQManagedObject* object) {
     }
     TQ_LOG_VERBOSE(QStringLiteral("Deleting managed object..."));
     object->managedObjectContext()->deleteObject(object);
-    return true;
+    // The context refuses a deletion whose relationships it cannot read.
+    return object->isDeleted();
 }
 
 std::optional<QList<TQManagedObject*>>

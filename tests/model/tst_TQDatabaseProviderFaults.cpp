@@ -306,11 +306,13 @@ void tst_TQDatabaseProviderFaults::storeChangedUnderneathIsLeftAlone() {
 
 void tst_TQDatabaseProviderFaults::failedRelationshipReadIsNotWrittenBack_data() {
     QTest::addColumn<QString>("table");
-    QTest::addColumn<bool>("changeIt");
-    QTest::newRow("conditions unread") << JoinTable << false;
-    QTest::newRow("conditions unread, then changed") << JoinTable << true;
-    QTest::newRow("group unread") << QStringLiteral("LoginGroup") << false;
-    QTest::newRow("group unread, then changed") << QStringLiteral("LoginGroup") << true;
+    QTest::addColumn<QString>("change");
+    for (const QString& table : {JoinTable, QStringLiteral("LoginGroup")}) {
+        const QString what = table == JoinTable ? QStringLiteral("conditions") : QStringLiteral("group");
+        QTest::addRow("%s unread", qPrintable(what)) << table << QString();
+        QTest::addRow("%s unread, then changed", qPrintable(what)) << table << QStringLiteral("relate");
+        QTest::addRow("%s unread, then item deleted", qPrintable(what)) << table << QStringLiteral("delete");
+    }
 }
 
 // A relationship whose read fails mid-session stays unread: the getter answers from what the context
@@ -318,8 +320,9 @@ void tst_TQDatabaseProviderFaults::failedRelationshipReadIsNotWrittenBack_data()
 // the stored relationship back as it was, never the empty one.
 void tst_TQDatabaseProviderFaults::failedRelationshipReadIsNotWrittenBack() {
     QFETCH(QString, table);
-    QFETCH(bool, changeIt);
-    const QString path = TQTestFiles::root() + QStringLiteral("/unread-%1-%2.data").arg(table).arg(changeIt);
+    QFETCH(QString, change);
+    const bool changeIt = change == QLatin1String("relate");
+    const QString path = TQTestFiles::root() + QStringLiteral("/unread-%1-%2.data").arg(table, change);
     {
         TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType, path);
         auto* group = qobject_cast<DBLoginGroup*>(provider.createObjectForEntityName(
@@ -355,9 +358,12 @@ void tst_TQDatabaseProviderFaults::failedRelationshipReadIsNotWrittenBack() {
                 QStringLiteral("LoginGroup"), {{QStringLiteral("displayName"), QStringLiteral("Other")},
                                                {QStringLiteral("groupType"), 1}})));
     }
+    // A deletion that cannot reach every relationship of the item is refused whole.
+    if (change == QLatin1String("delete"))
+        QVERIFY(!provider.deleteObject(item));
     QVERIFY(other.move(Aside, table));
     item->setDisplayName(QStringLiteral("Mail renamed"));
-    if (changeIt) {
+    if (!change.isEmpty()) {
         TQError error;
         QVERIFY(!provider.save(&error));
         QCOMPARE(error.domain(), TQStoreError::Domain);
