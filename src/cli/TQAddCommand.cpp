@@ -85,19 +85,19 @@ int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     // One undo step for the adding and the settings of the new items, so a failure takes back both.
     TQUndoManager* undoManager = functions->undoManager();
     undoManager->beginUndoGrouping();
-    const int errorsBefore = session.presentedErrorCount();
-    const bool added = functions->createApplicationItemsWithDataFromArray(array) &&
-                       session.presentedErrorCount() == errorsBefore;
+    TQError error;
+    const bool added = functions->createApplicationItemsWithDataFromArray(array, &error);
     const QStringList names = added ? applySettings(parser, entries, *conditions) : QStringList();
     undoManager->endUndoGrouping();
-    if (added && session.save()) {
+    // The settings of the new items are not saved yet.
+    if (added && session.databaseProvider()->save(&error)) {
         for (const QString& name : names)
             session.report(QStringLiteral("added"), tr("added: %1").arg(name), name);
         return Success;
     }
     undoManager->undo();
     session.databaseProvider()->save();
-    return session.fail(Failure, tr("Nothing was added."));
+    return session.fail(Failure, tr("Nothing was added."), error);
 }
 
 QStringList TQAddCommand::applySettings(const QCommandLineParser& parser,

@@ -17,7 +17,6 @@ TQCommandErrorPresenter::TQCommandErrorPresenter(QTextStream& stream, QString pr
     , m_prefix(std::move(prefix)) {}
 
 void TQCommandErrorPresenter::presentError(const TQError& error) {
-    ++m_count;
     m_stream << m_prefix << text(error) << Qt::endl;
 }
 

@@ -115,17 +115,17 @@ TQDatabaseProvider* TQCommandSession::databaseProvider() const {
 }
 
 bool TQCommandSession::save() {
-    m_storeError = {};
-    const bool saved = databaseProvider()->save();
-    QCoreApplication::processEvents();
-    if (saved && m_storeError.isNull())
+    TQError error;
+    if (databaseProvider()->save(&error))
         return true;
-    if (m_storeError.isNull())
-        m_storeError = TQError::errorWithCode(
-            TQError::SaveFailed,
-            QCoreApplication::translate("TQCommandSession", "Could not save the store."));
-    fail(1, m_storeError);
+    fail(1, error);
     return false;
+}
+
+int TQCommandSession::fail(int status, const QString& message, const TQError& error) {
+    if (!error.isNull())
+        fail(status, error);
+    return fail(status, message);
 }
 
 TQSystemItemsProvider* TQCommandSession::itemsProvider() {
@@ -142,10 +142,6 @@ TQApplicationItemsHandler* TQCommandSession::itemsHandler() {
             m_itemsHandler.get());
     }
     return m_itemsHandler.get();
-}
-
-int TQCommandSession::presentedErrorCount() const {
-    return m_presenter->count();
 }
 
 bool TQCommandSession::respondsToDatabaseProviderOperation(Operation operation) const {

@@ -37,6 +37,8 @@ public:
     // Writes "dawnly COMMAND: message" on standard error and returns `status`.
     int fail(int status, const QString& message);
     int fail(int status, const TQError& error);
+    // The error first, when there is one, then the message.
+    int fail(int status, const QString& message, const TQError& error);
 
     bool lockForWriting();
     // Opens the store (a new one gets the default conditions); false after an error was written.
@@ -46,8 +48,6 @@ public:
     bool save();
     TQApplicationItemsHandler* itemsHandler();
     TQSystemItemsProvider* itemsProvider();
-    // Errors the engine presented since the session began.
-    int presentedErrorCount() const;
 
     bool respondsToDatabaseProviderOperation(Operation operation) const override;
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;

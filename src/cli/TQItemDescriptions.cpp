@@ -135,8 +135,8 @@ QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool 
 // keyboard check treats it.
 QString TQItemDescriptions::keyName(qint32 combination) {
     static const char* const names[] = {"Ctrl", "Alt", "Shift", "Super"};
-    if (combination < TQHotkeyCombinationControl || combination > TQHotkeyCombinationCommand)
-        combination = TQHotkeyCombinationOption;
+    if (combination < TQHotkeyCombinationControl || combination > TQHotkeyCombinationSuper)
+        combination = TQHotkeyCombinationAlt;
     return QString::fromLatin1(names[combination]);
 }
 

@@ -58,23 +58,22 @@ int TQMoveCommand::run(TQCommandSession& session, const QCommandLineParser& pars
         names.append(item->niceDisplayName());
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     session.itemsHandler();
-    const int errorsBefore = session.presentedErrorCount();
+    TQError error;
     bool done = false;
     if (m_move == Release)
-        done = functions->moveApplicationItemsToSystemPreferences(*selected);
+        done = functions->moveApplicationItemsToSystemPreferences(*selected, &error);
     else if (m_move == Ignore)
-        done = functions->moveApplicationItemsToIgnoredGroup(*selected);
+        done = functions->moveApplicationItemsToIgnoredGroup(*selected, &error);
     else
-        done = functions->moveIgnoredItemsToApplicationGroup(*selected);
+        done = functions->moveIgnoredItemsToApplicationGroup(*selected, &error);
     // Dawnly starts them now, so their entries leave the autostart list with the next reading pass.
-    if (m_move == Unignore)
+    if (done && m_move == Unignore)
         session.itemsHandler()->checkForItemsRequiringUserAttention();
-    const bool saved = session.save();
-    if (!saved || !done || session.presentedErrorCount() > errorsBefore)
-        return session.fail(Failure, !saved ? tr("Nothing was moved.")
-                                     : m_move == Release
-                                         ? tr("Not every entry could be written to the autostart list.")
-                                         : tr("Not every item was moved."));
+    if (!done)
+        return session.fail(Failure,
+                            m_move == Release ? tr("Not every entry could be written to the autostart list.")
+                                              : tr("Not every item was moved."),
+                            error);
     const QString key = name() + QStringLiteral("d");
     for (const QString& each : std::as_const(names))
         session.report(key, QStringLiteral("%1: %2").arg(key, each), each);

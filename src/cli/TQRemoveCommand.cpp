@@ -28,10 +28,9 @@ int TQRemoveCommand::run(TQCommandSession& session, const QCommandLineParser& pa
     QStringList names;
     for (const DBLoginItem* item : *selected)
         names.append(item->niceDisplayName());
-    const int errorsBefore = session.presentedErrorCount();
-    if (!TQControllerFunctions::sharedTQControllerFunctions()->deleteApplicationItems(*selected) ||
-        session.presentedErrorCount() > errorsBefore || !session.save())
-        return session.fail(Failure, tr("The items were not removed."));
+    TQError error;
+    if (!TQControllerFunctions::sharedTQControllerFunctions()->deleteApplicationItems(*selected, &error))
+        return session.fail(Failure, tr("The items were not removed."), error);
     for (const QString& name : std::as_const(names))
         session.report(QStringLiteral("removed"), tr("removed: %1").arg(name), name);
     return Success;

@@ -199,11 +199,13 @@ int decide(TQCommandSession& session, const QCommandLineParser& parser, const QL
         return TQCommand::Success;
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
-    const int errorsBefore = session.presentedErrorCount();
-    const bool done = ignore ? functions->createIgnoredItemsByImportingSystemItemsFromArray(chosen)
-                             : functions->createApplicationItemsByImportingSystemItemsFromArray(chosen);
-    if (!done || session.presentedErrorCount() > errorsBefore || !session.save())
-        return session.fail(TQCommand::Failure, TQSystemCommand::tr("The decisions were not applied."));
+    TQError error;
+    const bool done = ignore
+                          ? functions->createIgnoredItemsByImportingSystemItemsFromArray(chosen, &error)
+                          : functions->createApplicationItemsByImportingSystemItemsFromArray(chosen, &error);
+    if (!done)
+        return session.fail(TQCommand::Failure, TQSystemCommand::tr("The decisions were not applied."),
+                            error);
     for (const TQSystemItem& item : chosen)
         session.report(ignore ? QStringLiteral("ignored") : QStringLiteral("imported"),
                        (ignore ? TQSystemCommand::tr("ignored: %1") : TQSystemCommand::tr("imported: %1"))

@@ -7,7 +7,7 @@
 // the desktop's keyboard; tests that are not about the keyboard install a state of their own.
 class TQKeyboardState {
 public:
-    enum class Modifier { Control, Option, Shift, Command };
+    enum class Modifier { Control, Alt, Shift, Super };
     using Factory = std::function<std::shared_ptr<TQKeyboardState>()>;
 
     virtual ~TQKeyboardState();

@@ -12,9 +12,15 @@
 
 #include <QReadWriteLock>
 
+#include <cstdio>
+#include <exception>
+
 namespace {
 
 constexpr size_t QueueSize = 1000;
+// How long a Qt message waits for a flush or shutdown before it goes to standard error instead: the
+// message may come from the very thread that holds the lock, or from the writer thread it waits for.
+constexpr int QtMessageWaitMs = 200;
 
 // Log calls share the lock while they hand a message over; flush and shutdown take it alone, so the
 // queue they drain holds every message logged before them.
@@ -33,16 +39,28 @@ Facility& facility() {
     return instance;
 }
 
+// Without a writer thread (it could not be started) every line is written synchronously, in order.
 void attach(Facility& f) {
     f.sink->set_formatter(std::make_unique<TQLogFormatterAdapter>(f.formatter));
-    f.pool = std::make_shared<spdlog::details::thread_pool>(QueueSize, 1);
-    f.asyncLogger = std::make_shared<spdlog::async_logger>("Dawnly", f.sink, f.pool,
-                                                           spdlog::async_overflow_policy::block);
     f.syncLogger = std::make_shared<spdlog::logger>("DawnlySync", f.sink);
+    try {
+        f.pool = std::make_shared<spdlog::details::thread_pool>(QueueSize, 1);
+        f.asyncLogger = std::make_shared<spdlog::async_logger>("Dawnly", f.sink, f.pool,
+                                                               spdlog::async_overflow_policy::block);
+    } catch (const std::exception&) {
+        f.asyncLogger.reset();
+        f.pool.reset();
+    }
     for (auto* logger : {static_cast<spdlog::logger*>(f.asyncLogger.get()), f.syncLogger.get()}) {
+        if (!logger)
+            continue;
         logger->set_level(spdlog::level::trace);
         logger->flush_on(spdlog::level::err);
     }
+}
+
+spdlog::logger* lineLogger(Facility& f) {
+    return f.asyncLogger ? static_cast<spdlog::logger*>(f.asyncLogger.get()) : f.syncLogger.get();
 }
 
 // The pool's destructor writes every queued message before it returns.
@@ -57,6 +75,13 @@ void detach(Facility& f) {
 spdlog::level::level_enum spdlogLevel(int flag) {
     return flag == TQLogLevel::FlagError || flag == TQLogLevel::FlagFatal ? spdlog::level::err
                                                                           : spdlog::level::info;
+}
+
+void writeLine(Facility& f, int flag, const QString& text, const spdlog::source_loc& source,
+               const char* className, int level) {
+    const QByteArray payload = TQLogPayload{flag, level, QString::fromUtf8(className), text}.encode();
+    const spdlog::string_view_t view(payload.constData(), size_t(payload.size()));
+    lineLogger(f)->log(source, spdlogLevel(flag), view);
 }
 
 void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -75,8 +100,16 @@ void qtMessageHandler(QtMsgType type, const QMessageLogContext& context, const Q
     case QtDebugMsg:
         break;
     }
-    TQLogging::log(flag, TQLogLevel::Debug, "Qt", text, context.file ? context.file : "",
-                   context.function ? context.function : "", context.line);
+    Facility& f = facility();
+    if (!f.lock.tryLockForRead(QtMessageWaitMs)) {
+        std::fprintf(stderr, "Qt: %s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    if (lineLogger(f))
+        writeLine(f, flag, text,
+                  {context.file ? context.file : "", context.line, context.function ? context.function : ""},
+                  "Qt", TQLogLevel::Debug);
+    f.lock.unlock();
 }
 
 } // namespace
@@ -107,29 +140,35 @@ void TQLogging::setUp(std::shared_ptr<TQLogFormatter> formatter, std::shared_ptr
 bool TQLogging::isSetUp() {
     Facility& f = facility();
     QReadLocker locker(&f.lock);
-    return f.asyncLogger != nullptr;
+    return f.syncLogger != nullptr;
 }
 
 void TQLogging::log(int flag, int level, const char* className, const QString& text, const char* file,
                     const char* function, int line) {
     Facility& f = facility();
-    QReadLocker locker(&f.lock);
-    if (!f.asyncLogger)
-        return;
-    const QByteArray payload = TQLogPayload{flag, level, QString::fromUtf8(className), text}.encode();
     const spdlog::source_loc source{file, line, function};
-    const spdlog::string_view_t view(payload.constData(), size_t(payload.size()));
-    // Errors go out before the call returns, so the line that explains a failure is never lost.
-    if (flag == TQLogLevel::FlagError)
-        f.syncLogger->log(source, spdlogLevel(flag), view);
-    else
-        f.asyncLogger->log(source, spdlogLevel(flag), view);
+    if (flag != TQLogLevel::FlagError) {
+        QReadLocker locker(&f.lock);
+        if (lineLogger(f))
+            writeLine(f, flag, text, source, className, level);
+        return;
+    }
+    // An error joins the queue behind the lines before it, and the queue is written out before the call
+    // returns: the line that explains a failure is never lost, nor written ahead of what led to it.
+    QWriteLocker locker(&f.lock);
+    if (!lineLogger(f))
+        return;
+    writeLine(f, flag, text, source, className, level);
+    if (f.asyncLogger) {
+        detach(f);
+        attach(f);
+    }
 }
 
 void TQLogging::flush() {
     Facility& f = facility();
     QWriteLocker locker(&f.lock);
-    if (!f.asyncLogger)
+    if (!f.syncLogger)
         return;
     detach(f);
     attach(f);

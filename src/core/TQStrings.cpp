@@ -16,14 +16,14 @@ QString TQStrings::bySelection(const QStringList& names, const char* none, const
 // clang-format off
 QString TQStrings::ignoreLoginGroupDisplayName() { return tr("Ignored Items"); }
 QString TQStrings::applicationLoginGroupDisplayName() { return tr("Application Items"); }
-QString TQStrings::hotkeyDataControlDisplayName() { return tr("^ (control) key"); }
-QString TQStrings::hotkeyDataOptionDisplayName() { return tr("\u2325 (option) key"); }
-QString TQStrings::hotkeyDataShiftDisplayName() { return tr("\u21E7 (shift) key"); }
-QString TQStrings::hotkeyDataCommandDisplayName() { return tr("\u2318 (command) key"); }
+QString TQStrings::hotkeyDataControlDisplayName() { return tr("Ctrl key"); }
+QString TQStrings::hotkeyDataOptionDisplayName() { return tr("Alt key"); }
+QString TQStrings::hotkeyDataShiftDisplayName() { return tr("Shift key"); }
+QString TQStrings::hotkeyDataCommandDisplayName() { return tr("Super key"); }
 QString TQStrings::menuItemShowItemsInspectorTitle() { return tr("Show Items Inspector"); }
 QString TQStrings::menuItemHideItemsInspectorTitle() { return tr("Hide Items Inspector"); }
-QString TQStrings::menuItemShowSystemItemsTitle() { return tr("Show System Items"); }
-QString TQStrings::menuItemHideSystemItemsTitle() { return tr("Hide System Items"); }
+QString TQStrings::menuItemShowSystemItemsTitle() { return tr("Show Autostart Items"); }
+QString TQStrings::menuItemHideSystemItemsTitle() { return tr("Hide Autostart Items"); }
 QString TQStrings::menuItemShowAllErrorsTitle() { return tr("Show All Errors"); }
 QString TQStrings::menuItemHideAllErrorsTitle() { return tr("Hide All Errors"); }
 QString TQStrings::importItemsOpenDialogTitle() { return tr("Import"); }
@@ -35,7 +35,7 @@ QString TQStrings::emptyApplicationItemsViewDropMessage() { return tr("Drop To I
 QString TQStrings::undoActionNameForAddingItems(qsizetype n) { return byCount(n, "Add Item", "Add %1 Items"); }
 QString TQStrings::undoActionNameForDeletingItems(qsizetype n) { return byCount(n, "Delete Item", "Delete %1 Items"); }
 QString TQStrings::undoActionNameForReorderingItems(qsizetype n) { return byCount(n, "Reorder Item", "Reorder %1 Items"); }
-QString TQStrings::undoActionNameForMovingItemsToSystemPreferences(qsizetype n) { return byCount(n, "Move Item To System Preferences", "Move %1 Items To System Preferences"); }
+QString TQStrings::undoActionNameForMovingItemsToSystemPreferences(qsizetype n) { return byCount(n, "Move Item To Autostart", "Move %1 Items To Autostart"); }
 QString TQStrings::undoActionNameForChangingStartupModeForItems(qsizetype n) { return byCount(n, "Change Startup Mode", "Change Startup Mode For %1 Items"); }
 QString TQStrings::undoActionNameForChangingConditionsForItems(qsizetype n) { return byCount(n, "Change Condition", "Change Condition For %1 Items"); }
 QString TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup(qsizetype n) { return byCount(n, "Move Ignored Item To Items", "Move %1 Ignored Items To Items"); }
@@ -59,9 +59,9 @@ QString TQStrings::undoActionNameForChangingHotkeyStatus() { return tr("Change H
 
 QString TQStrings::contextMenuTitleForDeletingApplicationItems(const QStringList& names) { return bySelection(names, "Delete Selection", "Delete %1", "Delete %1 Items"); }
 QString TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(const QStringList& names) { return bySelection(names, "Move Selection to Ignored", "Move %1 to Ignored", "Move %1 Items to Ignored"); }
-QString TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(const QStringList& names) { return bySelection(names, "Move Selection to System Preferences", "Move %1 to System Preferences", "Move %1 Items to System Preferences"); }
+QString TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(const QStringList& names) { return bySelection(names, "Move Selection to Autostart", "Move %1 to Autostart", "Move %1 Items to Autostart"); }
 QString TQStrings::contextMenuTitleForDeletingStartupConditions(const QStringList& names) { return bySelection(names, "Delete Selection", "Delete %1", "Delete %1 Conditions"); }
-QString TQStrings::contextMenuTitleForDeletingSystemItems(const QStringList& names) { return bySelection(names, "Delete Selection From System Preferences", "Delete %1 From System Preferences", "Delete %1 Items From System Preferences"); }
+QString TQStrings::contextMenuTitleForDeletingSystemItems(const QStringList& names) { return bySelection(names, "Delete Selection From Autostart", "Delete %1 From Autostart", "Delete %1 Items From Autostart"); }
 QString TQStrings::contextMenuTitleForImportingSystemItems(const QStringList& names) { return bySelection(names, "Import Selection", "Import %1", "Import %1 Items"); }
 QString TQStrings::contextMenuTitleForIgnoringSystemItems(const QStringList& names) { return bySelection(names, "Mark Selection as Ignored", "Mark %1 as Ignored", "Mark %1 Items as Ignored"); }
 QString TQStrings::preferencesContextMenuTitleForMovingItemsToApplication(const QStringList& names) { return bySelection(names, "Move to Application Items", "Move %1 to Application Items", "Move %1 Items to Application Items"); }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/TQLogger.h"
+
 #include <QObject>
 
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a Qt signal on the main thread, so the application quits in
-// order (a session manager kills a process a few seconds after SIGTERM).
+// order (a session manager kills a process a few seconds after SIGTERM). Several may live at once: each
+// is told of every signal, and the handlers before the first are given back when the last one goes.
 class TQTerminationSignals : public QObject {
     Q_OBJECT
+    TQ_DECLARE_LOGGER
 
 public:
     explicit TQTerminationSignals(QObject* parent = nullptr);

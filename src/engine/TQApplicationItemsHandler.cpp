@@ -46,16 +46,6 @@ TQModelController* model() {
     return TQModelController::sharedTQModelController();
 }
 
-// Switches a list's change notifications off around our own edit, so it does not announce it.
-template<typename Edit>
-bool editQuietly(TQItemsProviding* provider, Edit edit) {
-    const bool wasEnabled = provider->isChangeNotificationEnabled();
-    provider->setIsChangeNotificationEnabled(false);
-    const bool ok = edit();
-    provider->setIsChangeNotificationEnabled(wasEnabled);
-    return ok;
-}
-
 } // namespace
 
 TQApplicationItemsHandler::TQApplicationItemsHandler(QObject* parent)
@@ -140,12 +130,17 @@ void TQApplicationItemsHandler::post(const QString& name, const QVariantMap& use
 
 bool TQApplicationItemsHandler::startReadingSystemItems(bool removeDawnlyMode) {
     // A removal is never dropped behind a pending pass: it runs after it and has the last word.
-    if (!removeDawnlyMode && isOperationRunning(TQItemsReadingOperation::Kind))
-        return true;
+    if (!removeDawnlyMode && isOperationRunning(TQItemsReadingOperation::Kind)) {
+        TQ_LOG_VERBOSE(QStringLiteral("A reading pass is already queued, not starting another."));
+        return false;
+    }
     TQ_LOG_VERBOSE(QStringLiteral("Starting reading system items..."));
     std::shared_ptr<TQItemsReadingOperation> operation = newReadingOperation(removeDawnlyMode);
     operation->setDelegate(this);
-    operationQueue()->addOperation(operation);
+    if (!operationQueue()->addOperation(operation)) {
+        TQ_LOG_ERROR(QStringLiteral("Couldn't start reading system items: no background thread!"));
+        return false;
+    }
     return true;
 }
 
@@ -167,10 +162,15 @@ void TQApplicationItemsHandler::checkForItemsRequiringUserAttention() {
     startReadingSystemItems(false);
 }
 
-bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError*) {
-    TQ_LOG_INFO(QStringLiteral("Removing Dawnly from system list..."));
-    startReadingSystemItems(true);
-    return true;
+bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Removing Dawnly from autostart list..."));
+    if (startReadingSystemItems(true))
+        return true;
+    if (error)
+        *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
+                                        tr("Failed removing Dawnly from Autostart."),
+                                        tr("The list is being read; try again when it is done."));
+    return false;
 }
 
 bool TQApplicationItemsHandler::startExecutingItems() {
@@ -187,7 +187,10 @@ bool TQApplicationItemsHandler::startExecutingItems() {
     operation->setExecutionGroupID(model()->applicationGroupID());
     operation->setDelegate(this);
     operation->setNotificationSender(this);
-    operationQueue()->addOperation(operation);
+    if (!operationQueue()->addOperation(operation)) {
+        TQ_LOG_ERROR(QStringLiteral("Couldn't start executing application items: no background thread!"));
+        return false;
+    }
     return true;
 }
 
@@ -247,9 +250,9 @@ void TQApplicationItemsHandler::readingOperationFinished(TQItemsReadingOperation
     if (!ignored.isEmpty())
         m_ignoredItems = ignored;
     if (!collected.isEmpty())
-        m_itemsError = TQError::detailedErrorWithCode(
-            TQError::SynchronizeFailed, tr("Failed importing login items from System Preferences."),
-            QString(), collected);
+        m_itemsError = TQError::detailedErrorWithCode(TQError::SynchronizeFailed,
+                                                      tr("Failed importing login items from Autostart."),
+                                                      QString(), collected);
     post(ApplicationItemsDidChange);
 }
 
@@ -265,14 +268,14 @@ void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QL
             return;
         }
         TQ_LOG_DEBUG(QStringLiteral("%1 needs to be added to %2.").arg(item.displayName(), providerName));
-        if (!addItem(item, item.provider(), &error)) {
+        if (!addItem(item, item.provider(), &error) && !error.isNull()) {
             TQ_LOG_ERROR(QStringLiteral("Failed adding %1 to %2, error was %3!")
                              .arg(item.displayName(), providerName, error.localizedDescription()));
             errors.append(error);
         }
     } else if (report.action == TQReadingActionRemoveFromSystemList) {
         TQ_LOG_DEBUG(QStringLiteral("%1 needs to be removed from %2.").arg(item.displayName(), providerName));
-        if (!removeItem(item, item.provider(), &error)) {
+        if (!removeItem(item, item.provider(), &error) && !error.isNull()) {
             TQ_LOG_ERROR(QStringLiteral("Failed removing %1 from %2, error was %3!")
                              .arg(item.displayName(), providerName, error.localizedDescription()));
             errors.append(error);
@@ -308,8 +311,12 @@ std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQErr
     return copies;
 }
 
+TQError TQApplicationItemsHandler::noListError(int code) {
+    return TQError::errorWithCode(code, tr("There is no autostart list to change."));
+}
+
 bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Adding %1 items to system list...").arg(items.size()));
+    TQ_LOG_INFO(QStringLiteral("Adding %1 items to autostart list...").arg(items.size()));
     bool result = true;
     QList<TQError> errors;
     for (const TQSystemItem& item : items) {
@@ -321,23 +328,23 @@ bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>&
             TQ_LOG_ERROR(QStringLiteral("Can't add %1 because no items provider is registered!")
                              .arg(item.displayName()));
             result = false;
+            errors.append(noListError(TQError::AddSystemItemsFailed));
             continue;
         } else {
             provider = defaultProvider();
             TQ_LOG_DEBUG(QStringLiteral("Adding %1 to default provider %2...")
                              .arg(item.displayName(), provider->description()));
         }
+        // An entry skipped for a missing file or a debugging option is no failure of the whole.
         TQError itemError;
-        if (!addItem(item, provider, &itemError)) {
+        if (!addItem(item, provider, &itemError) && !itemError.isNull()) {
             result = false;
-            if (!itemError.isNull())
-                errors.append(itemError);
+            errors.append(itemError);
         }
     }
     if (error && !errors.isEmpty())
         *error = TQError::detailedErrorWithCode(TQError::AddSystemItemsFailed,
-                                                tr("Failed adding items to System Preferences."), QString(),
-                                                errors);
+                                                tr("Failed adding items to Autostart."), QString(), errors);
     return result;
 }
 
@@ -351,13 +358,19 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
                          .arg(item.displayName()));
         return false;
     }
-    if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList() || item.isMissing())
-        return true;
-    return editQuietly(target, [&] { return target->addSystemItem(item, error); });
+    if (!tq::serviceProvider()->debuggingOptions().canAddItemsToSystemList()) {
+        TQ_LOG_WARN(QStringLiteral("Adding items to autostart list is prevented by debugging options!"));
+        return false;
+    }
+    if (item.isMissing()) {
+        TQ_LOG_INFO(QStringLiteral("Not adding %1 because its file is missing.").arg(item.displayName()));
+        return false;
+    }
+    return target->addSystemItem(item, error);
 }
 
 bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Removing %1 items from system list...").arg(items.size()));
+    TQ_LOG_INFO(QStringLiteral("Removing %1 items from autostart list...").arg(items.size()));
     bool result = true;
     QList<TQError> errors;
     for (const TQSystemItem& item : items) {
@@ -365,7 +378,7 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
             TQ_LOG_VERBOSE(QStringLiteral("Removing %1 from %2...")
                                .arg(item.displayName(), item.provider()->description()));
             TQError itemError;
-            if (!removeItem(item, item.provider(), &itemError)) {
+            if (!removeItem(item, item.provider(), &itemError) && !itemError.isNull()) {
                 result = false;
                 errors.append(itemError);
             }
@@ -375,21 +388,30 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
             TQ_LOG_ERROR(QStringLiteral("Can't remove %1 because no items provider is registered!")
                              .arg(item.displayName()));
             result = false;
+            errors.append(noListError(TQError::RemoveSystemItemsFailed));
             continue;
         }
         QList<TQError> itemErrors;
         bool removed = false;
         for (TQItemsProviding* provider : std::as_const(m_providers)) {
             TQError itemError;
-            if (removeItem(item, provider, &itemError)) {
+            const bool done = removeItem(item, provider, &itemError);
+            if (!done && itemError.isNull()) {
+                TQ_LOG_DEBUG(
+                    QStringLiteral("%1 was left in %2.").arg(item.displayName(), provider->description()));
+                removed = true;
+                break;
+            }
+            if (done) {
                 TQ_LOG_VERBOSE(QStringLiteral("%1 was removed from %2.")
                                    .arg(item.displayName(), provider->description()));
                 removed = true;
                 break;
             }
-            TQ_LOG_DEBUG(QStringLiteral("%1 was unsucesfully removed from %2!")
+            TQ_LOG_DEBUG(QStringLiteral("%1 was unsuccessfully removed from %2!")
                              .arg(item.displayName(), provider->description()));
-            itemErrors.append(itemError);
+            if (!itemError.isNull())
+                itemErrors.append(itemError);
         }
         if (!removed) {
             result = false;
@@ -397,9 +419,8 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
         }
     }
     if (error && !errors.isEmpty())
-        *error = TQError::detailedErrorWithCode(TQError::RemoveSystemItemsFailed,
-                                                tr("Failed removing items from System Preferences."),
-                                                QString(), errors);
+        *error = TQError::detailedErrorWithCode(
+            TQError::RemoveSystemItemsFailed, tr("Failed removing items from Autostart."), QString(), errors);
     return result;
 }
 
@@ -407,11 +428,13 @@ bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProv
                                            TQError* error) {
     TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...")
                      .arg(item.displayName(), provider ? provider->description() : QString()));
-    if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList())
-        return true;
+    if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList()) {
+        TQ_LOG_WARN(QStringLiteral("Removing items from autostart list is prevented by debugging options!"));
+        return false;
+    }
     if (!provider)
         return false;
-    return editQuietly(provider, [&] { return provider->removeSystemItem(item, error); });
+    return provider->removeSystemItem(item, error);
 }
 
 std::optional<QList<TQSystemItem>>
@@ -435,7 +458,8 @@ TQApplicationItemsHandler::createSystemItemsFromDataFromArray(const QVariantList
 }
 
 QList<DBLoginItem*>
-TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items) {
+TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items,
+                                                                  TQError* error) {
     TQ_LOG_VERBOSE(QStringLiteral("Updating database with %1 items...").arg(items.size()));
     TQLoginItemsController* application = model()->applicationGroupController().get();
     TQLoginItemsController* ignore = model()->ignoreGroupController().get();
@@ -444,12 +468,12 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
     QList<TQSystemItemValues> newIgnore;
     for (const TQSystemItem& item : items) {
         if (item.action() == TQSystemItemActionImport) {
-            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, application, ignore))
+            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, application, ignore, error))
                 result.append(stored);
             else
                 newApplication.append(TQSystemItemConverter::values(item));
         } else if (item.action() == TQSystemItemActionIgnore) {
-            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, ignore, application))
+            if (DBLoginItem* stored = moveAndUpdateLoginItemFromItem(item, ignore, application, error))
                 result.append(stored);
             else
                 newIgnore.append(TQSystemItemConverter::values(item));
@@ -465,13 +489,14 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
     if (!newIgnore.isEmpty() && ignore) {
         TQ_LOG_DEBUG(
             QStringLiteral("Creating %1 new ignore items and saving database...").arg(newIgnore.size()));
-        result.append(ignore->createItemsWithSystemItemsFromArray(newIgnore).value_or(QList<DBLoginItem*>()));
+        result.append(
+            ignore->createItemsWithSystemItemsFromArray(newIgnore, error).value_or(QList<DBLoginItem*>()));
     }
     if (!newApplication.isEmpty() && application) {
         TQ_LOG_DEBUG(QStringLiteral("Creating %1 new application items and saving database...")
                          .arg(newApplication.size()));
-        result.append(
-            application->createItemsWithSystemItemsFromArray(newApplication).value_or(QList<DBLoginItem*>()));
+        result.append(application->createItemsWithSystemItemsFromArray(newApplication, error)
+                          .value_or(QList<DBLoginItem*>()));
     }
     if (!result.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Posting application items did update notification..."));
@@ -485,7 +510,8 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
 
 DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQSystemItem& item,
                                                                        TQLoginItemsController* target,
-                                                                       TQLoginItemsController* other) {
+                                                                       TQLoginItemsController* other,
+                                                                       TQError* error) {
     if (!target)
         return nullptr;
     const TQSystemItemValues values = TQSystemItemConverter::values(item);
@@ -501,6 +527,6 @@ DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQS
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 from group %2 to %3...")
                      .arg(item.displayName(), groupName(other), groupName(target)));
     stored->assignValuesFromSystemItem(values);
-    TQLoginItemsController::moveItems({stored}, target);
+    TQLoginItemsController::moveItems({stored}, target, error);
     return stored;
 }

@@ -41,13 +41,19 @@ public:
 
     bool addItemsToSystemItems(const QList<TQSystemItem>& items, TQError* error = nullptr);
     bool removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error = nullptr);
+    // Queues a reading pass that takes Dawnly's own entry out of the list; false, with the reason in
+    // `error`, when it could not be queued.
     bool removeDawnlyFromSystemItems(TQError* error = nullptr);
+    // False, without an error, when nothing was written because a debugging option forbids it or the
+    // item's file is missing.
     bool addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
+    // False, without an error, when a debugging option forbids the removal.
     bool removeItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
 
     // Paths, file URLs or system items, as dropped or chosen; none for no list or an empty one.
     static std::optional<QList<TQSystemItem>> createSystemItemsFromDataFromArray(const QVariantList& array);
 
+    // False when no pass was queued because one is already waiting or running.
     bool startReadingSystemItems(bool removeDawnlyMode);
     // A reading pass over the registered providers and the stored groups as they are now, without a
     // delegate, for callers that want the decisions without carrying them out.
@@ -56,9 +62,12 @@ public:
     std::optional<QList<TQSystemItem>> itemsRequiringUserAttention(TQError* error = nullptr) const;
     std::optional<QList<TQSystemItem>> ignoredItems(TQError* error = nullptr) const;
 
-    QList<DBLoginItem*> updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items);
+    // The stored items the decisions created, updated or moved; when a save failed, `error` says why and
+    // the list holds what was changed in the context all the same.
+    QList<DBLoginItem*> updateDatabaseWithSystemItemsFromArray(const QList<TQSystemItem>& items,
+                                                               TQError* error = nullptr);
     DBLoginItem* moveAndUpdateLoginItemFromItem(const TQSystemItem& item, TQLoginItemsController* target,
-                                                TQLoginItemsController* other);
+                                                TQLoginItemsController* other, TQError* error = nullptr);
 
     bool startExecutingItems();
     void cancelItemsOperations();
@@ -76,6 +85,7 @@ private:
     TQItemsProviding* defaultProvider() const;
     void carryOutReport(const TQReadingReport& report, QList<TQError>& errors);
     void post(const QString& name, const QVariantMap& userInfo = {});
+    static TQError noListError(int code);
 
     QList<TQItemsProviding*> m_providers;
     std::optional<QList<TQSystemItem>> m_itemsRequiringAttention;

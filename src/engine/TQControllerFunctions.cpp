@@ -61,8 +61,11 @@ TQUndoManager* TQControllerFunctions::undoManager() const {
     return context ? context->undoManager() : nullptr;
 }
 
-void TQControllerFunctions::presentError(const TQError& error) const {
-    TQErrorPresenter::presenter()->presentError(error);
+void TQControllerFunctions::fail(const TQError& failure, TQError* error) const {
+    if (error)
+        *error = failure;
+    else
+        TQErrorPresenter::presenter()->presentError(failure);
 }
 
 TQLoginItemsController* TQControllerFunctions::loginItemsControllerForSystemItemAction(qint64 action) const {
@@ -76,121 +79,125 @@ TQLoginItemsController* TQControllerFunctions::loginItemsControllerForSystemItem
 
 // User-level operations
 
-bool TQControllerFunctions::createApplicationItemsWithDataFromArray(const QVariantList& array) {
+bool TQControllerFunctions::createApplicationItemsWithDataFromArray(const QVariantList& array,
+                                                                    TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Creating %1 application items...").arg(array.size()));
     const QList<TQSystemItem> items =
         TQApplicationItemsHandler::createSystemItemsFromDataFromArray(array).value_or(QList<TQSystemItem>());
     const bool ok =
         createLoginItemsFromSystemItems(items, TQSystemItemActionImport, TQPasteboardData::EndIndex,
-                                        &TQStrings::undoActionNameForAddingItems);
+                                        &TQStrings::undoActionNameForAddingItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished creating application items."));
     return ok;
 }
 
 bool TQControllerFunctions::createApplicationItemsByImportingSystemItemsFromArray(
-    const QList<TQSystemItem>& items) {
+    const QList<TQSystemItem>& items, TQError* error) {
     TQ_LOG_INFO(
         QStringLiteral("Creating application items by importing %1 system items...").arg(items.size()));
     const bool ok =
         createLoginItemsFromSystemItems(items, TQSystemItemActionImport, TQPasteboardData::EndIndex,
-                                        &TQStrings::undoActionNameForImportingSystemItems);
+                                        &TQStrings::undoActionNameForImportingSystemItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished importing application items."));
     return ok;
 }
 
 bool TQControllerFunctions::createApplicationItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard,
-                                                                               qint64 index) {
-    TQ_LOG_INFO(QStringLiteral("Creating application items from Finder data from pasteboard..."));
+                                                                               qint64 index, TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Creating application items from file manager data from pasteboard..."));
     const bool ok = createItemsFromFileNames(pasteboard, TQSystemItemActionImport, index,
-                                             &TQStrings::undoActionNameForAddingItems);
+                                             &TQStrings::undoActionNameForAddingItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished creating application items."));
     return ok;
 }
 
 bool TQControllerFunctions::moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
-    const QMimeData* pasteboard, qint64 index) {
+    const QMimeData* pasteboard, qint64 index, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Moving application items from pasteboard to ignored items at index %1...")
                     .arg(index));
     const bool ok =
         moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::ApplicationItemsType,
                                      tq::modelController()->applicationGroupController().get(),
                                      tq::modelController()->ignoreGroupController().get(), index,
-                                     &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup);
+                                     &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to ignored group."));
     return ok;
 }
 
 bool TQControllerFunctions::moveApplicationItemsFromPasteboardToIndex(const QMimeData* pasteboard,
-                                                                      qint64 index) {
+                                                                      qint64 index, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Moving application items from pasteboard to index %1...").arg(index));
     TQLoginItemsController* applications = tq::modelController()->applicationGroupController().get();
-    const bool ok =
-        moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::ApplicationItemsType, applications,
-                                     applications, index, &TQStrings::undoActionNameForReorderingItems);
+    const bool ok = moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::ApplicationItemsType,
+                                                 applications, applications, index,
+                                                 &TQStrings::undoActionNameForReorderingItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to index."));
     return ok;
 }
 
-bool TQControllerFunctions::moveApplicationItemsToIgnoredGroup(const QList<DBLoginItem*>& items) {
+bool TQControllerFunctions::moveApplicationItemsToIgnoredGroup(const QList<DBLoginItem*>& items,
+                                                               TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Moving %1 application items to ignored group...").arg(items.size()));
     const bool ok =
         moveLoginItems(items, tq::modelController()->applicationGroupController().get(),
                        tq::modelController()->ignoreGroupController().get(), TQPasteboardData::EndIndex,
-                       &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup);
+                       &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to ignored group."));
     return ok;
 }
 
-bool TQControllerFunctions::moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items) {
-    TQ_LOG_INFO(QStringLiteral("Moving %1 application items to system preferences...").arg(items.size()));
+bool TQControllerFunctions::moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items,
+                                                                    TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Moving %1 application items to autostart...").arg(items.size()));
     const bool ok =
         moveLoginItemsToSystemItems(items, tq::modelController()->applicationGroupController().get(),
                                     tq::modelController()->ignoreGroupController().get(),
-                                    &TQStrings::undoActionNameForMovingItemsToSystemPreferences);
-    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to system preferences."));
+                                    &TQStrings::undoActionNameForMovingItemsToSystemPreferences, error);
+    TQ_LOG_VERBOSE(QStringLiteral("Finished moving application items to autostart."));
     return ok;
 }
 
-bool TQControllerFunctions::deleteApplicationItems(const QList<DBLoginItem*>& items) {
+bool TQControllerFunctions::deleteApplicationItems(const QList<DBLoginItem*>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Deleting %1 application items...").arg(items.size()));
     const bool ok = deleteLoginItems(items, tq::modelController()->applicationGroupController().get(),
-                                     nullptr, &TQStrings::undoActionNameForDeletingItems);
+                                     nullptr, &TQStrings::undoActionNameForDeletingItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished deleting application items."));
     return ok;
 }
 
 bool TQControllerFunctions::createIgnoredItemsByImportingSystemItemsFromArray(
-    const QList<TQSystemItem>& items) {
+    const QList<TQSystemItem>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Creating ignored items by importing %1 system items...").arg(items.size()));
     const bool ok =
         createLoginItemsFromSystemItems(items, TQSystemItemActionIgnore, TQPasteboardData::EndIndex,
-                                        &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup);
+                                        &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished importing ignored items."));
     return ok;
 }
 
 bool TQControllerFunctions::createIgnoredItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard,
-                                                                           qint64 index) {
-    TQ_LOG_INFO(QStringLiteral("Creating ignored items from Finder data from pasteboard..."));
+                                                                           qint64 index, TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Creating ignored items from file manager data from pasteboard..."));
     const bool ok = createItemsFromFileNames(pasteboard, TQSystemItemActionIgnore, index,
-                                             &TQStrings::undoActionNameForAddingIgnoredItems);
+                                             &TQStrings::undoActionNameForAddingIgnoredItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished creating ignored items."));
     return ok;
 }
 
 bool TQControllerFunctions::moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
-    const QMimeData* pasteboard, qint64 index) {
+    const QMimeData* pasteboard, qint64 index, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Moving ignored items from pasteboard to application items at index %1...")
                     .arg(index));
     const bool ok = moveLoginItemsFromPasteboard(
         pasteboard, TQPasteboardData::IgnoredItemsType, tq::modelController()->ignoreGroupController().get(),
         tq::modelController()->applicationGroupController().get(), index,
-        &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup);
+        &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished moving ignored items to application group."));
     return ok;
 }
 
-bool TQControllerFunctions::moveIgnoredItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index) {
+bool TQControllerFunctions::moveIgnoredItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index,
+                                                                  TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Moving ignored items from pasteboard to index %1...").arg(index));
     TQLoginItemsController* ignored = tq::modelController()->ignoreGroupController().get();
     // The order of ignored items is no user-visible state worth an undo step.
@@ -198,69 +205,67 @@ bool TQControllerFunctions::moveIgnoredItemsFromPasteboardToIndex(const QMimeDat
     if (undo)
         undo->disableUndoRegistration();
     const bool ok = moveLoginItemsFromPasteboard(pasteboard, TQPasteboardData::IgnoredItemsType, ignored,
-                                                 ignored, index, nullptr);
+                                                 ignored, index, nullptr, error);
     if (undo)
         undo->enableUndoRegistration();
     TQ_LOG_VERBOSE(QStringLiteral("Finished moving ignored items to index."));
     return ok;
 }
 
-bool TQControllerFunctions::moveIgnoredItemsToApplicationGroup(const QList<DBLoginItem*>& items) {
+bool TQControllerFunctions::moveIgnoredItemsToApplicationGroup(const QList<DBLoginItem*>& items,
+                                                               TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Moving %1 ignored items to application group...").arg(items.size()));
     const bool ok =
         moveLoginItems(items, tq::modelController()->ignoreGroupController().get(),
                        tq::modelController()->applicationGroupController().get(), TQPasteboardData::EndIndex,
-                       &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup);
+                       &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished moving ignored items to application group."));
     return ok;
 }
 
-bool TQControllerFunctions::deleteIgnoredItems(const QList<DBLoginItem*>& items) {
+bool TQControllerFunctions::deleteIgnoredItems(const QList<DBLoginItem*>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Deleting %1 ignored items...").arg(items.size()));
     const bool ok = deleteLoginItems(items, tq::modelController()->ignoreGroupController().get(), nullptr,
-                                     &TQStrings::undoActionNameForDeletingIgnoredItems);
+                                     &TQStrings::undoActionNameForDeletingIgnoredItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished deleting ignored items."));
     return ok;
 }
 
 bool TQControllerFunctions::moveSystemItemsFromPasteboardToApplicationItemsAtIndex(
-    const QMimeData* pasteboard, qint64 index) {
+    const QMimeData* pasteboard, qint64 index, TQError* error) {
     TQ_LOG_INFO(
         QStringLiteral("Moving system items from pasteboard to application items at index %1...").arg(index));
     const std::optional<QList<TQSystemItem>> items = TQPasteboardData::systemItems(pasteboard);
     const bool ok =
         items && createLoginItemsFromSystemItems(*items, TQSystemItemActionImport, index,
-                                                 &TQStrings::undoActionNameForImportingSystemItems);
+                                                 &TQStrings::undoActionNameForImportingSystemItems, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished importing system items to application group."));
     return ok;
 }
 
 bool TQControllerFunctions::moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard,
-                                                                               qint64 index) {
+                                                                               qint64 index, TQError* error) {
     TQ_LOG_INFO(
         QStringLiteral("Moving system items from pasteboard to ignored items at index %1...").arg(index));
     const std::optional<QList<TQSystemItem>> items = TQPasteboardData::systemItems(pasteboard);
     const bool ok = items && createLoginItemsFromSystemItems(
                                  *items, TQSystemItemActionIgnore, index,
-                                 &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup);
+                                 &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished importing system items to ignore group."));
     return ok;
 }
 
-bool TQControllerFunctions::deleteSystemItems(const QList<TQSystemItem>& items) {
+bool TQControllerFunctions::deleteSystemItems(const QList<TQSystemItem>& items, TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Deleting %1 system items...").arg(items.size()));
     bool ok = false;
     if (!m_handler) {
         TQ_LOG_ERROR(QStringLiteral("Can't delete system items because no items handler is set!"));
     } else {
-        TQError error;
-        ok = m_handler->removeItemsFromSystemItems(items, &error);
+        TQError failure;
+        ok = m_handler->removeItemsFromSystemItems(items, &failure);
         m_handler->checkForItemsRequiringUserAttention();
-        if (!ok && error.isNull())
-            error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
-                                           tr("Failed removing items from System Preferences."));
-        if (!error.isNull())
-            presentError(error);
+        if (!failure.isNull())
+            fail(failure, error);
     }
     TQ_LOG_VERBOSE(QStringLiteral("Finished deleting system items."));
     return ok;
@@ -288,7 +293,7 @@ bool TQControllerFunctions::openItems(const QList<DBLoginItem*>& items) {
 }
 
 bool TQControllerFunctions::revealPathInFinder(const QString& path) {
-    TQ_LOG_INFO(QStringLiteral("Revealing %1 in Finder...").arg(path));
+    TQ_LOG_INFO(QStringLiteral("Revealing %1 in file manager...").arg(path));
     bool shown = false;
     if (!QFileInfo(path).isAbsolute()) {
         TQ_LOG_ERROR(QStringLiteral("Can't reveal %1 because it is no absolute path!").arg(path));
@@ -315,7 +320,7 @@ bool TQControllerFunctions::revealPathInFinder(const QString& path) {
                     QStringLiteral("Failed opening folder %1, error was %2!").arg(folder, result.message));
         }
     }
-    TQ_LOG_VERBOSE(QStringLiteral("Finished releaving path in finder."));
+    TQ_LOG_VERBOSE(QStringLiteral("Finished revealing path in file manager."));
     return shown;
 }
 
@@ -336,7 +341,7 @@ bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& it
 }
 
 bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
-                                                     UndoNameFunction undoName) {
+                                                     UndoNameFunction undoName, TQError* error) {
     const std::optional<QStringList> paths = TQPasteboardData::fileNames(pasteboard);
     if (!paths)
         return false;
@@ -345,13 +350,14 @@ bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard
         array.append(path);
     const QList<TQSystemItem> items =
         TQApplicationItemsHandler::createSystemItemsFromDataFromArray(array).value_or(QList<TQSystemItem>());
-    return createLoginItemsFromSystemItems(items, action, index, undoName);
+    return createLoginItemsFromSystemItems(items, action, index, undoName, error);
 }
 
 // Building blocks
 
 bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> items, qint64 action,
-                                                            qint64 index, UndoNameFunction undoName) {
+                                                            qint64 index, UndoNameFunction undoName,
+                                                            TQError* error) {
     TQ_LOG_DEBUG(QStringLiteral("Creating login items from %1 system items...").arg(items.size()));
     TQLoginItemsController* target = loginItemsControllerForSystemItemAction(action);
     if (!target)
@@ -365,53 +371,58 @@ bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> 
         TQ_LOG_DEBUG(QStringLiteral("Marking %1 with action %2...").arg(item.displayName()).arg(action));
         item.setAction(action);
     }
-    const QList<DBLoginItem*> stored = m_handler->updateDatabaseWithSystemItemsFromArray(items);
-    moveLoginItems(stored, target, target, index, nullptr);
+    TQError failure;
+    const QList<DBLoginItem*> stored = m_handler->updateDatabaseWithSystemItemsFromArray(items, &failure);
+    bool ok = failure.isNull();
+    if (!ok && error)
+        *error = failure;
+    ok = ok && moveLoginItems(stored, target, target, index, nullptr, error);
     m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
     step.close();
     TQ_LOG_DEBUG(QStringLiteral("Finished creating login items."));
-    return true;
+    return ok;
 }
 
 bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*>& items,
                                                         TQLoginItemsController* from,
                                                         TQLoginItemsController* addTo,
-                                                        UndoNameFunction undoName) {
+                                                        UndoNameFunction undoName, TQError* error) {
     if (!from) {
         TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: from != nil"));
         return false;
     }
     if (!m_handler) {
-        TQ_LOG_ERROR(
-            QStringLiteral("Can't move items to system preferences because no items handler is set!"));
+        TQ_LOG_ERROR(QStringLiteral("Can't move items to autostart because no items handler is set!"));
         return false;
     }
-    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to system preferences and marking them ignored...")
+    TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to autostart and marking them ignored...")
                      .arg(items.size())
                      .arg(groupName(from)));
     TQUndoStep step(undoName, undoManager());
     const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
         TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
+    bool moved = true;
     if (addTo) {
         TQ_LOG_DEBUG(QStringLiteral("Moving items to %1...").arg(groupName(addTo)));
-        moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr);
+        moved = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, error);
     }
-    TQError error;
-    const bool added = m_handler->addItemsToSystemItems(systemItems, &error);
+    // An entry that is skipped (a missing file, a debugging option) is no failure; an error is.
+    TQError failure;
+    m_handler->addItemsToSystemItems(systemItems, &failure);
     m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
     step.close();
-    if (!error.isNull())
-        presentError(error);
-    TQ_LOG_DEBUG(QStringLiteral("Finished moving items to system preferences."));
-    return added;
+    if (!failure.isNull())
+        fail(failure, error);
+    TQ_LOG_DEBUG(QStringLiteral("Finished moving items to autostart."));
+    return moved && failure.isNull();
 }
 
 bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteboard, const QString& dataType,
                                                          TQLoginItemsController* from,
                                                          TQLoginItemsController* to, qint64 index,
-                                                         UndoNameFunction undoName) {
+                                                         UndoNameFunction undoName, TQError* error) {
     if (!from || !to) {
         TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: %1")
                          .arg(from ? QStringLiteral("to != nil") : QStringLiteral("from != nil")));
@@ -434,7 +445,7 @@ bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteb
                              .arg(groupName(from)));
     }
     TQUndoStep step(undoName, undoManager());
-    const bool ok = moveLoginItems(taken, from, to, index, nullptr);
+    const bool ok = moveLoginItems(taken, from, to, index, nullptr, error);
     step.setCount(taken.size());
     step.close();
     TQ_LOG_DEBUG(QStringLiteral("Finished moving items from pasteboard."));
@@ -443,7 +454,7 @@ bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteb
 
 bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
                                            TQLoginItemsController* to, qint64 index,
-                                           UndoNameFunction undoName) {
+                                           UndoNameFunction undoName, TQError* error) {
     if (!from || !to) {
         TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: %1")
                          .arg(from ? QStringLiteral("to != nil") : QStringLiteral("from != nil")));
@@ -461,35 +472,40 @@ bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQL
                 QStringLiteral("Not moving %1 that is not in %2!").arg(item->displayName(), groupName(from)));
     }
     TQUndoStep step(undoName, undoManager());
+    bool ok = true;
     if (from != to && !moving.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to %2...").arg(moving.size()).arg(groupName(to)));
-        TQLoginItemsController::moveItems(moving, to);
+        ok = TQLoginItemsController::moveItems(moving, to, error);
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(moving.size()).arg(index));
-    if (!moving.isEmpty())
-        to->moveItems(moving, groupIndex(index));
+    if (ok && !moving.isEmpty())
+        ok = to->moveItems(moving, groupIndex(index), error);
     step.setCount(items.size());
     step.close();
     TQ_LOG_DEBUG(QStringLiteral("Finished moving items."));
-    return true;
+    return ok;
 }
 
 bool TQControllerFunctions::deleteLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
-                                             TQLoginItemsController* addTo, UndoNameFunction undoName) {
+                                             TQLoginItemsController* addTo, UndoNameFunction undoName,
+                                             TQError* error) {
     if (!from) {
         TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: from != nil"));
         return false;
     }
     TQ_LOG_DEBUG(QStringLiteral("Deleting %1 items from %2...").arg(items.size()).arg(groupName(from)));
     TQUndoStep step(undoName, undoManager());
-    if (addTo)
-        moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr);
-    else
-        from->deleteItems(items);
+    bool ok = true;
+    if (addTo) {
+        ok = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, error);
+    } else {
+        // A deletion the debugging options refuse is no error, but the items are not gone either.
+        ok = from->deleteItems(items, error) == items.size();
+    }
     if (m_handler)
         m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
     step.close();
     TQ_LOG_DEBUG(QStringLiteral("Finished deleting items."));
-    return true;
+    return ok;
 }

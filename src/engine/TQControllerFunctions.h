@@ -18,7 +18,9 @@ class TQUndoManager;
 
 // The item operations a user triggers from a window or the command line. Each changes the stored groups,
 // lets the system list follow through the items handler and records one named undo step per user action.
-// Main thread only.
+// Each returns false when its change failed. A caller that passes `error` gets the reason there and
+// presents it itself; otherwise a failure of the autostart list is presented here, and a failed save
+// reaches the user through the database provider's delegate. Main thread only.
 class TQControllerFunctions {
     Q_DECLARE_TR_FUNCTIONS(TQControllerFunctions)
     TQ_DECLARE_LOGGER
@@ -40,25 +42,35 @@ public:
     TQUndoManager* undoManager() const;
 
     // Paths, file URLs or system items.
-    bool createApplicationItemsWithDataFromArray(const QVariantList& array);
-    bool createApplicationItemsByImportingSystemItemsFromArray(const QList<TQSystemItem>& items);
-    bool createApplicationItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard, qint64 index);
-    bool moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard, qint64 index);
-    bool moveApplicationItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index);
-    bool moveApplicationItemsToIgnoredGroup(const QList<DBLoginItem*>& items);
-    bool moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items);
-    bool deleteApplicationItems(const QList<DBLoginItem*>& items);
-    bool createIgnoredItemsByImportingSystemItemsFromArray(const QList<TQSystemItem>& items);
-    bool createIgnoredItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard, qint64 index);
-    bool moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(const QMimeData* pasteboard, qint64 index);
+    bool createApplicationItemsWithDataFromArray(const QVariantList& array, TQError* error = nullptr);
+    bool createApplicationItemsByImportingSystemItemsFromArray(const QList<TQSystemItem>& items,
+                                                               TQError* error = nullptr);
+    bool createApplicationItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard, qint64 index,
+                                                            TQError* error = nullptr);
+    bool moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard, qint64 index,
+                                                                 TQError* error = nullptr);
+    bool moveApplicationItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index,
+                                                   TQError* error = nullptr);
+    bool moveApplicationItemsToIgnoredGroup(const QList<DBLoginItem*>& items, TQError* error = nullptr);
+    bool moveApplicationItemsToSystemPreferences(const QList<DBLoginItem*>& items, TQError* error = nullptr);
+    bool deleteApplicationItems(const QList<DBLoginItem*>& items, TQError* error = nullptr);
+    bool createIgnoredItemsByImportingSystemItemsFromArray(const QList<TQSystemItem>& items,
+                                                           TQError* error = nullptr);
+    bool createIgnoredItemsFromFinderDataFromPasteboard(const QMimeData* pasteboard, qint64 index,
+                                                        TQError* error = nullptr);
+    bool moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(const QMimeData* pasteboard, qint64 index,
+                                                                 TQError* error = nullptr);
     // Not undoable.
-    bool moveIgnoredItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index);
-    bool moveIgnoredItemsToApplicationGroup(const QList<DBLoginItem*>& items);
-    bool deleteIgnoredItems(const QList<DBLoginItem*>& items);
-    bool moveSystemItemsFromPasteboardToApplicationItemsAtIndex(const QMimeData* pasteboard, qint64 index);
-    bool moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard, qint64 index);
+    bool moveIgnoredItemsFromPasteboardToIndex(const QMimeData* pasteboard, qint64 index,
+                                               TQError* error = nullptr);
+    bool moveIgnoredItemsToApplicationGroup(const QList<DBLoginItem*>& items, TQError* error = nullptr);
+    bool deleteIgnoredItems(const QList<DBLoginItem*>& items, TQError* error = nullptr);
+    bool moveSystemItemsFromPasteboardToApplicationItemsAtIndex(const QMimeData* pasteboard, qint64 index,
+                                                                TQError* error = nullptr);
+    bool moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(const QMimeData* pasteboard, qint64 index,
+                                                            TQError* error = nullptr);
     // Removes entries from the system list; the store is not touched and nothing is recorded for undo.
-    bool deleteSystemItems(const QList<TQSystemItem>& items);
+    bool deleteSystemItems(const QList<TQSystemItem>& items, TQError* error = nullptr);
     // Opens each item at once, without the enabled, condition and running checks; each failure is posted
     // as "TQControllerItemExecutionDidFailNotification". False when any failed.
     bool openItems(const QList<DBLoginItem*>& items);
@@ -69,16 +81,18 @@ public:
 
     // The building blocks; with an undo name each is one undo step, without one it joins the caller's.
     bool createLoginItemsFromSystemItems(QList<TQSystemItem> items, qint64 action, qint64 index,
-                                         UndoNameFunction undoName);
+                                         UndoNameFunction undoName, TQError* error = nullptr);
     bool moveLoginItemsToSystemItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
-                                     TQLoginItemsController* addTo, UndoNameFunction undoName);
+                                     TQLoginItemsController* addTo, UndoNameFunction undoName,
+                                     TQError* error = nullptr);
     bool moveLoginItemsFromPasteboard(const QMimeData* pasteboard, const QString& dataType,
                                       TQLoginItemsController* from, TQLoginItemsController* to, qint64 index,
-                                      UndoNameFunction undoName);
+                                      UndoNameFunction undoName, TQError* error = nullptr);
     bool moveLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
-                        TQLoginItemsController* to, qint64 index, UndoNameFunction undoName);
+                        TQLoginItemsController* to, qint64 index, UndoNameFunction undoName,
+                        TQError* error = nullptr);
     bool deleteLoginItems(const QList<DBLoginItem*>& items, TQLoginItemsController* from,
-                          TQLoginItemsController* addTo, UndoNameFunction undoName);
+                          TQLoginItemsController* addTo, UndoNameFunction undoName, TQError* error = nullptr);
     // The application group's controller for an import, the ignore group's for an ignore; none otherwise.
     TQLoginItemsController* loginItemsControllerForSystemItemAction(qint64 action) const;
 
@@ -86,8 +100,9 @@ private:
     TQControllerFunctions() = default;
 
     bool createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
-                                  UndoNameFunction undoName);
-    void presentError(const TQError& error) const;
+                                  UndoNameFunction undoName, TQError* error = nullptr);
+    // Hands `failure` to the caller when it asked for it, and presents it otherwise.
+    void fail(const TQError& failure, TQError* error) const;
 
     QPointer<TQApplicationItemsHandler> m_handler;
 };

@@ -22,7 +22,10 @@ TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
 using namespace TQItemsNotifications;
 
 TQItemsExecutionOperation::TQItemsExecutionOperation(TQDatabaseProvider* mainProvider)
-    : m_mainProvider(mainProvider) {
+    : m_mainProvider(mainProvider)
+    // Taken here, on the main thread: the main provider opens lazily and without locks, so the worker
+    // never asks it for anything.
+    , m_bareSeed(mainProvider ? mainProvider->bareSeed() : TQDatabaseProvider::BareSeed()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
@@ -54,7 +57,8 @@ void TQItemsExecutionOperation::releaseThreadObjects() {
 TQDatabaseProvider* TQItemsExecutionOperation::threadDatabaseProvider() {
     if (!m_threadDatabaseProvider) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
-        m_threadDatabaseProvider = std::shared_ptr<TQDatabaseProvider>(m_mainProvider->newBareProvider());
+        m_threadDatabaseProvider =
+            std::shared_ptr<TQDatabaseProvider>(TQDatabaseProvider::newBareProvider(m_bareSeed));
     }
     return m_threadDatabaseProvider.get();
 }

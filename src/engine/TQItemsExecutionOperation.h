@@ -2,6 +2,7 @@
 
 #include "core/TQLogger.h"
 #include "engine/TQOperation.h"
+#include "model/TQDatabaseProvider.h"
 #include "store/TQObjectID.h"
 
 #include <QVariantMap>
@@ -9,7 +10,6 @@
 #include <memory>
 
 class DBLoginItem;
-class TQDatabaseProvider;
 class TQItemsExecutionOperationDelegate;
 class TQLoginItemsController;
 class TQStartupConditionsController;
@@ -51,6 +51,7 @@ private:
     QVariantMap recordForItem(DBLoginItem* item) const;
 
     TQDatabaseProvider* m_mainProvider;
+    TQDatabaseProvider::BareSeed m_bareSeed;
     TQObjectID m_executionGroupID;
     TQItemsExecutionOperationDelegate* m_delegate = nullptr;
     bool m_canRun = true;

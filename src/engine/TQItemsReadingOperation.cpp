@@ -19,7 +19,10 @@ struct TQItemsReadingOperation::Pass {
 };
 
 TQItemsReadingOperation::TQItemsReadingOperation(TQDatabaseProvider* mainProvider)
-    : m_mainProvider(mainProvider) {
+    : m_mainProvider(mainProvider)
+    // Taken here, on the main thread: the main provider opens lazily and without locks, so the worker
+    // never asks it for anything.
+    , m_bareSeed(mainProvider ? mainProvider->bareSeed() : TQDatabaseProvider::BareSeed()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 
@@ -38,7 +41,7 @@ void TQItemsReadingOperation::invalidate() {
 TQDatabaseProvider* TQItemsReadingOperation::threadDatabaseProvider() {
     if (!m_threadDatabaseProvider) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing thread database provider..."));
-        m_threadDatabaseProvider = m_mainProvider->newBareProvider();
+        m_threadDatabaseProvider = TQDatabaseProvider::newBareProvider(m_bareSeed);
     }
     return m_threadDatabaseProvider.get();
 }
@@ -98,7 +101,7 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
             return;
     }
     TQ_LOG_VERBOSE(
-        QStringLiteral("%1 items were reported, validating list agains database...").arg(items.size()));
+        QStringLiteral("%1 items were reported, validating list against database...").arg(items.size()));
     pass.ownEntryMarked = false;
     for (TQSystemItem& item : items) {
         if (const std::optional<TQReadingAction> action = decide(item, pass))
@@ -108,7 +111,7 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
     }
     if (pass.firstProvider && !pass.ownEntrySeen && !m_removeDawnlyMode) {
         TQ_LOG_DEBUG(
-            QStringLiteral("Dawnly is not yet registered in user's system list, needs to be added..."));
+            QStringLiteral("Dawnly is not yet registered in user's autostart list, needs to be added..."));
         const TQSystemItem own(provider, TQApplicationBundle::path());
         pass.reports.prepend(createReportDataForItem(own, TQReadingActionAddToSystemList));
     }
@@ -145,7 +148,7 @@ std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& ite
     }
     if (isSystemItemPartOfLoginItemsArray(item, *m_threadApplicationGroupItems)) {
         TQ_LOG_DEBUG(
-            QStringLiteral("%1 is already handled by application, needs to be removed from system list...")
+            QStringLiteral("%1 is already handled by application, needs to be removed from autostart list...")
                 .arg(name));
         return TQReadingActionRemoveFromSystemList;
     }

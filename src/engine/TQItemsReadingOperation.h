@@ -3,6 +3,7 @@
 #include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "engine/TQOperation.h"
+#include "model/TQDatabaseProvider.h"
 #include "store/TQObjectID.h"
 #include "system/TQReadingReport.h"
 
@@ -11,7 +12,6 @@
 #include <memory>
 
 class DBLoginItem;
-class TQDatabaseProvider;
 class TQItemsProviding;
 class TQItemsReadingOperationDelegate;
 
@@ -52,6 +52,7 @@ private:
     void finish(const QList<TQReadingReport>& reports, const QList<TQError>& errors);
 
     TQDatabaseProvider* m_mainProvider;
+    TQDatabaseProvider::BareSeed m_bareSeed;
     std::unique_ptr<TQDatabaseProvider> m_threadDatabaseProvider;
     std::optional<QList<DBLoginItem*>> m_threadIgnoreGroupItems;
     std::optional<QList<DBLoginItem*>> m_threadApplicationGroupItems;

@@ -1,5 +1,7 @@
 #include "engine/TQOperationQueue.h"
 
+#include <system_error>
+
 #include "engine/TQOperation.h"
 
 TQOperationQueue::TQOperationQueue() = default;
@@ -18,14 +20,21 @@ TQOperationQueue::~TQOperationQueue() {
         m_worker.join();
 }
 
-void TQOperationQueue::addOperation(std::shared_ptr<TQOperation> operation) {
+bool TQOperationQueue::addOperation(std::shared_ptr<TQOperation> operation) {
     {
         std::lock_guard locker(m_mutex);
+        if (!m_worker.joinable()) {
+            // Callers run inside event handlers, where an exception would end the process.
+            try {
+                m_worker = std::thread([this] { run(); });
+            } catch (const std::system_error&) {
+                return false;
+            }
+        }
         m_queued.push_back(std::move(operation));
-        if (!m_worker.joinable())
-            m_worker = std::thread([this] { run(); });
     }
     m_wakeWorker.notify_one();
+    return true;
 }
 
 QList<std::shared_ptr<TQOperation>> TQOperationQueue::operations() const {

@@ -22,7 +22,8 @@ public:
     TQOperationQueue(const TQOperationQueue&) = delete;
     TQOperationQueue& operator=(const TQOperationQueue&) = delete;
 
-    void addOperation(std::shared_ptr<TQOperation> operation);
+    // False, with nothing queued, when the worker thread could not be started.
+    bool addOperation(std::shared_ptr<TQOperation> operation);
     // Every operation queued or running, the running one first.
     QList<std::shared_ptr<TQOperation>> operations() const;
     qsizetype operationCount() const;

@@ -9,13 +9,13 @@ DBHotkeyConditionData::DBHotkeyConditionData() = default;
 QString DBHotkeyConditionData::combinationName(qint32 combination) {
     switch (combination) {
     case TQHotkeyCombinationControl:
-        return QStringLiteral("Control");
+        return QStringLiteral("Ctrl");
     case TQHotkeyCombinationShift:
         return QStringLiteral("Shift");
-    case TQHotkeyCombinationCommand:
-        return QStringLiteral("Command");
+    case TQHotkeyCombinationSuper:
+        return QStringLiteral("Super");
     default:
-        return QStringLiteral("Option");
+        return QStringLiteral("Alt");
     }
 }
 
@@ -37,7 +37,7 @@ bool DBHotkeyConditionData::isAllowedForDate(const QDateTime&) const {
 }
 
 bool DBHotkeyConditionData::isHotkeyCombinationPressed() const {
-    TQKeyboardState::Modifier modifier = TQKeyboardState::Modifier::Option;
+    TQKeyboardState::Modifier modifier = TQKeyboardState::Modifier::Alt;
     switch (hotkeyCombinationValue()) {
     case TQHotkeyCombinationControl:
         modifier = TQKeyboardState::Modifier::Control;
@@ -45,8 +45,8 @@ bool DBHotkeyConditionData::isHotkeyCombinationPressed() const {
     case TQHotkeyCombinationShift:
         modifier = TQKeyboardState::Modifier::Shift;
         break;
-    case TQHotkeyCombinationCommand:
-        modifier = TQKeyboardState::Modifier::Command;
+    case TQHotkeyCombinationSuper:
+        modifier = TQKeyboardState::Modifier::Super;
         break;
     default:
         break;

@@ -12,7 +12,7 @@ class DBHotkeyConditionData : public _DBHotkeyConditionData {
 public:
     DBHotkeyConditionData();
 
-    // "Control", "Option", "Shift" or "Command"; any other value reads as Option.
+    // "Ctrl", "Alt", "Shift" or "Super"; any other value reads as Alt.
     static QString combinationName(qint32 combination);
     // Whether the key is in the required state now; the moment does not count.
     bool isAllowedForDate(const QDateTime& date) const;

@@ -98,11 +98,19 @@ void TQDatabaseProvider::invalidate() {
     setDelegate(nullptr);
 }
 
+TQDatabaseProvider::BareSeed TQDatabaseProvider::bareSeed() {
+    return {delegate(), managedObjectModel(), persistentStoreCoordinator()};
+}
+
 std::unique_ptr<TQDatabaseProvider> TQDatabaseProvider::newBareProvider() {
+    return newBareProvider(bareSeed());
+}
+
+std::unique_ptr<TQDatabaseProvider> TQDatabaseProvider::newBareProvider(const BareSeed& seed) {
     auto provider = std::make_unique<TQDatabaseProvider>();
-    provider->setDelegate(delegate());
-    provider->setManagedObjectModel(managedObjectModel());
-    provider->setPersistentStoreCoordinator(persistentStoreCoordinator());
+    provider->setDelegate(seed.delegate);
+    provider->setManagedObjectModel(seed.model);
+    provider->setPersistentStoreCoordinator(seed.coordinator);
     return provider;
 }
 
@@ -315,7 +323,8 @@ bool TQDatabaseProvider::deleteObject(TQManagedObject* object) {
     }
     TQ_LOG_VERBOSE(QStringLiteral("Deleting managed object..."));
     object->managedObjectContext()->deleteObject(object);
-    return true;
+    // The context refuses a deletion whose relationships it cannot read.
+    return object->isDeleted();
 }
 
 std::optional<QList<TQManagedObject*>>
@@ -366,16 +375,18 @@ TQDatabaseProvider::objectsForEntityName(const QString& entityName,
     return objects;
 }
 
-bool TQDatabaseProvider::save() {
+bool TQDatabaseProvider::save(TQError* error) {
     if (!m_context)
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Saving database..."));
-    TQError error;
-    if (!m_context->save(&error)) {
+    TQError failure;
+    if (!m_context->save(&failure)) {
         report(Operation::SaveFailed,
-               [error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderSaveFailedWithError(provider, error);
+               [failure](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+                   delegate->databaseProviderSaveFailedWithError(provider, failure);
                });
+        if (error)
+            *error = failure;
         return false;
     }
     return true;

@@ -45,9 +45,19 @@ public:
 
     void invalidate();
 
+    // What a bare provider shares with this one: delegate, model and coordinator.
+    struct BareSeed {
+        TQDatabaseProviderDelegate* delegate = nullptr;
+        std::shared_ptr<const TQManagedObjectModel> model;
+        std::shared_ptr<TQPersistentStoreCoordinator> coordinator;
+    };
+    // Taken on this provider's thread, which opens the store first if needed.
+    BareSeed bareSeed();
     // A bare provider for the calling thread, sharing this one's delegate, model and coordinator; its context
     // is made on first use, on the thread that uses it.
     std::unique_ptr<TQDatabaseProvider> newBareProvider();
+    // The same from a seed, on any thread: it touches nothing of the provider the seed came from.
+    static std::unique_ptr<TQDatabaseProvider> newBareProvider(const BareSeed& seed);
 
     QString storeType() const { return m_storeType; }
     QString storePath() const { return m_storePath; }
@@ -72,7 +82,9 @@ public:
     std::optional<QList<TQManagedObject*>> objectsForEntityName(const QString& entityName,
                                                                 const std::optional<TQPredicate>& predicate,
                                                                 const QList<TQSortDescriptor>& sort);
-    bool save();
+    // False when the pending changes could not be written; `error` then says why. The delegate is told
+    // as well, later, on the main thread.
+    bool save(TQError* error = nullptr);
     TQSortDescriptor sortIndexSortDescriptor();
 
     // The provider whose context this is, if any.

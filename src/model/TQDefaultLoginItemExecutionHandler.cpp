@@ -79,7 +79,7 @@ TQDefaultLoginItemExecutionHandler::refusingConditionForItem(DBLoginItem* item, 
             return condition;
         }
     }
-    TQ_LOG_DEBUG(QStringLiteral("Execution allowed because all conditions allwed it!"));
+    TQ_LOG_DEBUG(QStringLiteral("Execution allowed because all conditions allowed it!"));
     return nullptr;
 }
 

@@ -47,12 +47,12 @@ std::optional<QList<DBLoginItem*>> TQLoginItemsController::items() {
                                                    TQPredicate(QStringLiteral("loginGroup"), m_group));
 }
 
-DBLoginItem* TQLoginItemsController::createItem() {
-    return createItemWithSystemItem(nullptr);
+DBLoginItem* TQLoginItemsController::createItem(TQError* error) {
+    return createItemWithSystemItem(nullptr, true, error);
 }
 
-DBLoginItem* TQLoginItemsController::createItemWithSystemItem(const TQSystemItemValues* systemItem,
-                                                              bool save) {
+DBLoginItem* TQLoginItemsController::createItemWithSystemItem(const TQSystemItemValues* systemItem, bool save,
+                                                              TQError* error) {
     if (!m_group || !m_provider)
         return nullptr;
     TQ_LOG_DEBUG(QStringLiteral("Creating new login item for group %1...").arg(m_group->displayName()));
@@ -65,15 +65,14 @@ DBLoginItem* TQLoginItemsController::createItemWithSystemItem(const TQSystemItem
         item->assignValuesFromSystemItem(*systemItem);
     item->setSortIndexValue(TQSortIndexes::appendIndex(m_group->loginItems()));
     item->setLoginGroup(m_group);
-    if (save) {
-        m_provider->save();
-        startObservingItems(true);
-    }
+    if (save && !saveAndObserve(error))
+        return nullptr;
     return item;
 }
 
 std::optional<QList<DBLoginItem*>>
-TQLoginItemsController::createItemsWithSystemItemsFromArray(const QList<TQSystemItemValues>& systemItems) {
+TQLoginItemsController::createItemsWithSystemItemsFromArray(const QList<TQSystemItemValues>& systemItems,
+                                                            TQError* error) {
     if (!m_group || !m_provider || systemItems.isEmpty())
         return std::nullopt;
     TQ_LOG_DEBUG(QStringLiteral("Creating new login items from %1 array items...").arg(systemItems.size()));
@@ -87,8 +86,8 @@ TQLoginItemsController::createItemsWithSystemItemsFromArray(const QList<TQSystem
         else
             TQ_LOG_WARN(QStringLiteral("Failed creating login item for %1!").arg(systemItem.displayName));
     }
-    m_provider->save();
-    startObservingItems(true);
+    if (!saveAndObserve(error))
+        return std::nullopt;
     return created;
 }
 
@@ -104,7 +103,8 @@ TQLoginItemsController::createSystemItemsFromItemsFromArray(const QList<DBLoginI
     return result;
 }
 
-bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLoginItemsController* target) {
+bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLoginItemsController* target,
+                                       TQError* error) {
     if (items.isEmpty())
         return true;
     if (!target) {
@@ -127,12 +127,10 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLogin
     }
     // The target's provider is the one whose context holds its group, so its save is the one that
     // writes the move; for the application's controllers it is the main provider.
-    target->m_provider->save();
-    target->startObservingItems(true);
-    return true;
+    return target->saveAndObserve(error);
 }
 
-bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int index) {
+bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int index, TQError* error) {
     if (items.isEmpty())
         return false;
     const std::optional<QList<DBLoginItem*>> current = this->items();
@@ -146,12 +144,10 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int ind
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(items.size()).arg(index));
     stopObservingItems();
     TQSortIndexes::reorder(*current, moved, index);
-    m_provider->save();
-    startObservingItems(true);
-    return true;
+    return saveAndObserve(error);
 }
 
-bool TQLoginItemsController::deleteItem(DBLoginItem* item, bool saveAndRaiseKVO) {
+bool TQLoginItemsController::deleteItem(DBLoginItem* item, bool saveAndRaiseKVO, TQError* error) {
     if (!item || !m_provider)
         return false;
     TQ_LOG_DEBUG(QStringLiteral("Deleting login item %1...").arg(item->displayName()));
@@ -167,15 +163,14 @@ bool TQLoginItemsController::deleteItem(DBLoginItem* item, bool saveAndRaiseKVO)
     if (saveAndRaiseKVO) {
         stopObservingItems();
         updateSortIndexesStartingAt(index);
-        m_provider->save();
-        startObservingItems(true);
+        return saveAndObserve(error);
     } else {
         updateSortIndexesStartingAt(index);
     }
     return true;
 }
 
-int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items) {
+int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items, TQError* error) {
     if (items.isEmpty() || !m_provider)
         return 0;
     stopObservingItems();
@@ -184,9 +179,7 @@ int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items) {
         if (deleteItem(item, false))
             ++count;
     }
-    m_provider->save();
-    startObservingItems(true);
-    return count;
+    return saveAndObserve(error) ? count : 0;
 }
 
 bool TQLoginItemsController::containsSystemItem(const TQSystemItemValues* systemItem) {
@@ -226,6 +219,12 @@ void TQLoginItemsController::stopObservingItems() {
         return;
     TQ_LOG_DEBUG(QStringLiteral("Stopping observing group %1 items...").arg(m_group->displayName()));
     m_observer.reset();
+}
+
+bool TQLoginItemsController::saveAndObserve(TQError* error) {
+    const bool saved = m_provider->save(error);
+    startObservingItems(true);
+    return saved;
 }
 
 void TQLoginItemsController::notifyItemsChanged() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "model/TQSystemItemValues.h"
 
@@ -35,26 +36,32 @@ public:
     // The group's items by sort index; none without a group or when the fetch fails.
     std::optional<QList<DBLoginItem*>> items();
 
-    DBLoginItem* createItem();
+    // Every change below that saves fails when the save fails, with the store's reason in `error`; the
+    // change then stays pending in the context, where undo can take it back.
+
+    DBLoginItem* createItem(TQError* error = nullptr);
     // Appends a new item, with the entry's values when one is given; with `save` off the caller saves,
     // observes and announces.
-    DBLoginItem* createItemWithSystemItem(const TQSystemItemValues* systemItem, bool save = true);
+    DBLoginItem* createItemWithSystemItem(const TQSystemItemValues* systemItem, bool save = true,
+                                          TQError* error = nullptr);
     // Appends one item per entry in their order, with one save and one announcement; entries whose item
-    // could not be made are left out. None without a group or entries.
+    // could not be made are left out. None without a group or entries, or when the save failed.
     std::optional<QList<DBLoginItem*>>
-    createItemsWithSystemItemsFromArray(const QList<TQSystemItemValues>& systemItems);
+    createItemsWithSystemItemsFromArray(const QList<TQSystemItemValues>& systemItems,
+                                        TQError* error = nullptr);
     static QList<TQSystemItemValues> createSystemItemsFromItemsFromArray(const QList<DBLoginItem*>& items);
 
     // Appends the items that are not yet in the target's group to it; false when the target has none.
-    static bool moveItems(const QList<DBLoginItem*>& items, TQLoginItemsController* target);
+    static bool moveItems(const QList<DBLoginItem*>& items, TQLoginItemsController* target,
+                          TQError* error = nullptr);
     // Places the group's `items` at `index`, a position in the current list where they still count at
     // their old places; items of other groups are ignored. False when none of them is in the group.
-    bool moveItems(const QList<DBLoginItem*>& items, int index);
+    bool moveItems(const QList<DBLoginItem*>& items, int index, TQError* error = nullptr);
 
     // False when there is no item, it is not in the group, or the deletion was refused.
-    bool deleteItem(DBLoginItem* item, bool saveAndRaiseKVO = true);
-    // The number of items deleted, with one save and one announcement.
-    int deleteItems(const QList<DBLoginItem*>& items);
+    bool deleteItem(DBLoginItem* item, bool saveAndRaiseKVO = true, TQError* error = nullptr);
+    // The number of items deleted, with one save and one announcement; 0 when the save failed.
+    int deleteItems(const QList<DBLoginItem*>& items, TQError* error = nullptr);
 
     bool containsSystemItem(const TQSystemItemValues* systemItem);
     DBLoginItem* itemRepresentingSystemItem(const TQSystemItemValues* systemItem);
@@ -70,6 +77,8 @@ Q_SIGNALS:
 
 private:
     void notifyItemsChanged();
+    // Saves, observes the group again and announces the change, whether or not the save succeeded.
+    bool saveAndObserve(TQError* error);
 
     std::shared_ptr<TQDatabaseProvider> m_provider;
     QPointer<DBLoginGroup> m_group;

@@ -175,9 +175,9 @@ void TQModelController::createDefaultStartupConditions(TQDatabaseProvider* repor
     UndoRegistrationPause pause(provider);
     const std::shared_ptr<TQStartupConditionsController> conditions = startupConditionsController();
     if (DBStartupCondition* hotkey = conditions->createConditionWithType(TQConditionTypeHotkey)) {
-        hotkey->setDisplayName(tr("\u2325"));
+        hotkey->setDisplayName(tr("Alt"));
         if (DBHotkeyConditionData* rule = hotkey->hotkey()) {
-            rule->setHotkeyCombinationValue(TQHotkeyCombinationOption);
+            rule->setHotkeyCombinationValue(TQHotkeyCombinationAlt);
             rule->setHotkeyStatusValue(TQHotkeyStatusNotPressed);
         }
     }

@@ -52,7 +52,7 @@ public:
     // The first stored group of `type`, or a new one saved at once; neither is undoable.
     DBLoginGroup* fetchOrCreateLoginGroupOfType(qint32 type, const QString& displayName);
 
-    // Gives a new, empty store its two conditions: "⌥" (Option not pressed) and "Work" (Monday to
+    // Gives a new, empty store its two conditions: "Alt" (Alt not held) and "Work" (Monday to
     // Friday, 09:00 to 17:00), without recording undo on `reportingProvider`'s context (the main
     // provider's when none is given).
     void createDefaultStartupConditions(TQDatabaseProvider* reportingProvider = nullptr);

@@ -23,12 +23,15 @@ enum TQScheduleDay {
 
 enum TQHotkeyStatus { TQHotkeyStatusPressed = 0, TQHotkeyStatusNotPressed = 1 };
 
-// A value outside 0 to 3 is treated as Option.
+// A value outside 0 to 3 is treated as Alt. The stored numbers never change.
 enum TQHotkeyCombination {
     TQHotkeyCombinationControl = 0,
-    TQHotkeyCombinationOption = 1,
+    TQHotkeyCombinationAlt = 1,
     TQHotkeyCombinationShift = 2,
-    TQHotkeyCombinationCommand = 3,
+    TQHotkeyCombinationSuper = 3,
+    // The earlier names of Alt and Super, for code that still uses them.
+    TQHotkeyCombinationOption = TQHotkeyCombinationAlt,
+    TQHotkeyCombinationCommand = TQHotkeyCombinationSuper,
 };
 
 enum TQLoginItemType {

@@ -73,6 +73,9 @@ private:
     QHash<QString, QSet<TQManagedObject*>> m_toMany;
     // Relationships whose state was read from the store or built here (the rest is read on first use).
     QSet<QString> m_loaded;
+    // The stored destination keys of to-one columns whose destination could not be read yet; a save writes
+    // them back unchanged.
+    QHash<QString, qint64> m_unreadKeys;
     bool m_isPersisted = false;
     bool m_isDeleted = false;
 };

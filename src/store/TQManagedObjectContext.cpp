@@ -132,9 +132,16 @@ void TQManagedObjectContext::deleteObject(TQManagedObject* object) {
                "Invalid parameter not satisfying: object in this context");
     if (object->m_isDeleted)
         return;
+    // Every relationship is read first: a deletion that cannot reach all of them is refused whole.
+    for (const TQRelationshipDescription& relationship : object->entity().relationships()) {
+        TQError error;
+        if (!ensureLoaded(object, relationship, &error)) {
+            refuseChange(error);
+            return;
+        }
+    }
     QList<TQManagedObject*> cascade;
     for (const TQRelationshipDescription& relationship : object->entity().relationships()) {
-        ensureLoaded(object, relationship);
         const QList<TQManagedObject*> others =
             relationship.isToMany ? toList(object->m_toMany.value(relationship.name))
                                   : QList<TQManagedObject*>{object->m_toOne.value(relationship.name)};
@@ -186,6 +193,16 @@ void TQManagedObjectContext::changeValue(TQManagedObject* object, const QString&
     object->announceDidChange(key);
 }
 
+bool TQManagedObjectContext::loadBothSides(TQManagedObject* object,
+                                           const TQRelationshipDescription& relationship,
+                                           TQManagedObject* other, const TQRelationshipDescription& inverse) {
+    TQError error;
+    if (ensureLoaded(object, relationship, &error) && ensureLoaded(other, inverse, &error))
+        return true;
+    refuseChange(error);
+    return false;
+}
+
 bool TQManagedObjectContext::isLinked(TQManagedObject* object, const TQRelationshipDescription& relationship,
                                       TQManagedObject* other) const {
     return relationship.isToMany ? object->m_toMany.value(relationship.name).contains(other)
@@ -200,9 +217,7 @@ void TQManagedObjectContext::link(TQManagedObject* object, const TQRelationshipD
                "wrong destination entity");
     Q_ASSERT_X(!object->m_isDeleted && !other->m_isDeleted, "TQManagedObjectContext", "a deleted object");
     const TQRelationshipDescription& inverse = *other->entity().relationship(relationship.inverseName);
-    ensureLoaded(object, relationship);
-    ensureLoaded(other, inverse);
-    if (isLinked(object, relationship, other))
+    if (!loadBothSides(object, relationship, other, inverse) || isLinked(object, relationship, other))
         return;
     // A to-one side gives up its current destination first, so both sides always agree.
     if (!relationship.isToMany) {
@@ -234,9 +249,7 @@ void TQManagedObjectContext::link(TQManagedObject* object, const TQRelationshipD
 void TQManagedObjectContext::unlink(TQManagedObject* object, const TQRelationshipDescription& relationship,
                                     TQManagedObject* other) {
     const TQRelationshipDescription& inverse = *other->entity().relationship(relationship.inverseName);
-    ensureLoaded(object, relationship);
-    ensureLoaded(other, inverse);
-    if (!isLinked(object, relationship, other))
+    if (!loadBothSides(object, relationship, other, inverse) || !isLinked(object, relationship, other))
         return;
     object->announceWillChange(relationship.name);
     other->announceWillChange(inverse.name);
@@ -306,16 +319,41 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
     for (const TQRelationshipDescription& relationship : entity.relationships()) {
         if (relationship.storage != TQRelationshipDescription::Storage::Column)
             continue;
-        object->m_loaded.insert(relationship.name);
         const QVariant target = record.value(relationship.name);
-        if (target.isNull())
+        if (target.isNull()) {
+            object->m_loaded.insert(relationship.name);
             continue;
-        const TQEntityDescription* destination =
-            m_coordinator->model()->entity(relationship.destinationEntity);
-        if (TQManagedObject* other = objectForKey(*destination, target.toLongLong()))
-            object->m_toOne.insert(relationship.name, other);
+        }
+        object->m_unreadKeys.insert(relationship.name, target.toLongLong());
+        loadToOneColumn(object, relationship, nullptr);
     }
     return object;
+}
+
+bool TQManagedObjectContext::loadToOneColumn(TQManagedObject* object,
+                                             const TQRelationshipDescription& relationship, TQError* error) {
+    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
+    TQError readError;
+    TQManagedObject* other =
+        objectForKey(*destination, object->m_unreadKeys.value(relationship.name), &readError);
+    // A destination that is no longer stored leaves the relationship empty; a failed read leaves it unread.
+    if (!other && readError.code() != TQStoreError::ObjectNotFound) {
+        TQ_LOG_ERROR(QStringLiteral("Couldn't read %1 of %2: %3")
+                         .arg(relationship.name, object->logDescription(), readError.logDescription()));
+        TQStoreError::set(error, readError);
+        return false;
+    }
+    object->m_unreadKeys.remove(relationship.name);
+    object->m_loaded.insert(relationship.name);
+    if (other)
+        object->m_toOne.insert(relationship.name, other);
+    return true;
+}
+
+void TQManagedObjectContext::refuseChange(const TQError& error) {
+    TQ_LOG_ERROR(
+        QStringLiteral("Refusing a change of what could not be read: %1").arg(error.logDescription()));
+    m_refusedChange = error;
 }
 
 TQManagedObject* TQManagedObjectContext::objectForKey(const TQEntityDescription& entity, qint64 key,
@@ -365,54 +403,63 @@ TQManagedObject* TQManagedObjectContext::existingObjectWithID(const TQObjectID& 
     return object;
 }
 
-void TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
-                                          const TQRelationshipDescription& relationship) {
+bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
+                                          const TQRelationshipDescription& relationship, TQError* error) {
     if (object->m_loaded.contains(relationship.name))
-        return;
-    object->m_loaded.insert(relationship.name);
+        return true;
+    if (relationship.storage == TQRelationshipDescription::Storage::Column)
+        return loadToOneColumn(object, relationship, error);
     const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
     const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
+    if (!ensureConnection(error))
+        return false;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
+        const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
+        const QString theirs = relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
+        query.prepare(QStringLiteral("SELECT d.* FROM %1 d JOIN %2 j ON d.id = j.%3 WHERE j.%4 = ?")
+                          .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine));
+    } else {
+        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                          .arg(quoted(destination->name()), quoted(inverse.name)));
+    }
+    query.addBindValue(object->m_id.key());
+    QList<QSqlRecord> records;
+    bool read = query.exec();
+    while (read && query.next())
+        records.append(query.record());
+    // A read that stops early is an error too, not the end of the rows.
+    read = read && !query.lastError().isValid();
+    if (!read) {
+        const TQError readError = TQStoreError::error(
+            TQStoreError::FetchFailed,
+            QStringLiteral("Couldn't read %1 of %2.").arg(relationship.name, object->logDescription()),
+            query.lastError());
+        TQ_LOG_ERROR(readError.logDescription());
+        TQStoreError::set(error, readError);
+        return false;
+    }
+    query.finish();
+    // Marked before the rows are turned into objects, so reading them never asks for this relationship again.
+    object->m_loaded.insert(relationship.name);
     QSet<TQManagedObject*> linked;
     // Objects this context holds answer from their own state; only the others come from the store.
     for (TQManagedObject* other : m_objectsByEntity.value(destination->name())) {
         if (!other->m_isDeleted && other->m_loaded.contains(inverse.name) && isLinked(other, inverse, object))
             linked.insert(other);
     }
-    if (ensureConnection(nullptr)) {
-        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-        if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
-            const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
-            const QString theirs =
-                relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
-            query.prepare(
-                QStringLiteral("SELECT d.* FROM %1 d JOIN %2 j ON d.id = j.%3 WHERE j.%4 = ?")
-                    .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine));
-        } else {
-            query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                              .arg(quoted(destination->name()), quoted(inverse.name)));
-        }
-        query.addBindValue(object->m_id.key());
-        QList<QSqlRecord> records;
-        if (query.exec()) {
-            while (query.next())
-                records.append(query.record());
-        } else {
-            TQ_LOG_ERROR(QStringLiteral("Couldn't read %1 of %2: %3")
-                             .arg(relationship.name, object->logDescription(), query.lastError().text()));
-        }
-        query.finish();
-        for (const QSqlRecord& record : std::as_const(records)) {
-            const bool known = m_objects.contains(record.value(QStringLiteral("id")).toLongLong());
-            TQManagedObject* other = materialize(*destination, record);
-            if (other->m_isDeleted || (known && other->m_loaded.contains(inverse.name)))
-                continue;
-            linked.insert(other);
-        }
+    for (const QSqlRecord& record : std::as_const(records)) {
+        const bool known = m_objects.contains(record.value(QStringLiteral("id")).toLongLong());
+        TQManagedObject* other = materialize(*destination, record);
+        if (other->m_isDeleted || (known && other->m_loaded.contains(inverse.name)))
+            continue;
+        linked.insert(other);
     }
     if (relationship.isToMany)
         object->m_toMany.insert(relationship.name, linked);
     else if (!linked.isEmpty())
         object->m_toOne.insert(relationship.name, *linked.cbegin());
+    return true;
 }
 
 std::optional<QList<TQManagedObject*>>
@@ -465,7 +512,8 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
         for (const QSqlRecord& record : std::as_const(records))
             results.append(materialize(*entity, record));
     }
-    // Unsaved inserts count; unsaved deletions do not; the predicate is answered from this context's state.
+    // Unsaved inserts count; unsaved deletions do not; the predicate is answered from this context's state,
+    // so a fetch whose predicate cannot be read fails rather than answer from half of it.
     QList<TQManagedObject*> inserted;
     for (TQManagedObject* object : std::as_const(m_inserted)) {
         if (object->entity().name() == entity->name())
@@ -474,13 +522,18 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
     std::sort(inserted.begin(), inserted.end(),
               [](TQManagedObject* a, TQManagedObject* b) { return a->m_id.key() < b->m_id.key(); });
     results.append(inserted);
+    if (predicateRelationship) {
+        for (TQManagedObject* object : std::as_const(results)) {
+            if (!object->m_isDeleted && !ensureLoaded(object, *predicateRelationship, error))
+                return std::nullopt;
+        }
+    }
     results.erase(std::remove_if(results.begin(), results.end(),
                                  [&](TQManagedObject* object) {
                                      if (object->m_isDeleted)
                                          return true;
                                      if (!predicateRelationship)
                                          return false;
-                                     ensureLoaded(object, *predicateRelationship);
                                      return object->m_toOne.value(predicateRelationship->name) !=
                                             request.predicate->object();
                                  }),
@@ -532,6 +585,11 @@ bool TQManagedObjectContext::validate(TQError* error) const {
 
 bool TQManagedObjectContext::save(TQError* error) {
     processPendingChanges();
+    if (!m_refusedChange.isNull()) {
+        TQStoreError::set(error, m_refusedChange);
+        m_refusedChange = TQError();
+        return false;
+    }
     if (!hasChanges())
         return true;
     if (!validate(error))
@@ -644,7 +702,10 @@ bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* s
             if (relationship.storage != TQRelationshipDescription::Storage::Column)
                 continue;
             TQManagedObject* other = object->m_toOne.value(relationship.name);
-            values.append(other ? QVariant(other->m_id.key()) : QVariant(QMetaType(QMetaType::LongLong)));
+            if (!object->m_loaded.contains(relationship.name))
+                values.append(object->m_unreadKeys.value(relationship.name));
+            else
+                values.append(other ? QVariant(other->m_id.key()) : QVariant(QMetaType(QMetaType::LongLong)));
         }
         return values;
     };

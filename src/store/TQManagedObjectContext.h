@@ -81,7 +81,15 @@ private:
                 TQManagedObject* other);
     void setDeleted(TQManagedObject* object, bool deleted);
 
-    void ensureLoaded(TQManagedObject* object, const TQRelationshipDescription& relationship);
+    // False, with the relationship left unloaded, when the store could not be read.
+    bool ensureLoaded(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                      TQError* error = nullptr);
+    bool loadToOneColumn(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                         TQError* error);
+    bool loadBothSides(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                       TQManagedObject* other, const TQRelationshipDescription& inverse);
+    // Keeps a change refused because what it changes could not be read; the next save fails with it.
+    void refuseChange(const TQError& error);
     bool isLinked(TQManagedObject* object, const TQRelationshipDescription& relationship,
                   TQManagedObject* other) const;
     void markUpdated(TQManagedObject* object);
@@ -108,4 +116,5 @@ private:
     QSet<TQManagedObject*> m_pendingUpdated;
     QSet<TQManagedObject*> m_pendingDeleted;
     bool m_processingScheduled = false;
+    TQError m_refusedChange;
 };

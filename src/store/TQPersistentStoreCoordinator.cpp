@@ -74,12 +74,35 @@ TQError osError(const QString& description, int status) {
     return error;
 }
 
-void syncPath(const QString& path) {
+// 0, or the errno of a failed open or sync.
+int syncPath(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    if (fd < 0)
+        return errno;
+    const int status = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return status;
+}
+
+// Sets a connection's pragmas and reads each back: a setting that did not take (a pragma is silently
+// ignored in some states) would leave a store less safe than it claims.
+bool applyPragmas(QSqlDatabase& db, QSqlError* sqlError, QString* failed) {
+    const QList<std::pair<QString, QString>> pragmas{
+        {QStringLiteral("foreign_keys"), QStringLiteral("1")},
+        {QStringLiteral("trusted_schema"), QStringLiteral("0")},
+        {QStringLiteral("synchronous"), QStringLiteral("2")},
+        {QStringLiteral("busy_timeout"), QString::number(TQPersistentStoreCoordinator::BusyTimeoutMs)}};
+    for (const auto& [name, value] : pragmas) {
+        const std::optional<QVariant> read =
+            exec(db, QStringLiteral("PRAGMA %1=%2").arg(name, value), sqlError)
+                ? firstValue(db, QStringLiteral("PRAGMA %1").arg(name), sqlError)
+                : std::nullopt;
+        if (!read || read->toString() != value) {
+            *failed = name;
+            return false;
+        }
     }
+    return true;
 }
 
 void removeDatabaseFiles(const QString& path) {
@@ -173,8 +196,14 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
                                                       QStringLiteral("Couldn't switch a new store to WAL."),
                                                       sqlError));
             } else {
-                exec(db, QStringLiteral("PRAGMA synchronous=FULL"));
-                built = createSchema(db, error);
+                QString failed;
+                if (!applyPragmas(db, &sqlError, &failed))
+                    TQStoreError::set(
+                        error, TQStoreError::error(
+                                   TQStoreError::OpenFailed,
+                                   QStringLiteral("Couldn't set %1 on a new store.").arg(failed), sqlError));
+                else
+                    built = createSchema(db, error);
             }
             db.close();
         }
@@ -183,7 +212,12 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
         removeDatabaseFiles(temporaryPath);
         return false;
     }
-    syncPath(temporaryPath);
+    if (const int status = syncPath(temporaryPath); status != 0) {
+        removeDatabaseFiles(temporaryPath);
+        TQStoreError::set(error,
+                          osError(QStringLiteral("Couldn't write the new store %1.").arg(path), status));
+        return false;
+    }
     // Never replaces a file that another process put there meanwhile.
     if (::renameat2(AT_FDCWD, temporaryName.constData(), AT_FDCWD, QFile::encodeName(path).constData(),
                     RENAME_NOREPLACE) != 0) {
@@ -195,7 +229,12 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
                           osError(QStringLiteral("Couldn't create the store file %1.").arg(path), status));
         return false;
     }
-    syncPath(QFileInfo(path).absolutePath());
+    // Without the folder synced, the new file may be gone after a power cut.
+    if (const int status = syncPath(QFileInfo(path).absolutePath()); status != 0) {
+        TQStoreError::set(error,
+                          osError(QStringLiteral("Couldn't write the new store %1.").arg(path), status));
+        return false;
+    }
     return true;
 }
 
@@ -457,10 +496,19 @@ bool TQPersistentStoreCoordinator::openConnectionUnchecked(const QString& name, 
                                               db.lastError()));
         return false;
     }
-    for (const char* pragma :
-         {"PRAGMA foreign_keys=ON", "PRAGMA trusted_schema=OFF", "PRAGMA synchronous=FULL"})
-        exec(db, QLatin1String(pragma));
-    exec(db, QStringLiteral("PRAGMA busy_timeout=%1").arg(BusyTimeoutMs));
+    QSqlError sqlError;
+    QString failed;
+    // A file that cannot be read at all fails the checks that follow, which say what it is; here only a
+    // setting that was read back wrong fails.
+    if (!applyPragmas(db, &sqlError, &failed) && !sqlError.isValid()) {
+        TQStoreError::set(
+            error,
+            TQStoreError::error(TQStoreError::OpenFailed,
+                                QStringLiteral("Couldn't set %1 on the store %2.").arg(failed, m_storePath),
+                                sqlError));
+        db.close();
+        return false;
+    }
     return true;
 }
 

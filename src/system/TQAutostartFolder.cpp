@@ -230,21 +230,25 @@ bool TQAutostartFolder::removeEntry(const QByteArray& name, int* status) const {
     return false;
 }
 
-QByteArray TQAutostartFolder::fingerprint() const {
-    const std::optional<QList<QByteArray>> names = entryNames();
-    if (!names)
-        return QByteArrayLiteral("unreadable");
-    QByteArray result = isDirectory() ? QByteArrayLiteral("folder") : QByteArrayLiteral("none");
-    for (const QByteArray& name : *names) {
-        struct stat info {};
-        result += '\0' + name;
-        if (::stat(entryPath(name).constData(), &info) != 0 &&
-            ::lstat(entryPath(name).constData(), &info) != 0)
-            continue;
-        result += ' ' + QByteArray::number(qint64(info.st_ino)) + ' ' +
-                  QByteArray::number(qint64(info.st_size)) + ' ' +
-                  QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
-                  QByteArray::number(qint64(info.st_mtim.tv_nsec));
-    }
+TQAutostartFolder::Fingerprint TQAutostartFolder::fingerprint() const {
+    Fingerprint result;
+    result.insert(QByteArray(), folderFingerprint());
+    for (const QByteArray& name : entryNames().value_or(QList<QByteArray>()))
+        result.insert(name, entryFingerprint(name));
     return result;
+}
+
+QByteArray TQAutostartFolder::folderFingerprint() const {
+    if (!entryNames())
+        return QByteArrayLiteral("unreadable");
+    return isDirectory() ? QByteArrayLiteral("folder") : QByteArrayLiteral("none");
+}
+
+QByteArray TQAutostartFolder::entryFingerprint(const QByteArray& name) const {
+    struct stat info {};
+    if (::stat(entryPath(name).constData(), &info) != 0 && ::lstat(entryPath(name).constData(), &info) != 0)
+        return {};
+    return QByteArray::number(qint64(info.st_ino)) + ' ' + QByteArray::number(qint64(info.st_size)) + ' ' +
+           QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
+           QByteArray::number(qint64(info.st_mtim.tv_nsec));
 }

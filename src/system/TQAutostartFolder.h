@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 
 #include <optional>
 
@@ -37,9 +38,13 @@ public:
                     int* status = nullptr) const;
     // Deletes the entry `name` and syncs the folder.
     bool removeEntry(const QByteArray& name, int* status = nullptr) const;
-    // Names, sizes, modification times and inodes of the entries: equal fingerprints mean an
-    // unchanged list.
-    QByteArray fingerprint() const;
+    // Per entry name its inode, size and modification time, and under the empty name whether the folder
+    // exists and can be listed: equal fingerprints mean an unchanged list.
+    using Fingerprint = QMap<QByteArray, QByteArray>;
+    Fingerprint fingerprint() const;
+    // One entry's part of the fingerprint; empty when the entry is gone.
+    QByteArray entryFingerprint(const QByteArray& name) const;
+    QByteArray folderFingerprint() const;
 
 private:
     QByteArray m_path;

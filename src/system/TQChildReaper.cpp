@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <system_error>
 #include <thread>
 
 #include <pthread.h>
@@ -28,31 +29,65 @@ TQChildReaper& TQChildReaper::instance() {
 }
 
 TQChildReaper::TQChildReaper() {
+    m_running = start();
+    if (!m_running)
+        TQ_LOG_ERROR(QStringLiteral("Cannot watch child processes (%1); ended children are collected at the "
+                                    "next launch")
+                         .arg(qt_error_string(errno)));
+}
+
+bool TQChildReaper::start() {
     m_epollFd = epoll_create1(EPOLL_CLOEXEC);
     m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (m_epollFd < 0 || m_wakeFd < 0) {
-        TQ_LOG_ERROR(QStringLiteral("Cannot watch child processes: %1").arg(qt_error_string(errno)));
-        return;
-    }
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.fd = m_wakeFd;
-    epoll_ctl(m_epollFd, EPOLL_CTL_ADD, m_wakeFd, &event);
-    // The thread starts with every signal blocked, so that the process's signals go to its other threads.
-    sigset_t all;
-    sigset_t previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    std::thread([this] { run(); }).detach();
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    bool ok = m_epollFd >= 0 && m_wakeFd >= 0 && epoll_ctl(m_epollFd, EPOLL_CTL_ADD, m_wakeFd, &event) == 0;
+    if (ok) {
+        // The thread starts with every signal blocked, so that the process's signals go to its other threads.
+        sigset_t all;
+        sigset_t previous;
+        sigfillset(&all);
+        pthread_sigmask(SIG_SETMASK, &all, &previous);
+        try {
+            std::thread([this] { run(); }).detach();
+        } catch (const std::system_error&) {
+            ok = false;
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    }
+    if (!ok) {
+        const int saved = errno;
+        for (int* fd : {&m_epollFd, &m_wakeFd}) {
+            if (*fd >= 0)
+                close(*fd);
+            *fd = -1;
+        }
+        errno = saved;
+    }
+    return ok;
+}
+
+void TQChildReaper::reapEndedWithoutThread(qint64 newPid) {
+    const std::lock_guard lock(m_mutex);
+    m_threadlessPids.push_back(newPid);
+    std::erase_if(m_threadlessPids, [](qint64 pid) {
+        int status = 0;
+        const pid_t result = waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+        return result != 0 && !(result < 0 && errno == EINTR);
+    });
 }
 
 void TQChildReaper::adopt(qint64 pid) {
+    if (!m_running) {
+        reapEndedWithoutThread(pid);
+        return;
+    }
     const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
     {
         const std::lock_guard lock(m_mutex);
         if (pidFd >= 0) {
-            m_incomingFds.push_back(pidFd);
+            m_incomingFds.emplace_back(pidFd, pid);
         } else {
             m_incomingPids.push_back(pid);
         }
@@ -100,20 +135,23 @@ void TQChildReaper::run() {
 void TQChildReaper::watchIncoming() {
     quint64 ignored = 0;
     [[maybe_unused]] const ssize_t readBytes = read(m_wakeFd, &ignored, sizeof ignored);
-    std::vector<int> fds;
+    std::vector<std::pair<int, qint64>> fds;
     {
         const std::lock_guard lock(m_mutex);
         fds.swap(m_incomingFds);
         m_unwatchedPids.insert(m_unwatchedPids.end(), m_incomingPids.begin(), m_incomingPids.end());
         m_incomingPids.clear();
     }
-    for (const int fd : fds) {
+    for (const auto& [fd, pid] : fds) {
         epoll_event event{};
         event.events = EPOLLIN;
         event.data.fd = fd;
         if (epoll_ctl(m_epollFd, EPOLL_CTL_ADD, fd, &event) != 0) {
-            TQ_LOG_ERROR(QStringLiteral("Cannot watch a child process: %1").arg(qt_error_string(errno)));
+            // Not watched, so polled: the child is still collected when it ends.
+            TQ_LOG_ERROR(
+                QStringLiteral("Cannot watch child %1, polling it: %2").arg(pid).arg(qt_error_string(errno)));
             close(fd);
+            m_unwatchedPids.push_back(pid);
         }
     }
 }

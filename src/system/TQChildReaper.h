@@ -23,15 +23,23 @@ public:
 
 private:
     TQChildReaper();
+    // Sets up the descriptors and starts the thread; false, with everything released, when any step fails.
+    bool start();
     void run();
     void watchIncoming();
     void pollUnwatched();
+    // Without a reaper thread: collects the adopted children that have ended by now.
+    void reapEndedWithoutThread(qint64 newPid);
 
     std::mutex m_mutex;
-    std::vector<int> m_incomingFds;
+    // Each descriptor with its child, so a child whose descriptor cannot be watched is polled instead.
+    std::vector<std::pair<int, qint64>> m_incomingFds;
     std::vector<qint64> m_incomingPids;
     // Children that could not get a process descriptor; only the reaper thread touches this list.
     std::vector<qint64> m_unwatchedPids;
     int m_epollFd = -1;
     int m_wakeFd = -1;
+    bool m_running = false;
+    // Children adopted while there is no reaper thread; guarded by the mutex.
+    std::vector<qint64> m_threadlessPids;
 };

@@ -8,7 +8,8 @@
 #include <QString>
 
 // What the items handler and the reading operation need from a login list: read it in order, add an
-// entry, remove an entry, and report changes.
+// entry, remove an entry, and report changes others make (its own additions and removals are not
+// announced). Reading may happen on a background thread while the owner's thread edits and watches.
 class TQItemsProviding {
 public:
     virtual ~TQItemsProviding() = default;

@@ -137,18 +137,18 @@ TQSystemItemsProvider::TQSystemItemsProvider(const QString& listType, QByteArray
 }
 
 TQSystemItemsProvider::~TQSystemItemsProvider() {
-    if (!m_listType.isEmpty())
+    if (!m_invalidated)
         invalidate();
 }
 
 void TQSystemItemsProvider::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating for %1 list...").arg(m_listType));
     setIsChangeNotificationEnabled(false);
-    m_listType.clear();
+    m_invalidated = true;
 }
 
 QString TQSystemItemsProvider::description() const {
-    return m_listType;
+    return m_invalidated ? QString() : m_listType;
 }
 
 QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError* error) {
@@ -176,9 +176,7 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
         *error = TQError::detailedErrorWithCode(
             TQError::ReadSystemItemsFailed,
             tr("Failed reading item data for %1 login items!").arg(failures.size()),
-            tr("There was a problem reading items from shared list %1. Please contact support.")
-                .arg(m_listType),
-            failures);
+            tr("There was a problem reading items from autostart list %1.").arg(m_listType), failures);
     }
     TQ_LOG_DEBUG(QStringLiteral("Total %1 items read.").arg(items.size()));
     return items;
@@ -226,8 +224,8 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         TQ_LOG_ERROR(QStringLiteral("Failed creating path for login item %1! Error code %2.")
                          .arg(displayName, number(status)));
         *entryError = TQError::errorWithCode(
-            TQError::ReadSystemItemsFailed, tr("Failed retreiving path for login item %1!").arg(displayName),
-            tr("There was a problem extracting path name from shared list %1, error code returned was %2.")
+            TQError::ReadSystemItemsFailed, tr("Failed retrieving path for login item %1!").arg(displayName),
+            tr("There was a problem extracting path name from autostart list %1, error code returned was %2.")
                 .arg(m_listType, number(status)));
         entryError->setOSStatus(status);
         return std::nullopt;
@@ -330,16 +328,18 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         failAdding(item, status, error);
         return false;
     }
+    noteOwnWrite(QByteArray());
     QByteArray name;
     bool replace = false;
     const std::optional<QByteArray> data = entryDataForTarget(
         QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1, &name, &replace, &status);
     const bool written = data && (replace ? m_folder.writeEntry(name, *data, true, &status)
-                                          : writeNewEntry(name, *data, &status));
+                                          : writeNewEntry(name, *data, &name, &status));
     if (!written) {
         failAdding(item, status, error);
         return false;
     }
+    noteOwnWrite(name);
     return true;
 }
 
@@ -409,14 +409,17 @@ TQSystemItemsProvider::hiddenEntryRunningTheSame(const QByteArray& name, const T
     return existing;
 }
 
-bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const {
+bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* written,
+                                          int* status) const {
     for (int clash = 1; clash <= MaxNameClashes; ++clash) {
         const QByteArray name =
             stem + (clash == 1 ? QByteArray() : '-' + QByteArray::number(clash)) + ".desktop";
         if (m_folder.containsName(name))
             continue;
-        if (m_folder.writeEntry(name, data, false, status))
+        if (m_folder.writeEntry(name, data, false, status)) {
+            *written = name;
             return true;
+        }
         if (*status != EEXIST)
             return false;
     }
@@ -430,8 +433,7 @@ void TQSystemItemsProvider::failAdding(const TQSystemItem& item, int status, TQE
         return;
     *error = TQError::errorWithCode(
         TQError::AddSystemItemsFailed, tr("Failed adding %1 to startup items!").arg(item.displayName()),
-        tr("There was a problem inserting item to shared file list %1. Please contact support.")
-            .arg(m_listType));
+        tr("There was a problem inserting item to autostart list %1.").arg(m_listType));
     error->setOSStatus(status);
 }
 
@@ -455,6 +457,7 @@ bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* 
     entry->setBoolean(QStringLiteral("Hidden"), true);
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
+    noteOwnWrite(*name);
     return true;
 }
 
@@ -464,7 +467,21 @@ bool TQSystemItemsProvider::deleteSystemItem(const TQSystemItem& item, TQError* 
     if (!name || !name->endsWith(".desktop"))
         return failRemoving(item, EINVAL, error);
     int status = 0;
-    return m_folder.removeEntry(*name, &status) || failRemoving(item, status, error);
+    if (!m_folder.removeEntry(*name, &status))
+        return failRemoving(item, status, error);
+    // Our own deletion is no change another program made.
+    noteOwnWrite(*name);
+    return true;
+}
+
+void TQSystemItemsProvider::noteOwnWrite(const QByteArray& name) {
+    if (!m_changeNotificationEnabled)
+        return;
+    const QByteArray now = name.isEmpty() ? m_folder.folderFingerprint() : m_folder.entryFingerprint(name);
+    if (now.isEmpty())
+        m_fingerprint.remove(name);
+    else
+        m_fingerprint.insert(name, now);
 }
 
 bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, TQError* error) const {
@@ -473,9 +490,8 @@ bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, T
     if (error) {
         *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
                                         tr("Failed removing %1 from startup items!").arg(item.displayName()),
-                                        tr("There was a problem removing item from shared file list %1. "
-                                           "Error code was %2. Please contact "
-                                           "support.")
+                                        tr("There was a problem removing item from autostart list %1. "
+                                           "Error code was %2.")
                                             .arg(m_listType, number(status)));
         error->setOSStatus(status);
     }
@@ -548,7 +564,7 @@ void TQSystemItemsProvider::checkForChanges() {
     if (!m_changeNotificationEnabled)
         return;
     updateWatchedPaths();
-    const QByteArray fingerprint = m_folder.fingerprint();
+    const TQAutostartFolder::Fingerprint fingerprint = m_folder.fingerprint();
     if (fingerprint == m_fingerprint)
         return;
     m_fingerprint = fingerprint;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -66,7 +67,11 @@ private:
     // The entry `name` of the folder when it is hidden and runs what `entry` runs.
     std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
                                                             const TQDesktopEntry& entry) const;
-    bool writeNewEntry(const QByteArray& stem, const QByteArray& data, int* status) const;
+    // Writes a new entry under the first free name made from `stem`, which `name` receives.
+    bool writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* name, int* status) const;
+    // Takes an edit of our own into the fingerprint, so that it is not announced, while a change others
+    // made meanwhile to the rest of the folder still is.
+    void noteOwnWrite(const QByteArray& name);
     void failAdding(const TQSystemItem& item, int status, TQError* error) const;
     bool failRemoving(const TQSystemItem& item, int status, TQError* error) const;
 
@@ -74,10 +79,14 @@ private:
     void updateWatchedPaths();
     void checkForChanges();
 
-    QString m_listType;
-    TQAutostartFolder m_folder;
+    // Set at creation and never changed, like the folder, so that a reading pass on another thread reads
+    // nothing the main thread writes.
+    const QString m_listType;
+    const TQAutostartFolder m_folder;
+    // Forgets the list type for callers; atomic, as a reading pass may ask for the description.
+    std::atomic<bool> m_invalidated{false};
     bool m_changeNotificationEnabled = false;
     QFileSystemWatcher* m_watcher = nullptr;
     QTimer m_debounceTimer;
-    QByteArray m_fingerprint;
+    TQAutostartFolder::Fingerprint m_fingerprint;
 };

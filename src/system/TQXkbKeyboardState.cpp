@@ -1,9 +1,27 @@
 #include "system/TQXkbKeyboardState.h"
 
+#include <mutex>
+
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 
 TQ_DEFINE_LOGGER(TQXkbKeyboardState)
+
+namespace {
+
+// Xlib ends the process when a connection breaks (the session ends while a login run reads the keys):
+// its default error handler exits, and so does each connection's default exit handler. Our handler only
+// returns, and our connection's exit handler marks it lost, so the call that noticed fails and we let go.
+// Other connections keep their default exit handler and end the process as before.
+int returnFromIOError(Display*) {
+    return 0;
+}
+
+void markConnectionLost(Display*, void* lost) {
+    *static_cast<bool*>(lost) = true;
+}
+
+} // namespace
 
 TQXkbKeyboardState::TQXkbKeyboardState(QByteArray displayName)
     : m_displayName(std::move(displayName)) {}
@@ -19,13 +37,13 @@ bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
     case Modifier::Control:
         mask = ControlMask;
         break;
-    case Modifier::Option:
+    case Modifier::Alt:
         mask = Mod1Mask;
         break;
     case Modifier::Shift:
         mask = ShiftMask;
         break;
-    case Modifier::Command:
+    case Modifier::Super:
         mask = Mod4Mask;
         break;
     }
@@ -35,7 +53,14 @@ bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
     if (!connection)
         return false;
     XkbStateRec state{};
-    if (XkbGetState(connection, XkbUseCoreKbd, &state) != Success) {
+    const bool read = XkbGetState(connection, XkbUseCoreKbd, &state) == Success;
+    if (m_lost) {
+        TQ_LOG_WARN(QStringLiteral("Lost the X display: modifier keys read as not held"));
+        XCloseDisplay(m_display);
+        m_display = nullptr;
+        return false;
+    }
+    if (!read) {
         TQ_LOG_WARN(QStringLiteral("Reading the keyboard state failed"));
         return false;
     }
@@ -54,6 +79,11 @@ _XDisplay* TQXkbKeyboardState::display() const {
     int reason = 0;
     m_display = XkbOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData(), &eventBase,
                                &errorBase, &major, &minor, &reason);
+    if (m_display) {
+        static std::once_flag handlerSet;
+        std::call_once(handlerSet, [] { XSetIOErrorHandler(&returnFromIOError); });
+        XSetIOErrorExitHandler(m_display, &markConnectionLost, &m_lost);
+    }
     if (!m_display) {
         const QString name =
             m_displayName.isEmpty() ? qEnvironmentVariable("DISPLAY") : QString::fromLocal8Bit(m_displayName);

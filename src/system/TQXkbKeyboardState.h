@@ -9,7 +9,7 @@
 struct _XDisplay;
 
 // The modifier keys of the X server (also XWayland), read through XKB on a connection of its own.
-// Without a display every key reads as not held, and that is logged once.
+// Without a display, or once it is gone, every key reads as not held, and that is logged once.
 class TQXkbKeyboardState : public TQKeyboardState {
     TQ_DECLARE_LOGGER
 
@@ -30,4 +30,6 @@ private:
     mutable QMutex m_mutex;
     mutable _XDisplay* m_display = nullptr;
     mutable bool m_didOpen = false;
+    // Set by Xlib when the connection broke; from then on no key is held.
+    mutable bool m_lost = false;
 };

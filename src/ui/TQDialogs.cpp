@@ -70,12 +70,12 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
             QT_TR_NOOP("If confirmed, Dawnly will ignore %1. It will be started by the session when you "
                        "log in instead, therefore you will not be able to use the advanced startup "
                        "handling offered by Dawnly.\n\nYou can import ignored items to Dawnly at any time "
-                       "from the System Items panel."),
+                       "from the Autostart Items panel."),
             QT_TR_NOOP("Move %n items to Autostart?"),
             QT_TR_NOOP("If confirmed, Dawnly will ignore the selected items. They will be started by the "
                        "session when you log in instead, therefore you will not be able to use the "
                        "advanced startup handling offered by Dawnly.\n\nYou can import ignored items to "
-                       "Dawnly at any time from the System Items panel."),
+                       "Dawnly at any time from the Autostart Items panel."),
             QT_TR_NOOP("Move"),
             DawnlyDefaults::SkipMoveToSystemDialogKey,
             "Displaying move to system confirmation dialog...",

@@ -17,7 +17,7 @@ TQEmptyItemsViewController::TQEmptyItemsViewController(TQWindowControllerBase* w
     title->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(tr("Add the applications, documents and scripts to open at login with "
                                "File ▸ Add Items…, or take over entries of the autostart list in the "
-                               "System Items panel."),
+                               "Autostart Items panel."),
                             view);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignCenter);

@@ -33,7 +33,8 @@ struct MenuEntry {
 };
 
 QAction* addEntry(QMenu* menu, const MenuEntry& entry) {
-    QAction* action = menu->addAction(QCoreApplication::translate("TQMainWindowController", entry.title));
+    QAction* action = menu->addAction(
+        entry.title ? QCoreApplication::translate("TQMainWindowController", entry.title) : QString());
     action->setObjectName(*entry.name);
     action->setShortcut(entry.shortcut);
     // Menu shortcuts work from every Dawnly window, panels included.
@@ -118,11 +119,12 @@ void TQMainWindowController::buildMenuBar(QMenuBar* bar) {
     edit->addSeparator();
     addEntry(edit, {&ShowPreferencesWindow, QT_TR_NOOP("Preferences…"), QKeySequence::Preferences});
     QMenu* view = bar->addMenu(tr("&View"));
-    addEntry(view, {&ToggleItemsInspectorPanel, QT_TR_NOOP("Show Items Inspector"),
-                    QKeySequence(Qt::CTRL | Qt::Key_I)});
-    addEntry(view,
-             {&ToggleSystemItemsPanel, QT_TR_NOOP("Show System Items"), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    addEntry(view, {&ToggleErrorsPanel, QT_TR_NOOP("Show All Errors"), QKeySequence(Qt::CTRL | Qt::Key_E)});
+    addEntry(view, {&ToggleItemsInspectorPanel, nullptr, QKeySequence(Qt::CTRL | Qt::Key_I)})
+        ->setText(TQStrings::menuItemShowItemsInspectorTitle());
+    addEntry(view, {&ToggleSystemItemsPanel, nullptr, QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        ->setText(TQStrings::menuItemShowSystemItemsTitle());
+    addEntry(view, {&ToggleErrorsPanel, nullptr, QKeySequence(Qt::CTRL | Qt::Key_E)})
+        ->setText(TQStrings::menuItemShowAllErrorsTitle());
     view->addSeparator();
     addEntry(view, {&ClearErrors, QT_TR_NOOP("Clear Errors"), QKeySequence()});
     QMenu* help = bar->addMenu(tr("&Help"));

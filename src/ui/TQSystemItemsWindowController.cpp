@@ -29,7 +29,7 @@ void addGroupRow(QListWidget* list, const QString& title) {
 
 TQSystemItemsWindowController::TQSystemItemsWindowController()
     : TQWindowControllerBase(QStringLiteral("SystemItemsPanel")) {
-    auto* window = new TQPanelWindow(QStringLiteral("systemItemsPanel"), tr("System Items"), {380, 320});
+    auto* window = new TQPanelWindow(QStringLiteral("systemItemsPanel"), tr("Autostart Items"), {380, 320});
     auto* layout = new QVBoxLayout(window);
     m_message = new QLabel(window);
     m_message->setObjectName(QStringLiteral("systemItemsMessage"));

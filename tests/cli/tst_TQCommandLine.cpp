@@ -317,7 +317,7 @@ void tst_TQCommandLine::listsConditions() {
     const Result text = dawnly({QStringLiteral("conditions")});
     QCOMPARE(text.status, 0);
     QCOMPARE(text.out,
-             QStringLiteral("⌥ (key)\n    Alt not held\nWork (schedule)\n    mon-fri 09:00-17:00\n"));
+             QStringLiteral("Alt (key)\n    Alt not held\nWork (schedule)\n    mon-fri 09:00-17:00\n"));
     const QJsonArray conditions =
         dawnly({QStringLiteral("conditions"), QStringLiteral("--json")}).json().toArray();
     QCOMPARE(conditions.size(), 2);

@@ -134,7 +134,7 @@ void tst_TQCommandLineChanges::addsRenamesSetsAndDeletesConditions() {
         dawnly({QStringLiteral("conditions"), QStringLiteral("delete"), QStringLiteral("Late")});
     QCOMPARE(deleted.status, 0);
     QCOMPARE(deleted.out, QStringLiteral("deleted: Late\n"));
-    QCOMPARE(names(conditionsJson()), (QStringList{QStringLiteral("⌥"), QStringLiteral("Work")}));
+    QCOMPARE(names(conditionsJson()), (QStringList{QStringLiteral("Alt"), QStringLiteral("Work")}));
 }
 
 void tst_TQCommandLineChanges::addedConditionDecidesTheNextCheck_data() {
@@ -174,7 +174,7 @@ void tst_TQCommandLineChanges::addedConditionDecidesTheNextCheck() {
 }
 
 void tst_TQCommandLineChanges::givesEachKeyOneConditionAndNoFifth() {
-    // The default "⌥" condition holds Alt.
+    // The default "Alt" condition holds Alt.
     for (const char* key : {"ctrl", "shift", "super"}) {
         const Result added =
             dawnly({QStringLiteral("conditions"), QStringLiteral("add"), QString::fromLatin1(key).toUpper(),
@@ -273,14 +273,14 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                 << 1 << "A condition named \"Work\" already exists";
     QTest::newRow("key taken") << QStringList{conditions, add, QStringLiteral("X"), QStringLiteral("--key"),
                                               QStringLiteral("alt")}
-                               << 1 << "The Alt key is already the key of condition \"⌥\"";
+                               << 1 << "The Alt key is already the key of condition \"Alt\"";
     QTest::newRow("unknown action") << QStringList{conditions, QStringLiteral("copy"), QStringLiteral("Work")}
                                     << 2 << "Unknown action \"copy\"";
     QTest::newRow("rename unknown") << QStringList{conditions, QStringLiteral("rename"),
                                                    QStringLiteral("Nope"), QStringLiteral("New")}
                                     << 2 << "No condition is named \"Nope\"";
     QTest::newRow("rename to a taken name")
-        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("⌥")} << 1
+        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("Alt")} << 1
         << "already exists";
     QTest::newRow("delete in use") << QStringList{conditions, QStringLiteral("delete"),
                                                   QStringLiteral("Work")}
@@ -348,14 +348,14 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing() {
 
 void tst_TQCommandLineChanges::deletesAConditionInUseWithForce() {
     QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--condition"), QStringLiteral("Work"),
-                     QStringLiteral("--condition"), QStringLiteral("⌥"), entry(QStringLiteral("Hello"))})
+                     QStringLiteral("--condition"), QStringLiteral("Alt"), entry(QStringLiteral("Hello"))})
                  .status,
              0);
     const Result deleted = dawnly({QStringLiteral("conditions"), QStringLiteral("delete"),
                                    QStringLiteral("Work"), QStringLiteral("--force")});
     QCOMPARE(deleted.status, 0);
-    QCOMPARE(listJson().at(0)[QLatin1String("conditions")].toArray(), QJsonArray{QStringLiteral("⌥")});
-    QCOMPARE(names(conditionsJson()), QStringList{QStringLiteral("⌥")});
+    QCOMPARE(listJson().at(0)[QLatin1String("conditions")].toArray(), QJsonArray{QStringLiteral("Alt")});
+    QCOMPARE(names(conditionsJson()), QStringList{QStringLiteral("Alt")});
 }
 
 void tst_TQCommandLineChanges::changesAnItem_data() {
@@ -367,9 +367,9 @@ void tst_TQCommandLineChanges::changesAnItem_data() {
                            QStringLiteral("D")};
     QTest::newRow("mode") << QStringList{QStringLiteral("--mode"), QStringLiteral("disabled")} << abcd
                           << "disabled" << QStringList{QStringLiteral("Work")};
-    QTest::newRow("conditions") << QStringList{QStringLiteral("--condition"), QStringLiteral("⌥"),
+    QTest::newRow("conditions") << QStringList{QStringLiteral("--condition"), QStringLiteral("Alt"),
                                                QStringLiteral("--no-condition"), QStringLiteral("work")}
-                                << abcd << "shown" << QStringList{QStringLiteral("⌥")};
+                                << abcd << "shown" << QStringList{QStringLiteral("Alt")};
     QTest::newRow("move down") << QStringList{QStringLiteral("--move-to"), QStringLiteral("4")}
                                << QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D"),
                                               QStringLiteral("B")}
@@ -384,9 +384,9 @@ void tst_TQCommandLineChanges::changesAnItem_data() {
         << "shown" << QStringList{QStringLiteral("Work")};
     QTest::newRow("everything at once")
         << QStringList{QStringLiteral("--mode"), QStringLiteral("hidden"),      QStringLiteral("--move-to"),
-                       QStringLiteral("1"),      QStringLiteral("--condition"), QStringLiteral("⌥")}
+                       QStringLiteral("1"),      QStringLiteral("--condition"), QStringLiteral("Alt")}
         << QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("D")}
-        << "hidden" << QStringList{QStringLiteral("⌥"), QStringLiteral("Work")};
+        << "hidden" << QStringList{QStringLiteral("Alt"), QStringLiteral("Work")};
 }
 
 void tst_TQCommandLineChanges::changesAnItem() {
@@ -422,7 +422,7 @@ void tst_TQCommandLineChanges::opensAnItemAtOnce() {
     const QString off = entry(QStringLiteral("Off"));
     const QString broken = TQEngineTestFiles::recorderEntry(QStringLiteral("Broken"), "/nonexistent/program");
     QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--disabled"), QStringLiteral("--condition"),
-                     QStringLiteral("⌥"), off, broken})
+                     QStringLiteral("Alt"), off, broken})
                  .status,
              0);
 

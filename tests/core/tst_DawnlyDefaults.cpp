@@ -219,27 +219,43 @@ void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults() {
     QCOMPARE(defaults.initialAutoCloseDelay(), 15);
 }
 
+// Readers on other threads see the default and the written value and nothing else, and each sees the
+// writes happen (a reader that never does is not reading the shared settings). Run under ThreadSanitizer
+// in CI, which also catches an unguarded access that happens to read right.
 void tst_DawnlyDefaults::readingFromManyThreadsIsSafe() {
     DawnlyDefaults defaults(m_file);
     defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10}});
+    constexpr int Readers = 4;
     std::atomic<int> wrongReads{0};
+    std::atomic<int> readersThatSawBoth{0};
+    std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
-    for (int t = 0; t < 4; ++t) {
+    for (int t = 0; t < Readers; ++t) {
         threads.emplace_back([&] {
-            for (int i = 0; i < 2000; ++i) {
+            bool sawDefault = false;
+            bool sawWritten = false;
+            while (!stop.load() && !(sawDefault && sawWritten)) {
                 const qint64 delay = defaults.initialAutoCloseDelay();
+                sawDefault = sawDefault || delay == 10;
+                sawWritten = sawWritten || delay == 60;
                 if (delay != 10 && delay != 60)
                     ++wrongReads;
             }
+            if (sawDefault && sawWritten)
+                ++readersThatSawBoth;
         });
     }
-    for (int i = 0; i < 500; ++i) {
+    // Writes go on until every reader has seen both values, bounded so a broken reader fails the test.
+    for (int i = 0; i < 200000 && readersThatSawBoth.load() < Readers; ++i) {
         defaults.setInitialAutoCloseDelay(60);
         defaults.removeValue(DawnlyDefaults::StartupAutoCloseDelayKey);
     }
+    stop = true;
     for (std::thread& thread : threads)
         thread.join();
     QCOMPARE(wrongReads.load(), 0);
+    QCOMPARE(readersThatSawBoth.load(), Readers);
+    QCOMPARE(defaults.initialAutoCloseDelay(), 10);
 }
 
 QTEST_GUILESS_MAIN(tst_DawnlyDefaults)

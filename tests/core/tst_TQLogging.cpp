@@ -46,6 +46,8 @@ private Q_SLOTS:
     void nothingIsWrittenBeforeSetUp();
     void errorsAreWrittenBeforeTheCallReturns();
     void aFullQueueMakesCallersWaitAndLosesNothing();
+    void anErrorFollowsTheLinesBeforeIt();
+    void aQtWarningWhileFlushingDoesNotHang();
     void levelChangesWhileThreadsLogLoseAndGarbleNothing();
     void registryHoldsEveryClassWithALevel();
 };
@@ -199,6 +201,48 @@ void tst_TQLogging::aFullQueueMakesCallersWaitAndLosesNothing() {
     QCOMPARE(lines.size(), count);
     for (int i = 0; i < count; ++i)
         QCOMPARE(lines.at(i), QStringLiteral("-TQLogProbe- INFO %1").arg(i));
+}
+
+// Lines queued before an error are written before it, and all of them before the error's call returns.
+void tst_TQLogging::anErrorFollowsTheLinesBeforeIt() {
+    auto sink = std::make_shared<TQSlowSink>();
+    TQLogging::setUp(std::make_shared<TQSimpleLogFormatter>(), sink);
+    for (int i = 0; i < 300; ++i)
+        TQLogProbe::logInfo(QString::number(i));
+    TQLogProbe::logError(QStringLiteral("the disk is full"));
+    const QStringList written = sink->writtenLines();
+    QCOMPARE(written.size(), 301);
+    QCOMPARE(written.first(), QStringLiteral("-TQLogProbe- INFO 0"));
+    QCOMPARE(written.last(), QStringLiteral("-TQLogProbe- ERROR the disk is full"));
+}
+
+// A sink whose writing makes Qt warn, as a failing write of the console can.
+class TQWarningSink : public TQCapturingLogSink {
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        TQCapturingLogSink::sink_it_(msg);
+        // A few times only: each warning is itself a line this sink writes.
+        if (m_warnings.fetchAndAddRelaxed(1) < 5)
+            qWarning("the console is gone");
+    }
+
+private:
+    QAtomicInt m_warnings = 0;
+};
+
+// The writer thread raises a Qt warning while a flush holds the facility and waits for that thread: the
+// warning must not wait for the flush, nor the flush for it.
+void tst_TQLogging::aQtWarningWhileFlushingDoesNotHang() {
+    auto sink = std::make_shared<TQWarningSink>();
+    TQLogging::setUp(std::make_shared<TQSimpleLogFormatter>(), sink);
+    TQLogging::installQtMessageHandler();
+    for (int i = 0; i < 20; ++i)
+        TQLogProbe::logInfo(QString::number(i));
+    TQLogging::flush();
+    TQLogProbe::logError(QStringLiteral("still logging"));
+    qInstallMessageHandler(nullptr);
+    QVERIFY(sink->writtenLines().contains(QStringLiteral("-TQLogProbe- ERROR still logging")));
+    QCOMPARE(sink->writtenLines().filter(QStringLiteral("INFO")).size(), 20);
 }
 
 void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing() {

@@ -15,7 +15,7 @@ private Q_SLOTS:
     void importDeleteButtonTitle();
     void delayText_data();
     void delayText();
-    void modifierKeyNamesStartWithTheirSign();
+    void modifierKeyNamesAreTheKeyLabels();
 };
 
 void tst_TQStrings::undoNamesByCount_data() {
@@ -126,14 +126,11 @@ void tst_TQStrings::delayText() {
     QCOMPARE(TQStrings::preferencesInitialAutoDelayStringForValue(seconds), text);
 }
 
-void tst_TQStrings::modifierKeyNamesStartWithTheirSign() {
-    QCOMPARE(TQStrings::hotkeyDataControlDisplayName(), QStringLiteral("^ (control) key"));
-    QCOMPARE(TQStrings::hotkeyDataOptionDisplayName(),
-             QString(QChar(0x2325)) + QStringLiteral(" (option) key"));
-    QCOMPARE(TQStrings::hotkeyDataShiftDisplayName(),
-             QString(QChar(0x21E7)) + QStringLiteral(" (shift) key"));
-    QCOMPARE(TQStrings::hotkeyDataCommandDisplayName(),
-             QString(QChar(0x2318)) + QStringLiteral(" (command) key"));
+void tst_TQStrings::modifierKeyNamesAreTheKeyLabels() {
+    QCOMPARE(TQStrings::hotkeyDataControlDisplayName(), QStringLiteral("Ctrl key"));
+    QCOMPARE(TQStrings::hotkeyDataOptionDisplayName(), QStringLiteral("Alt key"));
+    QCOMPARE(TQStrings::hotkeyDataShiftDisplayName(), QStringLiteral("Shift key"));
+    QCOMPARE(TQStrings::hotkeyDataCommandDisplayName(), QStringLiteral("Super key"));
 }
 
 QTEST_GUILESS_MAIN(tst_TQStrings)

@@ -105,6 +105,9 @@ private Q_SLOTS:
     void importMovesTheIgnoredStoredItem();
     void laterDecisionChangesNothing();
     void addAndRemoveEmptyListsSucceed();
+    void skippedWritesAreNoSuccess_data();
+    void skippedWritesAreNoSuccess();
+    void othersChangeIsAnnouncedAcrossOurEdit();
     void createSystemItemsFromData();
 
     void executionOfOneFailingItemAmongThree();
@@ -241,6 +244,8 @@ void tst_TQApplicationItemsHandler::removalWinsOverAPendingReading() {
     readOnce(handler);
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
     QVERIFY(handler.startReadingSystemItems(false));
+    // A second pass is not queued behind the pending one, and the caller learns it.
+    QVERIFY(!handler.startReadingSystemItems(false));
     // The user disables Dawnly while a pass is pending: the pass must not register it again, and the
     // removal must not be dropped behind it.
     tq::userDefaults().setEnableDawnly(false);
@@ -323,6 +328,63 @@ void tst_TQApplicationItemsHandler::addAndRemoveEmptyListsSucceed() {
                                           &error));
     QVERIFY(error.isNull());
     QVERIFY(QDir(autostartFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void tst_TQApplicationItemsHandler::skippedWritesAreNoSuccess_data() {
+    QTest::addColumn<QString>("write");
+    QTest::newRow("adding forbidden") << QStringLiteral("add forbidden");
+    QTest::newRow("file missing") << QStringLiteral("add missing");
+    QTest::newRow("removing forbidden") << QStringLiteral("remove forbidden");
+}
+
+// A write that did not happen is not reported as done, and not as an error either.
+void tst_TQApplicationItemsHandler::skippedWritesAreNoSuccess() {
+    QFETCH(QString, write);
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    if (write.startsWith(QLatin1String("remove")))
+        QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")), entry));
+    const QByteArray before = TQTestFiles::readFile(entry);
+    DebuggingOptions options;
+    options.setCanAddItemsToSystemList(write != QLatin1String("add forbidden"));
+    options.setCanRemoveItemsFromSystemList(write != QLatin1String("remove forbidden"));
+    tq::serviceProvider()->setDebuggingOptions(options);
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    TQError error;
+    bool written = true;
+    if (write == QLatin1String("add forbidden"))
+        written =
+            handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Notes"))), nullptr, &error);
+    else if (write == QLatin1String("add missing"))
+        written =
+            handler.addItem(TQSystemItem(nullptr, QStringLiteral("/nowhere/gone.desktop")), nullptr, &error);
+    else
+        written = handler.removeItem(TQSystemItem(m_provider.get(), entry), nullptr, &error);
+    QVERIFY(!written);
+    QVERIFY(error.isNull());
+    QCOMPARE(TQTestFiles::readFile(entry), before);
+    QCOMPARE(QDir(autostartFolder()).entryList(QDir::Files).size(), before.isEmpty() ? 0 : 1);
+}
+
+// Another program adds an entry just before Dawnly writes one of its own: Dawnly's edit is not announced,
+// the other program's change is.
+void tst_TQApplicationItemsHandler::othersChangeIsAnnouncedAcrossOurEdit() {
+    TQApplicationItemsHandler handler;
+    handler.registerItemsProvider(m_provider.get());
+    QObject observer;
+    int changes = 0;
+    tq::notificationCenter()->addObserver(&observer, TQSystemItemsProvider::LoginItemsDidChangeNotification,
+                                          nullptr, [&changes](const TQNotification&) { ++changes; });
+    QVERIFY(handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Chat"))), nullptr));
+    QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")),
+                        autostartFolder() + QStringLiteral("/notes.desktop")));
+    QVERIFY(handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Mail"))), nullptr));
+    QTRY_COMPARE(changes, 1);
+    handler.waitUntilOperationsAreFinished();
+    // Nothing else changed: the edits of Dawnly itself, also those of the reading pass, stay quiet.
+    QTest::qWait(600);
+    QCOMPARE(changes, 1);
+    tq::notificationCenter()->removeObserver(&observer);
 }
 
 void tst_TQApplicationItemsHandler::createSystemItemsFromData() {

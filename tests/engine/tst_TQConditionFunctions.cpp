@@ -154,7 +154,7 @@ void tst_TQConditionFunctions::operationsAreOneNamedUndoStep() {
         ok = TQConditionFunctions::setScheduleRules(work, {rule(5, 8, 9), rule(6, 10, 11)});
         break;
     case SetKey:
-        ok = TQConditionFunctions::setHotkeyRule(conditionNamed(QStringLiteral("⌥")), 3, 0);
+        ok = TQConditionFunctions::setHotkeyRule(conditionNamed(QStringLiteral("Alt")), 3, 0);
         break;
     case Delete:
         ok = TQConditionFunctions::deleteConditions({work});
@@ -184,8 +184,8 @@ void tst_TQConditionFunctions::refusalsChangeNothing_data() {
     QTest::newRow("no rules") << 2 << "A schedule needs at least one rule.";
     QTest::newRow("window ends before it starts")
         << 3 << "The rule from 18:00 to 08:30 ends before it starts";
-    QTest::newRow("key used") << 4 << "The Alt key is already the key of condition \"⌥\"";
-    QTest::newRow("rename to a taken name") << 5 << "A condition named \"⌥\" already exists.";
+    QTest::newRow("key used") << 4 << "The Alt key is already the key of condition \"Alt\"";
+    QTest::newRow("rename to a taken name") << 5 << "A condition named \"Alt\" already exists.";
     QTest::newRow("fifth key condition") << 6 << "there can be no more than four";
 }
 
@@ -217,11 +217,11 @@ void tst_TQConditionFunctions::refusalsChangeNothing() {
                                                    {rule(0, 9, 10), {1, QTime(18, 0), QTime(8, 30)}}, &error);
         break;
     case 4:
-        done = TQConditionFunctions::createHotkeyCondition(QStringLiteral("Alt"), 1, 0, &error);
+        done = TQConditionFunctions::createHotkeyCondition(QStringLiteral("Alt again"), 1, 0, &error);
         break;
     case 5:
         done = TQConditionFunctions::renameCondition(conditionNamed(QStringLiteral("Work")),
-                                                     QStringLiteral("⌥"), &error);
+                                                     QStringLiteral("Alt"), &error);
         break;
     case 6:
         done = TQConditionFunctions::setHotkeyRule(conditionNamed(QStringLiteral("Work")), 1, 0, &error);
@@ -250,12 +250,12 @@ void tst_TQConditionFunctions::rulesAreReplacedInOrder() {
 }
 
 void tst_TQConditionFunctions::aKeyConditionBecomesScheduledAndBack() {
-    DBStartupCondition* alt = conditionNamed(QStringLiteral("⌥"));
+    DBStartupCondition* alt = conditionNamed(QStringLiteral("Alt"));
     QVERIFY(TQConditionFunctions::setScheduleRules(alt, {rule(4, 9, 9)}));
     QCOMPARE(alt->conditionTypeValue(), qint32(TQConditionTypeScheduled));
     // Its key is free now, for another condition.
     QCOMPARE(TQConditionFunctions::firstFreeKey(), std::optional<qint32>(0));
-    QVERIFY(TQConditionFunctions::createHotkeyCondition(QStringLiteral("Alt"), 1, 1));
+    QVERIFY(TQConditionFunctions::createHotkeyCondition(QStringLiteral("Alt again"), 1, 1));
     QVERIFY(!TQConditionFunctions::setHotkeyRule(alt, 1, 0));
     QVERIFY(TQConditionFunctions::setHotkeyRule(alt, 2, 1));
     QCOMPARE(alt->conditionTypeValue(), qint32(TQConditionTypeHotkey));

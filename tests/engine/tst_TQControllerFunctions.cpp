@@ -22,6 +22,7 @@
 #include "model/TQModelConveniences.h"
 #include "model/TQSystemItemValues.h"
 #include "store/TQManagedObjectContext.h"
+#include "store/TQStoreError.h"
 #include "store/TQUndoManager.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
@@ -138,6 +139,8 @@ private Q_SLOTS:
     void oneSharedInstance();
     void operationsAreOneNamedUndoStep_data();
     void operationsAreOneNamedUndoStep();
+    void failedSaveFailsTheOperation_data();
+    void failedSaveFailsTheOperation();
     void importOfIgnoredEntryMovesItAndUndoLeavesTheList();
     void rowsMoveInTheGroupsOrder();
     void reorderingIgnoredItemsIsNotUndoable();
@@ -156,6 +159,9 @@ private Q_SLOTS:
 
 private:
     void readOnce();
+    // Applications A, B, C and ignored items X, Y, with no undo step.
+    void fillGroups();
+    bool perform(int operation, TQError* error);
     QString currentUndoName() const { return functions()->undoManager()->undoActionName(); }
 
     std::unique_ptr<TQSystemItemsProvider> m_provider;
@@ -210,6 +216,82 @@ void tst_TQControllerFunctions::readOnce() {
     m_handler->waitUntilOperationsAreFinished();
 }
 
+void tst_TQControllerFunctions::fillGroups() {
+    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
+        storeItem(applications(), name);
+    for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y")})
+        storeItem(ignored(), name);
+    m_store->managedObjectContext()->processPendingChanges();
+    functions()->undoManager()->removeAllActions();
+}
+
+bool tst_TQControllerFunctions::perform(int operation, TQError* error) {
+    const QString new1 = recorderEntry(QStringLiteral("New1"));
+    const QString new2 = recorderEntry(QStringLiteral("New2"));
+    QMimeData files;
+    TQPasteboardData::setFileNames(&files, {new1, new2});
+    QMimeData oneFile;
+    TQPasteboardData::setFileNames(&oneFile, {new1});
+    QMimeData systemRows;
+    TQPasteboardData::setSystemItems(&systemRows, {TQSystemItem(nullptr, new1), TQSystemItem(nullptr, new2)});
+    QMimeData oneSystemRow;
+    TQPasteboardData::setSystemItems(&oneSystemRow, {TQSystemItem(nullptr, new1)});
+
+    bool ok = false;
+    switch (Operation(operation)) {
+    case AddFromData:
+        ok = functions()->createApplicationItemsWithDataFromArray({new1, QUrl::fromLocalFile(new2)}, error);
+        break;
+    case ImportSystemItems:
+        ok = functions()->createApplicationItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)},
+                                                                                error);
+        break;
+    case AddFromFinder:
+        ok = functions()->createApplicationItemsFromFinderDataFromPasteboard(&files, 1, error);
+        break;
+    case AppsToIgnoredViaPasteboard:
+        ok = functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
+            rowsData(TQPasteboardData::ApplicationItemsType, {2, 0}).get(), 1, error);
+        break;
+    case ReorderApps:
+        ok = functions()->moveApplicationItemsFromPasteboardToIndex(
+            rowsData(TQPasteboardData::ApplicationItemsType, {2}).get(), 0, error);
+        break;
+    case AppsToIgnored:
+        ok = functions()->moveApplicationItemsToIgnoredGroup(
+            itemsNamed(applications(), {QStringLiteral("B")}), error);
+        break;
+    case DeleteApps:
+        ok = functions()->deleteApplicationItems(
+            itemsNamed(applications(), {QStringLiteral("A"), QStringLiteral("C")}), error);
+        break;
+    case IgnoreSystemItems:
+        ok = functions()->createIgnoredItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)},
+                                                                            error);
+        break;
+    case IgnoredFromFinder:
+        ok = functions()->createIgnoredItemsFromFinderDataFromPasteboard(&oneFile, 0, error);
+        break;
+    case IgnoredToAppsViaPasteboard:
+        ok = functions()->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
+            rowsData(TQPasteboardData::IgnoredItemsType, {1}).get(), 3, error);
+        break;
+    case IgnoredToApps:
+        ok = functions()->moveIgnoredItemsToApplicationGroup(ignored()->items().value(), error);
+        break;
+    case DeleteIgnored:
+        ok = functions()->deleteIgnoredItems(itemsNamed(ignored(), {QStringLiteral("X")}), error);
+        break;
+    case SystemItemsToAppsViaPasteboard:
+        ok = functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&systemRows, 0, error);
+        break;
+    case SystemItemsToIgnoredViaPasteboard:
+        ok = functions()->moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(&oneSystemRow, 1, error);
+        break;
+    }
+    return ok;
+}
+
 void tst_TQControllerFunctions::oneSharedInstance() {
     QCOMPARE(TQControllerFunctions::sharedTQControllerFunctions(), functions());
     QCOMPARE(functions()->applicationItemsHandler(), m_handler.get());
@@ -235,11 +317,12 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep_data() {
                                          << "Finished importing application items."
                                          << "A,B,C,New1"
                                          << "X,Y";
-    QTest::newRow("add files at index") << int(AddFromFinder) << "Add 2 Items"
-                                        << "Creating application items from Finder data from pasteboard..."
-                                        << "Finished creating application items."
-                                        << "A,New1,New2,B,C"
-                                        << "X,Y";
+    QTest::newRow("add files at index")
+        << int(AddFromFinder) << "Add 2 Items"
+        << "Creating application items from file manager data from pasteboard..."
+        << "Finished creating application items."
+        << "A,New1,New2,B,C"
+        << "X,Y";
     QTest::newRow("rows to ignored")
         << int(AppsToIgnoredViaPasteboard) << "Move 2 Items To Ignored Items"
         << "Moving application items from pasteboard to ignored items at index 1..."
@@ -267,7 +350,7 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep_data() {
                                          << "A,B,C"
                                          << "X,Y,New1";
     QTest::newRow("ignored files") << int(IgnoredFromFinder) << "Add Ignore Item"
-                                   << "Creating ignored items from Finder data from pasteboard..."
+                                   << "Creating ignored items from file manager data from pasteboard..."
                                    << "Finished creating ignored items."
                                    << "A,B,C"
                                    << "New1,X,Y";
@@ -309,78 +392,11 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep() {
     QFETCH(QString, apps);
     QFETCH(QString, ignores);
 
-    for (const QString& name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")})
-        storeItem(applications(), name);
-    for (const QString& name : {QStringLiteral("X"), QStringLiteral("Y")})
-        storeItem(ignored(), name);
-    m_store->managedObjectContext()->processPendingChanges();
+    fillGroups();
     TQUndoManager* undo = functions()->undoManager();
-    undo->removeAllActions();
     m_sink->clear();
 
-    const QString new1 = recorderEntry(QStringLiteral("New1"));
-    const QString new2 = recorderEntry(QStringLiteral("New2"));
-    QMimeData files;
-    TQPasteboardData::setFileNames(&files, {new1, new2});
-    QMimeData oneFile;
-    TQPasteboardData::setFileNames(&oneFile, {new1});
-    QMimeData systemRows;
-    TQPasteboardData::setSystemItems(&systemRows, {TQSystemItem(nullptr, new1), TQSystemItem(nullptr, new2)});
-    QMimeData oneSystemRow;
-    TQPasteboardData::setSystemItems(&oneSystemRow, {TQSystemItem(nullptr, new1)});
-
-    bool ok = false;
-    switch (Operation(operation)) {
-    case AddFromData:
-        ok = functions()->createApplicationItemsWithDataFromArray({new1, QUrl::fromLocalFile(new2)});
-        break;
-    case ImportSystemItems:
-        ok =
-            functions()->createApplicationItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)});
-        break;
-    case AddFromFinder:
-        ok = functions()->createApplicationItemsFromFinderDataFromPasteboard(&files, 1);
-        break;
-    case AppsToIgnoredViaPasteboard:
-        ok = functions()->moveApplicationItemsFromPasteboardToIgnoredItemsAtIndex(
-            rowsData(TQPasteboardData::ApplicationItemsType, {2, 0}).get(), 1);
-        break;
-    case ReorderApps:
-        ok = functions()->moveApplicationItemsFromPasteboardToIndex(
-            rowsData(TQPasteboardData::ApplicationItemsType, {2}).get(), 0);
-        break;
-    case AppsToIgnored:
-        ok = functions()->moveApplicationItemsToIgnoredGroup(
-            itemsNamed(applications(), {QStringLiteral("B")}));
-        break;
-    case DeleteApps:
-        ok = functions()->deleteApplicationItems(
-            itemsNamed(applications(), {QStringLiteral("A"), QStringLiteral("C")}));
-        break;
-    case IgnoreSystemItems:
-        ok = functions()->createIgnoredItemsByImportingSystemItemsFromArray({TQSystemItem(nullptr, new1)});
-        break;
-    case IgnoredFromFinder:
-        ok = functions()->createIgnoredItemsFromFinderDataFromPasteboard(&oneFile, 0);
-        break;
-    case IgnoredToAppsViaPasteboard:
-        ok = functions()->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(
-            rowsData(TQPasteboardData::IgnoredItemsType, {1}).get(), 3);
-        break;
-    case IgnoredToApps:
-        ok = functions()->moveIgnoredItemsToApplicationGroup(ignored()->items().value());
-        break;
-    case DeleteIgnored:
-        ok = functions()->deleteIgnoredItems(itemsNamed(ignored(), {QStringLiteral("X")}));
-        break;
-    case SystemItemsToAppsViaPasteboard:
-        ok = functions()->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(&systemRows, 0);
-        break;
-    case SystemItemsToIgnoredViaPasteboard:
-        ok = functions()->moveSystemItemsFromPasteboardToIgnoredItemsAtIndex(&oneSystemRow, 1);
-        break;
-    }
-    QVERIFY(ok);
+    QVERIFY(perform(Operation(operation), nullptr));
     QCOMPARE(names(applications()), split(apps));
     QCOMPARE(names(ignored()), split(ignores));
     const QStringList lines = m_sink->lines();
@@ -398,6 +414,37 @@ void tst_TQControllerFunctions::operationsAreOneNamedUndoStep() {
     undo->redo();
     QCOMPARE(names(applications()), split(apps));
     QCOMPARE(names(ignored()), split(ignores));
+    QVERIFY(m_presenter->presented.isEmpty());
+}
+
+void tst_TQControllerFunctions::failedSaveFailsTheOperation_data() {
+    QTest::addColumn<int>("operation");
+    QTest::newRow("add paths") << int(AddFromData);
+    QTest::newRow("import system items") << int(ImportSystemItems);
+    QTest::newRow("add files at index") << int(AddFromFinder);
+    QTest::newRow("rows to ignored") << int(AppsToIgnoredViaPasteboard);
+    QTest::newRow("reorder rows") << int(ReorderApps);
+    QTest::newRow("apps to ignored") << int(AppsToIgnored);
+    QTest::newRow("delete apps") << int(DeleteApps);
+    QTest::newRow("ignore system items") << int(IgnoreSystemItems);
+    QTest::newRow("ignored files") << int(IgnoredFromFinder);
+    QTest::newRow("ignored rows to apps") << int(IgnoredToAppsViaPasteboard);
+    QTest::newRow("ignored to apps") << int(IgnoredToApps);
+    QTest::newRow("delete ignored") << int(DeleteIgnored);
+    QTest::newRow("system rows to apps") << int(SystemItemsToAppsViaPasteboard);
+    QTest::newRow("system rows to ignored") << int(SystemItemsToIgnoredViaPasteboard);
+}
+
+// The store file goes away under the running program: every operation's save fails, and the caller
+// learns it from the operation itself, with the store's reason, rather than from a later report.
+void tst_TQControllerFunctions::failedSaveFailsTheOperation() {
+    QFETCH(int, operation);
+    fillGroups();
+    QVERIFY(QFile::remove(m_store->storePath()));
+    TQError error;
+    QVERIFY(!perform(operation, &error));
+    QCOMPARE(error.domain(), TQStoreError::Domain);
+    QCOMPARE(error.code(), int(TQStoreError::StoreFileChanged));
     QVERIFY(m_presenter->presented.isEmpty());
 }
 
@@ -471,7 +518,7 @@ void tst_TQControllerFunctions::movingToSystemListSkipsMissingFile() {
     QVERIFY(functions()->moveApplicationItemsToSystemPreferences({present, gone}));
     QCOMPARE(names(ignored()), (QStringList{QStringLiteral("Present"), QStringLiteral("Gone")}));
     QVERIFY(names(applications()).isEmpty());
-    QCOMPARE(currentUndoName(), QStringLiteral("Move 2 Items To System Preferences"));
+    QCOMPARE(currentUndoName(), QStringLiteral("Move 2 Items To Autostart"));
     m_handler->waitUntilOperationsAreFinished();
     QStringList entries = QDir(autostartFolder()).entryList({QStringLiteral("*.desktop")}, QDir::Files);
     entries.sort();
@@ -573,8 +620,8 @@ void tst_TQControllerFunctions::revealFallsBackToTheFolder() {
     tq::serviceProvider()->setWorkspace(previous);
     QCOMPARE(workspace->opened, QStringList{TQTestFiles::root() + QStringLiteral("/apps")});
     const QStringList lines = m_sink->lines();
-    QVERIFY(lines.filter(QStringLiteral("Revealing %1 in Finder...").arg(path)).size() == 1);
-    QCOMPARE(lines.filter(QStringLiteral("Finished releaving path in finder.")).size(), 2);
+    QVERIFY(lines.filter(QStringLiteral("Revealing %1 in file manager...").arg(path)).size() == 1);
+    QCOMPARE(lines.filter(QStringLiteral("Finished revealing path in file manager.")).size(), 2);
 }
 
 void tst_TQControllerFunctions::pasteboardRoundTrip() {
@@ -721,13 +768,12 @@ void tst_TQControllerFunctions::loggingPresenterPrintsTheError() {
     QVERIFY(stream);
     TQLoggingErrorPresenter presenter(stream);
     presenter.presentError(TQError::detailedErrorWithCode(
-        TQError::AddSystemItemsFailed, QStringLiteral("Failed adding items to System Preferences."),
-        QString(),
+        TQError::AddSystemItemsFailed, QStringLiteral("Failed adding items to Autostart."), QString(),
         {TQError::errorWithCode(TQError::AddSystemItemsFailed, QStringLiteral("First failed")),
          TQError::errorWithCode(TQError::AddSystemItemsFailed, QStringLiteral("Second failed"))}));
     std::fclose(stream);
     QCOMPARE(TQTestFiles::readFile(output.fileName()),
-             QByteArray("Failed adding items to System Preferences.\n  First failed\n  Second failed\n"));
+             QByteArray("Failed adding items to Autostart.\n  First failed\n  Second failed\n"));
     QCOMPARE(m_sink->lines().filter(QStringLiteral("Presenting error")).size(), 1);
 }
 

@@ -47,14 +47,14 @@ void tst_DBHotkeyConditionData::setAlt(bool down) {
 void tst_DBHotkeyConditionData::keyStateIsReadAtEvaluation() {
     TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType,
                                 TQTestFiles::root() + QStringLiteral("/hotkey.data"));
-    // Two items of one run, each carrying "Option not pressed".
+    // Two items of one run, each carrying "Alt not pressed".
     const QString program = TQTestFiles::root() + QStringLiteral("/tool");
     QVERIFY(TQTestFiles::writeFile(program, "#!/bin/sh\n"));
     QVERIFY(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     auto* condition = qobject_cast<DBStartupCondition*>(
         provider.createObjectForEntityName(DBStartupCondition::entityName()));
     condition->setConditionTypeValue(TQConditionTypeHotkey);
-    condition->hotkey()->setHotkeyCombinationValue(TQHotkeyCombinationOption);
+    condition->hotkey()->setHotkeyCombinationValue(TQHotkeyCombinationAlt);
     condition->hotkey()->setHotkeyStatusValue(TQHotkeyStatusNotPressed);
     QList<DBLoginItem*> items;
     for (int i = 0; i < 2; ++i) {
@@ -72,11 +72,10 @@ void tst_DBHotkeyConditionData::keyStateIsReadAtEvaluation() {
     setAlt(true);
     QVERIFY(condition->hotkey()->isHotkeyCombinationPressed());
     QVERIFY(!items.last()->canExecuteAtDate(now));
-    QCOMPARE(
-        sink->lines()
-            .filter(QStringLiteral("[Option not pressed] prevented execution because hotkey is pressed!"))
-            .size(),
-        1);
+    QCOMPARE(sink->lines()
+                 .filter(QStringLiteral("[Alt not pressed] prevented execution because hotkey is pressed!"))
+                 .size(),
+             1);
     setAlt(false);
     QVERIFY(items.last()->canExecuteAtDate(now));
     provider.invalidate();

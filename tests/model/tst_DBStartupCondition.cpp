@@ -137,12 +137,12 @@ void tst_DBStartupCondition::hotkeyDescription_data() {
     QTest::addColumn<int>("combination");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
-    QTest::newRow("option not pressed") << 1 << 1 << QStringLiteral("[Option not pressed]");
-    QTest::newRow("option pressed") << 1 << 0 << QStringLiteral("[Option pressed]");
-    QTest::newRow("control") << 0 << 0 << QStringLiteral("[Control pressed]");
+    QTest::newRow("alt not pressed") << 1 << 1 << QStringLiteral("[Alt not pressed]");
+    QTest::newRow("alt pressed") << 1 << 0 << QStringLiteral("[Alt pressed]");
+    QTest::newRow("ctrl") << 0 << 0 << QStringLiteral("[Ctrl pressed]");
     QTest::newRow("shift") << 2 << 1 << QStringLiteral("[Shift not pressed]");
-    QTest::newRow("command, odd status") << 3 << 7 << QStringLiteral("[Command pressed]");
-    QTest::newRow("out of range") << 9 << 1 << QStringLiteral("[Option not pressed]");
+    QTest::newRow("super, odd status") << 3 << 7 << QStringLiteral("[Super pressed]");
+    QTest::newRow("out of range") << 9 << 1 << QStringLiteral("[Alt not pressed]");
 }
 
 void tst_DBStartupCondition::hotkeyDescription() {

@@ -5,9 +5,12 @@
 #include "model/TQDatabaseProvider.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQStoreError.h"
+#include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
 
 #include <sys/stat.h>
+
+#include <optional>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,8 +243,10 @@ void tst_TQDatabaseProvider::badStoreIsReportedOnceAndLeftAlone() {
         else
             QVERIFY(TQTestFiles::writeFile(m_path, kind == QLatin1String("empty") ? QByteArray() : content));
     }
-    if (kind == QLatin1String("denied") && QFileInfo(m_folder).isWritable())
-        QSKIP("running with privileges that ignore folder permissions");
+    // Root (as in CI) would ignore the folder's permissions; for the store's own thread it obeys them.
+    std::optional<TQPermissionsEnforced> enforced;
+    if (kind == QLatin1String("denied"))
+        enforced.emplace();
     const QByteArray before = QFileInfo(watched).isFile() ? TQTestFiles::readFile(watched) : QByteArray();
     RecordingDelegate delegate;
     TQDatabaseProvider provider(m_services.get());

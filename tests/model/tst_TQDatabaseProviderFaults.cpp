@@ -2,6 +2,7 @@
 #include "core/TQServiceProvider.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQStoreError.h"
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -97,6 +100,50 @@ QStringList newNames(int count) {
 const QStringList SavedNames{QStringLiteral("Mail"), QStringLiteral("Notes"), QStringLiteral("Terminal")};
 constexpr int NewItemCount = 200;
 
+// A second connection to the store, as another program would hold, that moves a table out of the way and
+// back: reads of that table fail meanwhile, as they would on an I/O error.
+class TableMover {
+public:
+    explicit TableMover(const QString& path) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), ConnectionName);
+        db.setDatabaseName(path);
+        m_open = db.open();
+    }
+    ~TableMover() { QSqlDatabase::removeDatabase(ConnectionName); }
+    bool move(const QString& from, const QString& to) {
+        QSqlQuery query(QSqlDatabase::database(ConnectionName, false));
+        return m_open && query.exec(QStringLiteral("ALTER TABLE \"%1\" RENAME TO \"%2\"").arg(from, to));
+    }
+
+private:
+    static inline const QString ConnectionName = QStringLiteral("another program");
+    bool m_open = false;
+};
+
+const QString JoinTable = QStringLiteral("LoginItem_startupConditions");
+const QString Aside = QStringLiteral("aside");
+
+DBStartupCondition* addCondition(TQDatabaseProvider& provider, const QString& name) {
+    return qobject_cast<DBStartupCondition*>(provider.createObjectForEntityName(
+        QStringLiteral("StartupCondition"),
+        {{QStringLiteral("displayName"), name}, {QStringLiteral("conditionType"), 0}}));
+}
+
+// The item's group and condition names as a fresh process reads them.
+QString storedItem(const QString& path) {
+    TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType, path);
+    const auto items = provider.objectsForEntityName(QStringLiteral("LoginItem"), std::nullopt, std::nullopt);
+    if (!items || items->size() != 1)
+        return QStringLiteral("no single item");
+    auto* item = qobject_cast<DBLoginItem*>(items->first());
+    QStringList conditions;
+    for (DBStartupCondition* condition : item->startupConditions())
+        conditions.append(condition->displayName());
+    conditions.sort();
+    return (item->loginGroup() ? item->loginGroup()->displayName() : QStringLiteral("no group")) +
+           QLatin1Char(':') + conditions.join(u',');
+}
+
 // The child: opens the store, fills the disk, saves and fails, checks what it holds and what the file
 // holds, gives the space back and saves again.
 int saveOnFullDisk(const QString& folder, TQFullDisk::Kind kind) {
@@ -142,6 +189,8 @@ private Q_SLOTS:
     void fullDiskFailsTheSaveAndKeepsTheStore();
     void storeChangedUnderneathIsLeftAlone_data();
     void storeChangedUnderneathIsLeftAlone();
+    void failedRelationshipReadIsNotWrittenBack_data();
+    void failedRelationshipReadIsNotWrittenBack();
 };
 
 void tst_TQDatabaseProviderFaults::initTestCase() {
@@ -224,8 +273,14 @@ void tst_TQDatabaseProviderFaults::storeChangedUnderneathIsLeftAlone() {
         }
 
         QVERIFY(addItem(provider, group, QStringLiteral("Second")));
-        QVERIFY(!provider.save());
+        // The caller learns the reason from the call itself; the delegate is told later, as well.
+        TQError error;
+        QVERIFY(!provider.save(&error));
+        QCOMPARE(error.domain(), TQStoreError::Domain);
+        QCOMPARE(error.code(), int(TQStoreError::StoreFileChanged));
+        QCOMPARE(failures.count, 0);
         QTRY_COMPARE(failures.count, 1);
+        QCOMPARE(failures.last, error);
         QCOMPARE(failures.last.domain(), TQStoreError::Domain);
         QCOMPARE(failures.last.code(), int(TQStoreError::StoreFileChanged));
         QVERIFY(provider.managedObjectContext()->hasChanges());
@@ -247,6 +302,75 @@ void tst_TQDatabaseProviderFaults::storeChangedUnderneathIsLeftAlone() {
         if (change == QLatin1String("store"))
             QCOMPARE(storedNames(path), std::optional<QStringList>(otherNames));
     }
+}
+
+void tst_TQDatabaseProviderFaults::failedRelationshipReadIsNotWrittenBack_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("change");
+    for (const QString& table : {JoinTable, QStringLiteral("LoginGroup")}) {
+        const QString what = table == JoinTable ? QStringLiteral("conditions") : QStringLiteral("group");
+        QTest::addRow("%s unread", qPrintable(what)) << table << QString();
+        QTest::addRow("%s unread, then changed", qPrintable(what)) << table << QStringLiteral("relate");
+        QTest::addRow("%s unread, then item deleted", qPrintable(what)) << table << QStringLiteral("delete");
+    }
+}
+
+// A relationship whose read fails mid-session stays unread: the getter answers from what the context
+// holds, a change of it is refused and fails the next save, and a save of the object's other fields writes
+// the stored relationship back as it was, never the empty one.
+void tst_TQDatabaseProviderFaults::failedRelationshipReadIsNotWrittenBack() {
+    QFETCH(QString, table);
+    QFETCH(QString, change);
+    const bool changeIt = change == QLatin1String("relate");
+    const QString path = TQTestFiles::root() + QStringLiteral("/unread-%1-%2.data").arg(table, change);
+    {
+        TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType, path);
+        auto* group = qobject_cast<DBLoginGroup*>(provider.createObjectForEntityName(
+            QStringLiteral("LoginGroup"),
+            {{QStringLiteral("displayName"), GroupName}, {QStringLiteral("groupType"), 0}}));
+        DBLoginItem* item = addItem(provider, group, QStringLiteral("Mail"));
+        QVERIFY(item);
+        for (const QString& name : {QStringLiteral("Morning"), QStringLiteral("Shift")})
+            item->startupConditionsSet().add(addCondition(provider, name));
+        QVERIFY(addCondition(provider, QStringLiteral("Weekend")));
+        QVERIFY(provider.save());
+    }
+    const QString stored = storedItem(path);
+    QCOMPARE(stored, GroupName + QStringLiteral(":Morning,Shift"));
+
+    TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType, path);
+    const auto conditions = provider.objectsForEntityName(QStringLiteral("StartupCondition"), std::nullopt,
+                                                          provider.sortIndexSortDescriptor());
+    QVERIFY(conditions && conditions->size() == 3);
+    TableMover other(path);
+    QVERIFY(other.move(table, Aside));
+    const auto items = provider.objectsForEntityName(QStringLiteral("LoginItem"), std::nullopt, std::nullopt);
+    QVERIFY(items && items->size() == 1);
+    auto* item = qobject_cast<DBLoginItem*>(items->first());
+    if (table == JoinTable) {
+        QVERIFY(item->startupConditions().isEmpty());
+        if (changeIt)
+            item->startupConditionsSet().add(qobject_cast<DBStartupCondition*>(conditions->last()));
+    } else {
+        QCOMPARE(item->loginGroup(), nullptr);
+        if (changeIt)
+            item->setLoginGroup(qobject_cast<DBLoginGroup*>(provider.createObjectForEntityName(
+                QStringLiteral("LoginGroup"), {{QStringLiteral("displayName"), QStringLiteral("Other")},
+                                               {QStringLiteral("groupType"), 1}})));
+    }
+    // A deletion that cannot reach every relationship of the item is refused whole.
+    if (change == QLatin1String("delete"))
+        QVERIFY(!provider.deleteObject(item));
+    QVERIFY(other.move(Aside, table));
+    item->setDisplayName(QStringLiteral("Mail renamed"));
+    if (!change.isEmpty()) {
+        TQError error;
+        QVERIFY(!provider.save(&error));
+        QCOMPARE(error.domain(), TQStoreError::Domain);
+        QCOMPARE(error.code(), int(TQStoreError::FetchFailed));
+    }
+    QVERIFY(provider.save());
+    QCOMPARE(storedItem(path), GroupName + QStringLiteral(":Morning,Shift"));
 }
 
 int main(int argc, char** argv) {

@@ -177,7 +177,7 @@ void tst_TQDefaultLoginItemExecutionHandler::checksAreMadeInOrder_data() {
 
     const QString disabled = QStringLiteral("Execution prevented because item is disabled!");
     const QString none = QStringLiteral("Execution allowed because item has no conditions!");
-    const QString all = QStringLiteral("Execution allowed because all conditions allwed it!");
+    const QString all = QStringLiteral("Execution allowed because all conditions allowed it!");
     const QString unknown = QStringLiteral("Execution prevented because item is of unknown type!");
     QTest::newRow("disabled asks neither conditions nor running")
         << int(TQStartupModeDisabled) << QList<bool>{true, false} << "application" << false

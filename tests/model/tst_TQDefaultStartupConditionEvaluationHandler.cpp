@@ -275,26 +275,23 @@ void tst_TQDefaultStartupConditionEvaluationHandler::hotkeyRule_data() {
     const QString notPressed = QStringLiteral("%1 prevented execution because hotkey is not pressed!");
     const int must = TQHotkeyStatusPressed;
     const int mustNot = TQHotkeyStatusNotPressed;
-    QTest::newRow("Control held, must be")
-        << 0 << must << QList<Modifier>{Modifier::Control} << true << allowed;
-    QTest::newRow("Option held, must be")
-        << 1 << must << QList<Modifier>{Modifier::Option} << true << allowed;
+    QTest::newRow("Ctrl held, must be") << 0 << must << QList<Modifier>{Modifier::Control} << true << allowed;
+    QTest::newRow("Alt held, must be") << 1 << must << QList<Modifier>{Modifier::Alt} << true << allowed;
     QTest::newRow("Shift held, must be") << 2 << must << QList<Modifier>{Modifier::Shift} << true << allowed;
-    QTest::newRow("Command held, must be")
-        << 3 << must << QList<Modifier>{Modifier::Command} << true << allowed;
-    QTest::newRow("Control, only others held")
-        << 0 << must << QList<Modifier>{Modifier::Option, Modifier::Shift, Modifier::Command} << false
+    QTest::newRow("Super held, must be") << 3 << must << QList<Modifier>{Modifier::Super} << true << allowed;
+    QTest::newRow("Ctrl, only others held")
+        << 0 << must << QList<Modifier>{Modifier::Alt, Modifier::Shift, Modifier::Super} << false
         << notPressed;
-    QTest::newRow("Command, only others held")
-        << 3 << must << QList<Modifier>{Modifier::Control, Modifier::Option, Modifier::Shift} << false
+    QTest::newRow("Super, only others held")
+        << 3 << must << QList<Modifier>{Modifier::Control, Modifier::Alt, Modifier::Shift} << false
         << notPressed;
-    QTest::newRow("Option held, must not be")
-        << 1 << mustNot << QList<Modifier>{Modifier::Option} << false << pressed;
-    QTest::newRow("Option free, must not be")
+    QTest::newRow("Alt held, must not be")
+        << 1 << mustNot << QList<Modifier>{Modifier::Alt} << false << pressed;
+    QTest::newRow("Alt free, must not be")
         << 1 << mustNot << QList<Modifier>{Modifier::Shift} << true << allowed;
-    QTest::newRow("combination 7 tests Option")
-        << 7 << mustNot << QList<Modifier>{Modifier::Option} << false << pressed;
-    QTest::newRow("combination 7 ignores Control")
+    QTest::newRow("combination 7 tests Alt")
+        << 7 << mustNot << QList<Modifier>{Modifier::Alt} << false << pressed;
+    QTest::newRow("combination 7 ignores Ctrl")
         << 7 << mustNot << QList<Modifier>{Modifier::Control} << true << allowed;
     QTest::newRow("unknown status means must be held") << 1 << 5 << QList<Modifier>{} << false << notPressed;
 }
@@ -343,7 +340,7 @@ void tst_TQDefaultStartupConditionEvaluationHandler::conditionWithoutRulesOrWith
     QFETCH(QString, message);
     // Any key held: a missing hotkey rule must not fall back to reading the keyboard.
     TQKeyboardState::setCurrent(std::make_shared<HeldKeys>(
-        QList<Modifier>{Modifier::Control, Modifier::Option, Modifier::Shift, Modifier::Command}));
+        QList<Modifier>{Modifier::Control, Modifier::Alt, Modifier::Shift, Modifier::Super}));
     DBStartupCondition* condition = newCondition(type, {});
     condition->setHotkey(nullptr);
     m_sink->clear();

@@ -7,9 +7,11 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "store/TQManagedObjectContext.h"
+#include "store/TQStoreError.h"
 #include "store/TQUndoManager.h"
 #include "support/TQCapturingLogSink.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void deleteRenumbersTheRest();
     void deleteItemsCountsAndAnnouncesOnce();
     void deleteBadInputAndRefusal();
+    void failedSaveFailsTheChange_data();
+    void failedSaveFailsTheChange();
     void findsItemRepresentingSystemItem_data();
     void findsItemRepresentingSystemItem();
     void convertsItemsToSystemItems();
@@ -306,6 +310,45 @@ void tst_TQLoginItemsController::deleteBadInputAndRefusal() {
     QVERIFY(!apps[0]->isDeleted());
     QCOMPARE(m_apps->deleteItems({apps[0]}), 0);
     QCOMPARE(order(m_apps.get()), QStringList{u"A"_s});
+}
+
+void tst_TQLoginItemsController::failedSaveFailsTheChange_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("create") << u"create"_s;
+    QTest::newRow("create several") << u"create several"_s;
+    QTest::newRow("move to other group") << u"move"_s;
+    QTest::newRow("reorder") << u"reorder"_s;
+    QTest::newRow("delete") << u"delete"_s;
+    QTest::newRow("delete several") << u"delete several"_s;
+}
+
+// The store file is removed under the running program, so every save fails: each change says so, with the
+// store's reason, and still announces the list it changed in memory.
+void tst_TQLoginItemsController::failedSaveFailsTheChange() {
+    QFETCH(QString, change);
+    const QList<DBLoginItem*> items = fill(m_apps.get(), {u"A"_s, u"B"_s, u"C"_s});
+    QVERIFY(QFile::remove(m_provider->storePath()));
+    QSignalSpy spy(m_apps.get(), &TQLoginItemsController::itemsChanged);
+    const TQSystemItemValues newEntry = entry(u"New"_s);
+    TQError error;
+    bool ok = true;
+    if (change == u"create")
+        ok = m_apps->createItemWithSystemItem(&newEntry, true, &error) != nullptr;
+    else if (change == u"create several")
+        ok = m_apps->createItemsWithSystemItemsFromArray({newEntry}, &error).has_value();
+    else if (change == u"move")
+        ok = TQLoginItemsController::moveItems({items.at(0)}, m_ignored.get(), &error);
+    else if (change == u"reorder")
+        ok = m_apps->moveItems({items.at(2)}, 0, &error);
+    else if (change == u"delete")
+        ok = m_apps->deleteItem(items.at(1), true, &error);
+    else
+        ok = m_apps->deleteItems({items.at(0), items.at(1)}, &error) > 0;
+    QVERIFY(!ok);
+    QCOMPARE(error.domain(), TQStoreError::Domain);
+    QCOMPARE(error.code(), int(TQStoreError::StoreFileChanged));
+    QVERIFY(m_provider->managedObjectContext()->hasChanges());
+    QVERIFY(spy.count() >= 1);
 }
 
 void tst_TQLoginItemsController::findsItemRepresentingSystemItem_data() {

@@ -134,10 +134,10 @@ void tst_TQModelController::newStoreGetsTheDefaultConditions() {
     QCOMPARE(conditions.size(), 2);
     auto* option = static_cast<DBStartupCondition*>(conditions[0]);
     auto* work = static_cast<DBStartupCondition*>(conditions[1]);
-    QCOMPARE(option->displayName(), u"\u2325"_s);
+    QCOMPARE(option->displayName(), u"Alt"_s);
     QCOMPARE(option->sortIndexValue(), 0);
     QCOMPARE(option->conditionTypeValue(), int(TQConditionTypeHotkey));
-    QCOMPARE(option->hotkey()->hotkeyCombinationValue(), int(TQHotkeyCombinationOption));
+    QCOMPARE(option->hotkey()->hotkeyCombinationValue(), int(TQHotkeyCombinationAlt));
     QCOMPARE(option->hotkey()->hotkeyStatusValue(), int(TQHotkeyStatusNotPressed));
     QCOMPARE(work->displayName(), u"Work"_s);
     QCOMPARE(work->sortIndexValue(), 1);

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,6 +125,22 @@ QMap<QString, QString> TQFullDisk::runChild(const QString& folder, Kind kind) {
                                               ? QString::number(child.exitCode())
                                               : QStringLiteral("crashed"));
     return output;
+}
+
+void TQFullDisk::enterOwnNamespaces(char** argv) {
+    static const char* const Marker = "DAWNLY_FULL_DISK_NAMESPACE";
+    if (::geteuid() == 0 || std::getenv(Marker))
+        return;
+    ::setenv(Marker, "1", 1);
+    if (std::system("unshare --user --map-root-user --mount true >/dev/null 2>&1") != 0)
+        return;
+    std::vector<char*> arguments{const_cast<char*>("unshare"), const_cast<char*>("--user"),
+                                 const_cast<char*>("--map-root-user"), const_cast<char*>("--mount")};
+    for (char** argument = argv; *argument; ++argument)
+        arguments.push_back(*argument);
+    arguments.push_back(nullptr);
+    ::execvp("unshare", arguments.data());
+    // Not replaced: the tmpfs rows skip as before.
 }
 
 std::optional<int> TQFullDisk::runChildWork(ChildWork work) {

@@ -44,9 +44,11 @@ public:
     static QMap<QString, QString> runChild(const QString& folder, Kind kind);
     static void report(const QString& key, const QString& value);
 
-    // The main of a test program with work for a child.
+    // The main of a test program with work for a child. Without the right to mount, the program first
+    // starts itself again in a user and mount namespace of its own, where it may mount the tmpfs.
     template<class TestObject>
     static int testMain(int argc, char** argv, ChildWork work) {
+        enterOwnNamespaces(argv);
         QCoreApplication application(argc, argv);
         if (const std::optional<int> status = runChildWork(work))
             return *status;
@@ -62,6 +64,8 @@ public:
     bool empty();
 
 private:
+    // Replaces the process with itself under unshare(1) when it is not root and that is allowed.
+    static void enterOwnNamespaces(char** argv);
     // The work's status when this process is a child, else none.
     static std::optional<int> runChildWork(ChildWork work);
 

@@ -2,6 +2,7 @@
 #include "system/TQSystemItemsProvider.h"
 
 #include "support/TQCapturingLogSink.h"
+#include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
 
 #include "core/TQConveniences.h"
@@ -38,30 +39,6 @@ QByteArray realPathOf(const QByteArray& path) {
     std::free(resolved);
     return result;
 }
-
-// Makes this thread obey file permissions even when it runs as root (as CI does), by dropping the
-// overriding capabilities from its effective set until the end of the scope.
-class PermissionsEnforced {
-public:
-    PermissionsEnforced() {
-        if (::syscall(SYS_capget, &m_header, m_saved) != 0)
-            return;
-        __user_cap_data_struct reduced[2] = {m_saved[0], m_saved[1]};
-        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        m_active = ::syscall(SYS_capset, &m_header, reduced) == 0;
-    }
-    ~PermissionsEnforced() {
-        if (m_active)
-            ::syscall(SYS_capset, &m_header, m_saved);
-    }
-    PermissionsEnforced(const PermissionsEnforced&) = delete;
-    PermissionsEnforced& operator=(const PermissionsEnforced&) = delete;
-
-private:
-    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct m_saved[2]{};
-    bool m_active = false;
-};
 
 // QDir cannot name files whose names are not UTF-8.
 bool removeTree(const QByteArray& path) {
@@ -341,7 +318,7 @@ void tst_TQSystemItemsProvider::readingEntries() {
     TQError error;
     QList<TQSystemItem> items;
     {
-        const PermissionsEnforced enforced;
+        const TQPermissionsEnforced enforced;
         items = provider->systemItemsByReadingFromList(&error);
     }
     const QStringList lines = m_sink->lines();
@@ -378,9 +355,9 @@ void tst_TQSystemItemsProvider::readingEntries() {
         QVERIFY(items.isEmpty());
         QCOMPARE(error.code(), 5);
         QVERIFY(error.localizedDescription().startsWith(
-            QStringLiteral("Failed retreiving path for login item ")));
+            QStringLiteral("Failed retrieving path for login item ")));
         QVERIFY(error.localizedFailureReason().startsWith(QStringLiteral(
-            "There was a problem extracting path name from shared list xdg-autostart, error code "
+            "There was a problem extracting path name from autostart list xdg-autostart, error code "
             "returned was ")));
         QVERIFY(!lines.filter(QStringLiteral("ERROR Failed creating path for login item ")).isEmpty());
         break;
@@ -439,17 +416,15 @@ void tst_TQSystemItemsProvider::pathsThatCannotBeMadeAreCollected() {
     QCOMPARE(items.size(), 1);
     QCOMPARE(error.code(), 5);
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed reading item data for 2 login items!"));
-    QCOMPARE(
-        error.localizedFailureReason(),
-        QStringLiteral(
-            "There was a problem reading items from shared list xdg-autostart. Please contact support."));
+    QCOMPARE(error.localizedFailureReason(),
+             QStringLiteral("There was a problem reading items from autostart list xdg-autostart."));
     QCOMPARE(error.detailedErrors().size(), 2);
     for (const TQError& detail : error.detailedErrors()) {
         QCOMPARE(detail.code(), 5);
-        QCOMPARE(detail.localizedDescription(), QStringLiteral("Failed retreiving path for login item Foo!"));
+        QCOMPARE(detail.localizedDescription(), QStringLiteral("Failed retrieving path for login item Foo!"));
         QCOMPARE(detail.localizedFailureReason(),
                  QStringLiteral(
-                     "There was a problem extracting path name from shared list xdg-autostart, error code "
+                     "There was a problem extracting path name from autostart list xdg-autostart, error code "
                      "returned was %1.")
                      .arg(EILSEQ));
     }
@@ -462,7 +437,7 @@ void tst_TQSystemItemsProvider::pathsThatCannotBeMadeAreCollected() {
                          .constData()) == 0);
     error = TQError();
     provider->systemItemsByReadingFromList(&error);
-    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed retreiving path for login item Foo!"));
+    QCOMPARE(error.localizedDescription(), QStringLiteral("Failed retrieving path for login item Foo!"));
     QVERIFY(!error.hasDetailedErrors());
 }
 
@@ -664,15 +639,13 @@ void tst_TQSystemItemsProvider::addingFailsAndChangesNothing() {
     const std::unique_ptr<TQSystemItemsProvider> provider = TQSystemItemsProvider::create();
     TQError error;
     {
-        const PermissionsEnforced enforced;
+        const TQPermissionsEnforced enforced;
         QVERIFY(!provider->addSystemItem(TQSystemItem(nullptr, target, QStringLiteral("Tool")), &error));
     }
     QCOMPARE(error.code(), 6);
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed adding Tool to startup items!"));
-    QCOMPARE(
-        error.localizedFailureReason(),
-        QStringLiteral(
-            "There was a problem inserting item to shared file list xdg-autostart. Please contact support."));
+    QCOMPARE(error.localizedFailureReason(),
+             QStringLiteral("There was a problem inserting item to autostart list xdg-autostart."));
     QVERIFY(m_sink->lines().contains(
         QStringLiteral("-TQSystemItemsProvider- ERROR Failed adding Tool to list xdg-autostart!")));
     QCOMPARE(snapshotOfFolder(), folder);
@@ -759,7 +732,7 @@ void tst_TQSystemItemsProvider::removingFailsAndChangesNothing() {
     const QStringList outside = snapshotOutsideFolder();
     TQError error;
     {
-        const PermissionsEnforced enforced;
+        const TQPermissionsEnforced enforced;
         QVERIFY(!provider->removeSystemItem(item, &error));
     }
     QCOMPARE(error.code(), 7);
@@ -767,8 +740,7 @@ void tst_TQSystemItemsProvider::removingFailsAndChangesNothing() {
     QVERIFY(error.osStatus().has_value());
     QCOMPARE(error.localizedFailureReason(),
              QStringLiteral(
-                 "There was a problem removing item from shared file list xdg-autostart. Error code was %1. "
-                 "Please contact support.")
+                 "There was a problem removing item from autostart list xdg-autostart. Error code was %1.")
                  .arg(*error.osStatus()));
     QVERIFY(m_sink->lines().contains(
         QStringLiteral(

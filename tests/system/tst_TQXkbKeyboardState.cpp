@@ -2,6 +2,7 @@
 
 #include <future>
 
+#include <QProcess>
 #include <QTest>
 
 #include "support/TQCapturingLogSink.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void heldKeyReadsPressed_data();
     void heldKeyReadsPressed();
     void withoutDisplayNothingIsPressed();
+    void lostDisplayIsNothingPressed();
     void currentStateCanBeReplaced();
 
 private:
@@ -49,16 +51,16 @@ void tst_TQXkbKeyboardState::setKey(unsigned long keysym, bool down) {
 void tst_TQXkbKeyboardState::heldKeyReadsPressed_data() {
     QTest::addColumn<Modifier>("modifier");
     QTest::addColumn<quint64>("keysym");
-    QTest::newRow("Control") << Modifier::Control << quint64(XK_Control_L);
-    QTest::newRow("Option is Alt") << Modifier::Option << quint64(XK_Alt_L);
+    QTest::newRow("Ctrl") << Modifier::Control << quint64(XK_Control_L);
+    QTest::newRow("Alt") << Modifier::Alt << quint64(XK_Alt_L);
     QTest::newRow("Shift") << Modifier::Shift << quint64(XK_Shift_L);
-    QTest::newRow("Command is Super") << Modifier::Command << quint64(XK_Super_L);
+    QTest::newRow("Super") << Modifier::Super << quint64(XK_Super_L);
 }
 
 void tst_TQXkbKeyboardState::heldKeyReadsPressed() {
     QFETCH(Modifier, modifier);
     QFETCH(quint64, keysym);
-    const QList<Modifier> all = {Modifier::Control, Modifier::Option, Modifier::Shift, Modifier::Command};
+    const QList<Modifier> all = {Modifier::Control, Modifier::Alt, Modifier::Shift, Modifier::Super};
     const TQXkbKeyboardState keyboard;
     for (const Modifier each : all)
         QVERIFY(!keyboard.isModifierPressed(each));
@@ -93,6 +95,28 @@ void tst_TQXkbKeyboardState::withoutDisplayNothingIsPressed() {
     QVERIFY2(warnings.first().contains(QStringLiteral("WARN")), qPrintable(warnings.first()));
 }
 
+// The X server goes away between two questions, as at the end of a session: the process lives on and
+// keys read as not held.
+void tst_TQXkbKeyboardState::lostDisplayIsNothingPressed() {
+    const auto sink = TQCapturingLogSink::install();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted());
+    QTRY_VERIFY(server.canReadLine());
+    const QByteArray display = ':' + server.readLine().trimmed();
+    {
+        const TQXkbKeyboardState keyboard(display);
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Shift));
+        server.kill();
+        QVERIFY(server.waitForFinished());
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Shift));
+        QVERIFY(!keyboard.isModifierPressed(Modifier::Alt));
+    }
+    QCOMPARE(sink->lines().filter(QStringLiteral("Lost the X display")).size(), 1);
+}
+
 void tst_TQXkbKeyboardState::currentStateCanBeReplaced() {
     QVERIFY(!dynamic_cast<TQXkbKeyboardState*>(TQKeyboardState::current().get()));
     TQXkbKeyboardState::install();
@@ -102,7 +126,7 @@ void tst_TQXkbKeyboardState::currentStateCanBeReplaced() {
 
     TQKeyboardState::setCurrent(std::make_shared<FixedKeyboardState>());
     QVERIFY(TQKeyboardState::current()->isModifierPressed(Modifier::Shift));
-    QVERIFY(!TQKeyboardState::current()->isModifierPressed(Modifier::Option));
+    QVERIFY(!TQKeyboardState::current()->isModifierPressed(Modifier::Alt));
 
     TQKeyboardState::setCurrent(nullptr);
     QVERIFY(dynamic_cast<TQXkbKeyboardState*>(TQKeyboardState::current().get()));

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <linux/capability.h>
+
+// Makes the calling thread obey file permissions even when it runs as root (as CI does), by dropping the
+// capabilities that override them from its effective set until the end of the scope.
+class TQPermissionsEnforced {
+public:
+    TQPermissionsEnforced();
+    ~TQPermissionsEnforced();
+    TQPermissionsEnforced(const TQPermissionsEnforced&) = delete;
+    TQPermissionsEnforced& operator=(const TQPermissionsEnforced&) = delete;
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_saved[2]{};
+    bool m_active = false;
+};
