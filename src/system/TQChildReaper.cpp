@@ -2,9 +2,7 @@
 
 #include <array>
 #include <cerrno>
-#include <thread>
 
-#include <pthread.h>
 #include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -15,6 +13,8 @@
 #ifndef P_PIDFD
 #define P_PIDFD 3
 #endif
+
+#include "system/TQSignalFreeThread.h"
 
 TQ_DEFINE_LOGGER(TQChildReaper)
 
@@ -38,13 +38,7 @@ TQChildReaper::TQChildReaper() {
     event.events = EPOLLIN;
     event.data.fd = m_wakeFd;
     epoll_ctl(m_epollFd, EPOLL_CTL_ADD, m_wakeFd, &event);
-    // The thread starts with every signal blocked, so that the process's signals go to its other threads.
-    sigset_t all;
-    sigset_t previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    std::thread([this] { run(); }).detach();
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    TQSignalFreeThread::start([this] { run(); });
 }
 
 void TQChildReaper::adopt(qint64 pid) {

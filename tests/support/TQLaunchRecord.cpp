@@ -45,6 +45,12 @@ std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
         const QString value = unescaped(QStringView(line).mid(equals + 1));
         if (key == u"pid")
             record.pid = value.toLongLong();
+        else if (key == u"sid")
+            record.sessionId = value.toLongLong();
+        else if (key == u"pgid")
+            record.processGroup = value.toLongLong();
+        else if (key == u"stream")
+            record.standardStreams.append(value);
         else if (key == u"arg")
             record.arguments.append(value);
         else if (key == u"cwd")

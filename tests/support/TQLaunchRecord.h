@@ -9,10 +9,14 @@
 // What the test program launch-recorder wrote about one of its starts.
 struct TQLaunchRecord {
     qint64 pid = 0;
+    qint64 sessionId = 0;
+    qint64 processGroup = 0;
     QStringList arguments;
     QString workingDirectory;
     QStringList environment;
     QList<int> openDescriptors;
+    // Where standard input, output and error lead ("/dev/null", "socket:[…]", "closed"…).
+    QStringList standardStreams;
 
     // The value of the environment variable `name`, or none when it is not set.
     std::optional<QString> variable(const QString& name) const;
