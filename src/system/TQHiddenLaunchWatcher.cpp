@@ -134,7 +134,7 @@ private:
 
     bool hasWindowManager();
     void sweepExistingWindows();
-    void considerWindow(Window window, bool mapped);
+    void considerWindow(Window window);
     void evaluate(Window window, WindowState& state);
     const Watch* watchForWindow(Window window) const;
     void handle(const XEvent& event);
@@ -263,21 +263,23 @@ void DisplayWatch::sweepExistingWindows() {
         }
     }
     for (const Window window : std::as_const(candidates)) {
-        if (!watchForWindow(window))
-            continue;
-        XWindowAttributes attributes{};
-        if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.override_redirect)
-            continue;
-        considerWindow(window, attributes.map_state != IsUnmapped);
+        if (watchForWindow(window))
+            considerWindow(window);
     }
 }
 
-void DisplayWatch::considerWindow(Window window, bool mapped) {
+// Events are selected before the window's state is read, so that no change falls between the two.
+void DisplayWatch::considerWindow(Window window) {
     if (m_windows.contains(window))
         return;
     XSelectInput(m_display, window, PropertyChangeMask | StructureNotifyMask);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.override_redirect) {
+        XSelectInput(m_display, window, NoEventMask);
+        return;
+    }
     WindowState& state = m_windows[window];
-    state.mapped = mapped;
+    state.mapped = attributes.map_state != IsUnmapped;
     evaluate(window, state);
 }
 
@@ -317,9 +319,15 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
         return;
     state.matched = true;
     state.watch = m_watchIds[size_t(watch - m_watches.data())];
-    TQ_LOG_DEBUG(
-        QStringLiteral("Window 0x%1 belongs to hidden launch %2").arg(window, 0, 16).arg(watch->pid));
-    if (state.mapped)
+    TQ_LOG_DEBUG(QStringLiteral("Window 0x%1 (%2) belongs to hidden launch %3")
+                     .arg(window, 0, 16)
+                     .arg(state.mapped ? QStringLiteral("mapped") : QStringLiteral("not mapped yet"))
+                     .arg(watch->pid));
+    // The window manager may have taken the window on already, mapped or not.
+    const long current = windowState(window);
+    if (current == IconicState)
+        finish(window, state);
+    else if (state.mapped || current == NormalState)
         iconify(window, state);
     else
         askIconicStart(window, state);
@@ -333,10 +341,9 @@ void DisplayWatch::askIconicStart(Window window, WindowState& state) {
         XFree(hints);
         return;
     }
-    if (!state.hinted) {
-        state.hadStateHint = hints && (hints->flags & StateHint);
-        state.originalState = state.hadStateHint ? hints->initial_state : NormalState;
-    }
+    // These hints are the program's own (ours ask for iconic), to be given back once the window is down.
+    state.hadStateHint = hints && (hints->flags & StateHint);
+    state.originalState = state.hadStateHint ? hints->initial_state : NormalState;
     XWMHints fresh{};
     XWMHints* target = hints ? hints : &fresh;
     target->flags |= StateHint;
@@ -382,7 +389,7 @@ void DisplayWatch::handle(const XEvent& event) {
     switch (event.type) {
     case CreateNotify:
         if (event.xcreatewindow.parent == m_root && !event.xcreatewindow.override_redirect)
-            considerWindow(event.xcreatewindow.window, false);
+            considerWindow(event.xcreatewindow.window);
         return;
     case DestroyNotify:
         m_windows.erase(event.xdestroywindow.window);

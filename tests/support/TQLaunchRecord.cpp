@@ -33,6 +33,10 @@ QString TQLaunchRecord::recorderPath() {
     return QStringLiteral(DAWNLY_LAUNCH_RECORDER);
 }
 
+QString TQLaunchRecord::windowProgramPath() {
+    return QStringLiteral(DAWNLY_WINDOW_PROGRAM);
+}
+
 std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))

@@ -23,6 +23,8 @@ struct TQLaunchRecord {
 
     // The path of the recorder program.
     static QString recorderPath();
+    // The path of window-program, which maps a window and writes its id into <pid>.window.
+    static QString windowProgramPath();
     static std::optional<TQLaunchRecord> read(const QString& file);
     // Every complete record in `folder`, by pid.
     static QList<TQLaunchRecord> readAll(const QString& folder);
