@@ -12,9 +12,13 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "store/TQObjectID.h"
+#include "system/TQHiddenLaunchWatcher.h"
 
 #include <QHash>
 #include <QObject>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace TQItemsNotifications;
 
@@ -77,6 +81,23 @@ private:
     int m_failed = 0;
 };
 
+// The run's report is complete: whoever reads the output (a pipe, a terminal) is let go, while the windows
+// of the items started hidden are still minimised as they appear.
+void finishWatchingHiddenItems(TQCommandSession& session) {
+    TQHiddenLaunchWatcher& watcher = TQHiddenLaunchWatcher::instance();
+    if (watcher.isIdle())
+        return;
+    session.out().flush();
+    session.err().flush();
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    watcher.waitUntilIdle(TQHiddenLaunchWatcher::WatchMilliseconds + 1000);
+}
+
 } // namespace
 
 QString TQRunCommand::summary() const {
@@ -103,5 +124,6 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
     report.measureNames(*items);
     handler.waitUntilOperationsAreFinished();
     handler.invalidate();
+    finishWatchingHiddenItems(session);
     return report.failed() > 0 ? Failure : Success;
 }
