@@ -227,8 +227,12 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
     watch.pid = pid;
     watch.startupId = startupId;
     watch.deadline = Clock::now() + std::chrono::milliseconds(TQHiddenLaunchWatcher::WatchMilliseconds);
-    if (pid > 0)
+    if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+        // Ended already (and reaped): only what it left in its session can still show a window.
+        if (watch.pidFd < 0 && errno == ESRCH && !sessionHasMembers(pid))
+            watch.deadline = Clock::now();
+    }
     const bool first = m_watches.empty() && m_windows.empty();
     m_watches.push_back(watch);
     m_watchIds.push_back(m_nextWatchId++);
