@@ -12,11 +12,15 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "store/TQObjectID.h"
+#include "system/TQHiddenLaunchWatcher.h"
 
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace TQItemsNotifications;
 
@@ -105,6 +109,23 @@ private:
     int m_failed = 0;
 };
 
+// The run's report is complete: whoever reads the output (a pipe, a terminal) is let go, while the windows
+// of the items started hidden are still minimised as they appear.
+void finishWatchingHiddenItems(TQCommandSession& session) {
+    TQHiddenLaunchWatcher& watcher = TQHiddenLaunchWatcher::instance();
+    if (watcher.isIdle())
+        return;
+    session.out().flush();
+    session.err().flush();
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+        dup2(null, STDOUT_FILENO);
+        dup2(null, STDERR_FILENO);
+        close(null);
+    }
+    watcher.waitUntilIdle(TQHiddenLaunchWatcher::WatchMilliseconds + 1000);
+}
+
 } // namespace
 
 QString TQRunCommand::summary() const {
@@ -137,5 +158,7 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
         session.printJson(QJsonObject{{QStringLiteral("runAllowed"), runAllowed},
                                       {QStringLiteral("items"), report.items()},
                                       {QStringLiteral("failed"), report.failed()}});
+    // After the report: hidden items' windows are still being watched, with the readers let go.
+    finishWatchingHiddenItems(session);
     return report.failed() > 0 ? Failure : Success;
 }

@@ -5,7 +5,6 @@
 #include <system_error>
 #include <thread>
 
-#include <pthread.h>
 #include <signal.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
@@ -16,6 +15,8 @@
 #ifndef P_PIDFD
 #define P_PIDFD 3
 #endif
+
+#include "system/TQSignalFreeThread.h"
 
 TQ_DEFINE_LOGGER(TQChildReaper)
 

@@ -15,12 +15,16 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <syslog.h>
+#include <systemd/sd-journal.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QFile>
 
 #include "system/TQChildReaper.h"
+#include "system/TQHiddenLaunchWatcher.h"
+#include "system/TQRunningApplications.h"
 
 extern char** environ;
 
@@ -43,11 +47,33 @@ constexpr auto logClassName = &TQLauncher::logClassName;
 
 constexpr std::string_view DesktopFileEntry = "GIO_LAUNCHED_DESKTOP_FILE=";
 constexpr std::string_view DesktopFilePidEntry = "GIO_LAUNCHED_DESKTOP_FILE_PID=";
+constexpr std::string_view StartupIdEntry = "DESKTOP_STARTUP_ID=";
+const std::string ItemEntry = std::string(TQRunningApplications::ItemVariable) + '=';
+const std::string ItemPidEntry = std::string(TQRunningApplications::ItemPidVariable) + '=';
 
 // Variables that tell how Dawnly itself was launched: a child started by Dawnly must not claim them, or
-// the running check would take it for Dawnly's own entry.
-constexpr std::array<std::string_view, 4> LaunchVariables = {DesktopFileEntry, DesktopFilePidEntry,
-                                                             "DESKTOP_STARTUP_ID=", "XDG_ACTIVATION_TOKEN="};
+// the running check would take it for Dawnly's own entry or for an item of the run that started Dawnly.
+const std::array<std::string_view, 6> LaunchVariables = {
+    DesktopFileEntry, DesktopFilePidEntry, StartupIdEntry, "XDG_ACTIVATION_TOKEN=", ItemEntry, ItemPidEntry};
+
+// What a launch gives the started program beside its command: the item it is started for, the startup
+// notification id of a hidden start, and where its standard streams go.
+struct LaunchSetup {
+    QByteArray itemPath;
+    QByteArray startupId;
+    // Standard input, and standard output and error; both at 3 or above.
+    int input = -1;
+    int output = -1;
+    bool ownsOutput = false;
+
+    LaunchSetup() = default;
+    LaunchSetup(const LaunchSetup&) = delete;
+    LaunchSetup& operator=(const LaunchSetup&) = delete;
+    ~LaunchSetup() {
+        if (ownsOutput)
+            close(output);
+    }
+};
 
 TQLaunchResult succeeded() {
     return {true, 0, {}};
@@ -68,7 +94,10 @@ struct SpawnRequest {
     char* const* envp = nullptr;
     const char* workingDirectory = nullptr;
     // Where the child writes its own pid in decimal, or null.
-    char* pidDigits = nullptr;
+    std::array<char*, 2> pidDigits{};
+    // Descriptors for standard input, and for standard output and error, or -1 to keep them.
+    int input = -1;
+    int output = -1;
     // The errno of a child that could not start the program.
     int error = 0;
     // Where a child that does not share the parent's memory writes that errno, or -1.
@@ -106,6 +135,13 @@ void closeDescriptorsFrom(int first, int keep) {
     }
 }
 
+// Makes `fd` the child's descriptor `target`, open across exec; -1 keeps `target` as it is.
+bool redirect(int fd, int target) {
+    if (fd < 0)
+        return true;
+    return dup2(fd, target) >= 0;
+}
+
 [[noreturn]] void failChild(SpawnRequest* request, int error) {
     request->error = error;
     if (request->errorPipe >= 0) {
@@ -133,9 +169,16 @@ int runChild(void* argument) {
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
 
-    if (request->pidDigits)
-        writeDecimal(request->pidDigits, getpid());
+    // A session of its own: Dawnly's terminal, process group and Ctrl-C are not the program's.
+    setsid();
+    for (char* digits : request->pidDigits) {
+        if (digits)
+            writeDecimal(digits, getpid());
+    }
     if (request->workingDirectory && chdir(request->workingDirectory) != 0)
+        failChild(request, errno);
+    if (!redirect(request->input, STDIN_FILENO) || !redirect(request->output, STDOUT_FILENO) ||
+        !redirect(request->output, STDERR_FILENO))
         failChild(request, errno);
     closeDescriptorsFrom(3, request->errorPipe);
     execve(request->program, request->argv, request->envp);
@@ -215,10 +258,58 @@ bool isLaunchVariable(const char* entry) {
     return false;
 }
 
-// Spawns `program` with `argv` in the environment of this process; with `desktopFile`, as launched from
-// that entry, the way GIO marks its launches.
+// A descriptor at 3 or above, so that the child's dup2 onto 0, 1 and 2 never overwrites another one.
+int aboveStandardStreams(int fd) {
+    if (fd < 0 || fd > STDERR_FILENO)
+        return fd;
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    return moved;
+}
+
+// /dev/null for reading and writing, open for the life of the process.
+int nullDevice() {
+    static const int fd = aboveStandardStreams(open("/dev/null", O_RDWR | O_CLOEXEC));
+    return fd;
+}
+
+// A journal stream that records the program's output under `name`, or -1 where no journal runs.
+int journalStream(const QByteArray& name) {
+    // Once the journal was not there it is not asked again: a login session has it from the start.
+    static std::atomic<bool> missing{false};
+    if (missing.load(std::memory_order_relaxed))
+        return -1;
+    const int fd = sd_journal_stream_fd(name.constData(), LOG_INFO, 0);
+    if (fd < 0) {
+        missing.store(true, std::memory_order_relaxed);
+        TQ_LOG_INFO(QStringLiteral("No journal (%1): the output of opened programs is discarded")
+                        .arg(qt_error_string(-fd)));
+        return -1;
+    }
+    const int flags = fcntl(fd, F_GETFD);
+    fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    return aboveStandardStreams(fd);
+}
+
+// The item's name as its programs' output is recorded: its file name, without ".desktop".
+QByteArray journalName(const QByteArray& path) {
+    QByteArray name = path.mid(path.lastIndexOf('/') + 1);
+    if (name.endsWith(".desktop"))
+        name.chop(8);
+    return name.isEmpty() ? QByteArray("dawnly-item") : name;
+}
+
+void prepareStreams(LaunchSetup& setup) {
+    setup.input = nullDevice();
+    const int journal = journalStream(journalName(setup.itemPath));
+    setup.ownsOutput = journal >= 0;
+    setup.output = journal >= 0 ? journal : nullDevice();
+}
+
+// Spawns `program` with `argv` in the environment of this process, marked with the item it is started
+// for; with `desktopFile`, as launched from that entry, the way GIO marks its launches.
 TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* workingDirectory,
-                            const QByteArray& desktopFile, qint64* processId) {
+                            const QByteArray& desktopFile, const LaunchSetup& setup, qint64* processId) {
     std::vector<char*> environment;
     environment.reserve(64);
     for (char** entry = environ; *entry; ++entry) {
@@ -227,13 +318,24 @@ TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* 
     }
     SpawnRequest request;
     QByteArray desktopFileEntry;
-    std::array<char, DesktopFilePidEntry.size() + 24> pidEntry{};
+    std::array<char, DesktopFilePidEntry.size() + 24> desktopPidEntry{};
     if (!desktopFile.isEmpty()) {
         desktopFileEntry = QByteArray(DesktopFileEntry.data(), DesktopFileEntry.size()) + desktopFile;
         environment.push_back(desktopFileEntry.data());
-        std::memcpy(pidEntry.data(), DesktopFilePidEntry.data(), DesktopFilePidEntry.size());
-        request.pidDigits = pidEntry.data() + DesktopFilePidEntry.size();
-        environment.push_back(pidEntry.data());
+        std::memcpy(desktopPidEntry.data(), DesktopFilePidEntry.data(), DesktopFilePidEntry.size());
+        request.pidDigits[0] = desktopPidEntry.data() + DesktopFilePidEntry.size();
+        environment.push_back(desktopPidEntry.data());
+    }
+    QByteArray itemEntry = QByteArray::fromStdString(ItemEntry) + setup.itemPath;
+    environment.push_back(itemEntry.data());
+    std::array<char, 64> itemPidEntry{};
+    std::memcpy(itemPidEntry.data(), ItemPidEntry.data(), ItemPidEntry.size());
+    request.pidDigits[1] = itemPidEntry.data() + ItemPidEntry.size();
+    environment.push_back(itemPidEntry.data());
+    QByteArray startupIdEntry;
+    if (!setup.startupId.isEmpty()) {
+        startupIdEntry = QByteArray(StartupIdEntry.data(), StartupIdEntry.size()) + setup.startupId;
+        environment.push_back(startupIdEntry.data());
     }
     environment.push_back(nullptr);
 
@@ -241,6 +343,8 @@ TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* 
     request.argv = argv;
     request.envp = environment.data();
     request.workingDirectory = workingDirectory;
+    request.input = setup.input;
+    request.output = setup.output;
     const pid_t pid = spawn(request);
     if (pid < 0)
         return errnoFailure(request.error);
@@ -283,14 +387,58 @@ std::string expandFieldCodes(GDesktopAppInfo* info, const char* exec, const char
     return line;
 }
 
-TQLaunchResult launchThroughGio(GAppInfo* info) {
+// The processes a launch started.
+struct Launched {
+    std::vector<qint64> pids;
+    bool throughGio = false;
+};
+
+// A child that GIO starts: a session of its own, as for the launcher's own children.
+void startSession(gpointer) {
+    setsid();
+}
+
+void collectPid(GDesktopAppInfo*, GPid pid, gpointer launched) {
+    static_cast<Launched*>(launched)->pids.push_back(pid);
+}
+
+// The environment GIO gives the program: Dawnly's own launch marks removed, the item's set.
+GAppLaunchContext* newLaunchContext(const LaunchSetup& setup) {
+    GAppLaunchContext* context = g_app_launch_context_new();
+    for (const std::string_view entry : LaunchVariables) {
+        const std::string name(entry.substr(0, entry.size() - 1));
+        g_app_launch_context_unsetenv(context, name.c_str());
+    }
+    g_app_launch_context_setenv(context, TQRunningApplications::ItemVariable, setup.itemPath.constData());
+    if (!setup.startupId.isEmpty())
+        g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", setup.startupId.constData());
+    return context;
+}
+
+// Opens `uris` (none for an application) with `info` through GIO, with the launcher's standard streams
+// and sessions; `pids` receives the processes GIO spawned (none when it activated the program over D-Bus).
+TQLaunchResult launchThroughGio(GAppInfo* info, GList* uris, const LaunchSetup& setup, Launched* launched) {
+    g_autoptr(GAppLaunchContext) context = newLaunchContext(setup);
     g_autoptr(GError) error = nullptr;
-    if (!g_app_info_launch(info, nullptr, nullptr, &error))
+    launched->throughGio = true;
+    if (!G_IS_DESKTOP_APP_INFO(info)) {
+        if (!g_app_info_launch_uris(info, uris, context, &error))
+            return gioFailure(error);
+        return succeeded();
+    }
+    const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
+    const gboolean started = g_desktop_app_info_launch_uris_as_manager_with_fds(
+        G_DESKTOP_APP_INFO(info), uris, context, flags, startSession, nullptr, collectPid, launched,
+        setup.input, setup.output, setup.output, &error);
+    for (const qint64 pid : launched->pids)
+        TQChildReaper::instance().adopt(pid);
+    if (!started)
         return gioFailure(error);
     return succeeded();
 }
 
-TQLaunchResult spawnEntry(GDesktopAppInfo* info, const QByteArray& path, qint64* processId) {
+TQLaunchResult spawnEntry(GDesktopAppInfo* info, const QByteArray& path, const LaunchSetup& setup,
+                          qint64* processId) {
     const char* exec = g_app_info_get_commandline(G_APP_INFO(info));
     if (!exec || !*exec)
         return errnoFailure(ENOEXEC);
@@ -307,7 +455,7 @@ TQLaunchResult spawnEntry(GDesktopAppInfo* info, const QByteArray& path, qint64*
     g_autofree char* workingDirectory = g_desktop_app_info_get_string(info, "Path");
     if (workingDirectory && !*workingDirectory)
         g_clear_pointer(&workingDirectory, g_free);
-    return spawnProcess(found ? found : argv[0], argv, workingDirectory, path, processId);
+    return spawnProcess(found ? found : argv[0], argv, workingDirectory, path, setup, processId);
 }
 
 // Says why GIO refused the entry at `path`, which GIO does not tell.
@@ -341,29 +489,50 @@ TQLaunchResult diagnoseEntry(const QByteArray& path) {
     return errnoFailure(ENOENT);
 }
 
-TQLaunchResult openDesktopEntry(const QByteArray& path, qint64* processId) {
+TQLaunchResult openDesktopEntry(const QByteArray& path, const LaunchSetup& setup, Launched* launched) {
     g_autoptr(GDesktopAppInfo) info = g_desktop_app_info_new_from_filename(path.constData());
     if (!info)
         return diagnoseEntry(path);
     // A terminal has to be found and D-Bus activation needs the bus: GIO knows both.
     if (g_desktop_app_info_get_boolean(info, "Terminal") ||
         g_desktop_app_info_get_boolean(info, "DBusActivatable"))
-        return launchThroughGio(G_APP_INFO(info));
-    return spawnEntry(info, path, processId);
+        return launchThroughGio(G_APP_INFO(info), nullptr, setup, launched);
+    qint64 pid = 0;
+    const TQLaunchResult result = spawnEntry(info, path, setup, &pid);
+    if (pid > 0)
+        launched->pids.push_back(pid);
+    return result;
 }
 
-TQLaunchResult spawnExecutable(QByteArray path, qint64* processId) {
+TQLaunchResult spawnExecutable(QByteArray path, const LaunchSetup& setup, Launched* launched) {
     char* argv[] = {path.data(), nullptr};
-    return spawnProcess(path.constData(), argv, nullptr, {}, processId);
+    qint64 pid = 0;
+    const TQLaunchResult result = spawnProcess(path.constData(), argv, nullptr, {}, setup, &pid);
+    if (pid > 0)
+        launched->pids.push_back(pid);
+    return result;
 }
 
-TQLaunchResult openDocument(const QByteArray& path) {
+TQLaunchResult openDocument(const QByteArray& path, const LaunchSetup& setup, Launched* launched) {
     g_autoptr(GFile) file = g_file_new_for_path(path.constData());
-    g_autofree char* uri = g_file_get_uri(file);
     g_autoptr(GError) error = nullptr;
-    if (!g_app_info_launch_default_for_uri(uri, nullptr, &error))
+    g_autoptr(GAppInfo) application = g_file_query_default_handler(file, nullptr, &error);
+    if (!application)
         return gioFailure(error);
-    return succeeded();
+    g_autofree char* uri = g_file_get_uri(file);
+    GList uris{uri, nullptr, nullptr};
+    return launchThroughGio(application, &uris, setup, launched);
+}
+
+void watchHiddenLaunch(const QString& path, const Launched& launched, const QByteArray& startupId) {
+    if (launched.pids.empty()) {
+        TQ_LOG_INFO(
+            QStringLiteral("%1 was activated over D-Bus, whose windows cannot be told apart; it opens "
+                           "normally")
+                .arg(path));
+        return;
+    }
+    TQHiddenLaunchWatcher::instance().watch(launched.pids.front(), startupId);
 }
 
 } // namespace
@@ -371,16 +540,31 @@ TQLaunchResult openDocument(const QByteArray& path) {
 TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
     if (processId)
         *processId = 0;
-    if (flags & LaunchAndHide)
-        TQ_LOG_INFO(QStringLiteral("Launching hidden is not available yet, opening %1 normally").arg(path));
+    const bool hidden = flags & LaunchAndHide;
+    LaunchSetup setup;
+    setup.itemPath = QFile::encodeName(path);
+    if (hidden)
+        setup.startupId = TQHiddenLaunchWatcher::newStartupId();
 
-    const QByteArray file = QFile::encodeName(path);
     struct stat info {};
-    if (stat(file.constData(), &info) != 0)
+    if (stat(setup.itemPath.constData(), &info) != 0)
         return errnoFailure(errno);
-    if (S_ISREG(info.st_mode) && file.endsWith(".desktop"))
-        return openDesktopEntry(file, processId);
-    if (S_ISREG(info.st_mode) && access(file.constData(), X_OK) == 0)
-        return spawnExecutable(file, processId);
-    return openDocument(file);
+    prepareStreams(setup);
+    Launched launched;
+    const bool isFile = S_ISREG(info.st_mode);
+    const bool isEntry = isFile && setup.itemPath.endsWith(".desktop");
+    TQLaunchResult result;
+    if (isEntry)
+        result = openDesktopEntry(setup.itemPath, setup, &launched);
+    else if (isFile && access(setup.itemPath.constData(), X_OK) == 0)
+        result = spawnExecutable(setup.itemPath, setup, &launched);
+    else
+        result = openDocument(setup.itemPath, setup, &launched);
+    if (!result.ok)
+        return result;
+    if (processId && !launched.throughGio && !launched.pids.empty())
+        *processId = launched.pids.front();
+    if (hidden)
+        watchHiddenLaunch(path, launched, setup.startupId);
+    return result;
 }

@@ -16,6 +16,9 @@ public:
 
     // Opens `path`: a `.desktop` entry, an executable file, or else a document with its default
     // application. `processId` receives the id of a process that was spawned directly, else 0. Children
-    // are reaped when they end; nothing waits for them.
+    // are reaped when they end; nothing waits for them. Every program starts detached from Dawnly: in a
+    // session of its own, reading /dev/null, its output going to the journal under the item's name (or
+    // to /dev/null without one), and marked with the item's path (TQRunningApplications::ItemVariable).
+    // With LaunchAndHide its windows are minimised as they appear (TQHiddenLaunchWatcher).
     TQLaunchResult openItem(const QString& path, quint32 flags, qint64* processId = nullptr) const;
 };

@@ -1,7 +1,10 @@
 #include "system/TQRunningApplications.h"
 
+#include <array>
+#include <cctype>
 #include <cerrno>
 #include <functional>
+#include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -9,13 +12,127 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QList>
 
 namespace {
 
+using namespace std::string_view_literals;
+
 const QByteArray DesktopFileVariable = QByteArrayLiteral("GIO_LAUNCHED_DESKTOP_FILE=");
+const QByteArray ItemVariable = QByteArray(TQRunningApplications::ItemVariable) + '=';
+const QByteArray ItemPidVariable = QByteArray(TQRunningApplications::ItemPidVariable) + '=';
 // What the kernel appends to the executable's link when the file was replaced or removed, as a package
 // upgrade does with a running program.
 const QByteArray DeletedSuffix = QByteArrayLiteral(" (deleted)");
+
+// How an interpreter's command line names the script: the options that give code instead of a script,
+// and those that take the next argument as their value.
+struct Interpreter {
+    std::string_view name;
+    std::array<std::string_view, 4> codeOptions;
+    std::array<std::string_view, 2> valueOptions;
+};
+
+const std::array<Interpreter, 17> Interpreters = {{
+    {"sh"sv, {}, {}},
+    {"bash"sv, {}, {}},
+    {"dash"sv, {}, {}},
+    {"zsh"sv, {}, {}},
+    {"ksh"sv, {}, {}},
+    {"mksh"sv, {}, {}},
+    {"fish"sv, {"-c"sv, "--command"sv}, {}},
+    {"python"sv, {"-c"sv, "-m"sv}, {"-W"sv, "-X"sv}},
+    {"pypy"sv, {"-c"sv, "-m"sv}, {"-W"sv, "-X"sv}},
+    {"perl"sv, {"-e"sv, "-E"sv}, {}},
+    {"ruby"sv, {"-e"sv}, {"-I"sv, "-r"sv}},
+    {"node"sv, {"-e"sv, "-p"sv, "--eval"sv, "--print"sv}, {"-r"sv, "--require"sv}},
+    {"nodejs"sv, {"-e"sv, "-p"sv, "--eval"sv, "--print"sv}, {"-r"sv, "--require"sv}},
+    {"lua"sv, {"-e"sv}, {"-l"sv}},
+    {"php"sv, {"-r"sv}, {"-c"sv, "-d"sv}},
+    {"tclsh"sv, {}, {}},
+    {"wish"sv, {}, {}},
+}};
+
+bool isShell(const Interpreter& interpreter) {
+    return interpreter.name.ends_with("sh"sv) && interpreter.name != "fish"sv;
+}
+
+// The interpreter whose program `executable` is, versions ignored (python3.11, perl5.36.0, lua5.4).
+const Interpreter* interpreterOf(QByteArrayView executable) {
+    executable = executable.sliced(executable.lastIndexOf('/') + 1);
+    while (!executable.isEmpty() &&
+           (std::isdigit(static_cast<unsigned char>(executable.back())) || executable.back() == '.'))
+        executable.chop(1);
+    if (executable == "ksh93")
+        executable = "ksh";
+    for (const Interpreter& interpreter : Interpreters) {
+        if (executable == QByteArrayView(interpreter.name.data(), qsizetype(interpreter.name.size())))
+            return &interpreter;
+    }
+    return nullptr;
+}
+
+template<size_t Size>
+bool contains(const std::array<std::string_view, Size>& options, QByteArrayView argument) {
+    for (const std::string_view option : options) {
+        if (!option.empty() && argument == QByteArrayView(option.data(), qsizetype(option.size())))
+            return true;
+    }
+    return false;
+}
+
+enum class OptionKind { Plain, TakesValue, Code };
+
+OptionKind optionKind(const Interpreter& interpreter, QByteArrayView option) {
+    if (isShell(interpreter)) {
+        // A cluster of single-letter options such as -ec or +o: c runs code, o and O take a value.
+        if (option.startsWith("--"))
+            return OptionKind::Plain;
+        if (option.contains('c'))
+            return OptionKind::Code;
+        return option.endsWith('o') || option.endsWith('O') ? OptionKind::TakesValue : OptionKind::Plain;
+    }
+    if (contains(interpreter.codeOptions, option))
+        return OptionKind::Code;
+    return contains(interpreter.valueOptions, option) ? OptionKind::TakesValue : OptionKind::Plain;
+}
+
+QByteArrayView scriptArgument(const Interpreter& interpreter, const QList<QByteArrayView>& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArrayView argument = arguments.at(i);
+        if (argument == "--")
+            return arguments.value(i + 1);
+        if (argument == "-")
+            return {};
+        const bool isOption = argument.startsWith('-') || (isShell(interpreter) && argument.startsWith('+'));
+        if (!isOption)
+            return argument;
+        switch (optionKind(interpreter, argument)) {
+        case OptionKind::Code:
+            return {};
+        case OptionKind::TakesValue:
+            ++i;
+            break;
+        case OptionKind::Plain:
+            break;
+        }
+    }
+    return {};
+}
+
+QList<QByteArrayView> splitCommandLine(const QByteArray& commandLine) {
+    QList<QByteArrayView> arguments;
+    for (qsizetype start = 0; start < commandLine.size();) {
+        qsizetype end = commandLine.indexOf('\0', start);
+        if (end < 0)
+            end = commandLine.size();
+        arguments.append(QByteArrayView(commandLine.constData() + start, end - start));
+        start = end + 1;
+    }
+    return arguments;
+}
 
 // Reads to the end and closes `fd`.
 QByteArray readAll(int fd) {
@@ -40,67 +157,88 @@ QByteArray readWhole(int dirFd, const char* name) {
     return readAll(fd);
 }
 
-QString bundlePathFromEnvironment(const QByteArray& environment) {
+QByteArray readLink(int dirFd, const char* name) {
+    char target[4096];
+    const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
+    if (length <= 0 || length == sizeof target)
+        return {};
+    return QByteArray(target, length);
+}
+
+// The launch variables found in a process's environment.
+struct LaunchMarks {
+    QByteArrayView desktopFile;
+    QByteArrayView item;
+    QByteArrayView itemPid;
+    bool hasItemPid = false;
+};
+
+LaunchMarks launchMarksIn(const QByteArray& environment) {
+    LaunchMarks marks;
     for (qsizetype start = 0; start < environment.size();) {
         qsizetype end = environment.indexOf('\0', start);
         if (end < 0)
             end = environment.size();
         const QByteArrayView entry(environment.constData() + start, end - start);
-        if (entry.startsWith(DesktopFileVariable))
-            return QString::fromLocal8Bit(entry.sliced(DesktopFileVariable.size()));
+        if (entry.startsWith(DesktopFileVariable)) {
+            marks.desktopFile = entry.sliced(DesktopFileVariable.size());
+        } else if (entry.startsWith(ItemVariable)) {
+            marks.item = entry.sliced(ItemVariable.size());
+        } else if (entry.startsWith(ItemPidVariable)) {
+            marks.itemPid = entry.sliced(ItemPidVariable.size());
+            marks.hasItemPid = true;
+        }
         start = end + 1;
     }
-    return {};
+    return marks;
 }
 
-QString executablePath(int dirFd, const char* name) {
-    char target[4096];
-    const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
-    if (length <= 0 || length == sizeof target)
-        return {};
-    QByteArrayView link(target, length);
-    if (link.endsWith(DeletedSuffix))
-        link.chop(DeletedSuffix.size());
-    return QString::fromLocal8Bit(link);
+// The bundle path from what the process's folder `folder` (relative to `dirFd`, ending in '/', or empty
+// for `dirFd` itself) tells, given its environment.
+QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, const QByteArray& environment) {
+    const LaunchMarks marks = launchMarksIn(environment);
+    if (!marks.desktopFile.isEmpty())
+        return QString::fromLocal8Bit(marks.desktopFile);
+    // Only the process the launcher started is the item; its descendants inherit the variable.
+    if (!marks.item.isEmpty() && (!marks.hasItemPid || marks.itemPid == pid))
+        return QString::fromLocal8Bit(marks.item);
+
+    QByteArray executable = readLink(dirFd, QByteArray(folder + "exe").constData());
+    if (executable.endsWith(DeletedSuffix))
+        executable.chop(DeletedSuffix.size());
+    if (executable.isEmpty() || !interpreterOf(executable))
+        return QString::fromLocal8Bit(executable);
+    const QString script = TQRunningApplications::scriptOfInterpreter(
+        QString::fromLocal8Bit(executable), readWhole(dirFd, QByteArray(folder + "cmdline").constData()));
+    if (script.isEmpty())
+        return QString::fromLocal8Bit(executable);
+    if (script.startsWith(u'/'))
+        return script;
+    // Started as ./script from a shell: the kernel passed the path relative to the working folder.
+    const QByteArray workingDirectory = readLink(dirFd, QByteArray(folder + "cwd").constData());
+    if (workingDirectory.isEmpty())
+        return QString::fromLocal8Bit(executable);
+    return QDir::cleanPath(QString::fromLocal8Bit(workingDirectory) + u'/' + script);
 }
 
-QString bundlePathIn(int processDirFd) {
-    const QString path = bundlePathFromEnvironment(readWhole(processDirFd, "environ"));
-    return path.isEmpty() ? executablePath(processDirFd, "exe") : path;
-}
-
-// The bundle path of the process whose /proc folder is `name` in `parentFd`, when it is the user's.
-QString bundlePathOfProcess(int parentFd, const char* name) {
-    const int processDirFd = openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (processDirFd < 0)
-        return {};
-    struct stat info {};
-    QString path;
-    if (fstat(processDirFd, &info) == 0 && info.st_uid == getuid())
-        path = bundlePathIn(processDirFd);
-    close(processDirFd);
-    return path;
-}
-
-// bundlePathOfProcess for a scan of /proc, which the login run makes before every application it opens:
-// the environment file is opened straight away and its owner stands for the process's (both are the
-// process's owner), which spares opening and closing the process's folder. A process whose environment
-// cannot be opened (a kernel thread, another user's process) costs one look at its folder's owner.
-QString bundlePathOfProcessInScan(int procFd, const char* name, uid_t user) {
+// The bundle path of the process `name` in /proc (open as `procFd`), when it is the user's. The
+// environment file is opened straight away and its owner stands for the process's (both are the process's
+// owner), which spares opening and closing the process's folder. A process whose environment cannot be
+// opened (a kernel thread, another user's process) costs one look at its folder's owner.
+QString bundlePathOfProcess(int procFd, const char* name, uid_t user) {
     const QByteArray folder = QByteArray(name) + '/';
     const int fd = openat(procFd, QByteArray(folder + "environ").constData(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (fd < 0) {
         if (fstatat(procFd, name, &info, 0) != 0 || info.st_uid != user)
             return {};
-        return executablePath(procFd, QByteArray(folder + "exe").constData());
+        return bundlePathOf(procFd, folder, name, {});
     }
     if (fstat(fd, &info) != 0 || info.st_uid != user) {
         close(fd);
         return {};
     }
-    const QString path = bundlePathFromEnvironment(readAll(fd));
-    return path.isEmpty() ? executablePath(procFd, QByteArray(folder + "exe").constData()) : path;
+    return bundlePathOf(procFd, folder, name, readAll(fd));
 }
 
 // Calls `visit` with the bundle path of each of the user's processes until it returns true.
@@ -113,7 +251,7 @@ bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {
     while (const dirent* entry = readdir(proc)) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
-        const QString path = bundlePathOfProcessInScan(dirfd(proc), entry->d_name, user);
+        const QString path = bundlePathOfProcess(dirfd(proc), entry->d_name, user);
         if (!path.isEmpty() && visit(path)) {
             stopped = true;
             break;
@@ -141,5 +279,17 @@ bool TQRunningApplications::isApplicationRunning(const QString& path) {
 }
 
 QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {
-    return bundlePathOfProcess(AT_FDCWD, QByteArray("/proc/" + QByteArray::number(pid)).constData());
+    const int procFd = open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (procFd < 0)
+        return {};
+    const QString path = bundlePathOfProcess(procFd, QByteArray::number(pid).constData(), getuid());
+    close(procFd);
+    return path;
+}
+
+QString TQRunningApplications::scriptOfInterpreter(const QString& executable, const QByteArray& commandLine) {
+    const Interpreter* interpreter = interpreterOf(QFile::encodeName(executable));
+    if (!interpreter)
+        return {};
+    return QString::fromLocal8Bit(scriptArgument(*interpreter, splitCommandLine(commandLine)));
 }

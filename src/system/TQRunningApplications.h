@@ -3,14 +3,25 @@
 #include <QString>
 #include <QStringList>
 
-// The user's running applications, found in /proc. An application's "bundle path" is the desktop entry
-// it was launched from (GIO_LAUNCHED_DESKTOP_FILE in its environment) or else its executable.
+// The user's running applications, found in /proc. An application's "bundle path" is, in this order: the
+// desktop entry it was launched from (GIO_LAUNCHED_DESKTOP_FILE in its environment); the item Dawnly
+// launched it for (ItemVariable, which a wrapper script's exec keeps); the script a known interpreter
+// runs (from its command line); else its executable.
 class TQRunningApplications {
 public:
+    // Set by the launcher on everything it starts: the item's path, and the pid of the process it started
+    // (a descendant inherits both, but only the started process, through its execs, is the item).
+    static constexpr const char* ItemVariable = "DAWNLY_LAUNCHED_ITEM";
+    static constexpr const char* ItemPidVariable = "DAWNLY_LAUNCHED_ITEM_PID";
+
     // The bundle paths of the user's processes, one per process, in /proc order.
     static QStringList applicationPaths();
     // Whether one of the user's processes has exactly `path` as its bundle path.
     static bool isApplicationRunning(const QString& path);
     // The bundle path of one process; empty when it has none or cannot be read (not ours, ended).
     static QString applicationPathOfProcess(qint64 pid);
+    // The script file that the interpreter `executable` runs with the NUL-separated `commandLine`, as the
+    // command line names it; empty when `executable` is no known interpreter or runs no script file (code
+    // given on the command line, a module, standard input).
+    static QString scriptOfInterpreter(const QString& executable, const QByteArray& commandLine);
 };

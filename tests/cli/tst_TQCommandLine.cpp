@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace TQCommandLineRunner;
 
 class tst_TQCommandLine : public QObject {
@@ -41,9 +43,15 @@ private Q_SLOTS:
     void logsToStandardErrorAtTheSettingsLevel();
     void answersHelpAndVersion_data();
     void answersHelpAndVersion();
+    void runEndsWhileOpenedProgramsGoOn();
+    void interruptingTheRunLeavesOpenedProgramsAlone();
+    void secondRunSkipsRunningScripts();
 
 private:
     QString apps() const { return TQTestFiles::root() + QStringLiteral("/apps"); }
+    QString executable(const QString& name, const QByteArray& body = {});
+    TQLaunchRecord waitForOneRecord();
+    static void endStartedPrograms();
 };
 
 void tst_TQCommandLine::initTestCase() {
@@ -433,6 +441,88 @@ void tst_TQCommandLine::answersHelpAndVersion() {
     QVERIFY2(result.out.contains(text), qPrintable(result.out));
     // Help opens nothing: no store is made.
     QVERIFY(!QFile::exists(supportFolder() + QStringLiteral("/Dawnly.data")));
+}
+
+// An executable in apps(): a script with `body`, or else a copy of the recorder.
+QString tst_TQCommandLine::executable(const QString& name, const QByteArray& body) {
+    const QString path = apps() + u'/' + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const bool written = body.isEmpty() ? QFile::copy(TQLaunchRecord::recorderPath(), path)
+                                        : TQTestFiles::writeFile(path, body);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return written ? path : QString();
+}
+
+TQLaunchRecord tst_TQCommandLine::waitForOneRecord() {
+    for (int i = 0; i < 2000 && TQLaunchRecord::readAll(TQEngineTestFiles::records()).isEmpty(); ++i)
+        QTest::qWait(10);
+    return TQLaunchRecord::readAll(TQEngineTestFiles::records()).value(0);
+}
+
+// Every program started runs in a session of its own: ending the sessions ends them and their children.
+void tst_TQCommandLine::endStartedPrograms() {
+    qunsetenv("DAWNLY_RECORD_SLEEP");
+    for (const TQLaunchRecord& record : TQLaunchRecord::readAll(TQEngineTestFiles::records())) {
+        if (record.sessionId > 1)
+            ::kill(static_cast<pid_t>(-record.sessionId), SIGKILL);
+    }
+}
+
+void tst_TQCommandLine::runEndsWhileOpenedProgramsGoOn() {
+    const auto end = qScopeGuard(&endStartedPrograms);
+    QCOMPARE(dawnly({QStringLiteral("add"), executable(QStringLiteral("sleeper"))}).status, 0);
+    qputenv("DAWNLY_RECORD_SLEEP", "300");
+    // The reader of the output sees its end once the run has ended, not once the program has.
+    QProcess pipeline;
+    pipeline.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("\"$0\" run | cat"),
+                                               QStringLiteral(DAWNLY_EXECUTABLE)});
+    QVERIFY(pipeline.waitForFinished(120000));
+    QCOMPARE(pipeline.exitCode(), 0);
+    QVERIFY2(pipeline.readAllStandardOutput().contains("sleeper  started"), "the run reported the item");
+    const TQLaunchRecord record = waitForOneRecord();
+    QVERIFY(record.pid > 0);
+    QCOMPARE(::kill(static_cast<pid_t>(record.pid), 0), 0);
+}
+
+void tst_TQCommandLine::interruptingTheRunLeavesOpenedProgramsAlone() {
+    const auto end = qScopeGuard(&endStartedPrograms);
+    QCOMPARE(dawnly({QStringLiteral("add"), executable(QStringLiteral("sleeper"))}).status, 0);
+    qputenv("DAWNLY_RECORD_SLEEP", "300");
+    // The run and what follows it in a process group of their own, as a shell's job is.
+    QProcess job;
+    job.start(QStringLiteral("setsid"),
+              {QStringLiteral("/bin/sh"), QStringLiteral("-c"),
+               QStringLiteral("\"$0\" run && exec sleep 300"), QStringLiteral(DAWNLY_EXECUTABLE)});
+    QVERIFY(job.waitForStarted());
+    const TQLaunchRecord record = waitForOneRecord();
+    QVERIFY(record.pid > 0);
+    // Ctrl-C in the job's terminal.
+    QCOMPARE(::kill(static_cast<pid_t>(-job.processId()), SIGINT), 0);
+    QVERIFY(job.waitForFinished(60000));
+    QCOMPARE(job.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(::kill(static_cast<pid_t>(record.pid), 0), 0);
+}
+
+void tst_TQCommandLine::secondRunSkipsRunningScripts() {
+    const auto end = qScopeGuard(&endStartedPrograms);
+    const QByteArray recorder = QFile::encodeName(TQLaunchRecord::recorderPath());
+    const QByteArray script = "#!/bin/sh\n'" + recorder + "' child\n";
+    const QString wrapper =
+        executable(QStringLiteral("wrapper"), "#!/bin/sh\nexec '" + recorder + "' wrapped\n");
+    const QString plain = executable(QStringLiteral("script"), script);
+    QCOMPARE(dawnly({QStringLiteral("add"), wrapper, plain}).status, 0);
+    qputenv("DAWNLY_RECORD_SLEEP", "300");
+    QCOMPARE(dawnly({QStringLiteral("run")}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 2, 20000);
+
+    // The same script at another path is another item.
+    QCOMPARE(dawnly({QStringLiteral("add"), executable(QStringLiteral("copy/script-copy"), script)}).status,
+             0);
+    const Result second = dawnly({QStringLiteral("run")});
+    QCOMPARE(second.status, 0);
+    QCOMPARE(second.out.simplified(), QStringLiteral("1 wrapper skipped: already running 2 script skipped: "
+                                                     "already running 3 script-copy started"));
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 3, 20000);
 }
 
 QTEST_GUILESS_MAIN(tst_TQCommandLine)

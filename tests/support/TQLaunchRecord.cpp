@@ -33,6 +33,10 @@ QString TQLaunchRecord::recorderPath() {
     return QStringLiteral(DAWNLY_LAUNCH_RECORDER);
 }
 
+QString TQLaunchRecord::windowProgramPath() {
+    return QStringLiteral(DAWNLY_WINDOW_PROGRAM);
+}
+
 std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))
@@ -45,6 +49,12 @@ std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
         const QString value = unescaped(QStringView(line).mid(equals + 1));
         if (key == u"pid")
             record.pid = value.toLongLong();
+        else if (key == u"sid")
+            record.sessionId = value.toLongLong();
+        else if (key == u"pgid")
+            record.processGroup = value.toLongLong();
+        else if (key == u"stream")
+            record.standardStreams.append(value);
         else if (key == u"arg")
             record.arguments.append(value);
         else if (key == u"cwd")

@@ -9,16 +9,22 @@
 // What the test program launch-recorder wrote about one of its starts.
 struct TQLaunchRecord {
     qint64 pid = 0;
+    qint64 sessionId = 0;
+    qint64 processGroup = 0;
     QStringList arguments;
     QString workingDirectory;
     QStringList environment;
     QList<int> openDescriptors;
+    // Where standard input, output and error lead ("/dev/null", "socket:[…]", "closed"…).
+    QStringList standardStreams;
 
     // The value of the environment variable `name`, or none when it is not set.
     std::optional<QString> variable(const QString& name) const;
 
     // The path of the recorder program.
     static QString recorderPath();
+    // The path of window-program, which maps a window and writes its id into <pid>.window.
+    static QString windowProgramPath();
     static std::optional<TQLaunchRecord> read(const QString& file);
     // Every complete record in `folder`, by pid.
     static QList<TQLaunchRecord> readAll(const QString& folder);

@@ -1,6 +1,8 @@
-// A program for tests that records how it was started: its pid, arguments, working folder, environment
-// and open descriptors above 2, into DAWNLY_RECORD_DIR/<pid>.record (written whole, then renamed). With
-// DAWNLY_RECORD_SLEEP=seconds it stays alive that long afterwards.
+// A program for tests that records how it was started: its pid, session and process group, arguments,
+// working folder, environment, where its standard streams lead and its open descriptors above 2, into
+// DAWNLY_RECORD_DIR/<pid>.record (written whole, then renamed). With DAWNLY_RECORD_SAY=text it writes the
+// text to its standard output and error; with DAWNLY_RECORD_SLEEP=seconds it stays alive that long
+// afterwards.
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,6 +43,12 @@ std::string openDescriptors() {
     return out;
 }
 
+std::string linkTarget(const std::string& path) {
+    char target[4096];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
+    return length > 0 ? std::string(target, static_cast<size_t>(length)) : std::string("closed");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +57,10 @@ int main(int argc, char** argv) {
         return 2;
     std::string record = openDescriptors();
     record += "pid=" + std::to_string(getpid()) + "\n";
+    record += "sid=" + std::to_string(getsid(0)) + "\n";
+    record += "pgid=" + std::to_string(getpgid(0)) + "\n";
+    for (int fd = 0; fd <= 2; ++fd)
+        record += "stream=" + escaped(linkTarget("/proc/self/fd/" + std::to_string(fd)).c_str()) + "\n";
     for (int i = 0; i < argc; ++i)
         record += "arg=" + escaped(argv[i]) + "\n";
     char cwd[4096];
@@ -65,6 +77,11 @@ int main(int argc, char** argv) {
     std::fwrite(record.data(), 1, record.size(), file);
     if (std::fclose(file) != 0 || std::rename(temporary.c_str(), (base + ".record").c_str()) != 0)
         return 4;
+    if (const char* text = std::getenv("DAWNLY_RECORD_SAY")) {
+        std::printf("%s (out)\n", text);
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s (error)\n", text);
+    }
     if (const char* seconds = std::getenv("DAWNLY_RECORD_SLEEP"))
         sleep(static_cast<unsigned>(std::atoi(seconds)));
     return 0;

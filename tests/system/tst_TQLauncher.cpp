@@ -16,6 +16,7 @@
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
+#include "system/TQHiddenLaunchWatcher.h"
 
 namespace {
 
@@ -73,12 +74,14 @@ private Q_SLOTS:
     void failureGivesStatusAndMessage_data();
     void failureGivesStatusAndMessage();
     void everyChildIsReaped();
-    void hiddenFlagOpensNormally();
+    void hiddenWithoutDisplayOpensNormally();
+    void outputGoesToTheJournal();
 
 private:
     QString writeEntry(const QString& name, const QString& body);
     QList<TQLaunchRecord> waitForRecords(int count);
     void verifyInherited(const TQLaunchRecord& record);
+    void verifyDetached(const TQLaunchRecord& record, const QString& item, bool spawnedDirectly);
 
     TQLauncher m_launcher;
     QString m_root;
@@ -103,6 +106,9 @@ void tst_TQLauncher::initTestCase() {
     // As if Dawnly itself had been started from its entry: children must not claim that entry.
     qputenv("GIO_LAUNCHED_DESKTOP_FILE", "/somewhere/dawnly.desktop");
     qputenv("GIO_LAUNCHED_DESKTOP_FILE_PID", QByteArray::number(getpid()));
+    // As if Dawnly had been started as an item of another run: that item is not its children's.
+    qputenv("DAWNLY_LAUNCHED_ITEM", "/somewhere/else/dawnly");
+    qputenv("DAWNLY_LAUNCHED_ITEM_PID", QByteArray::number(getpid()));
     // A descriptor without close-on-exec, which no child may inherit.
     m_leakedDescriptor = ::open("/dev/null", O_RDONLY);
     QVERIFY(m_leakedDescriptor > 2);
@@ -155,6 +161,28 @@ QList<TQLaunchRecord> tst_TQLauncher::waitForRecords(int count) {
 void tst_TQLauncher::verifyInherited(const TQLaunchRecord& record) {
     QCOMPARE(record.variable(QStringLiteral("DAWNLY_TEST_MARKER")), QStringLiteral("inherited"));
     QCOMPARE(record.openDescriptors, QList<int>());
+}
+
+// The program runs in a session of its own, reads nothing, writes into the journal or nowhere, and carries
+// the item it was started for (with its own pid when the launcher spawned it, since GIO spawns through a
+// helper).
+void tst_TQLauncher::verifyDetached(const TQLaunchRecord& record, const QString& item, bool spawnedDirectly) {
+    QCOMPARE(record.sessionId, record.pid);
+    QCOMPARE(record.processGroup, record.pid);
+    QCOMPARE(record.standardStreams.size(), 3);
+    QCOMPARE(record.standardStreams.at(0), QStringLiteral("/dev/null"));
+    QCOMPARE(record.standardStreams.at(2), record.standardStreams.at(1));
+    const bool journal = QFile::exists(QStringLiteral("/run/systemd/journal/stdout"));
+    if (journal)
+        QVERIFY2(record.standardStreams.at(1).startsWith(QStringLiteral("socket:")),
+                 qPrintable(record.standardStreams.at(1)));
+    else
+        QCOMPARE(record.standardStreams.at(1), QStringLiteral("/dev/null"));
+    QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM")), item);
+    if (spawnedDirectly)
+        QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM_PID")), QString::number(record.pid));
+    else
+        QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM_PID")), std::nullopt);
 }
 
 void tst_TQLauncher::desktopEntryIsSpawnedDirectly_data() {
@@ -215,6 +243,7 @@ void tst_TQLauncher::desktopEntryIsSpawnedDirectly() {
     QCOMPARE(record.variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE")), entry);
     QCOMPARE(record.variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE_PID")), QString::number(pid));
     verifyInherited(record);
+    verifyDetached(record, entry, true);
 }
 
 void tst_TQLauncher::executableIsSpawnedDirectly_data() {
@@ -236,6 +265,7 @@ void tst_TQLauncher::executableIsSpawnedDirectly() {
     QCOMPARE(records.first().variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE")), std::nullopt);
     QCOMPARE(records.first().variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE_PID")), std::nullopt);
     verifyInherited(records.first());
+    verifyDetached(records.first(), program, true);
 }
 
 void tst_TQLauncher::terminalEntryGoesThroughGio() {
@@ -255,6 +285,8 @@ void tst_TQLauncher::terminalEntryGoesThroughGio() {
              (QStringList{TQLaunchRecord::recorderPath(), QStringLiteral("one")}));
     QCOMPARE(record.variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE")), entry);
     QCOMPARE(record.variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE_PID")), QString::number(record.pid));
+    verifyInherited(record);
+    verifyDetached(record, entry, false);
 }
 
 void tst_TQLauncher::documentOpensWithDefaultApplication() {
@@ -267,6 +299,8 @@ void tst_TQLauncher::documentOpensWithDefaultApplication() {
     QCOMPARE(records.first().arguments.mid(1), (QStringList{QStringLiteral("--view"), document}));
     QCOMPARE(records.first().variable(QStringLiteral("GIO_LAUNCHED_DESKTOP_FILE")),
              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/applications/note-viewer.desktop"));
+    verifyInherited(records.first());
+    verifyDetached(records.first(), document, false);
 }
 
 void tst_TQLauncher::failureGivesStatusAndMessage_data() {
@@ -354,17 +388,49 @@ void tst_TQLauncher::everyChildIsReaped() {
     QCOMPARE(other.exitCode(), 3);
 }
 
-void tst_TQLauncher::hiddenFlagOpensNormally() {
+void tst_TQLauncher::hiddenWithoutDisplayOpensNormally() {
+    // The tests run without a display, as on a console or a Wayland session without XWayland.
+    QVERIFY(qEnvironmentVariableIsEmpty("DISPLAY"));
     const auto sink = TQCapturingLogSink::install();
     const QString program = TQLaunchRecord::recorderPath();
-    QVERIFY(m_launcher.openItem(program, TQLauncher::LaunchDefaults).ok);
     QVERIFY(m_launcher.openItem(program, TQLauncher::LaunchDefaults | TQLauncher::LaunchAndHide).ok);
-    QCOMPARE(waitForRecords(2).size(), 2);
-    const QString expected =
-        QStringLiteral("Launching hidden is not available yet, opening %1 normally").arg(program);
-    const QStringList lines = sink->lines().filter(expected);
+    QVERIFY(m_launcher.openItem(program, TQLauncher::LaunchDefaults | TQLauncher::LaunchAndHide).ok);
+    const QList<TQLaunchRecord> records = waitForRecords(2);
+    QCOMPARE(records.size(), 2);
+    // A startup notification id, by which programs mark their windows.
+    for (const TQLaunchRecord& record : records)
+        QVERIFY(
+            record.variable(QStringLiteral("DESKTOP_STARTUP_ID")).value_or(QString()).startsWith(u"dawnly-"));
+    QVERIFY(TQHiddenLaunchWatcher::instance().waitUntilIdle(20000));
+    const QStringList lines = sink->lines().filter(QStringLiteral("Cannot open items hidden"));
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().contains(QStringLiteral("INFO")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QStringLiteral("there is no display")), qPrintable(lines.first()));
+}
+
+void tst_TQLauncher::outputGoesToTheJournal() {
+    if (!QFile::exists(QStringLiteral("/run/systemd/journal/stdout")))
+        QSKIP("No journal runs here (no /run/systemd/journal/stdout): programs write to /dev/null, which "
+              "the launch tests check");
+    const QByteArray marker = "dawnly-journal-test-" + QByteArray::number(getpid());
+    qputenv("DAWNLY_RECORD_SAY", marker);
+    const QString program = m_root + QStringLiteral("/journal/noisy-item");
+    QVERIFY(copyExecutable(TQLaunchRecord::recorderPath(), program));
+    const bool opened = m_launcher.openItem(program, TQLauncher::LaunchDefaults).ok;
+    qunsetenv("DAWNLY_RECORD_SAY");
+    QVERIFY(opened);
+    QCOMPARE(waitForRecords(1).size(), 1);
+    const auto journal = [&marker] {
+        QProcess reader;
+        reader.start(QStringLiteral("journalctl"),
+                     {QStringLiteral("--user"), QStringLiteral("-o"), QStringLiteral("cat"),
+                      QStringLiteral("SYSLOG_IDENTIFIER=noisy-item")});
+        reader.waitForFinished(10000);
+        return QString::fromUtf8(reader.readAllStandardOutput())
+            .split(u'\n')
+            .filter(QString::fromUtf8(marker));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(journal().size(), 2, 20000);
 }
 
 QTEST_GUILESS_MAIN(tst_TQLauncher)

@@ -1,0 +1,621 @@
+#include "system/TQHiddenLaunchWatcher.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QList>
+#include <QString>
+
+#include "system/TQSignalFreeThread.h"
+
+TQ_DEFINE_LOGGER(TQHiddenLaunchWatcher)
+
+namespace {
+
+// The helpers below log as the watcher.
+constexpr auto logLevel = &TQHiddenLaunchWatcher::logLevel;
+constexpr auto logClassName = &TQHiddenLaunchWatcher::logClassName;
+
+using Clock = std::chrono::steady_clock;
+
+// The display the watcher talks to; X errors on it (a window destroyed under our feet) are expected.
+std::atomic<Display*> s_watchedDisplay{nullptr};
+XErrorHandler s_previousErrorHandler = nullptr;
+
+int ignoreErrorsOfWatchedDisplay(Display* display, XErrorEvent* event) {
+    if (display == s_watchedDisplay.load() || !s_previousErrorHandler)
+        return 0;
+    return s_previousErrorHandler(display, event);
+}
+
+void logOnce(std::atomic<bool>& logged, const QString& text) {
+    if (!logged.exchange(true))
+        TQ_LOG_INFO(text);
+}
+
+std::atomic<bool> s_loggedNoDisplay{false};
+std::atomic<bool> s_loggedNoWindowManager{false};
+
+// Parent and session of a process, from /proc/PID/stat; false when it has ended.
+bool readParentAndSession(qint64 pid, qint64* parent, qint64* session) {
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[1024];
+    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
+    close(fd);
+    if (count <= 0)
+        return false;
+    buffer[count] = '\0';
+    // pid (name) state ppid pgrp session ...: the name can hold anything, so read after its last ')'.
+    const char* end = std::strrchr(buffer, ')');
+    long long parentValue = 0;
+    long long group = 0;
+    long long sessionValue = 0;
+    char state = 0;
+    if (!end || std::sscanf(end + 1, " %c %lld %lld %lld", &state, &parentValue, &group, &sessionValue) != 4)
+        return false;
+    *parent = parentValue;
+    *session = sessionValue;
+    return true;
+}
+
+// Whether a process other than `leader` itself still belongs to the session that `leader` started.
+bool sessionHasMembers(qint64 leader) {
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        qint64 parent = 0;
+        qint64 session = 0;
+        const qint64 pid = std::atoll(entry->d_name);
+        if (pid != leader && readParentAndSession(pid, &parent, &session) && session == leader) {
+            found = true;
+            break;
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+// One connection to the display while launches are watched.
+class DisplayWatch {
+public:
+    ~DisplayWatch();
+
+    bool open();
+    // Starts watching a launch; false when its windows cannot be hidden.
+    bool add(qint64 pid, const QByteArray& startupId);
+    bool isEmpty() const { return m_watches.empty(); }
+    // Waits for the display, a watched process's end, the next deadline or `wakeFd`.
+    void wait(int wakeFd);
+    // Handles what happened; returns how many watches ended.
+    int process();
+
+private:
+    struct Watch {
+        qint64 pid = 0;
+        QByteArray startupId;
+        int pidFd = -1;
+        bool processEnded = false;
+        Clock::time_point deadline;
+    };
+    struct WindowState {
+        bool mapped = false;
+        bool matched = false;
+        bool iconifyAsked = false;
+        bool done = false;
+        bool hinted = false;
+        bool hadStateHint = false;
+        int originalState = NormalState;
+        size_t watch = 0;
+    };
+
+    bool hasWindowManager();
+    void sweepExistingWindows();
+    void considerWindow(Window window);
+    void evaluate(Window window, WindowState& state);
+    const Watch* watchForWindow(Window window) const;
+    void handle(const XEvent& event);
+    void askIconicStart(Window window, WindowState& state);
+    void iconify(Window window, WindowState& state);
+    void finish(Window window, WindowState& state);
+    QByteArray property(Window window, Atom property, long longs, int format, Atom* type) const;
+    long windowState(Window window) const;
+    QByteArray stringProperty(Window window, Atom property) const;
+    qint64 cardinalProperty(Window window, Atom property) const;
+    Watch* watchWithId(size_t id);
+
+    Display* m_display = nullptr;
+    Window m_root = 0;
+    Atom m_wmState = 0;
+    Atom m_pidAtom = 0;
+    Atom m_startupIdAtom = 0;
+    Atom m_utf8String = 0;
+    Atom m_supportingCheck = 0;
+    std::vector<Watch> m_watches;
+    std::vector<size_t> m_watchIds;
+    size_t m_nextWatchId = 1;
+    std::unordered_map<Window, WindowState> m_windows;
+    std::vector<size_t> m_readablePidFds;
+};
+
+DisplayWatch::~DisplayWatch() {
+    for (const Watch& watch : m_watches) {
+        if (watch.pidFd >= 0)
+            close(watch.pidFd);
+    }
+    if (m_display) {
+        XCloseDisplay(m_display);
+        s_watchedDisplay.store(nullptr);
+    }
+}
+
+bool DisplayWatch::open() {
+    const QByteArray name = qgetenv("DISPLAY");
+    if (name.isEmpty()) {
+        logOnce(
+            s_loggedNoDisplay,
+            qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+                ? QStringLiteral("Cannot open items hidden: there is no display; they open normally")
+                : QStringLiteral("Cannot open items hidden on Wayland without XWayland; they open normally"));
+        return false;
+    }
+    m_display = XOpenDisplay(name.constData());
+    if (!m_display) {
+        logOnce(s_loggedNoDisplay,
+                QStringLiteral("Cannot open items hidden: the display %1 does not answer; they open normally")
+                    .arg(QString::fromLocal8Bit(name)));
+        return false;
+    }
+    static const bool handlerInstalled = [] {
+        s_previousErrorHandler = XSetErrorHandler(ignoreErrorsOfWatchedDisplay);
+        return true;
+    }();
+    Q_UNUSED(handlerInstalled);
+    s_watchedDisplay.store(m_display);
+    m_root = DefaultRootWindow(m_display);
+    m_wmState = XInternAtom(m_display, "WM_STATE", False);
+    m_pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    m_startupIdAtom = XInternAtom(m_display, "_NET_STARTUP_ID", False);
+    m_utf8String = XInternAtom(m_display, "UTF8_STRING", False);
+    m_supportingCheck = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    // New top-level windows are created as children of the root, before any window manager frames them.
+    XSelectInput(m_display, m_root, SubstructureNotifyMask);
+    return true;
+}
+
+// A window manager that minimises windows says so on the root: _NET_SUPPORTING_WM_CHECK names a window
+// of its own that names itself in turn.
+bool DisplayWatch::hasWindowManager() {
+    const qint64 check = cardinalProperty(m_root, m_supportingCheck);
+    if (check <= 0 || cardinalProperty(static_cast<Window>(check), m_supportingCheck) != check) {
+        logOnce(s_loggedNoWindowManager,
+                QStringLiteral("Cannot open items hidden: no window manager runs on display %1; they "
+                               "open normally")
+                    .arg(QString::fromLocal8Bit(DisplayString(m_display))));
+        return false;
+    }
+    return true;
+}
+
+bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
+    if (!hasWindowManager())
+        return false;
+    Watch watch;
+    watch.pid = pid;
+    watch.startupId = startupId;
+    watch.deadline = Clock::now() + std::chrono::milliseconds(TQHiddenLaunchWatcher::WatchMilliseconds);
+    if (pid > 0) {
+        watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+        // Ended already (and reaped): only what it left in its session can still show a window.
+        if (watch.pidFd < 0 && errno == ESRCH && !sessionHasMembers(pid))
+            watch.deadline = Clock::now();
+    }
+    const bool first = m_watches.empty() && m_windows.empty();
+    m_watches.push_back(watch);
+    m_watchIds.push_back(m_nextWatchId++);
+    TQ_LOG_DEBUG(
+        QStringLiteral("Watching the windows of process %1 (%2)").arg(pid).arg(QString::fromUtf8(startupId)));
+    // The program may have made its windows before this watch (or the connection) existed.
+    if (first)
+        sweepExistingWindows();
+    for (auto& [window, state] : m_windows) {
+        if (!state.matched)
+            evaluate(window, state);
+    }
+    return true;
+}
+
+void DisplayWatch::sweepExistingWindows() {
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, m_root, &root, &parent, &children, &count))
+        return;
+    // Unmanaged windows are children of the root; managed ones are children of their frames.
+    QList<Window> candidates(children, children + count);
+    XFree(children);
+    for (const Window frame : QList<Window>(candidates)) {
+        Window* inner = nullptr;
+        unsigned int innerCount = 0;
+        if (XQueryTree(m_display, frame, &root, &parent, &inner, &innerCount)) {
+            candidates.append(QList<Window>(inner, inner + innerCount));
+            XFree(inner);
+        }
+    }
+    for (const Window window : std::as_const(candidates)) {
+        if (watchForWindow(window))
+            considerWindow(window);
+    }
+}
+
+// Events are selected before the window's state is read, so that no change falls between the two.
+void DisplayWatch::considerWindow(Window window) {
+    if (m_windows.contains(window))
+        return;
+    XSelectInput(m_display, window, PropertyChangeMask | StructureNotifyMask);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.override_redirect) {
+        XSelectInput(m_display, window, NoEventMask);
+        return;
+    }
+    WindowState& state = m_windows[window];
+    state.mapped = attributes.map_state != IsUnmapped;
+    evaluate(window, state);
+}
+
+const DisplayWatch::Watch* DisplayWatch::watchForWindow(Window window) const {
+    const QByteArray startupId = stringProperty(window, m_startupIdAtom);
+    if (!startupId.isEmpty()) {
+        for (const Watch& watch : m_watches) {
+            if (watch.startupId == startupId)
+                return &watch;
+        }
+    }
+    qint64 pid = cardinalProperty(window, m_pidAtom);
+    // The launched process, a process of the session it leads, or one of its descendants.
+    for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+        qint64 parent = 0;
+        qint64 session = 0;
+        const bool alive = readParentAndSession(pid, &parent, &session);
+        for (const Watch& watch : m_watches) {
+            if (watch.pid > 0 && (watch.pid == pid || (alive && watch.pid == session)))
+                return &watch;
+        }
+        if (!alive)
+            break;
+        pid = parent;
+    }
+    return nullptr;
+}
+
+DisplayWatch::Watch* DisplayWatch::watchWithId(size_t id) {
+    const auto found = std::find(m_watchIds.begin(), m_watchIds.end(), id);
+    return found == m_watchIds.end() ? nullptr : &m_watches[size_t(found - m_watchIds.begin())];
+}
+
+void DisplayWatch::evaluate(Window window, WindowState& state) {
+    const Watch* watch = watchForWindow(window);
+    if (!watch)
+        return;
+    state.matched = true;
+    state.watch = m_watchIds[size_t(watch - m_watches.data())];
+    TQ_LOG_DEBUG(QStringLiteral("Window 0x%1 (%2) belongs to hidden launch %3")
+                     .arg(window, 0, 16)
+                     .arg(state.mapped ? QStringLiteral("mapped") : QStringLiteral("not mapped yet"))
+                     .arg(watch->pid));
+    // The window manager may have taken the window on already, mapped or not.
+    const long current = windowState(window);
+    if (current == IconicState)
+        finish(window, state);
+    else if (state.mapped || current == NormalState)
+        iconify(window, state);
+    else
+        askIconicStart(window, state);
+}
+
+// Asks the window manager, through the window's own hints, to map the window iconic: it never shows.
+// The program may set its hints again before it maps; then this runs again.
+void DisplayWatch::askIconicStart(Window window, WindowState& state) {
+    XWMHints* hints = XGetWMHints(m_display, window);
+    if (hints && (hints->flags & StateHint) && hints->initial_state == IconicState) {
+        XFree(hints);
+        return;
+    }
+    // These hints are the program's own (ours ask for iconic), to be given back once the window is down.
+    state.hadStateHint = hints && (hints->flags & StateHint);
+    state.originalState = state.hadStateHint ? hints->initial_state : NormalState;
+    XWMHints fresh{};
+    XWMHints* target = hints ? hints : &fresh;
+    target->flags |= StateHint;
+    target->initial_state = IconicState;
+    XSetWMHints(m_display, window, target);
+    if (hints)
+        XFree(hints);
+    state.hinted = true;
+}
+
+void DisplayWatch::iconify(Window window, WindowState& state) {
+    if (state.iconifyAsked || state.done)
+        return;
+    if (windowState(window) == IconicState)
+        return finish(window, state);
+    state.iconifyAsked = true;
+    XIconifyWindow(m_display, window, DefaultScreen(m_display));
+}
+
+// The window has been minimised once; from now on it is the user's. The start hint goes back to what
+// the program set, so that it shows normally when the program maps it again.
+void DisplayWatch::finish(Window window, WindowState& state) {
+    state.done = true;
+    TQ_LOG_DEBUG(QStringLiteral("Window 0x%1 is minimised").arg(window, 0, 16));
+    if (state.hinted) {
+        if (XWMHints* hints = XGetWMHints(m_display, window)) {
+            if (!state.hadStateHint)
+                hints->flags &= ~StateHint;
+            hints->initial_state = state.originalState;
+            XSetWMHints(m_display, window, hints);
+            XFree(hints);
+        }
+        state.hinted = false;
+    }
+    if (Watch* watch = watchWithId(state.watch)) {
+        const Clock::time_point grace =
+            Clock::now() + std::chrono::milliseconds(TQHiddenLaunchWatcher::GraceMilliseconds);
+        watch->deadline = std::min(watch->deadline, grace);
+    }
+}
+
+void DisplayWatch::handle(const XEvent& event) {
+    switch (event.type) {
+    case CreateNotify:
+        if (event.xcreatewindow.parent == m_root && !event.xcreatewindow.override_redirect)
+            considerWindow(event.xcreatewindow.window);
+        return;
+    case DestroyNotify:
+        m_windows.erase(event.xdestroywindow.window);
+        return;
+    default:
+        break;
+    }
+    const Window window = event.xany.window;
+    const auto found = m_windows.find(window);
+    if (found == m_windows.end())
+        return;
+    WindowState& state = found->second;
+    if (event.type == MapNotify && event.xmap.window == window) {
+        state.mapped = true;
+        if (state.matched && !state.done)
+            iconify(window, state);
+    } else if (event.type == PropertyNotify) {
+        const Atom atom = event.xproperty.atom;
+        if (!state.matched && (atom == m_pidAtom || atom == m_startupIdAtom))
+            evaluate(window, state);
+        else if (state.matched && !state.done && atom == XA_WM_HINTS && !state.mapped)
+            askIconicStart(window, state);
+        else if (state.matched && !state.done && atom == m_wmState) {
+            const long current = windowState(window);
+            if (current == IconicState)
+                finish(window, state);
+            else if (current == NormalState)
+                iconify(window, state);
+        }
+    }
+}
+
+void DisplayWatch::wait(int wakeFd) {
+    XFlush(m_display);
+    m_readablePidFds.clear();
+    if (XPending(m_display) > 0)
+        return;
+    std::vector<pollfd> fds = {{ConnectionNumber(m_display), POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    for (const Watch& watch : m_watches) {
+        if (watch.pidFd >= 0)
+            fds.push_back({watch.pidFd, POLLIN, 0});
+    }
+    Clock::time_point next = Clock::time_point::max();
+    for (const Watch& watch : m_watches)
+        next = std::min(next, watch.deadline);
+    const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
+    const int timeout = static_cast<int>(std::clamp<long long>(remaining, 0, 60000));
+    if (poll(fds.data(), fds.size(), timeout) <= 0)
+        return;
+    for (size_t i = 2; i < fds.size(); ++i) {
+        if (fds[i].revents != 0)
+            m_readablePidFds.push_back(i - 2);
+    }
+}
+
+int DisplayWatch::process() {
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        handle(event);
+    }
+    // A launched process that has ended leaves nothing to wait for, unless its session lives on.
+    size_t index = 0;
+    for (Watch& watch : m_watches) {
+        if (watch.pidFd < 0)
+            continue;
+        if (std::find(m_readablePidFds.begin(), m_readablePidFds.end(), index++) == m_readablePidFds.end())
+            continue;
+        close(watch.pidFd);
+        watch.pidFd = -1;
+        if (!sessionHasMembers(watch.pid))
+            watch.deadline = Clock::now();
+    }
+    m_readablePidFds.clear();
+
+    const Clock::time_point now = Clock::now();
+    int ended = 0;
+    for (size_t i = m_watches.size(); i-- > 0;) {
+        if (m_watches[i].deadline > now)
+            continue;
+        TQ_LOG_DEBUG(QStringLiteral("Stopped watching the windows of process %1").arg(m_watches[i].pid));
+        if (m_watches[i].pidFd >= 0)
+            close(m_watches[i].pidFd);
+        std::erase_if(m_windows, [id = m_watchIds[i]](const auto& entry) {
+            return entry.second.matched && entry.second.watch == id;
+        });
+        m_watches.erase(m_watches.begin() + static_cast<qsizetype>(i));
+        m_watchIds.erase(m_watchIds.begin() + static_cast<qsizetype>(i));
+        ++ended;
+    }
+    return ended;
+}
+
+// The value of `property` on `window` as bytes of `format` bits each; empty when it has none.
+QByteArray DisplayWatch::property(Window window, Atom property, long longs, int format, Atom* type) const {
+    int actualFormat = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    QByteArray value;
+    if (XGetWindowProperty(m_display, window, property, 0, longs, False, AnyPropertyType, type, &actualFormat,
+                           &count, &after, &data) == Success &&
+        data && actualFormat == format)
+        // Xlib hands 32-bit items as longs.
+        value = QByteArray(reinterpret_cast<const char*>(data),
+                           static_cast<qsizetype>(count * (format == 32 ? sizeof(long) : 1)));
+    if (data)
+        XFree(data);
+    return value;
+}
+
+long DisplayWatch::windowState(Window window) const {
+    Atom type = 0;
+    const QByteArray value = property(window, m_wmState, 2, 32, &type);
+    return type == m_wmState && !value.isEmpty() ? reinterpret_cast<const long*>(value.constData())[0] : -1;
+}
+
+QByteArray DisplayWatch::stringProperty(Window window, Atom atom) const {
+    Atom type = 0;
+    const QByteArray value = property(window, atom, 256, 8, &type);
+    return type == m_utf8String || type == XA_STRING ? value : QByteArray();
+}
+
+qint64 DisplayWatch::cardinalProperty(Window window, Atom atom) const {
+    Atom type = 0;
+    const QByteArray value = property(window, atom, 1, 32, &type);
+    return value.isEmpty()
+               ? 0
+               : static_cast<qint64>(reinterpret_cast<const unsigned long*>(value.constData())[0]);
+}
+
+} // namespace
+
+TQHiddenLaunchWatcher& TQHiddenLaunchWatcher::instance() {
+    // Never destroyed: the watcher thread runs until the process ends.
+    static TQHiddenLaunchWatcher* watcher = new TQHiddenLaunchWatcher;
+    return *watcher;
+}
+
+QByteArray TQHiddenLaunchWatcher::newStartupId() {
+    static std::atomic<unsigned> counter{0};
+    // The startup notification form: a unique part, then _TIME and the time of the user's action, which
+    // a login run does not have.
+    return QByteArray("dawnly-") + QByteArray::number(getpid()) + '-' + QByteArray::number(++counter) +
+           "_TIME0";
+}
+
+TQHiddenLaunchWatcher::TQHiddenLaunchWatcher() {
+    m_wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (m_wakeFd < 0) {
+        TQ_LOG_ERROR(QStringLiteral("Cannot watch hidden launches: %1").arg(qt_error_string(errno)));
+        return;
+    }
+    TQSignalFreeThread::start([this] { run(); });
+}
+
+void TQHiddenLaunchWatcher::watch(qint64 pid, const QByteArray& startupId) {
+    if (m_wakeFd < 0)
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_requests.push_back({pid, startupId});
+        ++m_pending;
+    }
+    const quint64 one = 1;
+    [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
+}
+
+bool TQHiddenLaunchWatcher::waitUntilIdle(int milliseconds) {
+    std::unique_lock lock(m_mutex);
+    return m_idle.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_pending == 0; });
+}
+
+bool TQHiddenLaunchWatcher::isIdle() {
+    const std::lock_guard lock(m_mutex);
+    return m_pending == 0;
+}
+
+void TQHiddenLaunchWatcher::finishedRequests(int count) {
+    if (count == 0)
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_pending -= count;
+    if (m_pending == 0)
+        m_idle.notify_all();
+}
+
+std::vector<TQHiddenLaunchWatcher::Request> TQHiddenLaunchWatcher::takeRequests() {
+    quint64 ignored = 0;
+    [[maybe_unused]] const ssize_t readBytes = read(m_wakeFd, &ignored, sizeof ignored);
+    std::vector<Request> requests;
+    const std::lock_guard lock(m_mutex);
+    requests.swap(m_requests);
+    return requests;
+}
+
+void TQHiddenLaunchWatcher::waitForRequests() {
+    pollfd wake{m_wakeFd, POLLIN, 0};
+    while (poll(&wake, 1, -1) < 0 && errno == EINTR) {
+    }
+}
+
+void TQHiddenLaunchWatcher::run() {
+    for (;;) {
+        waitForRequests();
+        // A connection lives while launches are watched, so an idle Dawnly holds none.
+        DisplayWatch display;
+        if (!display.open()) {
+            finishedRequests(static_cast<int>(takeRequests().size()));
+            continue;
+        }
+        do {
+            int refused = 0;
+            for (const Request& request : takeRequests()) {
+                if (!display.add(request.pid, request.startupId))
+                    ++refused;
+            }
+            finishedRequests(refused);
+            if (display.isEmpty())
+                break;
+            display.wait(m_wakeFd);
+            finishedRequests(display.process());
+        } while (!display.isEmpty() || !isIdle());
+    }
+}

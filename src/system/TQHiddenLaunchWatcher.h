@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/TQLogger.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+// Starts programs hidden on X11 and XWayland: the top-level windows that a launched process, the
+// processes of its session and its descendants, or any program given its startup notification id, map in
+// the first seconds after the launch are minimised as they appear. A window that is still unmapped is
+// asked to start iconic, so that it never shows; one that mapped first is iconified at once. The work
+// happens on a thread of its own with a display connection of its own, so a launch never waits for it.
+class TQHiddenLaunchWatcher {
+    TQ_DECLARE_LOGGER
+
+public:
+    // How long a launch is watched at most; the watch of a launch ends earlier once its first window is
+    // minimised (after a grace for a second window) or once nothing of its session runs any more.
+    static constexpr int WatchMilliseconds = 10000;
+    static constexpr int GraceMilliseconds = 2000;
+
+    static TQHiddenLaunchWatcher& instance();
+
+    // A fresh startup notification id, to hand to a program started hidden as DESKTOP_STARTUP_ID.
+    static QByteArray newStartupId();
+
+    // Watches the launch of `pid` (0 when only the startup id is known). Where windows cannot be hidden
+    // (no X display, no window manager) the launch is not watched and the log says why, once.
+    void watch(qint64 pid, const QByteArray& startupId);
+    // Waits until no launch is watched any more, at most `milliseconds`; true when none is.
+    bool waitUntilIdle(int milliseconds);
+    bool isIdle();
+
+    TQHiddenLaunchWatcher(const TQHiddenLaunchWatcher&) = delete;
+    TQHiddenLaunchWatcher& operator=(const TQHiddenLaunchWatcher&) = delete;
+
+private:
+    struct Request {
+        qint64 pid = 0;
+        QByteArray startupId;
+    };
+
+    TQHiddenLaunchWatcher();
+    void run();
+    void finishedRequests(int count);
+    std::vector<Request> takeRequests();
+    void waitForRequests();
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    std::vector<Request> m_requests;
+    // Requests handed over and not yet ended.
+    int m_pending = 0;
+    int m_wakeFd = -1;
+};
