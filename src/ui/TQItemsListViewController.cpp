@@ -30,8 +30,9 @@ QString conditionsText(const DBLoginItem* item) {
     for (const DBStartupCondition* condition : item->startupConditions())
         names.append(condition->displayName());
     names.sort(Qt::CaseInsensitive);
-    return names.isEmpty() ? QString()
-                           : TQItemsListViewController::tr("when %1").arg(names.join(QStringLiteral(", ")));
+    return names.isEmpty()
+               ? QString()
+               : TQItemsListViewController::tr("conditions: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 QString rowText(const DBLoginItem* item) {
