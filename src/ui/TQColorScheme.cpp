@@ -37,16 +37,31 @@ QPalette darkPalette() {
     return palette;
 }
 
+// The desktop's own style and palette, as the platform theme gave them before Dawnly changed anything.
+struct DesktopLook {
+    QString style;
+    QPalette palette;
+};
+
+DesktopLook& desktopLook() {
+    static DesktopLook look{QApplication::style()->name(), QApplication::palette()};
+    return look;
+}
+
 } // namespace
 
 void TQColorScheme::apply(const QString& scheme) {
+    const DesktopLook& desktop = desktopLook();
     if (scheme == QLatin1String("dark") || scheme == QLatin1String("light")) {
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         QApplication::setPalette(scheme == QLatin1String("dark") ? darkPalette()
                                                                  : QApplication::style()->standardPalette());
         return;
     }
-    QApplication::setPalette(QApplication::style()->standardPalette());
+    // Following the desktop changes nothing at start, and after a choice of our own gives its look back.
+    if (QApplication::style()->name() != desktop.style)
+        QApplication::setStyle(QStyleFactory::create(desktop.style));
+    QApplication::setPalette(desktop.palette);
 }
 
 bool TQColorScheme::isDark() {
