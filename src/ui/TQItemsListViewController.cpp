@@ -90,6 +90,9 @@ void TQItemsListViewController::reloadItems(const QList<DBLoginItem*>& items) {
                                        : QIcon::fromTheme(QStringLiteral("application-x-executable"),
                                                           style->standardIcon(QStyle::SP_FileIcon)));
         row->setSizeHint(QSize(0, m_list->fontMetrics().height() + 14));
+        // What will not open at login reads dimmer than what will.
+        if (item->isMissing() || item->startupModeValue() == TQStartupModeDisabled)
+            row->setForeground(m_list->palette().brush(QPalette::PlaceholderText));
         row->setSelected(selected.contains(item));
     }
     Q_EMIT selectionChanged();

@@ -4,6 +4,7 @@
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQEnabledStatusHandler.h"
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
@@ -40,11 +41,6 @@ QAction* addEntry(QMenu* menu, const MenuEntry& entry) {
     // Menu shortcuts work from every Dawnly window, panels included.
     action->setShortcutContext(Qt::ApplicationShortcut);
     return action;
-}
-
-QList<DBLoginItem*> applicationItems() {
-    const auto group = tq::modelController()->applicationGroupController();
-    return group ? group->items().value_or(QList<DBLoginItem*>()) : QList<DBLoginItem*>();
 }
 
 } // namespace
@@ -159,7 +155,7 @@ QList<DBLoginItem*> TQMainWindowController::selectedItems() const {
 }
 
 void TQMainWindowController::reloadItems() {
-    const QList<DBLoginItem*> items = applicationItems();
+    const QList<DBLoginItem*> items = TQEnabledStatusHandler::applicationItems();
     m_listController->reloadItems(items);
     if (m_status->text().isEmpty() || m_status->property("counting").toBool()) {
         m_status->setText(items.size() == 1 ? tr("1 login item") : tr("%1 login items").arg(items.size()));

@@ -98,6 +98,7 @@ void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
     else
         m_message->setText(tr("Other programs added these entries to the autostart list. Import them to "
                               "start them with Dawnly, or ignore them to leave them to the session."));
+    selectFirstNewItem();
     updateButtons();
     TQWindowControllerBase::itemsHandlerItemsRequireAttention(handler, attention, ignored, error);
 }
@@ -109,6 +110,16 @@ QList<TQSystemItem> TQSystemItemsWindowController::importableSelection() const {
             items.append(item);
     }
     return items;
+}
+
+// The panel opens to decide about what is new: the first new entry is ready for Import or Ignore.
+void TQSystemItemsWindowController::selectFirstNewItem() {
+    for (int row = 0; row < m_list->count(); ++row) {
+        if (m_list->item(row)->data(NewItemRole).isValid()) {
+            m_list->setCurrentRow(row);
+            return;
+        }
+    }
 }
 
 void TQSystemItemsWindowController::updateButtons() {

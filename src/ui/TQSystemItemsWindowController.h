@@ -29,6 +29,7 @@ public:
 private:
     void importSelection();
     void ignoreSelection();
+    void selectFirstNewItem();
     void updateButtons();
 
     QList<TQSystemItem> m_newItems;
