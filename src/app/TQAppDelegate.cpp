@@ -189,7 +189,11 @@ void TQAppDelegate::continueLaunching() {
         TQErrorPresenter::setPresenter(std::make_shared<TQAlertErrorPresenter>());
         m_windowsController = std::make_unique<TQWindowsController>(this);
         m_windowsController->initializeWindows();
-        m_feedbackPanel->offerCrashReportIfAny(tq::serviceProvider()->applicationSupportFolder());
+        // The offer waits for its answer; the login run is queued first so that it never waits with it.
+        QTimer::singleShot(0, this, [this] {
+            if (m_windowsController && m_feedbackPanel)
+                m_feedbackPanel->offerCrashReportIfAny(tq::serviceProvider()->applicationSupportFolder());
+        });
     }
     TQ_LOG_INFO(QStringLiteral("Hooking up stuff..."));
     connectNotifications();

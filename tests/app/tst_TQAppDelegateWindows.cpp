@@ -8,6 +8,7 @@
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQItemsExecutionOperation.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void badgeCountReachesTheSessionBus();
     void forbiddenReadingStillEndsTheLoginWork();
     void failedSaveAfterATerminationSignalStillQuits();
+    void aCrashReportOfferDoesNotHoldUpTheLoginRun();
 
 private:
     void launch();
@@ -368,6 +370,31 @@ void tst_TQAppDelegateWindows::failedSaveAfterATerminationSignalStillQuits() {
     QCOMPARE(m_quits, QList<int>{1});
     // What the event loop's end does next; it also stands the watchdog down.
     m_delegate->invalidate();
+}
+
+// The offer waits for the user's answer; by then the login run must already be on its way.
+void tst_TQAppDelegateWindows::aCrashReportOfferDoesNotHoldUpTheLoginRun() {
+    QVERIFY(storeItem(QStringLiteral("Notes")));
+    const QString reports =
+        tq::serviceProvider()->applicationSupportFolder() + QStringLiteral("/CrashReports");
+    QVERIFY(TQTestFiles::writeFile(reports + QStringLiteral("/crash-20261215-120000-42.txt"), "signal 11"));
+    bool runQueuedWhenAsked = false;
+    m_runner->whenAsked = [this, &runQueuedWhenAsked](const TQAlert&) {
+        runQueuedWhenAsked =
+            m_delegate->hasFinishedLaunching() &&
+            (m_delegate->applicationItemsHandler()->isOperationRunning(TQItemsExecutionOperation::Kind) ||
+             !TQLaunchRecord::readAll(records()).isEmpty());
+    };
+    m_runner->enqueue(1);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QTRY_COMPARE(m_runner->asked.size(), 1);
+    QVERIFY(runQueuedWhenAsked);
+    QTRY_COMPARE(finished.size(), 1);
+    QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 1);
+    // Offered once: the report is marked as seen.
+    QVERIFY(QFile::exists(reports + QStringLiteral("/crash-20261215-120000-42.txt.seen")));
+    m_runner->whenAsked = nullptr;
 }
 
 int main(int argc, char** argv) {

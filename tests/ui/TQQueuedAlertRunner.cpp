@@ -12,6 +12,8 @@ void TQQueuedAlertRunner::enqueue(int button, bool suppressed) {
 
 TQAlert::Answer TQQueuedAlertRunner::runAlert(const TQAlert& alert, QWidget*) {
     asked.append(alert);
+    if (whenAsked)
+        whenAsked(alert);
     if (m_answers.isEmpty()) {
         ++m_unanswered;
         return TQAlert::Answer{};

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <functional>
+
 // Answers alerts in the user's place from a queue, and keeps every alert it was shown. An alert with no
 // answer left is answered with no button and counted, so the test can fail on it.
 class TQQueuedAlertRunner : public TQAlertRunner {
@@ -17,6 +19,8 @@ public:
     qsizetype unusedAnswers() const { return m_answers.size(); }
     int unansweredAlerts() const { return m_unanswered; }
     QList<TQAlert> asked;
+    // Called when an alert is shown, before it is answered: what the application has done by then.
+    std::function<void(const TQAlert&)> whenAsked;
 
 private:
     QList<TQAlert::Answer> m_answers;
