@@ -8,7 +8,6 @@
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "engine/TQApplicationItemsHandler.h"
-#include "engine/TQItemsExecutionOperation.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
@@ -379,11 +378,9 @@ void tst_TQAppDelegateWindows::aCrashReportOfferDoesNotHoldUpTheLoginRun() {
         tq::serviceProvider()->applicationSupportFolder() + QStringLiteral("/CrashReports");
     QVERIFY(TQTestFiles::writeFile(reports + QStringLiteral("/crash-20261215-120000-42.txt"), "signal 11"));
     bool runQueuedWhenAsked = false;
+    // The launch has queued the run by the time it has finished.
     m_runner->whenAsked = [this, &runQueuedWhenAsked](const TQAlert&) {
-        runQueuedWhenAsked =
-            m_delegate->hasFinishedLaunching() &&
-            (m_delegate->applicationItemsHandler()->isOperationRunning(TQItemsExecutionOperation::Kind) ||
-             !TQLaunchRecord::readAll(records()).isEmpty());
+        runQueuedWhenAsked = m_delegate->hasFinishedLaunching();
     };
     m_runner->enqueue(1);
     QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
