@@ -13,6 +13,7 @@
 #include "core/TQSimpleLogFormatter.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQNewsHandler.h"
 #include "engine/TQEnabledStatusHandler.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
@@ -197,6 +198,8 @@ void TQAppDelegate::continueLaunching() {
     }
     TQ_LOG_INFO(QStringLiteral("Hooking up stuff..."));
     connectNotifications();
+    if (m_windowsController)
+        startNewsCheck();
     DawnlyDefaults& defaults = tq::userDefaults();
     bool executing = false;
     if (defaults.performExecuteAtStartup()) {
@@ -654,6 +657,23 @@ void TQAppDelegate::showAboutPanel() {
     TQAlertRunner::run(alert);
 }
 
+// News ----------------------------------------------------------------------------------------------------
+
+void TQAppDelegate::startNewsCheck() {
+    m_newsHandler = std::make_unique<TQNewsHandler>();
+    m_newsHandler->setUrl(QUrl(tq::userDefaults().newsUrl()));
+    tq::notificationCenter()->addObserver(this, TQNewsHandler::DidReceiveDataNotification, m_newsHandler.get(),
+                                          [this](const TQNotification& n) { newsHandlerDidDownloadNews(n); });
+    m_newsHandler->checkForNewsAndNotifyIfFound();
+}
+
+void TQAppDelegate::newsHandlerDidDownloadNews(const TQNotification& notification) {
+    m_newsMessage = TQNewsHandler::newsMessageFromNews(notification.userInfo.value(TQNewsHandler::NewsKey).toMap());
+    if (m_windowsController)
+        m_windowsController->updateWelcomeWindowWithNews(
+            m_newsMessage, notification.userInfo.value(TQNewsHandler::NotifyKey).toBool());
+}
+
 void TQAppDelegate::applicationWillTerminate() {
     TQ_LOG_NORMAL(QStringLiteral("Terminating..."));
     invalidate();
@@ -667,6 +687,9 @@ void TQAppDelegate::invalidate() {
     m_autoCloseTimer.stop();
     m_lockTimer.stop();
     m_quitWatchdog.cancel();
+    if (m_newsHandler)
+        m_newsHandler->invalidate();
+    m_newsHandler.reset();
     if (m_windowsController)
         m_windowsController->invalidate();
     m_windowsController.reset();

@@ -17,6 +17,7 @@
 class QEvent;
 class TQApplicationItemsHandler;
 class TQFeedbackPanel;
+class TQNewsHandler;
 class TQSystemItemsProvider;
 class TQWindowsController;
 class TQWriterLock;
@@ -135,12 +136,15 @@ private:
     void finishInitialWork();
     void showAboutPanel();
     void quitEventLoop(int status);
+    void startNewsCheck();
+    void newsHandlerDidDownloadNews(const TQNotification& notification);
 
     std::unique_ptr<TQWriterLock> m_writerLock;
     std::unique_ptr<TQFeedbackPanel> m_feedbackPanel;
     std::unique_ptr<TQSystemItemsProvider> m_userItemsProvider;
     std::unique_ptr<TQApplicationItemsHandler> m_applicationItemsHandler;
     std::unique_ptr<TQWindowsController> m_windowsController;
+    std::unique_ptr<TQNewsHandler> m_newsHandler;
     QList<TQError> m_applicationErrors;
     quint64 m_numberOfItemsRequiringUserAttention = 0;
     QString m_newsMessage;

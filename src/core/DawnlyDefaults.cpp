@@ -179,6 +179,14 @@ void DawnlyDefaults::setLastNewsDate(const QString& value) {
     setValue(LastNewsDateKey, value);
 }
 
+QString DawnlyDefaults::newsUrl() const {
+    return stringValue(NewsURLKey);
+}
+
+void DawnlyDefaults::setNewsUrl(const QString& value) {
+    setValue(NewsURLKey, value);
+}
+
 double DawnlyDefaults::loginItemCellGapBeforeConditions() const {
     return doubleValue(GapBeforeConditionsKey);
 }

@@ -22,6 +22,8 @@ public:
     static inline const QString ShowDockAndMainMenuKey = QStringLiteral("ShowDockAndMainMenu");
     static inline const QString ShowItemInspectorKey = QStringLiteral("ShowItemInspector");
     static inline const QString LastNewsDateKey = QStringLiteral("LastNewsDate");
+    // Where the news document is; an https address, empty when no news is to be fetched.
+    static inline const QString NewsURLKey = QStringLiteral("NewsURL");
     static inline const QString SkipMoveToIgnoredDialogKey = QStringLiteral("SkipMoveToIgnoredDialog");
     static inline const QString SkipMoveToSystemDialogKey = QStringLiteral("SkipMoveToSystemDialog");
     static inline const QString SkipDeleteItemsFromDatabaseDialogKey =
@@ -87,6 +89,8 @@ public:
     void setShowItemsInspector(bool value);
     QString lastNewsDate() const;
     void setLastNewsDate(const QString& value);
+    QString newsUrl() const;
+    void setNewsUrl(const QString& value);
     bool skipMoveToIgnoredDialog() const;
     void setSkipMoveToIgnoredDialog(bool value);
     bool skipMoveToSystemDialog() const;

@@ -1,19 +1,25 @@
 #pragma once
 
+#include "core/TQLogger.h"
 #include "ui/TQWindowControllerBase.h"
 
 class QListWidget;
 class QPushButton;
 class TQWindowsControllerDelegate;
 
-// The errors panel: every failure the user should know about, newest first, as "reason (status)".
+// The errors panel: every failure the user should know about, newest first, each as what failed over
+// "reason (status)".
 class TQErrorsWindowController : public TQWindowControllerBase {
     Q_OBJECT
+    TQ_DECLARE_LOGGER
 
 public:
     explicit TQErrorsWindowController(TQWindowsControllerDelegate* delegate);
 
+    void invalidate() override;
+
     QListWidget* errorsList() const { return m_list; }
+    QList<TQError> applicationErrors() const { return m_errors; }
     // "Reason (status)", or the description when the error has no reason.
     static QString rowText(const TQError& error);
 
@@ -23,4 +29,5 @@ private:
     TQWindowsControllerDelegate* m_delegate;
     QListWidget* m_list = nullptr;
     QPushButton* m_clear = nullptr;
+    QList<TQError> m_errors;
 };

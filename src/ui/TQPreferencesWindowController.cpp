@@ -1,91 +1,205 @@
 #include "ui/TQPreferencesWindowController.h"
 
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "ui/TQColorScheme.h"
-#include "ui/TQWindowsControllerDelegate.h"
+#include "ui/TQPreferencesAppearanceViewController.h"
+#include "ui/TQPreferencesGeneralViewController.h"
+#include "ui/TQPreferencesIgnoredItemsViewController.h"
+#include "ui/TQPreferencesPane.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QTabWidget>
-#include <QVBoxLayout>
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QMainWindow>
+#include <QPropertyAnimation>
+#include <QToolBar>
+
+TQ_DEFINE_LOGGER(TQPreferencesWindowController)
 
 TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsControllerDelegate* delegate)
-    : TQWindowControllerBase(QStringLiteral("PreferencesWindowFrame"))
-    , m_delegate(delegate) {
-    auto* window = new QWidget;
+    : TQWindowControllerBase(QStringLiteral("PreferencesWindowFrame")) {
+    auto* window = new QMainWindow;
     window->setObjectName(QStringLiteral("preferencesWindow"));
-    window->setWindowTitle(tr("Dawnly Preferences"));
-    auto* layout = new QVBoxLayout(window);
-    m_panes = new QTabWidget(window);
-    m_panes->setObjectName(QStringLiteral("preferencePanes"));
-    m_panes->addTab(buildGeneralPane(), tr("General"));
-    m_panes->addTab(buildAppearancePane(), tr("Appearance"));
-    layout->addWidget(m_panes);
-    window->resize(460, 240);
+    window->setContextMenuPolicy(Qt::NoContextMenu);
+    window->setUnifiedTitleAndToolBarOnMac(false);
+    m_toolbar = new QToolBar(window);
+    m_toolbar->setObjectName(QStringLiteral("preferencesToolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(32, 32));
+    window->addToolBar(Qt::TopToolBarArea, m_toolbar);
+    window->setCentralWidget(new QWidget(window));
+    const auto addWindowAction = [this, window](const QString& name, QList<QKeySequence> keys, auto perform) {
+        auto* action = new QAction(window);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, perform);
+        window->addAction(action);
+    };
+    addWindowAction(QStringLiteral("goNextTab:"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence::NextChild}, [this] { goNextTab(); });
+    addWindowAction(QStringLiteral("goPreviousTab:"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence::PreviousChild},
+                    [this] { goPreviousTab(); });
+    addWindowAction(QStringLiteral("performClose:"), {QKeySequence::Close, QKeySequence(Qt::Key_Escape)},
+                    [window] { window->close(); });
     setWindow(window);
+
+    setupViewControllers({new TQPreferencesGeneralViewController(this, delegate),
+                          new TQPreferencesAppearanceViewController(this),
+                          new TQPreferencesIgnoredItemsViewController(this)});
+    // Only the ignored items follow the store and the items handler.
+    registerControllerForNotifications(m_panes.last());
 }
 
-QWidget* TQPreferencesWindowController::buildGeneralPane() {
-    auto* pane = new QWidget;
-    auto* layout = new QVBoxLayout(pane);
-    m_enable = new QCheckBox(tr("Start login items with Dawnly"), pane);
-    m_enable->setObjectName(QStringLiteral("enableDawnlyCheckBox"));
-    m_closeAfterRun = new QCheckBox(tr("Quit after opening the login items"), pane);
-    m_closeAfterRun->setObjectName(QStringLiteral("closeAfterRunCheckBox"));
-    auto* hint = new QLabel(tr("Dawnly stays open when something needs you: a new autostart entry, an item "
-                               "that failed to open, or a click or key press in one of its windows."),
-                            pane);
-    hint->setWordWrap(true);
-    hint->setForegroundRole(QPalette::PlaceholderText);
-    layout->addWidget(m_enable);
-    layout->addWidget(m_closeAfterRun);
-    layout->addWidget(hint);
-    layout->addStretch();
-    connect(m_enable, &QCheckBox::clicked, this, [this](bool checked) {
-        tq::userDefaults().setEnableDawnly(checked);
-        if (m_delegate)
-            m_delegate->handleDawnlyEnabledDisabledStatus();
-        loadSettings();
-    });
-    connect(m_closeAfterRun, &QCheckBox::clicked, this,
-            [](bool checked) { tq::userDefaults().setCloseAfterInitialExecution(checked); });
-    return pane;
+TQPreferencesWindowController::~TQPreferencesWindowController() {
+    qDeleteAll(m_panes);
 }
 
-QWidget* TQPreferencesWindowController::buildAppearancePane() {
-    auto* pane = new QWidget;
-    auto* layout = new QFormLayout(pane);
-    m_scheme = new QComboBox(pane);
-    m_scheme->setObjectName(QStringLiteral("colorSchemeBox"));
-    m_scheme->addItem(tr("Follow the desktop"), QStringLiteral("system"));
-    m_scheme->addItem(tr("Light"), QStringLiteral("light"));
-    m_scheme->addItem(tr("Dark"), QStringLiteral("dark"));
-    auto* label = new QLabel(tr("&Colours:"), pane);
-    label->setBuddy(m_scheme);
-    layout->addRow(label, m_scheme);
-    connect(m_scheme, &QComboBox::activated, this, [this] {
-        const QString scheme = m_scheme->currentData().toString();
-        tq::userDefaults().setColorScheme(scheme);
-        TQColorScheme::apply(scheme);
-    });
-    return pane;
+void TQPreferencesWindowController::invalidate() {
+    for (TQPreferencesPane* pane : std::as_const(m_panes))
+        pane->invalidate();
+    TQWindowControllerBase::invalidate();
 }
 
-void TQPreferencesWindowController::loadSettings() {
-    const DawnlyDefaults& defaults = tq::userDefaults();
-    m_enable->setChecked(defaults.enableDawnly());
-    m_closeAfterRun->setChecked(defaults.closeAfterInitialExecution());
-    m_scheme->setCurrentIndex(std::max(0, m_scheme->findData(defaults.colorScheme())));
+void TQPreferencesWindowController::setTitle(const QString& title) {
+    m_title = title;
+    if (!m_title.isEmpty())
+        window()->setWindowTitle(m_title);
 }
 
-void TQPreferencesWindowController::showWindow() {
-    loadSettings();
-    TQWindowControllerBase::showWindow();
+void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferencesPane*>& panes) {
+    for (TQPreferencesPane* pane : std::as_const(m_panes)) {
+        if (!panes.contains(pane))
+            delete pane;
+    }
+    m_panes = panes;
+    m_lastSelected = nullptr;
+    m_toolbar->clear();
+    delete m_toolbarItems;
+    m_toolbarItems = new QActionGroup(this);
+    m_toolbarItems->setExclusive(true);
+    // Every pane gets the width of the widest, so only the height changes between them.
+    int width = 0;
+    for (TQPreferencesPane* pane : std::as_const(m_panes))
+        width = std::max(width, pane->view()->sizeHint().width());
+    for (qsizetype index = 0; index < m_panes.size(); ++index) {
+        TQPreferencesPane* pane = m_panes.at(index);
+        pane->view()->setMinimumWidth(std::max(width, 480));
+        auto* item = m_toolbar->addAction(pane->toolbarItemImage(), pane->toolbarItemLabel());
+        item->setObjectName(pane->toolbarItemIdentifier());
+        item->setCheckable(true);
+        item->setData(pane->toolbarItemIdentifier());
+        m_toolbarItems->addAction(item);
+        connect(item, &QAction::triggered, this, [this] { updateViewController(true); });
+    }
+    selectControllerAtIndex(0, false);
+}
+
+QAction* TQPreferencesWindowController::toolbarItem(int index) const {
+    const QList<QAction*> items = m_toolbarItems->actions();
+    return index >= 0 && index < items.size() ? items.at(index) : nullptr;
+}
+
+int TQPreferencesWindowController::indexOfSelectedController() const {
+    QAction* checked = m_toolbarItems ? m_toolbarItems->checkedAction() : nullptr;
+    return checked ? int(m_toolbarItems->actions().indexOf(checked)) : -1;
+}
+
+TQPreferencesPane* TQPreferencesWindowController::selectedViewController() const {
+    const int index = indexOfSelectedController();
+    return index >= 0 ? m_panes.value(index) : nullptr;
+}
+
+void TQPreferencesWindowController::selectControllerAtIndex(int index, bool animate) {
+    QAction* item = toolbarItem(index);
+    if (!item)
+        return;
+    item->setChecked(true);
+    updateViewController(animate);
 }
 
 void TQPreferencesWindowController::selectPane(TQWindowsController::PreferencesPane pane) {
-    m_panes->setCurrentIndex(pane == TQWindowsController::PreferencesPane::Appearance ? 1 : 0);
+    switch (pane) {
+    case TQWindowsController::PreferencesPane::General:
+        selectControllerAtIndex(0, true);
+        break;
+    case TQWindowsController::PreferencesPane::Appearance:
+        selectControllerAtIndex(1, true);
+        break;
+    case TQWindowsController::PreferencesPane::IgnoredItems:
+        selectControllerAtIndex(2, true);
+        break;
+    }
+}
+
+void TQPreferencesWindowController::goNextTab() {
+    if (m_panes.isEmpty())
+        return;
+    selectControllerAtIndex((indexOfSelectedController() + 1) % int(m_panes.size()), true);
+}
+
+void TQPreferencesWindowController::goPreviousTab() {
+    if (m_panes.isEmpty())
+        return;
+    const int count = int(m_panes.size());
+    selectControllerAtIndex((indexOfSelectedController() - 1 + count) % count, true);
+}
+
+void TQPreferencesWindowController::updateViewController(bool animate) {
+    TQPreferencesPane* pane = selectedViewController();
+    if (!pane || pane == m_lastSelected)
+        return;
+    TQ_LOG_VERBOSE(QStringLiteral("Showing preferences pane %1...").arg(pane->toolbarItemIdentifier()));
+    if (m_title.isEmpty())
+        window()->setWindowTitle(pane->toolbarItemLabel());
+    if (m_lastSelected)
+        m_lastSelected->viewDidDisappear();
+    pane->viewWillAppear();
+    m_lastSelected = pane;
+    changeContentViewAndActivate(pane);
+    resizeWindowToPane(pane, animate);
+    resetFirstResponder();
+}
+
+void TQPreferencesWindowController::resizeWindowToPane(TQPreferencesPane* pane, bool animate) {
+    QWidget* content = contentView();
+    const QSize paneSize = pane->view()->sizeHint().expandedTo(pane->view()->minimumSizeHint());
+    // Only the size changes: the window manager keeps the window's top left corner, so its top edge stays.
+    const QSize target = window()->size() - content->size() + paneSize;
+    if (!animate || !window()->isVisible()) {
+        window()->resize(target);
+        return;
+    }
+    auto* animation = new QPropertyAnimation(window(), "size", this);
+    animation->setDuration(150);
+    animation->setEndValue(target);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TQPreferencesWindowController::resetFirstResponder() {
+    TQPreferencesPane* pane = selectedViewController();
+    if (!pane || !window()->isVisible())
+        return;
+    // Typing goes to the pane's first control, never to a button.
+    QWidget* first = pane->firstKeyView();
+    if (first && !qobject_cast<QAbstractButton*>(first) && first->focusPolicy() != Qt::NoFocus)
+        first->setFocus(Qt::TabFocusReason);
+    else if (QWidget* next = pane->view()->nextInFocusChain(); next && pane->view()->isAncestorOf(next))
+        next->setFocus(Qt::TabFocusReason);
+}
+
+void TQPreferencesWindowController::commitPreferences() {
+    // Taking the focus away ends an edit in progress, which stores it.
+    if (QWidget* focus = window()->focusWidget())
+        focus->clearFocus();
+}
+
+bool TQPreferencesWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && (event->type() == QEvent::Close || event->type() == QEvent::WindowDeactivate))
+        commitPreferences();
+    if (watched == window() && event->type() == QEvent::WindowActivate)
+        resetFirstResponder();
+    return TQWindowControllerBase::eventFilter(watched, event);
 }

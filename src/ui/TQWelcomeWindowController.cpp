@@ -6,13 +6,18 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+TQ_DEFINE_LOGGER(TQWelcomeWindowController)
 
 TQWelcomeWindowController::TQWelcomeWindowController(TQWindowsControllerDelegate* delegate)
     : TQWindowControllerBase(QString())
     , m_delegate(delegate) {
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* window = new QWidget;
     window->setObjectName(QStringLiteral("welcomeWindow"));
     window->setWindowTitle(tr("Welcome to Dawnly"));
@@ -28,35 +33,59 @@ TQWelcomeWindowController::TQWelcomeWindowController(TQWindowsControllerDelegate
                                "you decide about each entry other programs add there."),
                             window);
     text->setWordWrap(true);
-    m_enable = new QCheckBox(tr("Start login items with Dawnly"), window);
+    m_enable = new QCheckBox(tr("&Start login items with Dawnly"), window);
     m_enable->setObjectName(QStringLiteral("enableDawnlyCheckBox"));
-    m_news = new QLabel(window);
-    m_news->setObjectName(QStringLiteral("newsText"));
-    m_news->setWordWrap(true);
-    m_news->setTextFormat(Qt::PlainText);
-    m_news->hide();
-    m_showAtStart = new QCheckBox(tr("Show this window when Dawnly starts"), window);
+
+    auto* newsRow = new QHBoxLayout;
+    m_newsTitle = new QLabel(tr("<b>News</b>"), window);
+    m_newsTitle->setObjectName(QStringLiteral("newsTitle"));
+    m_newsButton = new QPushButton(window);
+    m_newsButton->setObjectName(QStringLiteral("newsButton"));
+    newsRow->addWidget(m_newsTitle);
+    newsRow->addStretch();
+    newsRow->addWidget(m_newsButton);
+    m_newsText = new QPlainTextEdit(window);
+    m_newsText->setObjectName(QStringLiteral("newsText"));
+    m_newsText->setReadOnly(true);
+    m_newsText->setAccessibleName(tr("News"));
+    m_newsText->setMinimumHeight(140);
+
+    m_showAtStart = new QCheckBox(tr("Show this &window when Dawnly starts"), window);
     m_showAtStart->setObjectName(QStringLiteral("showWelcomeCheckBox"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    // The bottom bar: the start-up choice on the left, Close on the right.
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_showAtStart);
+    bottom->addStretch();
+    bottom->addWidget(buttons);
+
     layout->addWidget(title);
     layout->addWidget(text);
     layout->addSpacing(8);
     layout->addWidget(m_enable);
-    layout->addWidget(m_news);
+    layout->addSpacing(8);
+    layout->addLayout(newsRow);
+    layout->addWidget(m_newsText, 1);
     layout->addStretch();
-    layout->addWidget(m_showAtStart);
-    layout->addWidget(buttons);
-    window->resize(480, 300);
+    layout->addLayout(bottom);
+    window->resize(520, 320);
     setWindow(window);
+    TQ_LOG_VERBOSE(QStringLiteral("Window did load."));
+
     connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
     connect(m_enable, &QCheckBox::clicked, this, [this](bool checked) {
         tq::userDefaults().setEnableDawnly(checked);
-        if (m_delegate)
-            m_delegate->handleDawnlyEnabledDisabledStatus();
-        m_enable->setChecked(tq::userDefaults().enableDawnly());
+        enableDawnlyCheckChanged();
     });
     connect(m_showAtStart, &QCheckBox::clicked, this,
             [](bool checked) { tq::userDefaults().setSkipWelcomeDialog(!checked); });
+    connect(m_newsButton, &QPushButton::clicked, this, [this] { setNewsMessageVisible(!m_newsVisible); });
+    updateNews();
+}
+
+void TQWelcomeWindowController::invalidate() {
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    TQWindowControllerBase::invalidate();
 }
 
 void TQWelcomeWindowController::showWindow() {
@@ -65,15 +94,35 @@ void TQWelcomeWindowController::showWindow() {
     TQWindowControllerBase::showWindow();
 }
 
+void TQWelcomeWindowController::enableDawnlyCheckChanged() {
+    TQ_LOG_NORMAL(QStringLiteral("Dawnly enabled status changed."));
+    if (m_delegate)
+        m_delegate->handleDawnlyEnabledDisabledStatus();
+    // A cancelled confirmation has put the setting back.
+    m_enable->setChecked(tq::userDefaults().enableDawnly());
+}
+
 void TQWelcomeWindowController::setNewsMessage(const QString& message) {
-    m_news->setText(message);
-    m_news->setVisible(!message.isEmpty());
+    m_newsMessage = message;
+    m_newsAvailable = !message.isEmpty();
+    updateNews();
 }
 
-QString TQWelcomeWindowController::newsMessage() const {
-    return m_news->text();
+void TQWelcomeWindowController::setNewsMessageAvailable(bool available) {
+    m_newsAvailable = available;
+    updateNews();
 }
 
-bool TQWelcomeWindowController::isNewsMessageAvailable() const {
-    return !m_news->text().isEmpty();
+void TQWelcomeWindowController::setNewsMessageVisible(bool visible) {
+    m_newsVisible = visible;
+    updateNews();
+}
+
+void TQWelcomeWindowController::updateNews() {
+    if (m_newsText->toPlainText() != m_newsMessage)
+        m_newsText->setPlainText(m_newsMessage);
+    m_newsTitle->setVisible(m_newsAvailable);
+    m_newsButton->setVisible(m_newsAvailable);
+    m_newsButton->setText(m_newsVisible ? tr("Hide News") : tr("Show News"));
+    m_newsText->setVisible(m_newsAvailable && m_newsVisible);
 }

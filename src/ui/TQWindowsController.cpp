@@ -276,6 +276,7 @@ void TQWindowsController::updateItemsInspectorWithCurrentSelection() {
 void TQWindowsController::updateWelcomeWindowWithNews(const QString& message, bool makeVisible) {
     TQWelcomeWindowController* welcome = welcomeWindowController();
     welcome->setNewsMessage(message);
+    welcome->setNewsMessageVisible(makeVisible);
     if (makeVisible)
         showWelcomeWindow();
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/TQLogger.h"
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QPointer>
+
+class DBLoginItem;
+
+// The ignored items in their stored order: name, icon and path of each, dragged as row positions and
+// taking drops of rows from Dawnly's lists, autostart entries and files between its rows.
+class TQIgnoredItemsModel final : public QAbstractListModel {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    enum Role { ItemRole = Qt::UserRole + 1, MissingRole };
+
+    explicit TQIgnoredItemsModel(QObject* parent = nullptr);
+
+    // Reads the ignore group again.
+    void reload();
+    DBLoginItem* item(int row) const;
+    QList<DBLoginItem*> items() const { return m_items; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+private:
+    QList<DBLoginItem*> m_items;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "ui/TQPreferencesPane.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class TQWindowsControllerDelegate;
+
+// General preferences: whether Dawnly starts the login items, whether and when it quits after opening
+// them, the welcome window at start, and the confirmations turned off with "Don't ask again".
+class TQPreferencesGeneralViewController final : public TQPreferencesPane {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    // The delays the slider's positions store, in seconds.
+    static constexpr std::array<qint64, 5> Delays{5, 10, 15, 30, 60};
+
+    TQPreferencesGeneralViewController(TQWindowControllerBase* windowController,
+                                       TQWindowsControllerDelegate* delegate);
+
+    QString toolbarItemIdentifier() const override { return QStringLiteral("GeneralPreferences"); }
+    QIcon toolbarItemImage() const override;
+    QString toolbarItemLabel() const override { return tr("General"); }
+    void viewWillAppear() override;
+    void invalidate() override;
+
+    // The slider position that shows a stored delay.
+    static int positionForDelay(qint64 seconds);
+    // The delay a slider position stores; a position outside the slider stores 10 seconds.
+    static qint64 delayForPosition(int position);
+
+    QSlider* initialCloseDelaySlider() const { return m_delaySlider; }
+    QString initialCloseDelayStringValue() const;
+    QCheckBox* enableDawnlyButton() const { return m_enable; }
+
+    void setupInitialAutoCloseDelayControls();
+    void initialCloseDelayValueChanged();
+    void enableDawnlyValueChanged();
+
+private:
+    void loadSettings();
+    void updateResetConfirmations();
+
+    TQWindowsControllerDelegate* m_delegate;
+    QCheckBox* m_enable = nullptr;
+    QCheckBox* m_autoClose = nullptr;
+    QSlider* m_delaySlider = nullptr;
+    QLabel* m_delayText = nullptr;
+    QCheckBox* m_showWelcome = nullptr;
+    QPushButton* m_resetConfirmations = nullptr;
+};

@@ -1,0 +1,383 @@
+#include "TQEngineTestFiles.h"
+#include "TQModelTestStore.h"
+#include "TQQueuedAlertRunner.h"
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQServiceProvider.h"
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQPasteboardData.h"
+#include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQModelTypes.h"
+#include "model/TQSystemItemValues.h"
+#include "store/TQManagedObjectContext.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQSystemItemsProvider.h"
+#include "ui/TQDialogs.h"
+#include "ui/TQIgnoredItemsModel.h"
+#include "ui/TQPreferencesGeneralViewController.h"
+#include "ui/TQPreferencesIgnoredItemsViewController.h"
+#include "ui/TQPreferencesPane.h"
+#include "ui/TQPreferencesWindowController.h"
+#include "ui/TQWindowsController.h"
+#include "ui/TQWindowsControllerDelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QListView>
+#include <QMimeData>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+
+using namespace TQEngineTestFiles;
+
+namespace {
+
+// The application's side, as far as the preferences need it: the enabled status is applied by asking
+// first, as the application does, and a cancelled question restores the setting.
+class Application : public TQWindowsControllerDelegate {
+public:
+    QList<TQError> applicationErrors() const override { return {}; }
+    void handleDawnlyEnabledDisabledStatus() override {
+        ++statusChanges;
+        if (!tq::userDefaults().enableDawnly() &&
+            !TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems({}))
+            tq::userDefaults().setEnableDawnly(true);
+    }
+    int statusChanges = 0;
+};
+
+QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QString& key) {
+    return notification.userInfo.value(key).value<QList<TQManagedObject*>>();
+}
+
+QStringList namesIn(TQLoginItemsController* group) {
+    return TQModelTestStore::names(group->items().value_or(QList<DBLoginItem*>()));
+}
+
+} // namespace
+
+class tst_TQPreferencesWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void storedDelayShowsAtItsPosition_data();
+    void storedDelayShowsAtItsPosition();
+    void movingTheSliderStoresOneOfTheDelays_data();
+    void movingTheSliderStoresOneOfTheDelays();
+    void aPositionOutsideTheSliderStoresTenSeconds();
+    void paneNavigationWrapsAround();
+    void aShorterPaneKeepsTheTopEdge();
+    void cancellingTheDisableConfirmationKeepsDawnlyEnabled();
+    void mainListRowsDroppedOnTheIgnoredListBecomeIgnored();
+    void aDropOntoARowIsRefused();
+    void deletingIgnoredItemsAsksFirst_data();
+    void deletingIgnoredItemsAsksFirst();
+
+private:
+    TQPreferencesWindowController* preferences() { return m_windows->preferencesWindowController(); }
+    TQPreferencesGeneralViewController* general() {
+        return static_cast<TQPreferencesGeneralViewController*>(preferences()->panes().at(0));
+    }
+    TQPreferencesIgnoredItemsViewController* ignoredPane() {
+        return static_cast<TQPreferencesIgnoredItemsViewController*>(preferences()->panes().at(2));
+    }
+    DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name);
+    void drop(QMimeData* data, QPoint position);
+
+    std::shared_ptr<TQDatabaseProvider> m_store;
+    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    std::unique_ptr<TQSystemItemsProvider> m_provider;
+    std::unique_ptr<TQApplicationItemsHandler> m_handler;
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<TQWindowsController> m_windows;
+    QObject m_storeObserver;
+};
+
+void tst_TQPreferencesWindow::initTestCase() {
+    TQDesktopWorkspace::install();
+    QVERIFY(installDawnlyEntry());
+}
+
+void tst_TQPreferencesWindow::init() {
+    QDir(autostartFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(autostartFolder()));
+    m_store = TQModelTestStore::useFreshStore();
+    m_runner = TQQueuedAlertRunner::install();
+    tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
+    DawnlyDefaults& defaults = tq::userDefaults();
+    defaults.setEnableDawnly(true);
+    defaults.setSkipWelcomeDialog(true);
+    defaults.setShowItemsInspector(false);
+    defaults.removeValue(DawnlyDefaults::SkipDisableDawnlyDialogKey);
+    defaults.removeValue(DawnlyDefaults::SkipDeleteIgnoredItemsFromDatabaseDialogKey);
+    m_provider = TQSystemItemsProvider::create();
+    QVERIFY(m_provider);
+    m_handler = std::make_unique<TQApplicationItemsHandler>();
+    m_handler->registerItemsProvider(m_provider.get());
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
+    m_application = std::make_unique<Application>();
+    m_windows = std::make_unique<TQWindowsController>(m_application.get());
+    // The store's changes reach the windows as the application passes them on.
+    tq::notificationCenter()->addObserver(
+        &m_storeObserver, TQManagedObjectContext::ObjectsDidChangeNotification, nullptr,
+        [this](const TQNotification& notification) {
+            if (QThread::currentThread() != qApp->thread() || !m_windows)
+                return;
+            m_windows->managedObjectContextObjectsDidUpdate(
+                objectsFor(notification, TQManagedObjectContext::UpdatedObjectsKey),
+                objectsFor(notification, TQManagedObjectContext::InsertedObjectsKey),
+                objectsFor(notification, TQManagedObjectContext::DeletedObjectsKey));
+        });
+}
+
+void tst_TQPreferencesWindow::cleanup() {
+    tq::notificationCenter()->removeObserver(&m_storeObserver);
+    if (m_handler)
+        m_handler->waitUntilOperationsAreFinished();
+    m_windows.reset();
+    m_application.reset();
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
+    m_handler.reset();
+    m_provider.reset();
+    QCOMPARE(m_runner->unansweredAlerts(), 0);
+    QCOMPARE(m_runner->unusedAnswers(), 0);
+    TQAlertRunner::setRunner(nullptr);
+}
+
+DBLoginItem* tst_TQPreferencesWindow::storeItem(TQLoginItemsController* group, const QString& name) {
+    const TQSystemItemValues values{name, recorderEntry(name), TQStartupModeShow};
+    return group->createItemWithSystemItem(&values);
+}
+
+void tst_TQPreferencesWindow::storedDelayShowsAtItsPosition_data() {
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << qint64(0) << 0 << QStringLiteral("Immediately");
+    QTest::newRow("5") << qint64(5) << 0 << QStringLiteral("After 5 seconds");
+    QTest::newRow("6") << qint64(6) << 1 << QStringLiteral("After 6 seconds");
+    QTest::newRow("10") << qint64(10) << 1 << QStringLiteral("After 10 seconds");
+    QTest::newRow("11") << qint64(11) << 2 << QStringLiteral("After 11 seconds");
+    QTest::newRow("15") << qint64(15) << 2 << QStringLiteral("After 15 seconds");
+    QTest::newRow("16") << qint64(16) << 3 << QStringLiteral("After 16 seconds");
+    QTest::newRow("30") << qint64(30) << 3 << QStringLiteral("After 30 seconds");
+    QTest::newRow("31") << qint64(31) << 4 << QStringLiteral("After 31 seconds");
+    QTest::newRow("45") << qint64(45) << 4 << QStringLiteral("After 45 seconds");
+    QTest::newRow("60") << qint64(60) << 4 << QStringLiteral("After 1 minute");
+    QTest::newRow("an hour") << qint64(3600) << 4 << QStringLiteral("After 1 hour");
+}
+
+void tst_TQPreferencesWindow::storedDelayShowsAtItsPosition() {
+    QFETCH(qint64, stored);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    tq::userDefaults().setInitialAutoCloseDelay(stored);
+    m_windows->showPreferencesWindow();
+    QCOMPARE(general()->initialCloseDelaySlider()->value(), position);
+    QCOMPARE(general()->initialCloseDelayStringValue(), text);
+    // Showing is not changing: the stored value stays what it was.
+    QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), stored);
+}
+
+void tst_TQPreferencesWindow::movingTheSliderStoresOneOfTheDelays_data() {
+    QTest::addColumn<qint64>("stored");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<qint64>("storedAfter");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Home from 45") << qint64(45) << int(Qt::Key_Home) << qint64(5) << QStringLiteral("After 5 seconds");
+    QTest::newRow("Left from 45") << qint64(45) << int(Qt::Key_Left) << qint64(30) << QStringLiteral("After 30 seconds");
+    QTest::newRow("Right from 0") << qint64(0) << int(Qt::Key_Right) << qint64(10) << QStringLiteral("After 10 seconds");
+    QTest::newRow("Right from 12") << qint64(12) << int(Qt::Key_Right) << qint64(30) << QStringLiteral("After 30 seconds");
+    QTest::newRow("End from 0") << qint64(0) << int(Qt::Key_End) << qint64(60) << QStringLiteral("After 1 minute");
+    QTest::newRow("Left from 16") << qint64(16) << int(Qt::Key_Left) << qint64(15) << QStringLiteral("After 15 seconds");
+}
+
+void tst_TQPreferencesWindow::movingTheSliderStoresOneOfTheDelays() {
+    QFETCH(qint64, stored);
+    QFETCH(int, key);
+    QFETCH(qint64, storedAfter);
+    QFETCH(QString, text);
+    tq::userDefaults().setCloseAfterInitialExecution(true);
+    tq::userDefaults().setInitialAutoCloseDelay(stored);
+    m_windows->showPreferencesWindow();
+    QSlider* slider = general()->initialCloseDelaySlider();
+    QVERIFY(QTest::qWaitForWindowExposed(slider->window()));
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key(key));
+    QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), storedAfter);
+    QCOMPARE(general()->initialCloseDelayStringValue(), text);
+}
+
+void tst_TQPreferencesWindow::aPositionOutsideTheSliderStoresTenSeconds() {
+    for (int position : {-1, 5, 17})
+        QCOMPARE(TQPreferencesGeneralViewController::delayForPosition(position), qint64(10));
+    for (int position = 0; position < 5; ++position)
+        QCOMPARE(TQPreferencesGeneralViewController::delayForPosition(position),
+                 TQPreferencesGeneralViewController::Delays.at(size_t(position)));
+}
+
+void tst_TQPreferencesWindow::paneNavigationWrapsAround() {
+    m_windows->showPreferencesWindow();
+    TQPreferencesWindowController* window = preferences();
+    QVERIFY(QTest::qWaitForWindowExposed(window->window()));
+    QCOMPARE(window->indexOfSelectedController(), 0);
+    QCOMPARE(window->window()->windowTitle(), QStringLiteral("General"));
+    QAction* next = window->window()->findChild<QAction*>(QStringLiteral("goNextTab:"));
+    QAction* previous = window->window()->findChild<QAction*>(QStringLiteral("goPreviousTab:"));
+    QVERIFY(next && previous);
+    // Backwards from the first is the last.
+    previous->trigger();
+    QCOMPARE(window->indexOfSelectedController(), 2);
+    QCOMPARE(window->window()->windowTitle(), QStringLiteral("Ignored Items"));
+    QVERIFY(ignoredPane()->view()->isVisible());
+    // Forwards from the last is the first again, by the keyboard too.
+    QTest::keyClick(window->window(), Qt::Key_PageDown, Qt::ControlModifier);
+    QCOMPARE(window->indexOfSelectedController(), 0);
+    QVERIFY(general()->view()->isVisible());
+    QVERIFY(!ignoredPane()->view()->isVisible());
+    QCOMPARE(window->lastSelectedController(), window->panes().at(0));
+    next->trigger();
+    QCOMPARE(window->indexOfSelectedController(), 1);
+    QVERIFY(window->toolbarItem(1)->isChecked());
+    // A pane outside the list changes nothing.
+    window->selectControllerAtIndex(3, false);
+    QCOMPARE(window->indexOfSelectedController(), 1);
+}
+
+void tst_TQPreferencesWindow::aShorterPaneKeepsTheTopEdge() {
+    m_windows->showPreferencesWindow();
+    QWidget* window = preferences()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    // Wait until the window manager has placed the window.
+    QTRY_VERIFY(window->frameGeometry().top() != window->geometry().top());
+    const int top = window->frameGeometry().top();
+    const int tall = window->height();
+    preferences()->toolbarItem(1)->trigger();
+    QTRY_VERIFY(window->height() < tall);
+    QTRY_COMPARE(window->height(),
+                 window->height() - preferences()->contentView()->height() +
+                     preferences()->panes().at(1)->view()->sizeHint().height());
+    QCOMPARE(window->frameGeometry().top(), top);
+}
+
+void tst_TQPreferencesWindow::cancellingTheDisableConfirmationKeepsDawnlyEnabled() {
+    m_windows->showPreferencesWindow();
+    QCheckBox* enable = general()->enableDawnlyButton();
+    QVERIFY(QTest::qWaitForWindowExposed(enable->window()));
+    QVERIFY(enable->isChecked());
+    m_runner->enqueue(1); // Cancel
+    QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(8, enable->height() / 2));
+    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_application->statusChanges, 1);
+    QVERIFY(tq::userDefaults().enableDawnly());
+    QVERIFY(enable->isChecked());
+}
+
+void tst_TQPreferencesWindow::drop(QMimeData* data, QPoint position) {
+    QListView* view = ignoredPane()->ignoredItemsTableView();
+    QWidget* viewport = view->viewport();
+    QDragEnterEvent enter(position, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(position, Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(QPointF(position), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+}
+
+void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored() {
+    TQModelController* model = TQModelController::sharedTQModelController();
+    TQLoginItemsController* applications = model->applicationGroupController().get();
+    TQLoginItemsController* ignored = model->ignoreGroupController().get();
+    for (const QString& name : {QStringLiteral("Notes"), QStringLiteral("Mail"), QStringLiteral("Chat")})
+        QVERIFY(storeItem(applications, name));
+    QVERIFY(storeItem(ignored, QStringLiteral("Backup")));
+    m_windows->showIgnoredItemsPreferencesPane();
+    QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
+    QListView* view = ignoredPane()->ignoredItemsTableView();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QCOMPARE(view->model()->rowCount(), 1);
+
+    // Rows 0 and 2 of the main list, dropped below the last ignored row.
+    auto* data = new QMimeData;
+    TQPasteboardData::setRows(data, TQPasteboardData::ApplicationItemsType, {0, 2});
+    const QRect last = view->visualRect(view->model()->index(0, 0));
+    drop(data, QPoint(last.center().x(), last.bottom() + 20));
+    m_handler->waitUntilOperationsAreFinished();
+    QCOMPARE(namesIn(ignored), (QStringList{QStringLiteral("Backup"), QStringLiteral("Notes"), QStringLiteral("Chat")}));
+    QCOMPARE(namesIn(applications), QStringList{QStringLiteral("Mail")});
+    QTRY_COMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Chat"));
+    // Ignored items are the autostart list's to start again.
+    QTRY_VERIFY(QFile::exists(autostartFolder() + QStringLiteral("/Notes.desktop")) ||
+                !QDir(autostartFolder()).entryList({QStringLiteral("*otes*.desktop")}).isEmpty());
+    delete data;
+}
+
+void tst_TQPreferencesWindow::aDropOntoARowIsRefused() {
+    TQModelController* model = TQModelController::sharedTQModelController();
+    QVERIFY(storeItem(model->applicationGroupController().get(), QStringLiteral("Notes")));
+    QVERIFY(storeItem(model->ignoreGroupController().get(), QStringLiteral("Backup")));
+    m_windows->showIgnoredItemsPreferencesPane();
+    QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
+    QListView* view = ignoredPane()->ignoredItemsTableView();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    auto* data = new QMimeData;
+    TQPasteboardData::setRows(data, TQPasteboardData::ApplicationItemsType, {0});
+    drop(data, view->visualRect(view->model()->index(0, 0)).center());
+    QCOMPARE(namesIn(model->ignoreGroupController().get()), QStringList{QStringLiteral("Backup")});
+    // Nor is anything that is not an item.
+    auto* text = new QMimeData;
+    text->setText(QStringLiteral("/usr/bin/true"));
+    QVERIFY(!ignoredPane()->ignoredItemsModel()->canDropMimeData(text, Qt::CopyAction, 1, 0, {}));
+    QCOMPARE(namesIn(model->applicationGroupController().get()), QStringList{QStringLiteral("Notes")});
+    delete data;
+    delete text;
+}
+
+void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("confirmed") << 0 << QStringList{QStringLiteral("Mail")};
+    QTest::newRow("cancelled") << 1 << QStringList{QStringLiteral("Backup"), QStringLiteral("Mail")};
+}
+
+void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(QStringList, left);
+    TQLoginItemsController* ignored = TQModelController::sharedTQModelController()->ignoreGroupController().get();
+    QVERIFY(storeItem(ignored, QStringLiteral("Backup")));
+    QVERIFY(storeItem(ignored, QStringLiteral("Mail")));
+    m_windows->showIgnoredItemsPreferencesPane();
+    QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
+    QListView* view = ignoredPane()->ignoredItemsTableView();
+    QVERIFY(QTest::qWaitForWindowExposed(view));
+    QAction* remove = ignoredPane()->deleteSelectionAction();
+    QVERIFY(!remove->isEnabled());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    QVERIFY(remove->isEnabled());
+    QCOMPARE(remove->text(), QStringLiteral("Remove Backup From Ignored Items"));
+    QCOMPARE(ignoredPane()->moveToApplicationAction()->text(), QStringLiteral("Move Backup to Application Items"));
+    m_runner->enqueue(answer);
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Delete);
+    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(namesIn(ignored), left);
+    QTRY_COMPARE(view->model()->rowCount(), int(left.size()));
+}
+
+QTEST_MAIN(tst_TQPreferencesWindow)
+#include "tst_TQPreferencesWindow.moc"
