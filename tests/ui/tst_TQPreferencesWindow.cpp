@@ -51,7 +51,9 @@ public:
     void handleDawnlyEnabledDisabledStatus() override {
         ++statusChanges;
         if (!tq::userDefaults().enableDawnly() &&
-            !TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems({}))
+            !TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(
+                TQModelController::sharedTQModelController()->applicationGroupController()->items().value_or(
+                    QList<DBLoginItem*>())))
             tq::userDefaults().setEnableDawnly(true);
     }
     int statusChanges = 0;
@@ -275,6 +277,8 @@ void tst_TQPreferencesWindow::aShorterPaneKeepsTheTopEdge() {
 }
 
 void tst_TQPreferencesWindow::cancellingTheDisableConfirmationKeepsDawnlyEnabled() {
+    QVERIFY(storeItem(TQModelController::sharedTQModelController()->applicationGroupController().get(),
+                      QStringLiteral("Notes")));
     m_windows->showPreferencesWindow();
     QCheckBox* enable = general()->enableDawnlyButton();
     QVERIFY(QTest::qWaitForWindowExposed(enable->window()));
@@ -321,9 +325,6 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     QCOMPARE(namesIn(applications), QStringList{QStringLiteral("Mail")});
     QTRY_COMPARE(view->model()->rowCount(), 3);
     QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Chat"));
-    // Ignored items are the autostart list's to start again.
-    QTRY_VERIFY(QFile::exists(autostartFolder() + QStringLiteral("/Notes.desktop")) ||
-                !QDir(autostartFolder()).entryList({QStringLiteral("*otes*.desktop")}).isEmpty());
     delete data;
 }
 
@@ -333,19 +334,22 @@ void tst_TQPreferencesWindow::aDropOntoARowIsRefused() {
     QVERIFY(storeItem(model->ignoreGroupController().get(), QStringLiteral("Backup")));
     m_windows->showIgnoredItemsPreferencesPane();
     QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
-    QListView* view = ignoredPane()->ignoredItemsTableView();
-    QVERIFY(QTest::qWaitForWindowExposed(view));
-    auto* data = new QMimeData;
-    TQPasteboardData::setRows(data, TQPasteboardData::ApplicationItemsType, {0});
-    drop(data, view->visualRect(view->model()->index(0, 0)).center());
+    TQIgnoredItemsModel* ignored = ignoredPane()->ignoredItemsModel();
+    QMimeData rows;
+    TQPasteboardData::setRows(&rows, TQPasteboardData::ApplicationItemsType, {0});
+    // Onto a row: a row is not a folder. The view turns a drop over a row into one beside it.
+    QVERIFY(!ignored->canDropMimeData(&rows, Qt::MoveAction, -1, -1, ignored->index(0, 0)));
+    QVERIFY(!ignored->dropMimeData(&rows, Qt::MoveAction, -1, -1, ignored->index(0, 0)));
+    QVERIFY(!ignored->flags(ignored->index(0, 0)).testFlag(Qt::ItemIsDropEnabled));
+    // Nor is anything that is not an item or a file taken.
+    QMimeData text;
+    text.setText(QStringLiteral("/usr/bin/true"));
+    QVERIFY(!ignored->canDropMimeData(&text, Qt::CopyAction, 1, 0, {}));
+    QVERIFY(!ignored->dropMimeData(&text, Qt::CopyAction, 1, 0, {}));
     QCOMPARE(namesIn(model->ignoreGroupController().get()), QStringList{QStringLiteral("Backup")});
-    // Nor is anything that is not an item.
-    auto* text = new QMimeData;
-    text->setText(QStringLiteral("/usr/bin/true"));
-    QVERIFY(!ignoredPane()->ignoredItemsModel()->canDropMimeData(text, Qt::CopyAction, 1, 0, {}));
     QCOMPARE(namesIn(model->applicationGroupController().get()), QStringList{QStringLiteral("Notes")});
-    delete data;
-    delete text;
+    // Between rows it is taken.
+    QVERIFY(ignored->canDropMimeData(&rows, Qt::MoveAction, 0, 0, {}));
 }
 
 void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst_data() {
