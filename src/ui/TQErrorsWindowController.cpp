@@ -1,14 +1,15 @@
 #include "ui/TQErrorsWindowController.h"
 
 #include "ui/TQActionNames.h"
-#include "ui/TQErrorDetailsDelegate.h"
+#include "ui/TQHUDErrorDetailsCell.h"
+#include "ui/TQItemRoles.h"
 #include "ui/TQPanelWindow.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQErrorsWindowController)
@@ -26,9 +27,14 @@ TQErrorsWindowController::TQErrorsWindowController(TQWindowsControllerDelegate* 
     m_list->setSelectionMode(QAbstractItemView::NoSelection);
     m_list->setFocusPolicy(Qt::NoFocus);
     m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setIconSize(QSize(22, 22));
     TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
-    m_list->setItemDelegate(new TQErrorDetailsDelegate(m_list));
+    m_list->setItemDelegate(new TQHUDErrorDetailsCell(m_list));
+    // Said on the list itself, where the errors would be.
+    m_empty = new QLabel(tr("No errors."), m_list->viewport());
+    m_empty->setObjectName(QStringLiteral("errorsEmptyText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setForegroundRole(QPalette::PlaceholderText);
+    (new QVBoxLayout(m_list->viewport()))->addWidget(m_empty);
     auto* buttons = new QDialogButtonBox(window);
     m_clear = buttons->addButton(tr("Clear Errors"), QDialogButtonBox::ActionRole);
     m_clear->setObjectName(QStringLiteral("clearErrorsButton"));
@@ -48,33 +54,19 @@ void TQErrorsWindowController::invalidate() {
     TQWindowControllerBase::invalidate();
 }
 
-QString TQErrorsWindowController::rowText(const TQError& error) {
-    QString reason = error.localizedFailureReason();
-    if (reason.isEmpty())
-        reason = error.localizedDescription();
-    const std::optional<int> status = error.osStatus();
-    return status ? QStringLiteral("%1 (%2)").arg(reason).arg(*status) : reason;
-}
-
 void TQErrorsWindowController::applicationErrorsDidUpdate(const QList<TQError>& errors) {
     m_errors = errors;
     m_list->clear();
-    const QIcon icon = QIcon::fromTheme(QStringLiteral("dialog-error"),
-                                        m_list->style()->standardIcon(QStyle::SP_MessageBoxCritical));
     for (const TQError& error : errors) {
-        auto* row = new QListWidgetItem(rowText(error), m_list);
-        // The description says what failed; it is drawn over the reason when there is one.
-        if (!error.localizedFailureReason().isEmpty())
-            row->setData(TQErrorDetailsDelegate::DescriptionRole, error.localizedDescription());
+        // What failed, over its reason and status.
+        auto* row = new QListWidgetItem(error.localizedDescription(), m_list);
+        row->setData(TQItemRoles::Details, error.localizedFailureReason());
+        if (const std::optional<int> status = error.osStatus())
+            row->setData(TQItemRoles::Status, *status);
         row->setToolTip(error.logDescription());
-        row->setIcon(icon);
         row->setFlags(Qt::ItemIsEnabled);
     }
-    if (errors.isEmpty()) {
-        auto* row = new QListWidgetItem(tr("No errors."), m_list);
-        row->setFlags(Qt::NoItemFlags);
-        row->setTextAlignment(Qt::AlignCenter);
-    }
+    m_empty->setVisible(errors.isEmpty());
     m_clear->setEnabled(!errors.isEmpty());
     TQWindowControllerBase::applicationErrorsDidUpdate(errors);
 }

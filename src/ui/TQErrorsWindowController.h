@@ -3,6 +3,7 @@
 #include "core/TQLogger.h"
 #include "ui/TQWindowControllerBase.h"
 
+class QLabel;
 class QListWidget;
 class QPushButton;
 class TQWindowsControllerDelegate;
@@ -19,9 +20,8 @@ public:
     void invalidate() override;
 
     QListWidget* errorsList() const { return m_list; }
+    QLabel* emptyText() const { return m_empty; }
     QList<TQError> applicationErrors() const { return m_errors; }
-    // "Reason (status)", or the description when the error has no reason.
-    static QString rowText(const TQError& error);
 
     void applicationErrorsDidUpdate(const QList<TQError>& errors) override;
 
@@ -29,5 +29,6 @@ private:
     TQWindowsControllerDelegate* m_delegate;
     QListWidget* m_list = nullptr;
     QPushButton* m_clear = nullptr;
+    QLabel* m_empty = nullptr;
     QList<TQError> m_errors;
 };

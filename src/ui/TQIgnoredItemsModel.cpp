@@ -4,13 +4,12 @@
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQPasteboardData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "ui/TQItemRoles.h"
 
-#include <QApplication>
-#include <QIcon>
 #include <QMimeData>
-#include <QStyle>
 
 #include <algorithm>
 
@@ -21,6 +20,17 @@ namespace {
 // The formats a drop is looked at in, in this order.
 const QStringList DropTypes{TQPasteboardData::IgnoredItemsType, TQPasteboardData::ApplicationItemsType,
                             TQPasteboardData::SystemItemsType, TQPasteboardData::FileNamesType};
+
+QStringList conditionNames(const DBLoginItem* item) {
+    QList<DBStartupCondition*> conditions = item->startupConditions().values();
+    std::sort(conditions.begin(), conditions.end(), [](const DBStartupCondition* a, const DBStartupCondition* b) {
+        return a->sortIndexValue() < b->sortIndexValue();
+    });
+    QStringList names;
+    for (const DBStartupCondition* condition : std::as_const(conditions))
+        names.append(condition->displayName());
+    return names;
+}
 
 } // namespace
 
@@ -47,25 +57,21 @@ QVariant TQIgnoredItemsModel::data(const QModelIndex& index, int role) const {
     if (!loginItem || index.column() != 0)
         return {};
     switch (role) {
-    case Qt::DisplayRole:
+    case TQItemRoles::Text:
     case Qt::AccessibleTextRole:
         return loginItem->niceDisplayName();
-    case Qt::DecorationRole: {
-        const QStyle* style = QApplication::style();
-        if (loginItem->isMissing())
-            return QIcon::fromTheme(QStringLiteral("dialog-warning"), style->standardIcon(QStyle::SP_MessageBoxWarning));
-        const QString icon = loginItem->iconImage();
-        const QIcon fallback = style->standardIcon(QStyle::SP_FileIcon);
-        if (icon.startsWith(QLatin1Char('/')))
-            return QIcon(icon);
-        return QIcon::fromTheme(icon, QIcon::fromTheme(QStringLiteral("application-x-executable"), fallback));
-    }
+    case TQItemRoles::Icon:
+        return loginItem->iconImage();
+    case TQItemRoles::Details:
+        return loginItem->localizedDescription().value_or(QString());
     case Qt::ToolTipRole:
-        return loginItem->localizedDescription().value_or(loginItem->fullPath());
+        return loginItem->fullPath();
+    case TQItemRoles::Missing:
+        return loginItem->isMissing();
+    case TQItemRoles::Conditions:
+        return conditionNames(loginItem);
     case ItemRole:
         return QVariant::fromValue(static_cast<void*>(loginItem));
-    case MissingRole:
-        return loginItem->isMissing();
     default:
         return {};
     }

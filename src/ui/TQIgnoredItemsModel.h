@@ -8,14 +8,15 @@
 
 class DBLoginItem;
 
-// The ignored items in their stored order: name, icon and path of each, dragged as row positions and
+// The ignored items in their stored order, with the roles the item cells read, dragged as row positions and
 // taking drops of rows from Dawnly's lists, autostart entries and files between its rows.
 class TQIgnoredItemsModel final : public QAbstractListModel {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
 public:
-    enum Role { ItemRole = Qt::UserRole + 1, MissingRole };
+    // Beside the cells' roles: the row's item.
+    static constexpr int ItemRole = Qt::UserRole + 1;
 
     explicit TQIgnoredItemsModel(QObject* parent = nullptr);
 

@@ -45,7 +45,7 @@ TQPreferencesAppearanceViewController::TQPreferencesAppearanceViewController(
 
 QIcon TQPreferencesAppearanceViewController::toolbarItemImage() const {
     return QIcon::fromTheme(QStringLiteral("preferences-desktop-theme"),
-                            QIcon::fromTheme(QStringLiteral("preferences-desktop-color"),
+                            QIcon::fromTheme(QStringLiteral("preferences-desktop-appearance"),
                                              view()->style()->standardIcon(QStyle::SP_DesktopIcon)));
 }
 

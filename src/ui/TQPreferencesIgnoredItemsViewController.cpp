@@ -8,6 +8,7 @@
 #include "ui/TQActionNames.h"
 #include "ui/TQDialogs.h"
 #include "ui/TQIgnoredItemsModel.h"
+#include "ui/TQLoginItemCell.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,8 +56,8 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
     m_list->setDropIndicatorShown(true);
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setUniformItemSizes(true);
-    m_list->setIconSize(QSize(24, 24));
-    m_list->setMinimumSize(360, 220);
+    m_list->setItemDelegate(new TQLoginItemCell(m_list));
+    m_list->setMinimumHeight(240);
     m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
     layout->addWidget(m_list, 1);
 
@@ -98,8 +99,8 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
 
 QIcon TQPreferencesIgnoredItemsViewController::toolbarItemImage() const {
     return QIcon::fromTheme(QStringLiteral("view-hidden"),
-                            QIcon::fromTheme(QStringLiteral("action-unavailable"),
-                                             view()->style()->standardIcon(QStyle::SP_DialogDiscardButton)));
+                            QIcon::fromTheme(QStringLiteral("process-stop"),
+                                             view()->style()->standardIcon(QStyle::SP_BrowserStop)));
 }
 
 void TQPreferencesIgnoredItemsViewController::viewWillAppear() {

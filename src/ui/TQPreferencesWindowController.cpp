@@ -15,6 +15,13 @@
 
 TQ_DEFINE_LOGGER(TQPreferencesWindowController)
 
+namespace {
+
+// Wide enough for the panes' explanations to read in two lines.
+constexpr int PaneWidth = 520;
+
+} // namespace
+
 TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsControllerDelegate* delegate)
     : TQWindowControllerBase(QStringLiteral("PreferencesWindowFrame")) {
     auto* window = new QMainWindow;
@@ -80,13 +87,12 @@ void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferenc
     delete m_toolbarItems;
     m_toolbarItems = new QActionGroup(this);
     m_toolbarItems->setExclusive(true);
-    // Every pane gets the width of the widest, so only the height changes between them.
-    int width = 0;
+    // Every pane gets one width, so only the height changes between them.
+    m_paneWidth = PaneWidth;
     for (TQPreferencesPane* pane : std::as_const(m_panes))
-        width = std::max(width, pane->view()->sizeHint().width());
+        m_paneWidth = std::max(m_paneWidth, pane->view()->minimumSizeHint().width());
     for (qsizetype index = 0; index < m_panes.size(); ++index) {
         TQPreferencesPane* pane = m_panes.at(index);
-        pane->view()->setMinimumWidth(std::max(width, 480));
         auto* item = m_toolbar->addAction(pane->toolbarItemImage(), pane->toolbarItemLabel());
         item->setObjectName(pane->toolbarItemIdentifier());
         item->setCheckable(true);
@@ -164,10 +170,12 @@ void TQPreferencesWindowController::updateViewController(bool animate) {
 }
 
 void TQPreferencesWindowController::resizeWindowToPane(TQPreferencesPane* pane, bool animate) {
-    QWidget* content = contentView();
-    const QSize paneSize = pane->view()->sizeHint().expandedTo(pane->view()->minimumSizeHint());
+    const QSize paneSize = paneSizeFor(pane);
+    // Before the window is laid out, the toolbar is all there is besides the pane.
+    const int chrome = window()->isVisible() ? window()->height() - contentView()->height()
+                                             : m_toolbar->sizeHint().height();
     // Only the size changes: the window manager keeps the window's top left corner, so its top edge stays.
-    const QSize target = window()->size() - content->size() + paneSize;
+    const QSize target(paneSize.width(), chrome + paneSize.height());
     if (!animate || !window()->isVisible()) {
         window()->resize(target);
         return;
@@ -176,6 +184,18 @@ void TQPreferencesWindowController::resizeWindowToPane(TQPreferencesPane* pane, 
     animation->setDuration(150);
     animation->setEndValue(target);
     animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QSize TQPreferencesWindowController::paneSizeFor(TQPreferencesPane* pane) const {
+    QWidget* view = pane->view();
+    // Wrapped text is as tall as the pane's width makes it.
+    const int height = view->hasHeightForWidth() ? view->heightForWidth(m_paneWidth) : view->sizeHint().height();
+    return {m_paneWidth, std::max(height, view->minimumSizeHint().height())};
+}
+
+QSize TQPreferencesWindowController::selectedPaneSize() const {
+    TQPreferencesPane* pane = selectedViewController();
+    return pane ? paneSizeFor(pane) : QSize();
 }
 
 void TQPreferencesWindowController::resetFirstResponder() {

@@ -40,6 +40,8 @@ public:
     void selectPane(TQWindowsController::PreferencesPane pane);
     void goNextTab();
     void goPreviousTab();
+    // The size the window's content takes for the pane shown.
+    QSize selectedPaneSize() const;
     // Ends an edit in progress, so that what was typed is stored.
     void commitPreferences();
 
@@ -50,10 +52,13 @@ private:
     void updateViewController(bool animate);
     void resizeWindowToPane(TQPreferencesPane* pane, bool animate);
     void resetFirstResponder();
+    // The size the window gives a pane's view.
+    QSize paneSizeFor(TQPreferencesPane* pane) const;
 
     QString m_title;
     QList<TQPreferencesPane*> m_panes;
     TQPreferencesPane* m_lastSelected = nullptr;
     QToolBar* m_toolbar = nullptr;
     QActionGroup* m_toolbarItems = nullptr;
+    int m_paneWidth = 0;
 };

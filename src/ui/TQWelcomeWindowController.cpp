@@ -68,7 +68,7 @@ TQWelcomeWindowController::TQWelcomeWindowController(TQWindowsControllerDelegate
     layout->addWidget(m_newsText, 1);
     layout->addStretch();
     layout->addLayout(bottom);
-    window->resize(520, 320);
+    window->resize(540, 440);
     setWindow(window);
     TQ_LOG_VERBOSE(QStringLiteral("Window did load."));
 

@@ -19,6 +19,7 @@
 #include "ui/TQActionNames.h"
 #include "ui/TQActionRouter.h"
 #include "ui/TQErrorsWindowController.h"
+#include "ui/TQHUDErrorDetailsCell.h"
 #include "ui/TQLauncherBadge.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQSystemItemsWindowController.h"
@@ -301,7 +302,10 @@ void tst_TQAppDelegateWindows::errorsAreListedNewestFirstAndCleared() {
     QListWidget* rows = windows->errorsWindowController()->errorsList();
     QCOMPARE(rows->count(), 2);
     QCOMPARE(rows->item(0)->text(), QStringLiteral("Mail could not be opened."));
-    QCOMPARE(rows->item(1)->text(), QStringLiteral("No such file or directory (2)"));
+    QCOMPARE(TQHUDErrorDetailsCell::reasonText(rows->model()->index(0, 0)), QString());
+    QCOMPARE(rows->item(1)->text(), QStringLiteral("Notes could not be opened."));
+    QCOMPARE(TQHUDErrorDetailsCell::reasonText(rows->model()->index(1, 0)),
+             QStringLiteral("No such file or directory (2)"));
     QAction* clear = windows->findMainMenuItemAssociatedWithAction(TQActionNames::ClearErrors);
     windows->actionRouter()->validateActions();
     QVERIFY(clear->isEnabled());

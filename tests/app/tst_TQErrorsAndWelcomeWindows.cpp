@@ -15,7 +15,7 @@
 #include "model/TQSystemItemValues.h"
 #include "system/TQDesktopWorkspace.h"
 #include "ui/TQActionNames.h"
-#include "ui/TQErrorDetailsDelegate.h"
+#include "ui/TQHUDErrorDetailsCell.h"
 #include "ui/TQErrorsWindowController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQWelcomeWindowController.h"
@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,9 +115,11 @@ void tst_TQErrorsAndWelcomeWindows::aFailedRunShowsReasonAndStatusUntilCleared()
     QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
     QListWidget* rows = panel->errorsList();
     QCOMPARE(rows->count(), 1);
-    QCOMPARE(rows->item(0)->text(),
+    QVERIFY(!panel->emptyText()->isVisible());
+    const QModelIndex row = rows->model()->index(0, 0);
+    QCOMPARE(TQHUDErrorDetailsCell::reasonText(row),
              QStringLiteral("%1 (%2)").arg(error.localizedFailureReason()).arg(*error.osStatus()));
-    QCOMPARE(rows->item(0)->data(TQErrorDetailsDelegate::DescriptionRole).toString(), error.localizedDescription());
+    QCOMPARE(row.data().toString(), error.localizedDescription());
     QVERIFY(error.localizedDescription().contains(QStringLiteral("Notes")));
     // Clicking a row selects nothing.
     QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualItemRect(rows->item(0)).center());
@@ -127,8 +130,8 @@ void tst_TQErrorsAndWelcomeWindows::aFailedRunShowsReasonAndStatusUntilCleared()
     QTest::mouseClick(clear, Qt::LeftButton);
     QVERIFY(m_delegate->applicationErrors().isEmpty());
     QCOMPARE(m_delegate->badgeCount(), 0u);
-    QCOMPARE(rows->count(), 1);
-    QCOMPARE(rows->item(0)->text(), QStringLiteral("No errors."));
+    QCOMPARE(rows->count(), 0);
+    QVERIFY(panel->emptyText()->isVisible());
     QVERIFY(!clear->isEnabled());
     QTRY_VERIFY(!button->isVisible());
 }

@@ -270,9 +270,7 @@ void tst_TQPreferencesWindow::aShorterPaneKeepsTheTopEdge() {
     const int tall = window->height();
     preferences()->toolbarItem(1)->trigger();
     QTRY_VERIFY(window->height() < tall);
-    QTRY_COMPARE(window->height(),
-                 window->height() - preferences()->contentView()->height() +
-                     preferences()->panes().at(1)->view()->sizeHint().height());
+    QTRY_COMPARE(preferences()->contentView()->size(), preferences()->selectedPaneSize());
     QCOMPARE(window->frameGeometry().top(), top);
 }
 

@@ -1,0 +1,64 @@
+// Starts Dawnly as the desktop would, then does what a user would to bring one window forward, so that
+// the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
+// preferences-appearance, preferences-ignored-items, welcome-news and errors.
+
+#include "app/TQAppDelegate.h"
+#include "app/TQApplication.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "engine/TQNewsHandler.h"
+#include "system/TQDesktopWorkspace.h"
+#include "ui/TQColorScheme.h"
+#include "ui/TQWindowsController.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+const QVariantMap News{
+    {QStringLiteral("2026-11-02"),
+     QStringLiteral("Dawnly 1.0 is out. Thank you to everyone who tried the previews and told us what "
+                    "was missing.")},
+    {QStringLiteral("2026-12-01"),
+     QStringLiteral("Dawnly 1.1 opens hidden items without a flash of their windows, and the autostart "
+                    "panel tells why an entry cannot be imported.")},
+};
+
+bool showScene(const QString& scene, TQWindowsController* windows) {
+    using Pane = TQWindowsController::PreferencesPane;
+    if (scene == QLatin1String("preferences-general"))
+        windows->showPreferencesPaneWithSelector(Pane::General);
+    else if (scene == QLatin1String("preferences-appearance"))
+        windows->showPreferencesPaneWithSelector(Pane::Appearance);
+    else if (scene == QLatin1String("preferences-ignored-items"))
+        windows->showPreferencesPaneWithSelector(Pane::IgnoredItems);
+    else if (scene == QLatin1String("welcome-news"))
+        windows->updateWelcomeWindowWithNews(TQNewsHandler::newsMessageFromNews(News), true);
+    else if (scene == QLatin1String("errors"))
+        windows->toggleErrorsPanel();
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    TQApplication app(argc, argv);
+    const QString scene = app.arguments().value(1);
+    TQAppDelegate::initialize();
+    TQDesktopWorkspace::install();
+    TQColorScheme::apply(tq::userDefaults().colorScheme());
+    TQAppDelegate delegate;
+    QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &delegate, [&] {
+        if (!showScene(scene, delegate.windowsController())) {
+            std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));
+            delegate.terminate(TQAppDelegate::Termination::UserQuit);
+        }
+    });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &TQAppDelegate::applicationWillTerminate);
+    QTimer::singleShot(0, &delegate, &TQAppDelegate::applicationDidFinishLaunching);
+    return app.exec();
+}
