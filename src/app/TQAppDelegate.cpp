@@ -13,10 +13,10 @@
 #include "core/TQSimpleLogFormatter.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
-#include "engine/TQNewsHandler.h"
 #include "engine/TQEnabledStatusHandler.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
+#include "engine/TQNewsHandler.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
@@ -662,13 +662,15 @@ void TQAppDelegate::showAboutPanel() {
 void TQAppDelegate::startNewsCheck() {
     m_newsHandler = std::make_unique<TQNewsHandler>();
     m_newsHandler->setUrl(QUrl(tq::userDefaults().newsUrl()));
-    tq::notificationCenter()->addObserver(this, TQNewsHandler::DidReceiveDataNotification, m_newsHandler.get(),
-                                          [this](const TQNotification& n) { newsHandlerDidDownloadNews(n); });
+    tq::notificationCenter()->addObserver(
+        this, TQNewsHandler::DidReceiveDataNotification, m_newsHandler.get(),
+        [this](const TQNotification& notification) { newsHandlerDidDownloadNews(notification); });
     m_newsHandler->checkForNewsAndNotifyIfFound();
 }
 
 void TQAppDelegate::newsHandlerDidDownloadNews(const TQNotification& notification) {
-    m_newsMessage = TQNewsHandler::newsMessageFromNews(notification.userInfo.value(TQNewsHandler::NewsKey).toMap());
+    m_newsMessage =
+        TQNewsHandler::newsMessageFromNews(notification.userInfo.value(TQNewsHandler::NewsKey).toMap());
     if (m_windowsController)
         m_windowsController->updateWelcomeWindowWithNews(
             m_newsMessage, notification.userInfo.value(TQNewsHandler::NotifyKey).toBool());

@@ -18,12 +18,10 @@ TQNewsDownload::TQNewsDownload(QObject* parent)
     // Children move with this object to the thread it runs on.
     m_idleTimer.setSingleShot(true);
     m_overallTimer.setSingleShot(true);
-    connect(&m_idleTimer, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("no data for %1 ms").arg(m_limits.transferTimeout.count()));
-    });
-    connect(&m_overallTimer, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("not done within %1 ms").arg(m_limits.overallTimeout.count()));
-    });
+    connect(&m_idleTimer, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("no data for %1 ms").arg(m_limits.transferTimeout.count())); });
+    connect(&m_overallTimer, &QTimer::timeout, this,
+            [this] { fail(QStringLiteral("not done within %1 ms").arg(m_limits.overallTimeout.count())); });
 }
 
 TQNewsDownload::~TQNewsDownload() {
@@ -64,7 +62,8 @@ void TQNewsDownload::start(const QUrl& url) {
         if (received > m_limits.maximumSize)
             fail(QStringLiteral("more than %1 bytes").arg(m_limits.maximumSize));
     });
-    connect(m_reply, &QNetworkReply::encrypted, this, [this] { m_idleTimer.start(m_limits.transferTimeout); });
+    connect(m_reply, &QNetworkReply::encrypted, this,
+            [this] { m_idleTimer.start(m_limits.transferTimeout); });
     connect(m_reply, &QNetworkReply::finished, this, &TQNewsDownload::replyFinished);
     m_idleTimer.start(m_limits.transferTimeout);
     m_overallTimer.start(m_limits.overallTimeout);
@@ -99,7 +98,9 @@ void TQNewsDownload::checkHeaders() {
     }
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_limits.maximumSize)
-        fail(QStringLiteral("announces %1 bytes, more than %2").arg(length.toLongLong()).arg(m_limits.maximumSize));
+        fail(QStringLiteral("announces %1 bytes, more than %2")
+                 .arg(length.toLongLong())
+                 .arg(m_limits.maximumSize));
 }
 
 void TQNewsDownload::readAvailable() {

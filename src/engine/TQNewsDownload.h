@@ -1,9 +1,8 @@
 #pragma once
 
-
 #include <QByteArray>
-#include <QNetworkReply>
 #include <QList>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QSslCertificate>

@@ -57,7 +57,9 @@ bool TQNewsHandler::checkForNewsAndNotifyIfFound() {
         connect(m_thread, &QThread::finished, m_download, &QObject::deleteLater);
         // Runs on the news thread: the decision and the setting belong there.
         m_downloadFinished = connect(m_download, &TQNewsDownload::finished, m_download,
-                [this](const QByteArray& document, const QString& failure) { handleDocument(document, failure); });
+                                     [this](const QByteArray& document, const QString& failure) {
+                                         handleDocument(document, failure);
+                                     });
         m_thread->start();
     }
     TQ_LOG_INFO(QStringLiteral("Checking for news at %1...").arg(m_url.toDisplayString()));
@@ -103,7 +105,8 @@ void TQNewsHandler::handleDocument(const QByteArray& document, const QString& fa
         TQ_LOG_NORMAL(QStringLiteral("No news: the download failed: %1.").arg(failure));
     else
         posted = postNews(document);
-    QMetaObject::invokeMethod(this, [this, posted] { Q_EMIT checkFinished(posted); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, posted] { Q_EMIT checkFinished(posted); }, Qt::QueuedConnection);
 }
 
 bool TQNewsHandler::postNews(const QByteArray& document) {
@@ -143,7 +146,8 @@ TQNewsHandler::Decision TQNewsHandler::decide(QStringList keys, const std::optio
         return {true, true, keys.last()};
     }
     // The oldest unseen entry is stored, so each unseen entry announces itself at one start.
-    const auto next = std::find_if(keys.cbegin(), keys.cend(), [&](const QString& key) { return key > *lastNewsDate; });
+    const auto next =
+        std::find_if(keys.cbegin(), keys.cend(), [&](const QString& key) { return key > *lastNewsDate; });
     if (next == keys.cend())
         return {false, false, lastNewsDate};
     return {true, true, *next};

@@ -23,9 +23,10 @@ const QStringList DropTypes{TQPasteboardData::IgnoredItemsType, TQPasteboardData
 
 QStringList conditionNames(const DBLoginItem* item) {
     QList<DBStartupCondition*> conditions = item->startupConditions().values();
-    std::sort(conditions.begin(), conditions.end(), [](const DBStartupCondition* a, const DBStartupCondition* b) {
-        return a->sortIndexValue() < b->sortIndexValue();
-    });
+    std::sort(conditions.begin(), conditions.end(),
+              [](const DBStartupCondition* a, const DBStartupCondition* b) {
+                  return a->sortIndexValue() < b->sortIndexValue();
+              });
     QStringList names;
     for (const DBStartupCondition* condition : std::as_const(conditions))
         names.append(condition->displayName());

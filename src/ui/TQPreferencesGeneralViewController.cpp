@@ -41,8 +41,8 @@ QLabel* hintLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(TQWindowControllerBase* windowController,
-                                                                       TQWindowsControllerDelegate* delegate)
+TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(
+    TQWindowControllerBase* windowController, TQWindowsControllerDelegate* delegate)
     : TQPreferencesPane(windowController)
     , m_delegate(delegate) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
@@ -82,9 +82,10 @@ TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(TQWindowC
     delayRow->addWidget(m_delaySlider, 1);
     delayRow->addWidget(m_delayText);
     layout->addLayout(delayRow);
-    layout->addWidget(hintLabel(tr("Dawnly stays open when something needs you: a new autostart entry, an "
-                                   "item that failed to open, or a click or key press in one of its windows."),
-                                view));
+    layout->addWidget(
+        hintLabel(tr("Dawnly stays open when something needs you: a new autostart entry, an "
+                     "item that failed to open, or a click or key press in one of its windows."),
+                  view));
     layout->addSpacing(8);
 
     m_showWelcome = new QCheckBox(tr("Show the &welcome window when Dawnly starts"), view);

@@ -39,9 +39,10 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
     auto* view = new QWidget;
     view->setObjectName(QStringLiteral("ignoredItemsPreferencesView"));
     auto* layout = new QVBoxLayout(view);
-    auto* intro = new QLabel(tr("The autostart list keeps starting these items, and Dawnly does not ask about "
-                                "them. Drag items here to ignore them, or drag them to Dawnly's list."),
-                             view);
+    auto* intro =
+        new QLabel(tr("The autostart list keeps starting these items, and Dawnly does not ask about "
+                      "them. Drag items here to ignore them, or drag them to Dawnly's list."),
+                   view);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -62,8 +63,9 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
     layout->addWidget(m_list, 1);
 
     // Said on the list itself, so that it still takes drops while empty.
-    m_empty = new QLabel(tr("No ignored items.\nAutostart entries you leave to the autostart list appear here."),
-                         m_list->viewport());
+    m_empty =
+        new QLabel(tr("No ignored items.\nAutostart entries you leave to the autostart list appear here."),
+                   m_list->viewport());
     m_empty->setObjectName(QStringLiteral("ignoredItemsEmptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
@@ -82,18 +84,21 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
     m_list->addAction(m_deleteSelection);
     connect(m_moveToApplication, &QAction::triggered, this, [this] { ignoredItemsMoveToApplicationItems(); });
     connect(m_deleteSelection, &QAction::triggered, this, [this] { deleteSelectedItems(); });
-    addActionHandler(TQActionNames::Delete, [this] { deleteSelectedItems(); }, [this](QAction* action) {
-        const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
-        action->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(namesOf(selected)));
-        return !selected.isEmpty();
-    });
+    addActionHandler(
+        TQActionNames::Delete, [this] { deleteSelectedItems(); },
+        [this](QAction* action) {
+            const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+            action->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(namesOf(selected)));
+            return !selected.isEmpty();
+        });
 
     setView(view);
     setKeyViews(m_list, m_list);
     TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TQPreferencesIgnoredItemsViewController::updateContextItems);
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_empty->setVisible(m_model->rowCount() == 0); });
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_empty->setVisible(m_model->rowCount() == 0); });
     reload();
 }
 
@@ -154,7 +159,8 @@ void TQPreferencesIgnoredItemsViewController::ignoredItemsMoveToApplicationItems
 void TQPreferencesIgnoredItemsViewController::deleteSelectedItems() {
     if (ignoredItemsSelectedItems().isEmpty())
         return;
-    TQ_LOG_NORMAL(QStringLiteral("Deleting %1 selected ignored items.").arg(ignoredItemsSelectedItems().size()));
+    TQ_LOG_NORMAL(
+        QStringLiteral("Deleting %1 selected ignored items.").arg(ignoredItemsSelectedItems().size()));
     if (!TQDialogs::sharedTQDialogs()->runDeleteIgnoredItemsFromDatabase(ignoredItemsSelectedItems()))
         return;
     // Read again after the question: the store may have changed while it was asked.

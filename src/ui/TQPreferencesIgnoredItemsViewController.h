@@ -36,7 +36,8 @@ public:
     void deleteSelection() override;
     void updateContextItems();
 
-    void itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler, const QList<DBLoginItem*>& items) override;
+    void itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
+                                  const QList<DBLoginItem*>& items) override;
     void managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
                                               const QList<TQManagedObject*>& inserted,
                                               const QList<TQManagedObject*>& deleted) override;

@@ -10,6 +10,7 @@
 #include <QActionGroup>
 #include <QEvent>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QToolBar>
 
@@ -19,6 +20,23 @@ namespace {
 
 // Wide enough for the panes' explanations to read in two lines.
 constexpr int PaneWidth = 520;
+constexpr int ToolbarIconSide = 32;
+
+// The icon on a canvas of the toolbar's icon size, so that a smaller fallback icon keeps its sharpness
+// and every label sits on the same line.
+QIcon toolbarIcon(const QIcon& icon) {
+    const QPixmap pixmap = icon.pixmap(ToolbarIconSide);
+    if (pixmap.isNull() || pixmap.deviceIndependentSize().toSize() == QSize(ToolbarIconSide, ToolbarIconSide))
+        return icon;
+    QPixmap canvas(QSize(ToolbarIconSide, ToolbarIconSide) * pixmap.devicePixelRatio());
+    canvas.setDevicePixelRatio(pixmap.devicePixelRatio());
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    const QSizeF size = pixmap.deviceIndependentSize();
+    painter.drawPixmap(QPointF((ToolbarIconSide - size.width()) / 2, (ToolbarIconSide - size.height()) / 2),
+                       pixmap);
+    return QIcon(canvas);
+}
 
 } // namespace
 
@@ -33,7 +51,7 @@ TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsController
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolbar->setIconSize(QSize(32, 32));
+    m_toolbar->setIconSize(QSize(ToolbarIconSide, ToolbarIconSide));
     window->addToolBar(Qt::TopToolBarArea, m_toolbar);
     window->setCentralWidget(new QWidget(window));
     const auto addWindowAction = [this, window](const QString& name, QList<QKeySequence> keys, auto perform) {
@@ -45,7 +63,8 @@ TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsController
         window->addAction(action);
     };
     addWindowAction(QStringLiteral("goNextTab:"),
-                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence::NextChild}, [this] { goNextTab(); });
+                    {QKeySequence(Qt::CTRL | Qt::Key_PageDown), QKeySequence::NextChild},
+                    [this] { goNextTab(); });
     addWindowAction(QStringLiteral("goPreviousTab:"),
                     {QKeySequence(Qt::CTRL | Qt::Key_PageUp), QKeySequence::PreviousChild},
                     [this] { goPreviousTab(); });
@@ -93,7 +112,7 @@ void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferenc
         m_paneWidth = std::max(m_paneWidth, pane->view()->minimumSizeHint().width());
     for (qsizetype index = 0; index < m_panes.size(); ++index) {
         TQPreferencesPane* pane = m_panes.at(index);
-        auto* item = m_toolbar->addAction(pane->toolbarItemImage(), pane->toolbarItemLabel());
+        auto* item = m_toolbar->addAction(toolbarIcon(pane->toolbarItemImage()), pane->toolbarItemLabel());
         item->setObjectName(pane->toolbarItemIdentifier());
         item->setCheckable(true);
         item->setData(pane->toolbarItemIdentifier());
@@ -172,8 +191,8 @@ void TQPreferencesWindowController::updateViewController(bool animate) {
 void TQPreferencesWindowController::resizeWindowToPane(TQPreferencesPane* pane, bool animate) {
     const QSize paneSize = paneSizeFor(pane);
     // Before the window is laid out, the toolbar is all there is besides the pane.
-    const int chrome = window()->isVisible() ? window()->height() - contentView()->height()
-                                             : m_toolbar->sizeHint().height();
+    const int chrome =
+        window()->isVisible() ? window()->height() - contentView()->height() : m_toolbar->sizeHint().height();
     // Only the size changes: the window manager keeps the window's top left corner, so its top edge stays.
     const QSize target(paneSize.width(), chrome + paneSize.height());
     if (!animate || !window()->isVisible()) {
@@ -189,7 +208,8 @@ void TQPreferencesWindowController::resizeWindowToPane(TQPreferencesPane* pane, 
 QSize TQPreferencesWindowController::paneSizeFor(TQPreferencesPane* pane) const {
     QWidget* view = pane->view();
     // Wrapped text is as tall as the pane's width makes it.
-    const int height = view->hasHeightForWidth() ? view->heightForWidth(m_paneWidth) : view->sizeHint().height();
+    const int height =
+        view->hasHeightForWidth() ? view->heightForWidth(m_paneWidth) : view->sizeHint().height();
     return {m_paneWidth, std::max(height, view->minimumSizeHint().height())};
 }
 

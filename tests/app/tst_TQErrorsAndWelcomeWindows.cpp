@@ -3,7 +3,6 @@
 #include "TQQueuedAlertRunner.h"
 
 #include "app/TQAppDelegate.h"
-#include "support/TQTestFiles.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
@@ -13,10 +12,11 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQSystemItemValues.h"
+#include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
 #include "ui/TQActionNames.h"
-#include "ui/TQHUDErrorDetailsCell.h"
 #include "ui/TQErrorsWindowController.h"
+#include "ui/TQHUDErrorDetailsCell.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQWelcomeWindowController.h"
 #include "ui/TQWindowsController.h"
@@ -92,8 +92,9 @@ void tst_TQErrorsAndWelcomeWindows::launch() {
 void tst_TQErrorsAndWelcomeWindows::aFailedRunShowsReasonAndStatusUntilCleared() {
     const TQSystemItemValues broken{QStringLiteral("Notes"),
                                     recorderEntry(QStringLiteral("Notes"), "/nonexistent/notes-program"), 0};
-    QVERIFY(TQModelController::sharedTQModelController()->applicationGroupController()->createItemWithSystemItem(
-        &broken));
+    QVERIFY(
+        TQModelController::sharedTQModelController()->applicationGroupController()->createItemWithSystemItem(
+            &broken));
     launch();
     TQWindowsController* windows = m_delegate->windowsController();
     QVERIFY(QTest::qWaitForWindowExposed(windows->mainWindowController()->window()));
@@ -107,7 +108,8 @@ void tst_TQErrorsAndWelcomeWindows::aFailedRunShowsReasonAndStatusUntilCleared()
     QCOMPARE(m_delegate->badgeCount(), 1u);
 
     // The main window's error button opens the panel.
-    auto* button = windows->mainWindowController()->window()->findChild<QPushButton*>(QStringLiteral("errorButton"));
+    auto* button =
+        windows->mainWindowController()->window()->findChild<QPushButton*>(QStringLiteral("errorButton"));
     QVERIFY(button);
     QTRY_VERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);

@@ -74,8 +74,9 @@ private:
 public:
     static void reply(QTcpSocket* socket, const QByteArray& status, const QByteArrayList& headers,
                       const QByteArray& body) {
-        QByteArray response = "HTTP/1.1 " + status + "\r\nConnection: close\r\nContent-Length: " +
-                              QByteArray::number(body.size()) + "\r\n";
+        QByteArray response = "HTTP/1.1 " + status +
+                              "\r\nConnection: close\r\nContent-Length: " + QByteArray::number(body.size()) +
+                              "\r\n";
         for (const QByteArray& header : headers)
             response += header + "\r\n";
         socket->write(response + "\r\n" + body);
@@ -87,17 +88,20 @@ private:
 };
 
 QByteArray newsDocument(const QVariantMap& entries, const QByteArray& padding = {}) {
-    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>Data</key>\n<dict>\n";
+    QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+                     "version=\"1.0\">\n<dict>\n<key>Data</key>\n<dict>\n";
     for (auto it = entries.cbegin(); it != entries.cend(); ++it)
-        xml += "<key>" + it.key().toUtf8() + "</key><string>" + it.value().toString().toUtf8() + "</string>\n";
+        xml +=
+            "<key>" + it.key().toUtf8() + "</key><string>" + it.value().toString().toUtf8() + "</string>\n";
     xml += "</dict>\n";
     if (!padding.isEmpty())
         xml += "<key>Padding</key><string>" + padding + "</string>\n";
     return xml + "</dict>\n</plist>\n";
 }
 
-const QVariantMap TwoEntries{{QStringLiteral("2026-01-10"), QStringLiteral("Dawnly 1.0 is out.")},
-                             {QStringLiteral("2026-03-05"), QStringLiteral("Dawnly 1.1 starts items faster.")}};
+const QVariantMap TwoEntries{
+    {QStringLiteral("2026-01-10"), QStringLiteral("Dawnly 1.0 is out.")},
+    {QStringLiteral("2026-03-05"), QStringLiteral("Dawnly 1.1 starts items faster.")}};
 // What the failure cases would store if they were read.
 const QString Stored = QStringLiteral("2026-01-01");
 
@@ -115,7 +119,8 @@ bool run(const QString& directory, const QStringList& arguments) {
     process.setWorkingDirectory(directory);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("openssl"), arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 QByteArray readFile(const QString& path) {
@@ -169,19 +174,20 @@ void tst_TQNewsHandler::initTestCase() {
     extensions.close();
     const QStringList ec{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
                          QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
-    QVERIFY(run(dir, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
-                                     QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
-                                     QStringLiteral("-subj"), QStringLiteral("/CN=News Test CA")}));
+    QVERIFY(
+        run(dir, QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ec +
+                     QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                                 QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                                 QStringLiteral("-subj"), QStringLiteral("/CN=News Test CA")}));
     QVERIFY(run(dir, QStringList{QStringLiteral("req")} + ec +
-                         QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"), QStringLiteral("-out"),
-                                     QStringLiteral("server.csr"), QStringLiteral("-subj"),
-                                     QStringLiteral("/CN=127.0.0.1")}));
-    QVERIFY(run(dir, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"), QStringLiteral("server.csr"),
-                      QStringLiteral("-CA"), QStringLiteral("ca.pem"), QStringLiteral("-CAkey"), QStringLiteral("ca.key"),
-                      QStringLiteral("-CAcreateserial"), QStringLiteral("-days"), QStringLiteral("2"),
-                      QStringLiteral("-extfile"), QStringLiteral("server.ext"), QStringLiteral("-out"),
-                      QStringLiteral("server.pem")}));
+                         QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
+                                     QStringLiteral("-out"), QStringLiteral("server.csr"),
+                                     QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")}));
+    QVERIFY(run(dir, {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                      QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                      QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                      QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+                      QStringLiteral("server.ext"), QStringLiteral("-out"), QStringLiteral("server.pem")}));
     m_ca = QSslCertificate::fromData(readFile(dir + QStringLiteral("/ca.pem")));
     QCOMPARE(m_ca.size(), 1);
 
@@ -222,10 +228,11 @@ QStringList tst_TQNewsHandler::handlerLog() {
     return lines;
 }
 
-tst_TQNewsHandler::Result tst_TQNewsHandler::check(const QString& path, bool trusted, TQNewsDownload::Limits limits) {
+tst_TQNewsHandler::Result tst_TQNewsHandler::check(const QString& path, bool trusted,
+                                                   TQNewsDownload::Limits limits) {
     Result result;
-    tq::notificationCenter()->addObserver(&m_observer, TQNewsHandler::DidReceiveDataNotification, m_handler.get(),
-                                          [&result](const TQNotification& notification) {
+    tq::notificationCenter()->addObserver(&m_observer, TQNewsHandler::DidReceiveDataNotification,
+                                          m_handler.get(), [&result](const TQNotification& notification) {
                                               result.posted = true;
                                               result.userInfo = notification.userInfo;
                                           });
@@ -236,7 +243,9 @@ tst_TQNewsHandler::Result tst_TQNewsHandler::check(const QString& path, bool tru
     QSignalSpy finished(m_handler.get(), &TQNewsHandler::checkFinished);
     m_handler->checkForNewsAndNotifyIfFound();
     const auto limit = limits.overallTimeout + 5s;
-    [&] { QVERIFY(finished.wait(int(limit.count()))); }();
+    [&] {
+        QVERIFY(finished.wait(int(limit.count())));
+    }();
     // The notification is posted before the end is reported, both to this thread.
     if (!finished.isEmpty())
         result.posted = result.posted || finished.first().first().toBool();
@@ -251,18 +260,23 @@ void tst_TQNewsHandler::decisionTable_data() {
     QTest::addColumn<QString>("storedAfter");
 
     QVariantMap three = TwoEntries;
-    three.insert(QStringLiteral("2026-04-01"), QStringLiteral("Dawnly 1.2 keeps its windows where you left them."));
-    QTest::newRow("first start stores the newest") << TwoEntries << QString() << true << QStringLiteral("2026-03-05");
-    QTest::newRow("same document again") << TwoEntries << QStringLiteral("2026-03-05") << false
-                                         << QStringLiteral("2026-03-05");
-    QTest::newRow("a new entry") << three << QStringLiteral("2026-03-05") << true << QStringLiteral("2026-04-01");
-    QTest::newRow("two unseen: the older first") << three << QStringLiteral("2026-01-10") << true
-                                                 << QStringLiteral("2026-03-05");
+    three.insert(QStringLiteral("2026-04-01"),
+                 QStringLiteral("Dawnly 1.2 keeps its windows where you left them."));
+    QTest::newRow("first start stores the newest")
+        << TwoEntries << QString() << true << QStringLiteral("2026-03-05");
+    QTest::newRow("same document again")
+        << TwoEntries << QStringLiteral("2026-03-05") << false << QStringLiteral("2026-03-05");
+    QTest::newRow("a new entry") << three << QStringLiteral("2026-03-05") << true
+                                 << QStringLiteral("2026-04-01");
+    QTest::newRow("two unseen: the older first")
+        << three << QStringLiteral("2026-01-10") << true << QStringLiteral("2026-03-05");
     QTest::newRow("empty on first start clears") << QVariantMap() << QString() << true << QString();
-    QTest::newRow("empty later keeps the setting") << QVariantMap() << QStringLiteral("2026-03-05") << false
-                                                   << QStringLiteral("2026-03-05");
-    const QVariantMap cased{{QStringLiteral("B"), QStringLiteral("upper")}, {QStringLiteral("a"), QStringLiteral("lower")}};
-    QTest::newRow("character codes, not the locale") << cased << QStringLiteral("B") << true << QStringLiteral("a");
+    QTest::newRow("empty later keeps the setting")
+        << QVariantMap() << QStringLiteral("2026-03-05") << false << QStringLiteral("2026-03-05");
+    const QVariantMap cased{{QStringLiteral("B"), QStringLiteral("upper")},
+                            {QStringLiteral("a"), QStringLiteral("lower")}};
+    QTest::newRow("character codes, not the locale")
+        << cased << QStringLiteral("B") << true << QStringLiteral("a");
 }
 
 void tst_TQNewsHandler::decisionTable() {
@@ -273,8 +287,9 @@ void tst_TQNewsHandler::decisionTable() {
     if (!storedBefore.isEmpty())
         tq::userDefaults().setLastNewsDate(storedBefore);
     const QByteArray document = newsDocument(entries);
-    m_https->routes.insert(QStringLiteral("/news.plist"),
-                           [document](QTcpSocket* socket) { NewsServer::reply(socket, "200 OK", {}, document); });
+    m_https->routes.insert(QStringLiteral("/news.plist"), [document](QTcpSocket* socket) {
+        NewsServer::reply(socket, "200 OK", {}, document);
+    });
     const Result result = check(QStringLiteral("/news.plist"));
     QVERIFY(result.posted);
     QCOMPARE(result.userInfo.value(TQNewsHandler::NewsKey).toMap(), entries);
@@ -314,31 +329,32 @@ void tst_TQNewsHandler::failuresChangeNothing_data() {
 
     QTest::newRow("404") << QStringLiteral("/gone") << true << false << QStringLiteral("status 404");
     QTest::newRow("500") << QStringLiteral("/broken") << true << false << QStringLiteral("status 500");
-    QTest::newRow("redirect to http") << QStringLiteral("/to-http") << true << false
-                                      << QStringLiteral("redirected away from https");
+    QTest::newRow("redirect to http")
+        << QStringLiteral("/to-http") << true << false << QStringLiteral("redirected away from https");
     QTest::newRow("four redirects") << QStringLiteral("/hop/4") << true << false
                                     << QStringLiteral("more than 3 redirects");
-    QTest::newRow("over 256 KiB plain") << QStringLiteral("/big") << true << false
-                                        << QStringLiteral("bytes, more than 262144");
-    QTest::newRow("over 256 KiB without a length") << QStringLiteral("/big-unannounced") << true << false
-                                                   << QStringLiteral("more than 262144 bytes");
-    QTest::newRow("over 256 KiB once unpacked") << QStringLiteral("/big-gzip") << true << false
-                                                << QStringLiteral("more than 262144 bytes");
-    QTest::newRow("over 256 KiB packed") << QStringLiteral("/big-gzip-random") << true << false
-                                         << QStringLiteral("more than 262144");
-    QTest::newRow("stalls past 10 s") << QStringLiteral("/stall") << true << false
-                                      << QStringLiteral("no data for 10000 ms");
-    QTest::newRow("trickles past the overall limit") << QStringLiteral("/trickle") << true << true
-                                                     << QStringLiteral("not done within 2000 ms");
-    QTest::newRow("not a dictionary") << QStringLiteral("/array") << true << false
-                                      << QStringLiteral("the document cannot be read");
-    QTest::newRow("no Data") << QStringLiteral("/no-data") << true << false << QStringLiteral("no \"Data\" dictionary");
-    QTest::newRow("Data with a number") << QStringLiteral("/number") << true << false
-                                        << QStringLiteral("is not text");
-    QTest::newRow("not a property list") << QStringLiteral("/garbage") << true << false
-                                         << QStringLiteral("the document cannot be read");
-    QTest::newRow("untrusted certificate") << QStringLiteral("/news.plist") << false << false
-                                           << QStringLiteral("the download failed");
+    QTest::newRow("over 256 KiB plain")
+        << QStringLiteral("/big") << true << false << QStringLiteral("bytes, more than 262144");
+    QTest::newRow("over 256 KiB without a length")
+        << QStringLiteral("/big-unannounced") << true << false << QStringLiteral("more than 262144 bytes");
+    QTest::newRow("over 256 KiB once unpacked")
+        << QStringLiteral("/big-gzip") << true << false << QStringLiteral("more than 262144 bytes");
+    QTest::newRow("over 256 KiB packed")
+        << QStringLiteral("/big-gzip-random") << true << false << QStringLiteral("more than 262144");
+    QTest::newRow("stalls past 10 s")
+        << QStringLiteral("/stall") << true << false << QStringLiteral("no data for 10000 ms");
+    QTest::newRow("trickles past the overall limit")
+        << QStringLiteral("/trickle") << true << true << QStringLiteral("not done within 2000 ms");
+    QTest::newRow("not a dictionary")
+        << QStringLiteral("/array") << true << false << QStringLiteral("the document cannot be read");
+    QTest::newRow("no Data") << QStringLiteral("/no-data") << true << false
+                             << QStringLiteral("no \"Data\" dictionary");
+    QTest::newRow("Data with a number")
+        << QStringLiteral("/number") << true << false << QStringLiteral("is not text");
+    QTest::newRow("not a property list")
+        << QStringLiteral("/garbage") << true << false << QStringLiteral("the document cannot be read");
+    QTest::newRow("untrusted certificate")
+        << QStringLiteral("/news.plist") << false << false << QStringLiteral("the download failed");
 }
 
 void tst_TQNewsHandler::failuresChangeNothing() {
@@ -350,8 +366,8 @@ void tst_TQNewsHandler::failuresChangeNothing() {
     // Every route would tell something new if it were read.
     const QByteArray news = newsDocument(TwoEntries);
     auto& routes = m_https->routes;
-    const auto serve = [&routes](const QString& route, const QByteArray& status, const QByteArrayList& headers,
-                                 const QByteArray& body) {
+    const auto serve = [&routes](const QString& route, const QByteArray& status,
+                                 const QByteArrayList& headers, const QByteArray& body) {
         routes.insert(route, [=](QTcpSocket* socket) { NewsServer::reply(socket, status, headers, body); });
     };
     serve(QStringLiteral("/news.plist"), "200 OK", {}, news);
@@ -363,7 +379,8 @@ void tst_TQNewsHandler::failuresChangeNothing() {
           {"Location: " + m_http->url(QStringLiteral("http"), QStringLiteral("/news.plist")).toUtf8()}, {});
     for (int hop = 1; hop <= 4; ++hop)
         serve(QStringLiteral("/hop/%1").arg(hop), "302 Found",
-              {"Location: " + (hop == 1 ? QByteArray("/news.plist") : "/hop/" + QByteArray::number(hop - 1))}, {});
+              {"Location: " + (hop == 1 ? QByteArray("/news.plist") : "/hop/" + QByteArray::number(hop - 1))},
+              {});
     const QByteArray big = newsDocument(TwoEntries, QByteArray(300 * 1024, 'x'));
     serve(QStringLiteral("/big"), "200 OK", {}, big);
     serve(QStringLiteral("/big-gzip"), "200 OK", {"Content-Encoding: gzip"}, gzip(big));

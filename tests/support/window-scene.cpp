@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
             delegate.terminate(TQAppDelegate::Termination::UserQuit);
         }
     });
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &TQAppDelegate::applicationWillTerminate);
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     &TQAppDelegate::applicationWillTerminate);
     QTimer::singleShot(0, &delegate, &TQAppDelegate::applicationDidFinishLaunching);
     return app.exec();
 }

@@ -200,12 +200,18 @@ void tst_TQPreferencesWindow::movingTheSliderStoresOneOfTheDelays_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<qint64>("storedAfter");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Home from 45") << qint64(45) << int(Qt::Key_Home) << qint64(5) << QStringLiteral("After 5 seconds");
-    QTest::newRow("Left from 45") << qint64(45) << int(Qt::Key_Left) << qint64(30) << QStringLiteral("After 30 seconds");
-    QTest::newRow("Right from 0") << qint64(0) << int(Qt::Key_Right) << qint64(10) << QStringLiteral("After 10 seconds");
-    QTest::newRow("Right from 12") << qint64(12) << int(Qt::Key_Right) << qint64(30) << QStringLiteral("After 30 seconds");
-    QTest::newRow("End from 0") << qint64(0) << int(Qt::Key_End) << qint64(60) << QStringLiteral("After 1 minute");
-    QTest::newRow("Left from 16") << qint64(16) << int(Qt::Key_Left) << qint64(15) << QStringLiteral("After 15 seconds");
+    QTest::newRow("Home from 45") << qint64(45) << int(Qt::Key_Home) << qint64(5)
+                                  << QStringLiteral("After 5 seconds");
+    QTest::newRow("Left from 45") << qint64(45) << int(Qt::Key_Left) << qint64(30)
+                                  << QStringLiteral("After 30 seconds");
+    QTest::newRow("Right from 0") << qint64(0) << int(Qt::Key_Right) << qint64(10)
+                                  << QStringLiteral("After 10 seconds");
+    QTest::newRow("Right from 12") << qint64(12) << int(Qt::Key_Right) << qint64(30)
+                                   << QStringLiteral("After 30 seconds");
+    QTest::newRow("End from 0") << qint64(0) << int(Qt::Key_End) << qint64(60)
+                                << QStringLiteral("After 1 minute");
+    QTest::newRow("Left from 16") << qint64(16) << int(Qt::Key_Left) << qint64(15)
+                                  << QStringLiteral("After 15 seconds");
 }
 
 void tst_TQPreferencesWindow::movingTheSliderStoresOneOfTheDelays() {
@@ -319,7 +325,8 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     const QRect last = view->visualRect(view->model()->index(0, 0));
     drop(data, QPoint(last.center().x(), last.bottom() + 20));
     m_handler->waitUntilOperationsAreFinished();
-    QCOMPARE(namesIn(ignored), (QStringList{QStringLiteral("Backup"), QStringLiteral("Notes"), QStringLiteral("Chat")}));
+    QCOMPARE(namesIn(ignored),
+             (QStringList{QStringLiteral("Backup"), QStringLiteral("Notes"), QStringLiteral("Chat")}));
     QCOMPARE(namesIn(applications), QStringList{QStringLiteral("Mail")});
     QTRY_COMPARE(view->model()->rowCount(), 3);
     QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Chat"));
@@ -360,7 +367,8 @@ void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst_data() {
 void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst() {
     QFETCH(int, answer);
     QFETCH(QStringList, left);
-    TQLoginItemsController* ignored = TQModelController::sharedTQModelController()->ignoreGroupController().get();
+    TQLoginItemsController* ignored =
+        TQModelController::sharedTQModelController()->ignoreGroupController().get();
     QVERIFY(storeItem(ignored, QStringLiteral("Backup")));
     QVERIFY(storeItem(ignored, QStringLiteral("Mail")));
     m_windows->showIgnoredItemsPreferencesPane();
@@ -369,10 +377,12 @@ void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst() {
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QAction* remove = ignoredPane()->deleteSelectionAction();
     QVERIFY(!remove->isEnabled());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      view->visualRect(view->model()->index(0, 0)).center());
     QVERIFY(remove->isEnabled());
     QCOMPARE(remove->text(), QStringLiteral("Remove Backup From Ignored Items"));
-    QCOMPARE(ignoredPane()->moveToApplicationAction()->text(), QStringLiteral("Move Backup to Application Items"));
+    QCOMPARE(ignoredPane()->moveToApplicationAction()->text(),
+             QStringLiteral("Move Backup to Application Items"));
     m_runner->enqueue(answer);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Delete);
