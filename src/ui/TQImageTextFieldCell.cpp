@@ -33,8 +33,10 @@ QIcon TQImageTextFieldCell::iconFromValue(const QVariant& value) {
     if (value.canConvert<QIcon>() && value.metaType() == QMetaType::fromType<QIcon>())
         return value.value<QIcon>();
     const QString name = value.toString();
+    // A row without an icon of its own still gets one, so every title starts at the same place.
     if (name.isEmpty())
-        return {};
+        return QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                                QApplication::style()->standardIcon(QStyle::SP_FileIcon));
     if (QFileInfo(name).isAbsolute())
         return QIcon(name);
     return QIcon::fromTheme(name, QIcon::fromTheme(QStringLiteral("application-x-executable")));
