@@ -21,6 +21,9 @@
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQDialogs.h"
 #include "ui/TQIgnoredItemsModel.h"
+#include "ui/TQLoginItemsListModel.h"
+#include "ui/TQMainItemsViewController.h"
+#include "ui/TQMainWindowController.h"
 #include "ui/TQPreferencesGeneralViewController.h"
 #include "ui/TQPreferencesIgnoredItemsViewController.h"
 #include "ui/TQPreferencesPane.h"
@@ -319,9 +322,14 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QCOMPARE(view->model()->rowCount(), 1);
 
-    // Rows 0 and 2 of the main list, dropped below the last ignored row.
-    auto* data = new QMimeData;
-    TQPasteboardData::setRows(data, TQPasteboardData::ApplicationItemsType, {0, 2});
+    // Rows 0 and 2 of the main list, as the main list puts them on the pasteboard, dropped below the last
+    // ignored row.
+    TQMainItemsViewController* mainList = m_windows->mainWindowController()->mainItemsViewController();
+    mainList->reloadItems();
+    QAbstractItemModel* mainModel = mainList->itemsModel();
+    QTRY_COMPARE(mainModel->rowCount(), 3);
+    QMimeData* data = mainModel->mimeData({mainModel->index(0, 0), mainModel->index(2, 0)});
+    QVERIFY(data && data->hasFormat(TQPasteboardData::ApplicationItemsType));
     const QRect last = view->visualRect(view->model()->index(0, 0));
     drop(data, QPoint(last.center().x(), last.bottom() + 20));
     m_handler->waitUntilOperationsAreFinished();
