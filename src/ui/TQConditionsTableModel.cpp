@@ -41,17 +41,35 @@ void TQConditionsTableModel::setItems(const QList<DBLoginItem*>& items) {
     refresh();
 }
 
+namespace {
+
+QList<DBStartupCondition*> storedConditions() {
+    const std::shared_ptr<TQStartupConditionsController> controller =
+        TQModelController::sharedTQModelController()->startupConditionsController();
+    return controller ? controller->conditions().value_or(QList<DBStartupCondition*>())
+                      : QList<DBStartupCondition*>();
+}
+
+} // namespace
+
 void TQConditionsTableModel::rebuild() {
     TQ_LOG_DEBUG(QStringLiteral("Rebuilding represented condition values..."));
     beginResetModel();
     m_conditions.clear();
-    const std::shared_ptr<TQStartupConditionsController> controller =
-        TQModelController::sharedTQModelController()->startupConditionsController();
-    if (controller) {
-        for (DBStartupCondition* condition : controller->conditions().value_or(QList<DBStartupCondition*>()))
-            m_conditions.append(condition);
-    }
+    for (DBStartupCondition* condition : storedConditions())
+        m_conditions.append(condition);
     endResetModel();
+}
+
+bool TQConditionsTableModel::followsStore() const {
+    const QList<DBStartupCondition*> stored = storedConditions();
+    if (stored.size() != m_conditions.size())
+        return false;
+    for (qsizetype row = 0; row < stored.size(); ++row) {
+        if (m_conditions.at(row) != stored.at(row))
+            return false;
+    }
+    return true;
 }
 
 void TQConditionsTableModel::refresh() {

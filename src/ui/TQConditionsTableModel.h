@@ -29,6 +29,8 @@ public:
     void rebuild();
     // Reads names and used status again, keeping the rows.
     void refresh();
+    // Whether the rows still hold the stored conditions in their stored order.
+    bool followsStore() const;
 
     DBStartupCondition* condition(int row) const;
     int rowOf(const DBStartupCondition* condition) const;

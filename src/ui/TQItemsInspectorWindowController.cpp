@@ -509,7 +509,8 @@ void TQItemsInspectorWindowController::managedObjectContextObjectsDidUpdate(
     }
     if (itemsGone)
         setRepresentedObjects(m_items);
-    if (conditionsChanged) {
+    // An undone reorder changes only sort indexes.
+    if (conditionsChanged || !m_model->followsStore()) {
         TQ_LOG_DEBUG(QStringLiteral(
             "Rebuilding cached data after adding or removing startup condition to object context..."));
         rebuildRepresentedConditionValues();

@@ -156,9 +156,9 @@ void TQScheduledConditionViewController::patchKeyViewChain() {
     for (TQScheduleRuleViewController* controller : ruleViewControllers()) {
         if (!controller)
             continue;
-        const QList<QWidget*> chain{static_cast<QWidget*>(controller->dayChoice()), controller->fromTimeEdit(),
-                                    controller->toTimeEdit(), controller->insertButton(),
-                                    controller->deleteButton()};
+        const QList<QWidget*> chain{static_cast<QWidget*>(controller->dayChoice()),
+                                    controller->fromTimeEdit(), controller->toTimeEdit(),
+                                    controller->insertButton(), controller->deleteButton()};
         for (QWidget* widget : chain) {
             if (previous)
                 QWidget::setTabOrder(previous, widget);

@@ -5,8 +5,8 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
-#include "engine/TQConditionFunctions.h"
 #include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQConditionFunctions.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -459,7 +460,7 @@ void tst_TQItemsInspector::fourKeyConditionsLeaveNoRoomForAnother() {
         QVERIFY(newKey->isEnabled());
         m_inspector->createNewHotkeyStartupCondition();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    commitEditing();
+        commitEditing();
     }
     QVERIFY(!m_inspector->canCreateHotkeyCondition());
     QVERIFY(!newKey->isEnabled());
@@ -660,28 +661,37 @@ void tst_TQItemsInspector::anUndoFromTheMainWindowUpdatesBoxesAndEditors() {
     m_windows->initializeWindows();
     TQItemsInspectorWindowController* inspector = m_windows->itemsInspectorWindowController();
     QVERIFY(QTest::qWaitForWindowExposed(inspector->window()));
-    inspector->setRepresentedObjects(items);
+    QWidget* mainWindow = m_windows->mainWindowController()->window();
+    mainWindow->activateWindow();
+    QTRY_VERIFY(mainWindow->isActiveWindow());
+    const auto perform = [&](const QString& name) {
+        QAction* action = m_windows->findMainMenuItemAssociatedWithAction(name);
+        QVERIFY(action);
+        m_windows->actionRouter()->validateActions();
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    };
+    // The main window's selection reaches the inspector.
+    perform(TQActionNames::SelectAll);
+    QCOMPARE(inspector->representedObjects().size(), 2);
+
     inspector->selectConditions({conditionNamed(u"Work"_s)});
     auto* editor = qobject_cast<TQScheduledConditionViewController*>(inspector->shownEditor());
     QVERIFY(editor);
     TQConditionsTableModel* model = inspector->conditionsModel();
     const int row = model->rowOf(conditionNamed(u"Work"_s));
-    model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole);
+    QVERIFY(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));
     editor->ruleViewControllers()[0]->insertButton()->click();
     QCOMPARE(editor->ruleViewControllers().size(), 2);
 
-    QAction* undo = m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::Undo);
-    QVERIFY(undo);
-    m_windows->mainWindowController()->window()->activateWindow();
-    QTRY_VERIFY(m_windows->mainWindowController()->window()->isActiveWindow());
-    m_windows->actionRouter()->validateActions();
-    QVERIFY(undo->isEnabled());
-    undo->trigger();
+    perform(TQActionNames::Undo);
     QCOMPARE(editor->ruleViewControllers().size(), 1);
     QCOMPARE(model->usedStatus(row), 1);
-    m_windows->actionRouter()->validateActions();
-    undo->trigger();
+    perform(TQActionNames::Undo);
     QCOMPARE(model->usedStatus(row), 0);
+    QVERIFY(items[0]->startupConditions().isEmpty() && items[1]->startupConditions().isEmpty());
+    perform(TQActionNames::Redo);
+    QCOMPARE(model->usedStatus(row), 1);
 }
 
 void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck_data() {
@@ -697,6 +707,7 @@ void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck() {
     QFETCH(bool, opens);
     using namespace TQCommandLineRunner;
     // The command line makes the store and its item; the window then works on the same file.
+    QVERIFY(QDir(supportFolder()).removeRecursively());
     const QString entry = desktopEntry(TQTestFiles::root() + u"/hello.desktop"_s, u"Hello"_s);
     QCOMPARE(dawnly({u"add"_s, entry}).status, 0);
     m_store.reset();
