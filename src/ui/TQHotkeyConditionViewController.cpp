@@ -48,8 +48,8 @@ TQHotkeyConditionViewController::TQHotkeyConditionViewController(TQWindowControl
     m_status = new QComboBox(view);
     m_status->setObjectName(QStringLiteral("hotkeyStatus"));
     m_status->setAccessibleName(tr("Key state"));
-    m_status->addItem(tr("is held down"), int(TQHotkeyStatusPressed));
-    m_status->addItem(tr("is not held down"), int(TQHotkeyStatusNotPressed));
+    m_status->addItem(tr("only while the key is held"), int(TQHotkeyStatusPressed));
+    m_status->addItem(tr("unless the key is held"), int(TQHotkeyStatusNotPressed));
     m_statusText = new QLabel(view);
     m_statusText->setObjectName(QStringLiteral("hotkeyStatusText"));
     m_statusText->setWordWrap(true);
@@ -59,7 +59,7 @@ TQHotkeyConditionViewController::TQHotkeyConditionViewController(TQWindowControl
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     auto* keyLabel = new QLabel(tr("&Key:"), view);
     keyLabel->setBuddy(m_key);
-    auto* statusLabel = new QLabel(tr("&Opens when it:"), view);
+    auto* statusLabel = new QLabel(tr("Items &open:"), view);
     statusLabel->setBuddy(m_status);
     form->addRow(keyLabel, m_key);
     form->addRow(statusLabel, m_status);

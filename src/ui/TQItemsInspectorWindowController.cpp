@@ -148,6 +148,7 @@ QWidget* TQItemsInspectorWindowController::buildConditionsArea(QWidget* parent) 
     m_table->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::NameColumn,
                                                       QHeaderView::Stretch);
     m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_table->setDragEnabled(true);
     m_table->setAcceptDrops(true);
     m_table->setDropIndicatorShown(true);

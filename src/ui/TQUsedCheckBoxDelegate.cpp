@@ -38,6 +38,20 @@ void TQUsedCheckBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem
                  : state == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                  : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
+    // Some styles outline the box in a shade of the window colour, which vanishes on a dark row; a
+    // line halfway between text and base shows on light and dark rows alike.
+    const QColor text = option.palette.color(QPalette::Text);
+    const QColor base = option.palette.color(QPalette::Base);
+    QColor edge = QColor::fromRgbF((text.redF() + base.redF()) / 2, (text.greenF() + base.greenF()) / 2,
+                                   (text.blueF() + base.blueF()) / 2);
+    if (!(box.state & QStyle::State_Enabled))
+        edge.setAlphaF(0.5f);
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(edge);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(box.rect.adjusted(0, 0, -1, -1));
+    painter->restore();
 }
 
 QSize TQUsedCheckBoxDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
