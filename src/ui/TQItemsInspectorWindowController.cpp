@@ -140,6 +140,8 @@ QWidget* TQItemsInspectorWindowController::buildConditionsArea(QWidget* parent) 
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                              QAbstractItemView::SelectedClicked);
     m_table->setShowGrid(false);
+    // Arrow keys move within the table, Tab leaves it for the buttons.
+    m_table->setTabKeyNavigation(false);
     m_table->setAlternatingRowColors(true);
     m_table->setWordWrap(false);
     m_table->verticalHeader()->hide();
@@ -309,6 +311,8 @@ TQScheduledConditionViewController* TQItemsInspectorWindowController::scheduledC
     if (!m_scheduledEditor) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing scheduled condition view controller..."));
         m_scheduledEditor = new TQScheduledConditionViewController(this, this);
+        connect(m_scheduledEditor, &TQScheduledConditionViewController::keyViewsChanged, this,
+                &TQItemsInspectorWindowController::linkEditorKeyViews);
         m_scheduledEditor->view()->setParent(m_editorArea);
         m_scheduledEditor->view()->hide();
     }
@@ -370,8 +374,14 @@ void TQItemsInspectorWindowController::changeEditorSubviewAndActivate(TQViewCont
     m_editorPlaceholder->setVisible(!editor);
     m_shownEditor = editor;
     setActiveViewController(editor);
-    if (editor && editor->firstKeyView())
-        QWidget::setTabOrder(m_delete, editor->firstKeyView());
+    linkEditorKeyViews();
+}
+
+void TQItemsInspectorWindowController::linkEditorKeyViews() {
+    // The panel's own controls lead into the shown editor; the focus chain closes by itself.
+    if (m_shownEditor && m_shownEditor->firstKeyView() &&
+        m_shownEditor->firstKeyView() != m_shownEditor->view())
+        QWidget::setTabOrder(m_delete, m_shownEditor->firstKeyView());
 }
 
 void TQItemsInspectorWindowController::createNewScheduledStartupCondition() {

@@ -79,6 +79,7 @@ private:
     void updateControls();
     void tableViewSelectionDidChange();
     void changeEditorSubviewAndActivate(TQViewControllerBase* editor);
+    void linkEditorKeyViews();
     void showProblem(const QString& problem);
 
     QList<DBLoginItem*> m_items;

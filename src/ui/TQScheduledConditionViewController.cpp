@@ -168,6 +168,7 @@ void TQScheduledConditionViewController::patchKeyViewChain() {
             first = controller->dayChoice();
     }
     setKeyViews(first, previous);
+    Q_EMIT keyViewsChanged();
 }
 
 void TQScheduledConditionViewController::focusRule(DBScheduledConditionData* rule, bool deleteButton) {

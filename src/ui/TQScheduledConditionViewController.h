@@ -44,6 +44,10 @@ public:
     TQViewControllerBase* viewControllerForRow(TQTableViewColumnController* controller, int row) override;
     bool shouldSelectRow(TQTableViewColumnController*, int) override { return false; }
 
+Q_SIGNALS:
+    // The rule editors were made again: the window links its focus chain to the new first one.
+    void keyViewsChanged();
+
 private:
     void reload();
     TQScheduleRuleViewController* createRuleViewControllerForSchedule(DBScheduledConditionData* rule,

@@ -23,14 +23,19 @@ TQTableViewColumnController::TQTableViewColumnController(QTableView* table,
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The row views take the keyboard focus themselves.
     table->setFocusPolicy(Qt::NoFocus);
+    table->setTabKeyNavigation(false);
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 void TQTableViewColumnController::reloadTableView() {
     if (!m_table)
         return;
-    for (int row = 0; row < m_rows; ++row)
+    for (int row = 0; row < m_rows; ++row) {
+        // The table deletes a view it drops only later; until then it must not take the focus.
+        if (QWidget* old = m_table->indexWidget(index(row, 0)))
+            old->hide();
         m_table->setIndexWidget(index(row, 0), nullptr);
+    }
     beginResetModel();
     m_rows = m_delegate ? m_delegate->numberOfRowsInColumnController(this) : 0;
     endResetModel();

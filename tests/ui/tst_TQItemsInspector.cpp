@@ -113,6 +113,7 @@ private Q_SLOTS:
     void draggedRowsMoveBetweenRowsOnly();
     void theKeyboardMovesTheSelectedCondition();
     void twoSelectedConditionsShowNoEditor();
+    void tabReachesEveryControlOfTheEditor();
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
     void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
     void aConditionMadeInTheInspectorDecidesTheNextCheck();
@@ -647,6 +648,38 @@ void tst_TQItemsInspector::twoSelectedConditionsShowNoEditor() {
     QCOMPARE(m_inspector->editorPlaceholder()->title(), u"2 Conditions Selected"_s);
     QCOMPARE(m_inspector->deleteMenuTitle(),
              TQStrings::contextMenuTitleForDeletingStartupConditions({u"Alt"_s, u"Work"_s}));
+}
+
+void tst_TQItemsInspector::tabReachesEveryControlOfTheEditor() {
+    makeInspector();
+    select(u"Work"_s);
+    scheduleEditor()->ruleViewControllers()[0]->insertButton()->click();
+    const QList<TQScheduleRuleViewController*> rules = scheduleEditor()->ruleViewControllers();
+    QCOMPARE(rules.size(), 2);
+    QWidget* window = m_inspector->window();
+    QList<QWidget*> expected{m_inspector->conditionsTableView(),
+                             window->findChild<QPushButton*>(u"newScheduleButton"_s),
+                             window->findChild<QPushButton*>(u"newHotkeyButton"_s),
+                             window->findChild<QPushButton*>(u"deleteConditionButton"_s)};
+    for (TQScheduleRuleViewController* rule : rules)
+        expected += QList<QWidget*>{rule->dayChoice(), rule->fromTimeEdit(), rule->toTimeEdit(),
+                                    rule->insertButton(), rule->deleteButton()};
+    m_inspector->conditionsTableView()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> reached{QApplication::focusWidget()};
+    while (reached.size() < expected.size()) {
+        QWidget* focus = QApplication::focusWidget();
+        // A time field takes Tab from its hour to its minutes first.
+        if (auto* time = qobject_cast<QTimeEdit*>(focus))
+            time->setCurrentSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    QCOMPARE(reached, expected);
+    for (QWidget* control : std::as_const(expected))
+        QVERIFY2(!control->accessibleName().isEmpty() || !qobject_cast<QAbstractButton*>(control) ||
+                     !static_cast<QAbstractButton*>(control)->text().isEmpty(),
+                 qPrintable(control->objectName()));
+    QCOMPARE(rules[1]->deleteButton()->accessibleName(), u"Delete rule 2"_s);
 }
 
 void tst_TQItemsInspector::anUndoFromTheMainWindowUpdatesBoxesAndEditors() {
