@@ -939,6 +939,14 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQHUDErrorDetailsCell</name>
+    <message>
+        <location filename="../src/ui/TQHUDErrorDetailsCell.cpp" line="+27"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>TQItemCommand</name>
     <message>
         <location filename="../src/cli/TQItemCommand.cpp" line="+52"/>
@@ -1170,6 +1178,14 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+9"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>TQLoginItemCell</name>
+    <message>
+        <location filename="../src/ui/TQLoginItemCell.cpp" line="+38"/>
+        <source>+%1</source>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
