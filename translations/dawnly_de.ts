@@ -37,7 +37,12 @@
         <translation>Startet die neuen Objekte nur, wenn diese Bedingung es erlaubt; für mehrere wiederholen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Name at least one path to add.</source>
         <translation>Nennen Sie mindestens einen Pfad zum Hinzufügen.</translation>
     </message>
@@ -182,7 +187,12 @@ Fehler: %2</translation>
         <translation>Der zu prüfende Zeitpunkt in Ortszeit, als „YYYY-MM-DD HH:MM“.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+1"/>
+        <source>moment</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>&quot;%1&quot; is not a moment; write it as &quot;YYYY-MM-DD HH:MM&quot;, e.g. &quot;2026-12-15 08:30&quot;.</source>
         <translation>„%1“ ist kein Zeitpunkt; schreiben Sie ihn als „YYYY-MM-DD HH:MM“, z. B. „2026-12-15 08:30“.</translation>
     </message>
@@ -305,9 +315,19 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
         <translation>Eine Regel: die Tage (mon … sun, mon-fri, sat-sun oder every-day) und das Zeitfenster, z. B. „--schedule mon-fri 09:00 17:00“; für mehrere Regeln wiederholen, von denen jede einzelne erlaubt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>days from to</source>
+        <translation>Tage von bis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>A key condition on a modifier key: ctrl, alt, shift or super.</source>
         <translation>Eine Tastenbedingung auf eine Sondertaste: ctrl, alt, shift oder super.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>key</source>
+        <translation>Taste</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -959,12 +979,23 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Startet das Objekt sichtbar, versteckt oder gar nicht (deaktiviert).</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>Gives the item this condition; repeat for several.</source>
         <translation>Gibt dem Objekt diese Bedingung; für mehrere wiederholen.</translation>
     </message>
     <message>
+        <location line="+0"/>
         <location line="+2"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
         <source>Takes this condition from the item; repeat for several.</source>
         <translation>Nimmt dem Objekt diese Bedingung; für mehrere wiederholen.</translation>
     </message>
@@ -972,6 +1003,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+2"/>
         <source>Moves the item to this position of the list.</source>
         <translation>Verschiebt das Objekt an diese Position der Liste.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>position</source>
+        <translation>Position</translation>
     </message>
     <message>
         <location line="+2"/>
