@@ -182,12 +182,12 @@ Fehler: %2</translation>
         <translation>Zeigt, was ein Anmeldedurchlauf jetzt oder zu einem anderen Zeitpunkt öffnen würde, und warum nicht; öffnet nichts. Sondertasten werden jetzt gelesen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The local moment to check, as &quot;YYYY-MM-DD HH:MM&quot;.</source>
         <translation>Der zu prüfende Zeitpunkt in Ortszeit, als „YYYY-MM-DD HH:MM“.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>moment</source>
         <translation>Zeitpunkt</translation>
     </message>
@@ -320,7 +320,7 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
         <translation>Tage von bis</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>A key condition on a modifier key: ctrl, alt, shift or super.</source>
         <translation>Eine Tastenbedingung auf eine Sondertaste: ctrl, alt, shift oder super.</translation>
     </message>
@@ -974,7 +974,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Zeigt ein Objekt, genannt nach Position oder Name, oder ändert es: seinen Startmodus, seine Bedingungen, seinen Platz in der Liste; --open öffnet es sofort, ohne jede Prüfung.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Starts the item shown, hidden or not at all (disabled).</source>
         <translation>Startet das Objekt sichtbar, versteckt oder gar nicht (deaktiviert).</translation>
     </message>
@@ -984,7 +984,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Modus</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Gives the item this condition; repeat for several.</source>
         <translation>Gibt dem Objekt diese Bedingung; für mehrere wiederholen.</translation>
     </message>
@@ -1000,7 +1000,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Nimmt dem Objekt diese Bedingung; für mehrere wiederholen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Moves the item to this position of the list.</source>
         <translation>Verschiebt das Objekt an diese Position der Liste.</translation>
     </message>
