@@ -1862,7 +1862,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     <message>
         <location line="+165"/>
         <source>Failed adding %1 to startup items!</source>
-        <translation>%1 konnte nicht zu den Startobjekten hinzugefügt werden!</translation>
+        <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1872,7 +1872,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     <message>
         <location line="+56"/>
         <source>Failed removing %1 from startup items!</source>
-        <translation>%1 konnte nicht aus den Startobjekten entfernt werden!</translation>
+        <translation>%1 konnte nicht aus der Autostart-Liste entfernt werden!</translation>
     </message>
     <message>
         <location line="+1"/>
