@@ -853,19 +853,6 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
-    <name>TQEmptyItemsViewController</name>
-    <message>
-        <location filename="../src/ui/TQEmptyItemsViewController.cpp" line="+11"/>
-        <source>No Login Items</source>
-        <translation>Keine Anmeldeobjekte</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Add the applications, documents and scripts to open at login with File ▸ Add Items…, or take over entries of the autostart list in the Autostart Items panel.</source>
-        <translation>Fügen Sie die Programme, Dokumente und Skripte, die bei der Anmeldung geöffnet werden sollen, mit Datei ▸ Objekte hinzufügen… hinzu, oder übernehmen Sie Einträge der Autostart-Liste im Fenster „Autostart-Einträge“.</translation>
-    </message>
-</context>
-<context>
     <name>TQEnabledCommand</name>
     <message>
         <location filename="../src/cli/TQEnabledCommand.cpp" line="+20"/>
@@ -1166,34 +1153,6 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
-    <name>TQItemsListViewController</name>
-    <message>
-        <location filename="../src/ui/TQItemsListViewController.cpp" line="+22"/>
-        <source>starts hidden</source>
-        <translation>startet versteckt</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>disabled</source>
-        <translation>deaktiviert</translation>
-    </message>
-    <message>
-        <location line="+11"/>
-        <source>conditions: %1</source>
-        <translation>Bedingungen: %1</translation>
-    </message>
-    <message>
-        <location line="+12"/>
-        <source>file missing</source>
-        <translation>Datei fehlt</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>Login items</source>
-        <translation>Anmeldeobjekte</translation>
-    </message>
-</context>
-<context>
     <name>TQListCommand</name>
     <message>
         <location filename="../src/cli/TQListCommand.cpp" line="+12"/>
@@ -1225,9 +1184,68 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQLoginItemsListModel</name>
+    <message>
+        <location filename="../src/ui/TQLoginItemsListModel.cpp" line="+35"/>
+        <source>File missing: %1</source>
+        <translation>Datei fehlt: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Opens hidden</source>
+        <translation>Öffnet versteckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Does not open</source>
+        <translation>Öffnet nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens shown</source>
+        <translation>Öffnet sichtbar</translation>
+    </message>
+</context>
+<context>
+    <name>TQMainItemsEmptyView</name>
+    <message>
+        <location filename="../src/ui/TQMainItemsEmptyView.cpp" line="+26"/>
+        <source>Drop applications, documents or scripts here to open them at login.</source>
+        <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Applications, documents and scripts dropped here open at login. Or choose File ▸ Add Items…</source>
+        <translation>Hier abgelegte Programme, Dokumente und Skripte öffnen sich bei der Anmeldung. Oder wählen Sie Datei ▸ Objekte hinzufügen…</translation>
+    </message>
+</context>
+<context>
+    <name>TQMainItemsViewController</name>
+    <message>
+        <location filename="../src/ui/TQMainItemsViewController.cpp" line="+55"/>
+        <source>Login items</source>
+        <translation>Anmeldeobjekte</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Startup mode of the selected items</source>
+        <translation>Startmodus der ausgewählten Objekte</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>TQMainWindowController</name>
     <message>
-        <location filename="../src/ui/TQMainWindowController.cpp" line="+85"/>
+        <location filename="../src/ui/TQMainWindowController.cpp" line="+90"/>
         <source>Show errors</source>
         <translation>Fehler anzeigen</translation>
     </message>
@@ -1263,18 +1281,18 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+1"/>
-        <location line="+78"/>
+        <location line="+108"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="-77"/>
-        <location line="+77"/>
+        <location line="-107"/>
+        <location line="+107"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-105"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -1284,7 +1302,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Alles auswählen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Preferences…</source>
         <translation>Einstellungen…</translation>
     </message>
@@ -1319,7 +1337,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Über Dawnly</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+64"/>
         <source>1 login item</source>
         <translation>1 Anmeldeobjekt</translation>
     </message>
@@ -1329,7 +1347,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>%1 Anmeldeobjekte</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+38"/>
         <source>Opening %1…</source>
         <translation>%1 wird geöffnet…</translation>
     </message>
@@ -1344,7 +1362,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>%1 konnte nicht geöffnet werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>1 Error</source>
         <translation>1 Fehler</translation>
     </message>
@@ -1398,6 +1416,26 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+1"/>
         <source>Not every item was moved.</source>
         <translation>Nicht jedes Objekt wurde verschoben.</translation>
+    </message>
+</context>
+<context>
+    <name>TQPathControl</name>
+    <message>
+        <location filename="../src/ui/TQPathControl.cpp" line="+17"/>
+        <source>Path of the selected item</source>
+        <translation>Pfad des ausgewählten Objekts</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1
+Double-click a name to show it in the file manager.</source>
+        <translation>%1
+Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>No single item selected</source>
+        <translation>Kein einzelnes Objekt ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -1737,7 +1775,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Keine Einträge.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; cannot be imported: %2.</source>
         <translation>„%1“ kann nicht importiert werden: %2.</translation>
     </message>
@@ -1813,6 +1851,37 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQSystemItemsEmptyViewController</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsEmptyViewController.cpp" line="+11"/>
+        <source>Nothing to Decide</source>
+        <translation>Nichts zu entscheiden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>When another program adds an entry to the autostart list, it shows here, and you choose whether Dawnly opens it or the session does.</source>
+        <translation>Wenn ein anderes Programm einen Eintrag zur Autostart-Liste hinzufügt, erscheint er hier, und Sie wählen, ob Dawnly ihn öffnet oder die Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsListModel</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsListModel.cpp" line="+66"/>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot be imported: %1</source>
+        <translation>Kann nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File missing: %1</source>
+        <translation>Datei fehlt: %1</translation>
+    </message>
+</context>
+<context>
     <name>TQSystemItemsProvider</name>
     <message>
         <location filename="../src/system/TQSystemItemsProvider.cpp" line="+178"/>
@@ -1881,46 +1950,54 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
-    <name>TQSystemItemsWindowController</name>
+    <name>TQSystemItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+32"/>
-        <source>Autostart Items</source>
-        <translation>Autostart-Einträge</translation>
-    </message>
-    <message>
-        <location line="+7"/>
+        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+67"/>
         <source>Autostart entries</source>
         <translation>Autostart-Einträge</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Leave the selected new entries to the session</source>
+        <translation>Die ausgewählten neuen Einträge der Sitzung überlassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="+36"/>
-        <source>%1 (not a valid application entry: %2)</source>
-        <translation>%1 (kein gültiger Programmeintrag: %2)</translation>
+        <location line="+2"/>
+        <source>Let Dawnly open the selected entries at login</source>
+        <translation>Die ausgewählten Einträge bei der Anmeldung von Dawnly öffnen lassen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>unreadable</source>
-        <translation>unlesbar</translation>
+        <location line="+28"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+15"/>
-        <source>Every entry of the autostart list is decided: Dawnly starts it or leaves it to the session.</source>
-        <translation>Für jeden Eintrag der Autostart-Liste ist entschieden: Dawnly startet ihn oder überlässt ihn der Sitzung.</translation>
+        <location line="+33"/>
+        <source>Every entry of the autostart list is decided: Dawnly opens it or leaves it to the session.</source>
+        <translation>Für jeden Eintrag der Autostart-Liste ist entschieden: Dawnly öffnet ihn oder überlässt ihn der Sitzung.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Other programs added these entries to the autostart list. Import them to start them with Dawnly, or ignore them to leave them to the session.</source>
-        <translation>Andere Programme haben diese Einträge zur Autostart-Liste hinzugefügt. Importieren Sie sie, damit Dawnly sie startet, oder ignorieren Sie sie, um sie der Sitzung zu überlassen.</translation>
+        <location line="+2"/>
+        <source>Other programs added these entries to the autostart list. Import them to open them with Dawnly, or ignore them to leave them to the session.</source>
+        <translation>Andere Programme haben diese Einträge zur Autostart-Liste hinzugefügt. Importieren Sie sie, damit Dawnly sie öffnet, oder ignorieren Sie sie, um sie der Sitzung zu überlassen.</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsWindowController</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+13"/>
+        <source>Autostart Items</source>
+        <translation>Autostart-Einträge</translation>
     </message>
 </context>
 <context>
