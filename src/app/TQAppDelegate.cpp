@@ -624,16 +624,26 @@ void TQAppDelegate::quitEventLoop(int status) {
         QCoreApplication::exit(status);
 }
 
+// Beside the executable, where the installation puts it (libexec), or in the build folder.
+QString TQAppDelegate::defaultRelaunchProgram() {
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QStringList candidates{QStringLiteral("dawnly-relaunch"),
+                                 QStringLiteral(DAWNLY_RELAUNCH_FROM_BINDIR "/dawnly-relaunch"),
+                                 QStringLiteral("../relaunch/dawnly-relaunch")};
+    for (const QString& candidate : candidates) {
+        if (QFileInfo::exists(folder.filePath(candidate)))
+            return folder.filePath(candidate);
+    }
+    return folder.filePath(candidates.first());
+}
+
 bool TQAppDelegate::restartApplication() {
     DawnlyDefaults& defaults = tq::userDefaults();
     defaults.setPerformExecuteAtStartup(false);
     defaults.synchronize();
     QString program = m_relaunchProgram;
     if (program.isEmpty())
-        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dawnly-relaunch"));
-    if (!QFileInfo::exists(program))
-        program = QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral("../relaunch/dawnly-relaunch"));
+        program = defaultRelaunchProgram();
     const QStringList arguments{QCoreApplication::applicationFilePath(),
                                 QString::number(QCoreApplication::applicationPid())};
     if (!QProcess::startDetached(program, arguments)) {

@@ -135,6 +135,7 @@ private:
     void finishInitialWork();
     void showAboutPanel();
     void quitEventLoop(int status);
+    static QString defaultRelaunchProgram();
 
     std::unique_ptr<TQWriterLock> m_writerLock;
     std::unique_ptr<TQFeedbackPanel> m_feedbackPanel;

@@ -8,6 +8,7 @@
 #include "core/TQLogging.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQTerminationSignals.h"
+#include "core/TQTranslations.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQXkbKeyboardState.h"
 #include "ui/TQColorScheme.h"
@@ -27,6 +28,7 @@ void installDesktopServices() {
 int runCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TQApplication::applyIdentity();
+    TQTranslations::install();
     TQLogging::setDefaultSink(std::make_shared<TQConsoleSink>(TQConsoleSink::Destination::StandardError));
     TQAppDelegate::initialize();
     installDesktopServices();
@@ -51,6 +53,7 @@ int runApplication(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     TQApplication app(argc, argv);
+    TQTranslations::install();
     TQAppDelegate::initialize();
     TQCrashReporter::install(tq::serviceProvider()->applicationSupportFolder());
     installDesktopServices();

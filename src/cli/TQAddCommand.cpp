@@ -37,7 +37,7 @@ void TQAddCommand::addOptions(QCommandLineParser& parser) const {
     parser.addOption({QStringLiteral("condition"),
                       tr("Starts the new items only when this condition allows it; "
                          "repeat for several."),
-                      QStringLiteral("name")});
+                      tr("name")});
 }
 
 bool TQAddCommand::changesStore(const QCommandLineParser&) const {

@@ -44,9 +44,13 @@ QString wrapped(const QString& text, qsizetype width) {
 // The command's help: its usage line, what it does and its options, once each.
 QString commandHelp(const TQCommand& command, const QCommandLineParser& parser) {
     const QString generated = parser.helpText();
-    const qsizetype options = generated.indexOf(QLatin1String("Options:"));
-    const qsizetype arguments = generated.indexOf(QLatin1String("\nArguments:"));
-    QString text = QStringLiteral("Usage: dawnly %1 [OPTIONS]").arg(command.name());
+    // The parser writes its headings in the session's language when Qt's own translations are installed.
+    const qsizetype options =
+        generated.indexOf(QCoreApplication::translate("QCommandLineParser", "Options:"));
+    const qsizetype arguments = generated.indexOf(
+        QLatin1Char('\n') + QCoreApplication::translate("QCommandLineParser", "Arguments:"));
+    QString text =
+        QCoreApplication::translate("TQCommandLine", "Usage: dawnly %1 [OPTIONS]").arg(command.name());
     if (!command.parameters().isEmpty())
         text += QLatin1Char(' ') + command.parameters();
     text += QStringLiteral("\n\n") + wrapped(command.summary(), 79) + QStringLiteral("\n\n");
