@@ -388,7 +388,7 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
 <context>
     <name>TQConditionFunctions</name>
     <message>
-        <location filename="../src/engine/TQConditionFunctions.cpp" line="+63"/>
+        <location filename="../src/engine/TQConditionFunctions.cpp" line="+71"/>
         <source>A condition needs a name.</source>
         <translation>Eine Bedingung braucht einen Namen.</translation>
     </message>
@@ -399,11 +399,12 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     </message>
     <message>
         <location line="+12"/>
+        <location line="+185"/>
         <source>A schedule needs at least one rule.</source>
         <translation>Ein Zeitplan braucht mindestens eine Regel.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-180"/>
         <source>%1 is no day of a schedule rule.</source>
         <translation>%1 ist kein Tag einer Zeitplanregel.</translation>
     </message>
@@ -534,6 +535,54 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
         <location line="+2"/>
         <source>deleted: %1</source>
         <translation>gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQConditionsTableModel</name>
+    <message>
+        <location filename="../src/ui/TQConditionsTableModel.cpp" line="+169"/>
+        <source>Select items in the main window to give them &quot;%1&quot;.</source>
+        <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All selected items have &quot;%1&quot;.</source>
+        <translation>Alle ausgewählten Objekte haben „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some selected items have &quot;%1&quot;.</source>
+        <translation>Einige ausgewählte Objekte haben „%1“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No selected item has &quot;%1&quot;.</source>
+        <translation>Kein ausgewähltes Objekt hat „%1“.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Key condition</source>
+        <translation>Tastenbedingung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Whether the selected items have the condition</source>
+        <translation>Ob die ausgewählten Objekte die Bedingung haben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Used</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1003,54 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQHotkeyConditionViewController</name>
+    <message>
+        <location filename="../src/ui/TQHotkeyConditionViewController.cpp" line="+46"/>
+        <source>Modifier key</source>
+        <translation>Sondertaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys that another key condition uses are not offered.</source>
+        <translation>Tasten, die eine andere Tastenbedingung verwendet, werden nicht angeboten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Key state</source>
+        <translation>Tastenzustand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only while the key is held</source>
+        <translation>nur, während die Taste gedrückt ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unless the key is held</source>
+        <translation>außer, wenn die Taste gedrückt ist</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items &amp;open:</source>
+        <translation>Objekte &amp;öffnen:</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Items with this condition open at login unless %1 is held down when their turn comes.</source>
+        <translation>Objekte mit dieser Bedingung öffnen bei der Anmeldung, außer %1 ist gedrückt, wenn sie an der Reihe sind.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Items with this condition open at login only while %1 is held down when their turn comes.</source>
+        <translation>Objekte mit dieser Bedingung öffnen bei der Anmeldung nur, wenn %1 gedrückt ist, wenn sie an der Reihe sind.</translation>
+    </message>
+</context>
+<context>
     <name>TQItemCommand</name>
     <message>
         <location filename="../src/cli/TQItemCommand.cpp" line="+52"/>
@@ -1142,14 +1239,107 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+14"/>
+        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+90"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <source>No condition is set.</source>
-        <translation>Keine Bedingung gesetzt.</translation>
+        <location line="+42"/>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space gives the condition to the selected items or takes it from them; F2 renames it.</source>
+        <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No Conditions</source>
+        <translation>Keine Bedingungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a schedule or a key condition with the buttons below.</source>
+        <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan oder eine Tastenbedingung hinzu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New &amp;Schedule</source>
+        <translation>Neuer &amp;Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a condition that lets items open at login only at certain times</source>
+        <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur zu bestimmten Zeiten öffnen lässt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Key</source>
+        <translation>Neue &amp;Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the selected conditions</source>
+        <translation>Die ausgewählten Bedingungen löschen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
+        <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each of the four modifier keys already has its key condition.</source>
+        <translation>Jede der vier Sondertasten hat schon ihre Tastenbedingung.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+85"/>
+        <source>%n Conditions Selected</source>
+        <translation>
+            <numerusform>%n Bedingung ausgewählt</numerusform>
+            <numerusform>%n Bedingungen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select one condition to change its rules.</source>
+        <translation>Wählen Sie eine einzige Bedingung aus, um ihre Regeln zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Condition Selected</source>
+        <translation>Keine Bedingung ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a condition to change its rules.</source>
+        <translation>Wählen Sie eine Bedingung aus, um ihre Regeln zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The condition could not be added.</source>
+        <translation>Die Bedingung konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
     </message>
 </context>
 <context>
@@ -1550,6 +1740,122 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <location line="+11"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>TQScheduleRuleViewController</name>
+    <message>
+        <location filename="../src/ui/TQScheduleRuleViewController.cpp" line="+22"/>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monday to Friday</source>
+        <translation>Montag bis Freitag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday and Sunday</source>
+        <translation>Samstag und Sonntag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Days of rule %1</source>
+        <translation>Tage der Regel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start of rule %1</source>
+        <translation>Beginn der Regel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End of rule %1</source>
+        <translation>Ende der Regel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a rule after rule %1</source>
+        <translation>Nach Regel %1 eine Regel hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete rule %1</source>
+        <translation>Regel %1 löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a rule after this one</source>
+        <translation>Nach dieser Regel eine Regel hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete this rule</source>
+        <translation>Diese Regel löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items may open from this time on</source>
+        <translation>Objekte dürfen ab dieser Zeit öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items may open until this time, included</source>
+        <translation>Objekte dürfen bis einschließlich dieser Zeit öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TQScheduledConditionViewController</name>
+    <message>
+        <location filename="../src/ui/TQScheduledConditionViewController.cpp" line="+31"/>
+        <source>Opens at login only at these times:</source>
+        <translation>Öffnet bei der Anmeldung nur zu diesen Zeiten:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule rules</source>
+        <translation>Regeln des Zeitplans</translation>
     </message>
 </context>
 <context>
