@@ -1,7 +1,8 @@
-// The running check's cost per item of a login run, with the machine's processes as they are (bench/run
-// measures it with about 70 and with 400 of the user's processes): a look at every process for each item,
-// as a check without an index does, against the index of a run, built at the run's first item and brought
-// up to date at each later one. Between two items a process is started, as a run does; it exits at once.
+// The running check's cost per item of a login run, in processor time of the asking thread, with the
+// machine's processes as they are (bench/run measures it with about 70 and with 400 of the user's processes):
+// a look at every process for each item, as a check without an index does, against the index of a run, built
+// at the run's first item and brought up to date at each later one. Between two items a process is started,
+// as a run does; it exits at once.
 //   bench_running_check PROGRAM [ITEMS] [ROUNDS]
 // Output: one line per figure, "name: value unit".
 
@@ -19,6 +20,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QString>
@@ -41,6 +43,18 @@ int usersProcesses() {
     return count;
 }
 
+// The processor time the calling thread spends in `function`, its system calls included: on a shared
+// machine the wall time of a short call is mostly the time it waited for a processor.
+template<typename Function>
+double cpuMilliseconds(Function& function) {
+    timespec before{};
+    timespec after{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &before);
+    function();
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &after);
+    return double(after.tv_sec - before.tv_sec) * 1e3 + double(after.tv_nsec - before.tv_nsec) / 1e6;
+}
+
 void startItem(const char* program) {
     char option[] = "--item";
     char number[] = "0";
@@ -54,8 +68,8 @@ void reapItems() {
     }
 }
 
-// The time a run's questions take, spawns left out; all are about paths that do not run (the common case
-// at login, and the dearest: every process must be ruled out). The index is built at the first question.
+// The processor time a run's questions take, spawns left out; all are about paths that do not run (the common
+// case at login, and the dearest: every process must be ruled out). The index is built at the first question.
 double checkMilliseconds(const char* program, int items, bool indexed) {
     const QString missing = QStringLiteral("/nonexistent/login-item-%1");
     std::unique_ptr<TQRunningApplicationsIndex> index;
@@ -71,7 +85,7 @@ double checkMilliseconds(const char* program, int items, bool indexed) {
                 index = std::make_unique<TQRunningApplicationsIndex>();
             index->isApplicationRunning(path);
         };
-        total += TQBenchTiming::milliseconds(check);
+        total += cpuMilliseconds(check);
         startItem(program);
         reapItems();
     }
