@@ -171,6 +171,15 @@ void TQAppDelegate::waitForWriterLock() {
         return;
     }
     m_lockTimer.stop();
+    if (!locked && !m_singleInstance) {
+        // Without the session bus nothing tells a command from another application holding the lock.
+        TQ_LOG_ERROR(QStringLiteral("Another Dawnly keeps the items locked (%1); this one ends without "
+                                    "opening them. Without a session bus only one Dawnly runs at a time.")
+                         .arg(error.logDescription()));
+        m_terminating = true;
+        quitEventLoop(1);
+        return;
+    }
     if (!locked)
         TQ_LOG_WARN(QStringLiteral("Going on without the writer lock: %1").arg(error.logDescription()));
     continueLaunching();
@@ -628,12 +637,7 @@ bool TQAppDelegate::restartApplication() {
     DawnlyDefaults& defaults = tq::userDefaults();
     defaults.setPerformExecuteAtStartup(false);
     defaults.synchronize();
-    QString program = m_relaunchProgram;
-    if (program.isEmpty())
-        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dawnly-relaunch"));
-    if (!QFileInfo::exists(program))
-        program = QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral("../relaunch/dawnly-relaunch"));
+    const QString program = relaunchProgram();
     const QStringList arguments{QCoreApplication::applicationFilePath(),
                                 QString::number(QCoreApplication::applicationPid())};
     if (!QProcess::startDetached(program, arguments)) {
@@ -644,6 +648,21 @@ bool TQAppDelegate::restartApplication() {
     }
     terminate(Termination::Restart);
     return true;
+}
+
+// Beside the executable in the build tree, in libexec/dawnly/ when installed.
+QString TQAppDelegate::relaunchProgram() const {
+    if (!m_relaunchProgram.isEmpty())
+        return m_relaunchProgram;
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QStringList candidates{QStringLiteral("dawnly-relaunch"),
+                                 QStringLiteral("../relaunch/dawnly-relaunch"),
+                                 QStringLiteral("../libexec/dawnly/dawnly-relaunch")};
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(folder.filePath(candidate)).isExecutable())
+            return QDir::cleanPath(folder.filePath(candidate));
+    }
+    return folder.filePath(candidates.constFirst());
 }
 
 void TQAppDelegate::showAboutPanel() {
