@@ -8,6 +8,10 @@
 TQApplicationService::TQApplicationService(QObject* parent)
     : QObject(parent) {}
 
+void TQApplicationService::setDelegate(TQAppDelegate* delegate) {
+    m_delegate = delegate;
+}
+
 void TQApplicationService::Activate(const QVariantMap& platformData) {
     if (TQSingleInstance::refuseOtherUsers(*this))
         return;

@@ -18,7 +18,7 @@ class TQApplicationService : public QObject, protected QDBusContext {
 public:
     explicit TQApplicationService(QObject* parent = nullptr);
 
-    void setDelegate(TQAppDelegate* delegate) { m_delegate = delegate; }
+    void setDelegate(TQAppDelegate* delegate);
 
 public Q_SLOTS:
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);

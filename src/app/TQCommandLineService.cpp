@@ -4,6 +4,7 @@
 #include "app/TQSingleInstance.h"
 #include "cli/TQCommandLine.h"
 #include "cli/TQRunningApplication.h"
+#include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "store/TQUndoManager.h"
 
@@ -13,6 +14,10 @@
 
 TQCommandLineService::TQCommandLineService(QObject* parent)
     : QObject(parent) {}
+
+void TQCommandLineService::setDelegate(TQAppDelegate* delegate) {
+    m_delegate = delegate;
+}
 
 int TQCommandLineService::Run(const QStringList&, const QString&, QString&, QString&) {
     if (TQSingleInstance::refuseOtherUsers(*this))

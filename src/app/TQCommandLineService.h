@@ -18,7 +18,7 @@ class TQCommandLineService : public QObject, protected QDBusContext {
 public:
     explicit TQCommandLineService(QObject* parent = nullptr);
 
-    void setDelegate(TQAppDelegate* delegate) { m_delegate = delegate; }
+    void setDelegate(TQAppDelegate* delegate);
 
     struct Result {
         int status = 0;

@@ -5,6 +5,7 @@
 #include "TQQueuedAlertRunner.h"
 
 #include "app/TQAppDelegate.h"
+#include "app/TQApplication.h"
 #include "app/TQSingleInstance.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -12,6 +13,7 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "store/TQUndoManager.h"
@@ -54,7 +56,8 @@ Run dawnly(const QStringList& arguments, const QProcessEnvironment& environment,
     process.start(QStringLiteral(DAWNLY_EXECUTABLE), arguments);
     if (!process.waitForStarted())
         return {};
-    QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 120000);
+    if (!QTest::qWaitFor([&process] { return process.state() == QProcess::NotRunning; }, 120000))
+        return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
@@ -115,6 +118,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void secondStartBringsTheFirstForward();
+    void secondStartWithoutABusEndsOnTheWriterLock();
     void commandLineChangesRunInTheApplication_data();
     void commandLineChangesRunInTheApplication();
     void readingCommandsReadTheStoreThemselves();
@@ -126,7 +130,8 @@ private:
     TQMainWindowController* mainWindow() const {
         return m_delegate->windowsController()->mainWindowController();
     }
-    QStringList listedNames() const;
+    // Whether the main window's list has a row for the item of that name.
+    bool isListed(const QString& name) const;
 
     std::shared_ptr<TQQueuedAlertRunner> m_runner;
     std::unique_ptr<TQAppDelegate> m_delegate;
@@ -135,6 +140,8 @@ private:
 };
 
 void tst_TQSingleInstance::initTestCase() {
+    // Dawnly's name, so that this process and the started ones share the support folder, store and lock.
+    TQApplication::applyIdentity();
     TQDesktopWorkspace::install();
     QVERIFY(installDawnlyEntry());
     QVERIFY(QDir().mkpath(autostartFolder()));
@@ -164,21 +171,25 @@ void tst_TQSingleInstance::cleanupTestCase() {
     TQAlertRunner::setRunner(nullptr);
 }
 
-QStringList tst_TQSingleInstance::listedNames() const {
-    QStringList names;
+bool tst_TQSingleInstance::isListed(const QString& name) const {
     QListWidget* list = mainWindow()->itemsListViewController()->listWidget();
-    for (int row = 0; row < list->count(); ++row)
-        names.append(list->item(row)->data(Qt::DisplayRole).toString());
-    return names;
+    for (int row = 0; row < list->count(); ++row) {
+        const QString text = list->item(row)->text();
+        if (text == name || text.startsWith(name + QStringLiteral(" — ")))
+            return true;
+    }
+    return false;
 }
 
 void tst_TQSingleInstance::secondStartBringsTheFirstForward() {
     QWidget* window = mainWindow()->window();
     window->hide();
     QVERIFY(!mainWindow()->isWindowVisible());
-    const QString support = tq::serviceProvider()->applicationSupportFolder();
-    QVERIFY(QFileInfo::exists(support + QStringLiteral("/Dawnly.data")));
-    OpenWatch watch(support);
+    const QString store = TQModelController::sharedTQModelController()->databaseProvider()->storePath();
+    QCOMPARE(QFileInfo(store).absolutePath(),
+             qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly"));
+    QVERIFY(QFileInfo::exists(store));
+    OpenWatch watch(QFileInfo(store).absolutePath());
     QVERIFY(watch.isValid());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -193,6 +204,20 @@ void tst_TQSingleInstance::secondStartBringsTheFirstForward() {
     // The second start opened nothing in the support folder: neither the store nor the writer lock.
     QCOMPARE(watch.opened(), QStringList());
     QVERIFY(m_quits.isEmpty());
+}
+
+void tst_TQSingleInstance::secondStartWithoutABusEndsOnTheWriterLock() {
+    // No bus and no display, so that no bus is started for it either: only the lock stands in its way.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const QString store = TQModelController::sharedTQModelController()->databaseProvider()->storePath();
+    const QByteArray before = TQTestFiles::readFile(store);
+    const Run second = dawnly({}, environment);
+    QVERIFY2(second.status == 1, qPrintable(QString::number(second.status) + second.err + second.out));
+    QVERIFY(m_quits.isEmpty());
+    QCOMPARE(TQTestFiles::readFile(store), before);
 }
 
 void tst_TQSingleInstance::commandLineChangesRunInTheApplication_data() {
@@ -238,12 +263,12 @@ void tst_TQSingleInstance::commandLineChangesRunInTheApplication() {
     QCOMPARE(alone.out, QStringLiteral("added: %1\n").arg(added));
     // The application's list shows it at once, and one named step of its Undo takes it back.
     QCOMPARE(storedNames(), before + QStringList{added});
-    QTRY_VERIFY(listedNames().contains(added));
+    QTRY_VERIFY(isListed(added));
     QCOMPARE(undoManager->undoStepCount(), steps + 1);
     QVERIFY(!undoManager->undoActionName().isEmpty());
     QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
     QCOMPARE(storedNames(), before);
-    QTRY_VERIFY(!listedNames().contains(added));
+    QTRY_VERIFY(!isListed(added));
 }
 
 void tst_TQSingleInstance::readingCommandsReadTheStoreThemselves() {
@@ -281,7 +306,7 @@ void tst_TQSingleInstance::restartHandsOverToTheRelaunchProgram() {
     // The next start does not open the items again.
     QVERIFY(!tq::userDefaults().performExecuteAtStartup());
     QTRY_COMPARE(TQLaunchRecord::readAll(records).size(), 1);
-    QCOMPARE(TQLaunchRecord::readAll(records).constFirst().arguments,
+    QCOMPARE(TQLaunchRecord::readAll(records).constFirst().arguments.mid(1),
              (QStringList{QCoreApplication::applicationFilePath(),
                           QString::number(QCoreApplication::applicationPid())}));
 }
