@@ -198,6 +198,9 @@ void TQAppDelegate::continueLaunching() {
         TQErrorPresenter::setPresenter(std::make_shared<TQAlertErrorPresenter>());
         m_windowsController = std::make_unique<TQWindowsController>(this);
         m_windowsController->initializeWindows();
+        // Started again while this one still waited for the lock: the window comes forward now.
+        if (m_reopenPending)
+            m_windowsController->showMainWindow();
         // The offer waits for its answer; the login run is queued first so that it never waits with it.
         QTimer::singleShot(0, this, [this] {
             if (m_windowsController && m_feedbackPanel)
@@ -580,6 +583,8 @@ void TQAppDelegate::databaseProviderModelInitFailed(TQDatabaseProvider*) {
 bool TQAppDelegate::applicationShouldHandleReopen() {
     if (m_windowsController)
         m_windowsController->showMainWindow();
+    else
+        m_reopenPending = m_windowsEnabled;
     return false;
 }
 

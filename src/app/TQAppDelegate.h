@@ -159,6 +159,7 @@ private:
     bool m_autoClosePrevented = false;
     bool m_windowsEnabled = true;
     bool m_singleInstance = true;
+    bool m_reopenPending = false;
     bool m_launched = false;
     bool m_launching = false;
     bool m_terminating = false;

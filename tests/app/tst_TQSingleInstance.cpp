@@ -16,6 +16,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelTypes.h"
 #include "store/TQUndoManager.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void secondStartWithoutABusEndsOnTheWriterLock();
     void commandLineChangesRunInTheApplication_data();
     void commandLineChangesRunInTheApplication();
+    void severalChangesOfOneCommandAreOneUndoStep();
     void readingCommandsReadTheStoreThemselves();
     void restartWithoutItsRelaunchProgramKeepsRunning_data();
     void restartWithoutItsRelaunchProgramKeepsRunning();
@@ -269,6 +271,36 @@ void tst_TQSingleInstance::commandLineChangesRunInTheApplication() {
     QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
     QCOMPARE(storedNames(), before);
     QTRY_VERIFY(!isListed(added));
+}
+
+void tst_TQSingleInstance::severalChangesOfOneCommandAreOneUndoStep() {
+    QTemporaryDir entries;
+    QVERIFY(entries.isValid());
+    for (const QString& name : {QStringLiteral("Mail"), QStringLiteral("Chat")})
+        QVERIFY(
+            QFile::copy(recorderEntry(name), entries.filePath(name.toLower() + QStringLiteral(".desktop"))));
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("mail.desktop"), QStringLiteral("chat.desktop")},
+                    environment, entries.path())
+                 .status,
+             0);
+    const QStringList added = storedNames();
+    QCOMPARE(added.mid(added.size() - 2), (QStringList{QStringLiteral("Mail"), QStringLiteral("Chat")}));
+    TQUndoManager* undoManager = TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
+    const int steps = undoManager->undoStepCount();
+
+    // A new mode and a move: two operations, one command, one step.
+    const Run changed = dawnly({QStringLiteral("item"), QStringLiteral("Chat"), QStringLiteral("--mode"),
+                                QStringLiteral("disabled"), QStringLiteral("--move-to"), QStringLiteral("1")},
+                               environment);
+    QVERIFY2(changed.status == 0, qPrintable(changed.err));
+    QCOMPARE(storedNames().constFirst(), QStringLiteral("Chat"));
+    QCOMPARE(undoManager->undoStepCount(), steps + 1);
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
+    QCOMPARE(storedNames(), added);
+    const auto items = TQModelController::sharedTQModelController()->applicationGroupController()->items();
+    QCOMPARE(items.value_or(QList<DBLoginItem*>()).constLast()->startupModeValue(),
+             qint32(TQStartupModeShow));
 }
 
 void tst_TQSingleInstance::readingCommandsReadTheStoreThemselves() {
