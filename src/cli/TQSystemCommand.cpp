@@ -118,13 +118,6 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
     }
 }
 
-// An invalid entry as an item to ignore: it stands for its entry file, since it names no target.
-TQSystemItem ignorableItem(const TQSystemItem& item) {
-    TQSystemItem ignorable = item;
-    ignorable.setFullPath(QFile::decodeName(item.reference()));
-    return ignorable;
-}
-
 // The named new entries; none after an error was written.
 std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, const QStringList& names,
                                                    const QList<Entry>& entries, bool ignore, int* status) {
@@ -149,7 +142,7 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
         }
         if (entry.kind == Invalid) {
             if (!chosen.contains(entry.item))
-                chosen.append(ignorableItem(entry.item));
+                chosen.append(entry.item.ignorableItem());
             continue;
         }
         if (entry.kind != QLatin1String("new")) {

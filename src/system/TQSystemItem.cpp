@@ -5,6 +5,7 @@
 #include "core/TQWorkspace.h"
 
 #include <QCborMap>
+#include <QFile>
 #include <QHash>
 
 #include <cerrno>
@@ -50,6 +51,13 @@ TQSystemItem::TQSystemItem(TQItemsProviding* provider, const QString& path,
     m_startupMode = 0;
     if (!m_isMissing)
         m_iconImage = iconImage ? *iconImage : tq::workspace()->iconNameForFile(path);
+}
+
+TQSystemItem TQSystemItem::ignorableItem() const {
+    TQSystemItem ignorable = *this;
+    if (m_fullPath.isEmpty())
+        ignorable.setFullPath(QFile::decodeName(m_reference));
+    return ignorable;
 }
 
 TQSystemItem TQSystemItem::copy() const {

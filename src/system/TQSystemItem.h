@@ -41,6 +41,8 @@ public:
     // the file system; reference, startup mode and action are kept. (The C++ copy constructor copies
     // the fields as they are.)
     TQSystemItem copy() const;
+    // The record to ignore the entry by: an entry that names no target stands for its entry file.
+    TQSystemItem ignorableItem() const;
 
     // The archive: a CBOR map with exactly the seven keys above. Decoding recomputes nothing and gives a
     // record without provider or reference; none when the value is not a map.

@@ -2,6 +2,7 @@
 
 #include "ui/TQItemRoles.h"
 
+#include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QPainter>
 
@@ -19,7 +20,7 @@ void TQBackgroundColorTableView::drawRow(QPainter* painter, const QStyleOptionVi
                                          const QModelIndex& index) const {
     QRect rect = option.rect;
     const QColor background = index.data(TQItemRoles::BackgroundColor).value<QColor>();
-    if (background.isValid()) {
+    if (background.isValid() && !selectionModel()->isSelected(index)) {
         const QColor frame = index.data(TQItemRoles::FrameColor).value<QColor>();
         if (frame.isValid()) {
             painter->fillRect(rect, frame);
@@ -31,4 +32,28 @@ void TQBackgroundColorTableView::drawRow(QPainter* painter, const QStyleOptionVi
     const QBrush image = index.data(TQItemRoles::BackgroundImage).value<QBrush>();
     if (image.style() != Qt::NoBrush)
         painter->fillRect(option.rect, image);
+}
+
+namespace {
+
+void chooseDropAction(QDragMoveEvent* event) {
+    if (!event->isAccepted())
+        return;
+    const Qt::DropAction action = event->source() ? Qt::MoveAction : Qt::CopyAction;
+    if (event->possibleActions() & action) {
+        event->setDropAction(action);
+        event->accept();
+    }
+}
+
+} // namespace
+
+void TQBackgroundColorTableView::dragEnterEvent(QDragEnterEvent* event) {
+    QTreeView::dragEnterEvent(event);
+    chooseDropAction(event);
+}
+
+void TQBackgroundColorTableView::dragMoveEvent(QDragMoveEvent* event) {
+    QTreeView::dragMoveEvent(event);
+    chooseDropAction(event);
 }

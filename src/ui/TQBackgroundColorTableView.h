@@ -3,7 +3,8 @@
 #include <QTreeView>
 
 // A one-column list whose rows the model may colour: a fill with an optional 1-pixel frame line at top and
-// bottom behind the cells, and a brush drawn over the row after them.
+// bottom behind the cells (left out while the row is selected), and a brush drawn over the row after them.
+// A drag from inside Dawnly moves, one from another program copies.
 class TQBackgroundColorTableView : public QTreeView {
     Q_OBJECT
 
@@ -11,6 +12,8 @@ public:
     explicit TQBackgroundColorTableView(QWidget* parent = nullptr);
 
 protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
 };

@@ -33,11 +33,15 @@ QIcon TQImageTextFieldCell::iconFromValue(const QVariant& value) {
     if (value.canConvert<QIcon>() && value.metaType() == QMetaType::fromType<QIcon>())
         return value.value<QIcon>();
     const QString name = value.toString();
+    // A row without an icon of its own still gets one, so every title starts at the same place.
     if (name.isEmpty())
-        return {};
-    if (QFileInfo(name).isAbsolute())
-        return QIcon(name);
-    return QIcon::fromTheme(name, QIcon::fromTheme(QStringLiteral("application-x-executable")));
+        return QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                                QApplication::style()->standardIcon(QStyle::SP_FileIcon));
+    const QIcon icon = QFileInfo(name).isAbsolute() ? QIcon(name) : QIcon::fromTheme(name);
+    if (!icon.isNull())
+        return icon;
+    return QIcon::fromTheme(QStringLiteral("application-x-executable"),
+                            QApplication::style()->standardIcon(QStyle::SP_FileIcon));
 }
 
 QColor TQImageTextFieldCell::readableTextColor(const QColor& fill, const QColor& under) {
@@ -153,7 +157,8 @@ void TQImageTextFieldCell::drawAssignedDetails(QPainter* painter, const QStyleOp
     const double width = frame.width() - offset - minimumRightMargin(index, option);
     const QRectF rect(frame.x() + offset, middle + 1, qMax(0.0, width), lineHeight(font));
     QColor color = textColor(option, index);
-    if (!isHighlighted(option))
+    // Faded on the list's own colour; on a row's fill the full colour keeps it readable.
+    if (!isHighlighted(option) && !index.data(TQItemRoles::BackgroundColor).value<QColor>().isValid())
         color.setAlphaF(0.7);
     painter->setFont(font);
     painter->setPen(color);

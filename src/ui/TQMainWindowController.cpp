@@ -11,8 +11,9 @@
 #include "model/TQModelConveniences.h"
 #include "store/TQUndoManager.h"
 #include "ui/TQActionNames.h"
-#include "ui/TQEmptyItemsViewController.h"
-#include "ui/TQItemsListViewController.h"
+#include "ui/TQLoginItemsListModel.h"
+#include "ui/TQMainItemsSuperviewController.h"
+#include "ui/TQMainItemsViewController.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -49,13 +50,17 @@ TQMainWindowController::TQMainWindowController()
     : TQWindowControllerBase(QStringLiteral("MainWindow")) {
     buildWindow();
     registerActions();
-    m_listController = new TQItemsListViewController(this);
-    m_listController->setParent(this);
-    m_emptyController = new TQEmptyItemsViewController(this);
-    m_emptyController->setParent(this);
-    connect(m_listController, &TQItemsListViewController::selectionChanged, this,
-            &TQMainWindowController::selectedItemsChanged);
-    reloadItems();
+    TQ_LOG_VERBOSE(QStringLiteral("Window did load."));
+    m_superviewController = new TQMainItemsSuperviewController(this);
+    m_superviewController->setParent(this);
+    registerControllerForNotifications(m_superviewController);
+    changeContentViewAndActivate(m_superviewController);
+    connect(m_superviewController, &TQMainItemsSuperviewController::selectedItemsChanged, this, [this] {
+        updateMenuTitles();
+        Q_EMIT selectedItemsChanged();
+    });
+    updateMenuTitles();
+    updateStatus();
 }
 
 TQMainWindowController::~TQMainWindowController() = default;
@@ -113,6 +118,9 @@ void TQMainWindowController::buildMenuBar(QMenuBar* bar) {
     addEntry(edit, {&SelectAll, QT_TR_NOOP("Select All"), QKeySequence::SelectAll})
         ->setShortcutContext(Qt::WindowShortcut);
     edit->addSeparator();
+    addEntry(edit, {&MoveSelectedItemsToIgnored, nullptr, QKeySequence()});
+    addEntry(edit, {&MoveSelectedItemsToSystem, nullptr, QKeySequence()});
+    edit->addSeparator();
     addEntry(edit, {&ShowPreferencesWindow, QT_TR_NOOP("Preferences…"), QKeySequence::Preferences});
     QMenu* view = bar->addMenu(tr("&View"));
     addEntry(view, {&ToggleItemsInspectorPanel, nullptr, QKeySequence(Qt::CTRL | Qt::Key_I)})
@@ -138,6 +146,34 @@ void TQMainWindowController::registerActions() {
     addActionHandler(
         Redo, [this] { undoOrRedo(false); },
         [this](QAction* action) { return validateUndoOrRedo(action, false); });
+    addActionHandler(
+        Delete, [this] { deleteSelection(); },
+        [this](QAction* action) {
+            action->setText(TQStrings::contextMenuTitleForDeletingApplicationItems(selectedItemNames()));
+            return !selectedItems().isEmpty();
+        });
+    addActionHandler(
+        MoveSelectedItemsToIgnored, [this] { moveSelectionToIgnored(); },
+        [this](QAction*) { return !selectedItems().isEmpty(); });
+    addActionHandler(
+        MoveSelectedItemsToSystem, [this] { moveSelectionToSystem(); },
+        [this](QAction*) { return !selectedItems().isEmpty(); });
+}
+
+QStringList TQMainWindowController::selectedItemNames() const {
+    QStringList names;
+    for (const DBLoginItem* item : selectedItems())
+        names.append(item->niceDisplayName());
+    return names;
+}
+
+// The main menu's move entries read like the list's context menu.
+void TQMainWindowController::updateMenuTitles() {
+    const QStringList names = selectedItemNames();
+    if (auto* action = menuBar()->findChild<QAction*>(TQActionNames::MoveSelectedItemsToIgnored))
+        action->setText(TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(names));
+    if (auto* action = menuBar()->findChild<QAction*>(TQActionNames::MoveSelectedItemsToSystem))
+        action->setText(TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(names));
 }
 
 QMenuBar* TQMainWindowController::menuBar() const {
@@ -149,22 +185,21 @@ QWidget* TQMainWindowController::contentView() const {
 }
 
 QList<DBLoginItem*> TQMainWindowController::selectedItems() const {
-    if (activeViewController() != m_listController)
+    if (activeViewController() != m_superviewController)
         return {};
-    return m_listController->selectedItems();
+    return m_superviewController->selectedItems();
 }
 
-void TQMainWindowController::reloadItems() {
-    const QList<DBLoginItem*> items = TQEnabledStatusHandler::applicationItems();
-    m_listController->reloadItems(items);
-    if (m_status->text().isEmpty() || m_status->property("counting").toBool()) {
-        m_status->setText(items.size() == 1 ? tr("1 login item") : tr("%1 login items").arg(items.size()));
-        m_status->setProperty("counting", true);
-    }
-    if (items.isEmpty())
-        changeContentViewAndActivate(m_emptyController);
-    else
-        changeContentViewAndActivate(m_listController);
+TQMainItemsViewController* TQMainWindowController::mainItemsViewController() const {
+    return m_superviewController->itemsViewController();
+}
+
+void TQMainWindowController::updateStatus() {
+    if (!m_status->text().isEmpty() && !m_status->property("counting").toBool())
+        return;
+    const int count = mainItemsViewController()->itemsModel()->rowCount();
+    m_status->setText(count == 1 ? tr("1 login item") : tr("%1 login items").arg(count));
+    m_status->setProperty("counting", true);
 }
 
 void TQMainWindowController::addItems() {
@@ -198,12 +233,6 @@ void TQMainWindowController::undoOrRedo(bool undo) {
         manager->redo();
 }
 
-void TQMainWindowController::itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
-                                                      const QList<DBLoginItem*>& items) {
-    reloadItems();
-    TQWindowControllerBase::itemsHandlerUpdatedItems(handler, items);
-}
-
 void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler* handler,
                                                                 const TQObjectID& itemID,
                                                                 const QString& displayName) {
@@ -228,14 +257,17 @@ void TQMainWindowController::itemsHandlerFailedExecutingItem(TQApplicationItemsH
 }
 
 void TQMainWindowController::applicationErrorsDidUpdate(const QList<TQError>& errors) {
+    TQ_LOG_DEBUG(QStringLiteral("Updating errors handling views due to %1 errors...").arg(errors.size()));
+    m_lastErrorMessage = errors.isEmpty() ? QString() : errors.first().localizedDescription();
     m_errorButton->setVisible(!errors.isEmpty());
     m_errorButton->setText(errors.size() == 1 ? tr("1 Error") : tr("%1 Errors").arg(errors.size()));
+    m_errorButton->setToolTip(m_lastErrorMessage);
     TQWindowControllerBase::applicationErrorsDidUpdate(errors);
 }
 
 void TQMainWindowController::managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
                                                                   const QList<TQManagedObject*>& inserted,
                                                                   const QList<TQManagedObject*>& deleted) {
-    reloadItems();
     TQWindowControllerBase::managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
+    updateStatus();
 }

@@ -9,8 +9,8 @@ class DBLoginItem;
 class QLabel;
 class QMenuBar;
 class QPushButton;
-class TQEmptyItemsViewController;
-class TQItemsListViewController;
+class TQMainItemsSuperviewController;
+class TQMainItemsViewController;
 
 // The main window: the menu bar, the application items (or the empty view when there are none) and a
 // bottom bar with the login run's progress and the errors button.
@@ -25,14 +25,13 @@ public:
     QMenuBar* menuBar() const;
     QWidget* contentView() const override;
     QList<DBLoginItem*> selectedItems() const;
-    TQItemsListViewController* itemsListViewController() const { return m_listController; }
-    TQEmptyItemsViewController* emptyItemsViewController() const { return m_emptyController; }
+    TQMainItemsSuperviewController* itemsViewController() const { return m_superviewController; }
+    // The list inside the content, whether it shows now or not.
+    TQMainItemsViewController* mainItemsViewController() const;
+    QPushButton* lastErrorButton() const { return m_errorButton; }
+    bool isErrorAvailable() const { return !m_lastErrorMessage.isEmpty(); }
+    QString lastErrorMessage() const { return m_lastErrorMessage; }
 
-    // Shows the list or the empty view, whichever the application group asks for.
-    void reloadItems();
-
-    void itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
-                                  const QList<DBLoginItem*>& items) override;
     void itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler* handler, const TQObjectID& itemID,
                                             const QString& displayName) override;
     void itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler) override;
@@ -51,11 +50,14 @@ private:
     void buildWindow();
     void registerActions();
     void addItems();
+    void updateMenuTitles();
+    void updateStatus();
+    QStringList selectedItemNames() const;
     void undoOrRedo(bool undo);
     bool validateUndoOrRedo(QAction* action, bool undo) const;
 
-    TQItemsListViewController* m_listController = nullptr;
-    TQEmptyItemsViewController* m_emptyController = nullptr;
+    TQMainItemsSuperviewController* m_superviewController = nullptr;
+    QString m_lastErrorMessage;
     QWidget* m_content = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_errorButton = nullptr;

@@ -1,25 +1,30 @@
 #pragma once
 
+#include "core/TQLogger.h"
 #include "ui/TQWindowControllerBase.h"
 
 #include <QList>
 
-class QLabel;
-class QListWidget;
-class QPushButton;
+class TQSystemItemsEmptyViewController;
+class TQSystemItemsViewController;
 
-// The system items panel: the autostart entries that wait for the user's decision, and those the user
-// left to the session; new entries can be imported into Dawnly or ignored.
+// The autostart items panel: the entries that wait for the user's decision and those left to the
+// session, or an empty view while there are none.
 class TQSystemItemsWindowController : public TQWindowControllerBase {
     Q_OBJECT
+    TQ_DECLARE_LOGGER
 
 public:
     TQSystemItemsWindowController();
+    ~TQSystemItemsWindowController() override;
 
+    void invalidate() override;
+
+    TQSystemItemsViewController* itemsViewController();
+    TQSystemItemsEmptyViewController* emptyViewController();
+
+    // The entries of the last report that wait for a decision.
     QList<TQSystemItem> newItems() const { return m_newItems; }
-    QList<TQSystemItem> selectedNewItems() const;
-    // The selected new entries that are valid applications.
-    QList<TQSystemItem> importableSelection() const;
 
     void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler* handler,
                                            const std::optional<QList<TQSystemItem>>& attention,
@@ -27,15 +32,7 @@ public:
                                            const TQError& error) override;
 
 private:
-    void importSelection();
-    void ignoreSelection();
-    void selectFirstNewItem();
-    void updateButtons();
-
+    TQSystemItemsViewController* m_itemsViewController = nullptr;
+    TQSystemItemsEmptyViewController* m_emptyViewController = nullptr;
     QList<TQSystemItem> m_newItems;
-    QList<TQSystemItem> m_ignoredItems;
-    QListWidget* m_list = nullptr;
-    QLabel* m_message = nullptr;
-    QPushButton* m_import = nullptr;
-    QPushButton* m_ignore = nullptr;
 };

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "store/TQManagedObject.h"
+
+#include <QAbstractListModel>
+#include <QList>
+
+class DBLoginItem;
+
+// The application items in the order they open, as rows for the item cells; rows drag out as their
+// positions, and drops between rows reorder, take over ignored or autostart entries, or add files.
+class TQLoginItemsListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    explicit TQLoginItemsListModel(QObject* parent = nullptr);
+
+    // Reads the application group again.
+    void reload();
+    QList<DBLoginItem*> items() const { return m_items; }
+    DBLoginItem* itemAtRow(int row) const;
+    int rowOfItem(const DBLoginItem* item) const;
+    // The identifier a row's item had when the rows were read, safe to ask after the item was deleted.
+    TQObjectID idAtRow(int row) const { return m_ids.value(row); }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
+    Qt::DropActions supportedDropActions() const override;
+    Qt::DropActions supportedDragActions() const override;
+    // Only between rows: a drop onto a row is refused.
+    bool canDropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                         const QModelIndex& parent) const override;
+    bool dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                      const QModelIndex& parent) override;
+
+    static QString startupModeText(qint32 mode);
+
+private:
+    QList<DBLoginItem*> m_items;
+    QList<TQObjectID> m_ids;
+};
