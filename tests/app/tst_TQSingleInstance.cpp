@@ -23,13 +23,13 @@
 #include "system/TQDesktopWorkspace.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQActionRouter.h"
-#include "ui/TQItemsListViewController.h"
+#include "ui/TQBackgroundColorTableView.h"
+#include "ui/TQMainItemsViewController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQWindowsController.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -174,10 +174,9 @@ void tst_TQSingleInstance::cleanupTestCase() {
 }
 
 bool tst_TQSingleInstance::isListed(const QString& name) const {
-    QListWidget* list = mainWindow()->itemsListViewController()->listWidget();
-    for (int row = 0; row < list->count(); ++row) {
-        const QString text = list->item(row)->text();
-        if (text == name || text.startsWith(name + QStringLiteral(" — ")))
+    const QAbstractItemModel* model = mainWindow()->mainItemsViewController()->tableView()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->index(row, 0).data(Qt::DisplayRole).toString() == name)
             return true;
     }
     return false;
