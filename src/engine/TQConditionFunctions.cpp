@@ -46,6 +46,14 @@ qint32 keyOf(const DBStartupCondition* condition) {
     return key >= 0 && key < KeyCount ? key : TQHotkeyCombinationOption;
 }
 
+// A rules controller over the main provider, as the schedule editor has; it keeps the sort indexes in order.
+std::unique_ptr<TQScheduledConditionsController> rulesController(DBStartupCondition* condition) {
+    auto controller = std::make_unique<TQScheduledConditionsController>(
+        std::shared_ptr<TQDatabaseProvider>(tq::databaseProvider(), [](TQDatabaseProvider*) {}));
+    controller->setCondition(condition);
+    return controller;
+}
+
 QString keyName(qint32 combination) {
     static const char* const names[] = {"Ctrl", "Alt", "Shift", "Super"};
     return QString::fromLatin1(names[combination >= 0 && combination < KeyCount ? combination : 1]);
@@ -131,15 +139,11 @@ bool TQConditionFunctions::checkKey(qint32 combination, const DBStartupCondition
 }
 
 void TQConditionFunctions::applyRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules) {
-    // The rules controller is the one the schedule editor uses; it keeps the sort indexes in order.
-    TQDatabaseProvider* provider = tq::databaseProvider();
-    TQScheduledConditionsController controller(
-        std::shared_ptr<TQDatabaseProvider>(provider, [](TQDatabaseProvider*) {}));
-    controller.setCondition(condition);
+    const std::unique_ptr<TQScheduledConditionsController> controller = rulesController(condition);
     QList<DBScheduledConditionData*> existing =
-        controller.schedules().value_or(QList<DBScheduledConditionData*>());
+        controller->schedules().value_or(QList<DBScheduledConditionData*>());
     for (qsizetype i = 0; i < rules.size(); ++i) {
-        DBScheduledConditionData* rule = i < existing.size() ? existing.at(i) : controller.createSchedule();
+        DBScheduledConditionData* rule = i < existing.size() ? existing.at(i) : controller->createSchedule();
         if (!rule)
             continue;
         rule->setScheduleDayValue(rules.at(i).day);
@@ -147,8 +151,8 @@ void TQConditionFunctions::applyRules(DBStartupCondition* condition, const QList
         rule->setScheduleToTime(storedTime(rules.at(i).to));
     }
     for (qsizetype i = existing.size() - 1; i >= rules.size(); --i)
-        controller.deleteSchedule(existing.at(i));
-    controller.invalidate();
+        controller->deleteSchedule(existing.at(i));
+    controller->invalidate();
 }
 
 void TQConditionFunctions::applyHotkey(DBStartupCondition* condition, qint32 combination, qint32 status) {
@@ -234,6 +238,106 @@ bool TQConditionFunctions::setHotkeyRule(DBStartupCondition* condition, qint32 c
     condition->setConditionTypeValue(TQConditionTypeHotkey);
     applyHotkey(condition, combination, status);
     return true;
+}
+
+TQScheduleRule TQConditionFunctions::ruleValue(const DBScheduledConditionData* rule) {
+    const auto time = [](const QDateTime& stored) {
+        const QTime local = stored.toTimeZone(QTimeZone::systemTimeZone()).time();
+        return stored.isValid() ? QTime(local.hour(), local.minute()) : QTime(0, 0);
+    };
+    return {rule->scheduleDayValue(), time(rule->scheduleFromTime()), time(rule->scheduleToTime())};
+}
+
+DBScheduledConditionData* TQConditionFunctions::insertScheduleRule(DBStartupCondition* condition,
+                                                                   DBScheduledConditionData* after) {
+    if (!condition)
+        return nullptr;
+    TQ_LOG_INFO(
+        QStringLiteral("Inserting a schedule rule into condition %1...").arg(condition->displayName()));
+    TQUndoStep step(&TQStrings::undoActionNameForAddingSchedules, undoManager());
+    const std::unique_ptr<TQScheduledConditionsController> controller = rulesController(condition);
+    DBScheduledConditionData* rule = controller->createScheduleInsertAfter(after);
+    controller->invalidate();
+    step.setCount(1);
+    return rule;
+}
+
+bool TQConditionFunctions::deleteScheduleRule(DBScheduledConditionData* rule, TQError* error) {
+    DBStartupCondition* condition = rule ? rule->startupCondition() : nullptr;
+    if (!condition)
+        return false;
+    if (condition->schedules().size() < 2) {
+        if (error)
+            *error = refusal(tr("A schedule needs at least one rule."));
+        return false;
+    }
+    TQ_LOG_INFO(QStringLiteral("Deleting a schedule rule of condition %1...").arg(condition->displayName()));
+    TQUndoStep step(&TQStrings::undoActionNameForDeletingSchedules, undoManager());
+    const std::unique_ptr<TQScheduledConditionsController> controller = rulesController(condition);
+    const bool deleted = controller->deleteSchedule(rule);
+    controller->invalidate();
+    step.setCount(1);
+    return deleted;
+}
+
+bool TQConditionFunctions::changeScheduleRule(DBScheduledConditionData* rule, const TQScheduleRule& value,
+                                              TQError* error) {
+    if (!rule || !checkRules({value}, error))
+        return false;
+    const TQScheduleRule old = ruleValue(rule);
+    if (old == value)
+        return true;
+    TQ_LOG_INFO(QStringLiteral("Changing schedule rule %1...").arg(rule->logDescription()));
+    TQUndoStep::NameFunction name = [](qsizetype) {
+        return TQStrings::undoActionNameForChangingToTimeForSchedule();
+    };
+    if (old.day != value.day)
+        name = [](qsizetype) {
+            return TQStrings::undoActionNameForChangingDayForSchedule();
+        };
+    else if (old.from != value.from)
+        name = [](qsizetype) {
+            return TQStrings::undoActionNameForChangingFromTimeForSchedule();
+        };
+    TQUndoStep step(name, undoManager());
+    rule->setScheduleDayValue(value.day);
+    rule->setScheduleFromTime(storedTime(value.from));
+    rule->setScheduleToTime(storedTime(value.to));
+    return true;
+}
+
+bool TQConditionFunctions::setHotkeyStatus(DBStartupCondition* condition, qint32 status) {
+    if (!condition || !condition->hotkey() ||
+        (status != TQHotkeyStatusPressed && status != TQHotkeyStatusNotPressed))
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Setting hotkey status of condition %1 to %2...")
+                    .arg(condition->displayName())
+                    .arg(status));
+    TQUndoStep step([](qsizetype) { return TQStrings::undoActionNameForChangingHotkeyStatus(); },
+                    undoManager());
+    condition->hotkey()->setHotkeyStatusValue(status);
+    return true;
+}
+
+bool TQConditionFunctions::moveConditions(const QList<DBStartupCondition*>& conditions, int index) {
+    if (conditions.isEmpty())
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Moving %1 conditions to index %2...").arg(conditions.size()).arg(index));
+    TQUndoStep step(&TQStrings::undoActionNameForReorderingConditions, undoManager());
+    const bool moved =
+        tq::modelController()->startupConditionsController()->moveConditions(conditions, index);
+    step.setCount(conditions.size());
+    return moved;
+}
+
+QString TQConditionFunctions::unusedConditionName(const QString& base) {
+    QStringList taken;
+    for (const DBStartupCondition* condition : allConditions())
+        taken.append(condition->displayName());
+    QString name = base;
+    for (int number = 2; taken.contains(name); ++number)
+        name = QStringLiteral("%1 %2").arg(base).arg(number);
+    return name;
 }
 
 bool TQConditionFunctions::deleteConditions(const QList<DBStartupCondition*>& conditions) {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class DBLoginItem;
+class DBScheduledConditionData;
 class DBStartupCondition;
 
 // The condition operations the items inspector and the command line share: create, rename, change and
@@ -42,6 +43,21 @@ public:
     // Replaces the rule; a scheduled condition becomes a key condition.
     static bool setHotkeyRule(DBStartupCondition* condition, qint32 combination, qint32 status,
                               TQError* error = nullptr);
+    // A Monday to Friday, 09:00 to 17:00 rule right after `after` (last without one).
+    static DBScheduledConditionData* insertScheduleRule(DBStartupCondition* condition,
+                                                        DBScheduledConditionData* after);
+    // Refuses to delete a condition's last rule.
+    static bool deleteScheduleRule(DBScheduledConditionData* rule, TQError* error = nullptr);
+    // Gives the rule new values; the step is named after the value that changed.
+    static bool changeScheduleRule(DBScheduledConditionData* rule, const TQScheduleRule& value,
+                                   TQError* error = nullptr);
+    static bool setHotkeyStatus(DBStartupCondition* condition, qint32 status);
+    // Places the conditions at `index` of the list, counted with the moved ones still in their places.
+    static bool moveConditions(const QList<DBStartupCondition*>& conditions, int index);
+    // `base`, or `base` with the first free number after it, so that no condition has that name yet.
+    static QString unusedConditionName(const QString& base);
+    static TQScheduleRule ruleValue(const DBScheduledConditionData* rule);
+
     // Deletes them, taking them from every item that carries them; asking first is the caller's part.
     static bool deleteConditions(const QList<DBStartupCondition*>& conditions);
     // Gives the condition to every item (an item keeps it once) or takes it from every item.

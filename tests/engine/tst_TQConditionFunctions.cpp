@@ -94,7 +94,24 @@ void tst_TQConditionFunctions::init() {
     undoManager()->removeAllActions();
 }
 
-enum Operation { CreateSchedule, CreateKey, Rename, SetRules, SetKey, Delete, Give, Take, Mode };
+enum Operation {
+    CreateSchedule,
+    CreateKey,
+    Rename,
+    SetRules,
+    SetKey,
+    Delete,
+    Give,
+    Take,
+    Mode,
+    InsertRule,
+    DeleteRule,
+    ChangeDay,
+    ChangeFrom,
+    ChangeTo,
+    KeyStatus,
+    Reorder,
+};
 
 void tst_TQConditionFunctions::operationsAreOneNamedUndoStep_data() {
     QTest::addColumn<int>("operation");
@@ -108,6 +125,13 @@ void tst_TQConditionFunctions::operationsAreOneNamedUndoStep_data() {
     QTest::newRow("give to two items") << int(Give) << "Change Condition For 2 Items";
     QTest::newRow("take from two items") << int(Take) << "Change Condition For 2 Items";
     QTest::newRow("startup mode") << int(Mode) << "Change Startup Mode For 2 Items";
+    QTest::newRow("insert rule") << int(InsertRule) << "Add Schedule";
+    QTest::newRow("delete rule") << int(DeleteRule) << "Delete Schedule";
+    QTest::newRow("change day") << int(ChangeDay) << "Change Schedule Day";
+    QTest::newRow("change from") << int(ChangeFrom) << "Change Schedule From Time";
+    QTest::newRow("change to") << int(ChangeTo) << "Change Schedule To Time";
+    QTest::newRow("key status") << int(KeyStatus) << "Change Hotkey Status";
+    QTest::newRow("reorder") << int(Reorder) << "Reorder Condition";
 }
 
 void tst_TQConditionFunctions::operationsAreOneNamedUndoStep() {
@@ -121,6 +145,11 @@ void tst_TQConditionFunctions::operationsAreOneNamedUndoStep() {
         m_store->managedObjectContext()->processPendingChanges();
         undoManager()->removeAllActions();
     }
+    if (operation == DeleteRule) {
+        QVERIFY(TQConditionFunctions::setScheduleRules(work, {rule(5, 8, 9), rule(6, 10, 11)}));
+        undoManager()->removeAllActions();
+    }
+    DBScheduledConditionData* firstRule = *work->schedules().cbegin();
     auto state = [&] {
         QStringList result = TQModelTestStore::names(conditions());
         for (const DBStartupCondition* condition : conditions()) {
@@ -166,6 +195,31 @@ void tst_TQConditionFunctions::operationsAreOneNamedUndoStep() {
     case Mode:
         ok = TQControllerFunctions::sharedTQControllerFunctions()->setStartupModeForItems(m_items, 2);
         break;
+    case InsertRule:
+        ok = TQConditionFunctions::insertScheduleRule(work, firstRule);
+        break;
+    case DeleteRule:
+        ok = TQConditionFunctions::deleteScheduleRule(firstRule);
+        break;
+    case ChangeDay:
+        ok = TQConditionFunctions::changeScheduleRule(firstRule,
+                                                      {TQScheduleDaySunday, QTime(9, 0), QTime(17, 0)});
+        break;
+    case ChangeFrom:
+        ok = TQConditionFunctions::changeScheduleRule(
+            firstRule, {TQScheduleDayMondayToFriday, QTime(8, 0), QTime(17, 0)});
+        break;
+    case ChangeTo:
+        ok = TQConditionFunctions::changeScheduleRule(
+            firstRule, {TQScheduleDayMondayToFriday, QTime(9, 0), QTime(18, 0)});
+        break;
+    case KeyStatus:
+        ok = TQConditionFunctions::setHotkeyStatus(conditionNamed(QStringLiteral("Alt")),
+                                                   TQHotkeyStatusPressed);
+        break;
+    case Reorder:
+        ok = TQConditionFunctions::moveConditions({work}, 0);
+        break;
     }
     QVERIFY(ok);
     QVERIFY(state() != before);
@@ -187,6 +241,7 @@ void tst_TQConditionFunctions::refusalsChangeNothing_data() {
     QTest::newRow("key used") << 4 << "The Alt key is already the key of condition \"Alt\"";
     QTest::newRow("rename to a taken name") << 5 << "A condition named \"Alt\" already exists.";
     QTest::newRow("fifth key condition") << 6 << "there can be no more than four";
+    QTest::newRow("delete the last rule") << 7 << "A schedule needs at least one rule.";
 }
 
 void tst_TQConditionFunctions::refusalsChangeNothing() {
@@ -225,6 +280,10 @@ void tst_TQConditionFunctions::refusalsChangeNothing() {
         break;
     case 6:
         done = TQConditionFunctions::setHotkeyRule(conditionNamed(QStringLiteral("Work")), 1, 0, &error);
+        break;
+    case 7:
+        done = TQConditionFunctions::deleteScheduleRule(
+            *conditionNamed(QStringLiteral("Work"))->schedules().cbegin(), &error);
         break;
     }
     QVERIFY(!done);

@@ -314,7 +314,8 @@ void tst_TQSystemItemsWindow::anInvalidEntryIsNeverImportedButCanBeIgnored() {
     m_handler->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     QTRY_VERIFY(m_handler->itemsRequiringUserAttention().value_or(QList<TQSystemItem>()).isEmpty());
-    for (DBLoginItem* item : applications->items().value())
+    const QList<DBLoginItem*> stored = applications->items().value_or(QList<DBLoginItem*>());
+    for (const DBLoginItem* item : stored)
         QVERIFY(!item->fullPath().isEmpty());
 }
 

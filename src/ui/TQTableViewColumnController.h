@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/TQLogger.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+#include <QTableView>
+class TQTableViewColumnControllerDelegate;
+
+// Drives a one-column table whose every row shows a live view: the delegate says how many rows there
+// are and gives the view controller of each row, whose view the table holds in that row's cell.
+class TQTableViewColumnController : public QAbstractTableModel {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    TQTableViewColumnController(QTableView* table, TQTableViewColumnControllerDelegate* delegate,
+                                QObject* parent = nullptr);
+
+    QTableView* tableView() const { return m_table; }
+    // Drops every view the table holds, asks the delegate again and shows the new views.
+    void reloadTableView();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    QPointer<QTableView> m_table;
+    TQTableViewColumnControllerDelegate* m_delegate;
+    int m_rows = 0;
+};

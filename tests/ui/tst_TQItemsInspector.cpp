@@ -1,0 +1,784 @@
+#include "TQCommandLineRunner.h"
+#include "TQModelTestStore.h"
+#include "TQQueuedAlertRunner.h"
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQConditionFunctions.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBHotkeyConditionData.h"
+#include "model/DBLoginItem.h"
+#include "model/DBScheduledConditionData.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
+#include "model/TQModelTypes.h"
+#include "model/TQStartupConditionsController.h"
+#include "store/TQManagedObjectContext.h"
+#include "store/TQUndoManager.h"
+#include "support/TQTestFiles.h"
+#include "ui/TQActionNames.h"
+#include "ui/TQActionRouter.h"
+#include "ui/TQConditionsTableModel.h"
+#include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemsInspectorWindowController.h"
+#include "ui/TQMainWindowController.h"
+#include "ui/TQPlaceholderView.h"
+#include "ui/TQScheduleRuleViewController.h"
+#include "ui/TQScheduledConditionViewController.h"
+#include "ui/TQWindowsController.h"
+#include "ui/TQWindowsControllerDelegate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The application's side, as far as the windows need it.
+class Application : public TQWindowsControllerDelegate {
+public:
+    QList<TQError> applicationErrors() const override { return {}; }
+    void handleDawnlyEnabledDisabledStatus() override {}
+};
+
+TQUndoManager* undoManager() {
+    return TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
+}
+
+QList<DBStartupCondition*> storedConditions() {
+    return tq::modelController()->startupConditionsController()->conditions().value_or(
+        QList<DBStartupCondition*>());
+}
+
+DBStartupCondition* conditionNamed(const QString& name) {
+    for (DBStartupCondition* condition : storedConditions()) {
+        if (condition->displayName() == name)
+            return condition;
+    }
+    return nullptr;
+}
+
+QList<int> keysOf(const QList<int>& values) {
+    return values;
+}
+
+// A cell editor hands its text over, and closes, on the next turn of the event loop.
+void commitEditing() {
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class tst_TQItemsInspector : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void aBoxShowsWhetherTheSelectedItemsCarryTheCondition();
+    void clickingTheMixedBoxGivesThenTakesTheConditionAndUndoRestoresIt();
+    void spaceTicksTheBoxOfTheCurrentRow();
+    void withNoItemSelectedNothingCanBeAssigned();
+    void creatingAConditionSelectsItAndOpensItsName_data();
+    void creatingAConditionSelectsItAndOpensItsName();
+    void aRefusedNameLeavesTheConditionAndSaysWhy();
+    void theKeyEditorOffersOnlyTheFreeKeys_data();
+    void theKeyEditorOffersOnlyTheFreeKeys();
+    void choosingAKeyOrStatusIsOneStepThatUndoShows();
+    void fourKeyConditionsLeaveNoRoomForAnother();
+    void insertingAndDeletingRulesKeepsTheDeleteButtonRight();
+    void aDayChangeIsUndoneByItsOwnStep();
+    void aTimeNeverEndsTheWindowBeforeItStarts();
+    void deletingAConditionItemsUseAsksFirst_data();
+    void deletingAConditionItemsUseAsksFirst();
+    void draggedRowsMoveBetweenRowsOnly();
+    void theKeyboardMovesTheSelectedCondition();
+    void twoSelectedConditionsShowNoEditor();
+    void tabReachesEveryControlOfTheEditor();
+    void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
+    void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
+    void aConditionMadeInTheInspectorDecidesTheNextCheck();
+
+private:
+    void useStore(std::shared_ptr<TQDatabaseProvider> store);
+    void makeInspector();
+    QList<DBLoginItem*> addItems(const QStringList& names);
+    int rowOf(const QString& name) const;
+    void clickBox(int row);
+    void select(const QString& name);
+    TQScheduledConditionViewController* scheduleEditor() const;
+    TQHotkeyConditionViewController* keyEditor() const;
+
+    std::shared_ptr<TQDatabaseProvider> m_store;
+    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    std::unique_ptr<TQItemsInspectorWindowController> m_inspector;
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<TQWindowsController> m_windows;
+};
+
+void tst_TQItemsInspector::init() {
+    m_runner = TQQueuedAlertRunner::install();
+    tq::userDefaults().setSkipDeleteStartupConditionsFromDatabaseDialog(false);
+    useStore(TQModelTestStore::useFreshStore());
+}
+
+void tst_TQItemsInspector::useStore(std::shared_ptr<TQDatabaseProvider> store) {
+    m_store = std::move(store);
+    tq::modelController()->createDefaultStartupConditions();
+    // The windows follow the store as the application's delegate passes its changes on.
+    connect(m_store->managedObjectContext(), &TQManagedObjectContext::objectsDidChange, this,
+            [this](const QSet<TQManagedObject*>& inserted, const QSet<TQManagedObject*>& updated,
+                   const QSet<TQManagedObject*>& deleted) {
+                if (m_windows)
+                    m_windows->managedObjectContextObjectsDidUpdate(updated.values(), inserted.values(),
+                                                                    deleted.values());
+                else if (m_inspector)
+                    m_inspector->managedObjectContextObjectsDidUpdate(updated.values(), inserted.values(),
+                                                                      deleted.values());
+            });
+}
+
+void tst_TQItemsInspector::makeInspector() {
+    m_store->managedObjectContext()->processPendingChanges();
+    undoManager()->removeAllActions();
+    m_inspector = std::make_unique<TQItemsInspectorWindowController>();
+    m_inspector->showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_inspector->window()));
+}
+
+void tst_TQItemsInspector::cleanup() {
+    m_inspector.reset();
+    m_windows.reset();
+    m_application.reset();
+    if (m_store)
+        disconnect(m_store->managedObjectContext(), nullptr, this, nullptr);
+    m_store.reset();
+    QCOMPARE(m_runner->unansweredAlerts(), 0);
+    TQAlertRunner::setRunner(nullptr);
+}
+
+QList<DBLoginItem*> tst_TQItemsInspector::addItems(const QStringList& names) {
+    QList<TQSystemItemValues> entries;
+    for (const QString& name : names) {
+        const QString path = TQTestFiles::root() + u"/"_s + name + u".desktop"_s;
+        TQTestFiles::writeFile(path,
+                               "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() + "\nExec=true\n");
+        entries.append({name, path, TQStartupModeShow});
+    }
+    return tq::modelController()
+        ->applicationGroupController()
+        ->createItemsWithSystemItemsFromArray(entries)
+        .value_or(QList<DBLoginItem*>());
+}
+
+int tst_TQItemsInspector::rowOf(const QString& name) const {
+    return m_inspector->conditionsModel()->rowOf(conditionNamed(name));
+}
+
+void tst_TQItemsInspector::clickBox(int row) {
+    QTableView* table = m_inspector->conditionsTableView();
+    const QRect cell =
+        table->visualRect(m_inspector->conditionsModel()->index(row, TQConditionsTableModel::UsedColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+void tst_TQItemsInspector::select(const QString& name) {
+    QTableView* table = m_inspector->conditionsTableView();
+    const QRect cell = table->visualRect(
+        m_inspector->conditionsModel()->index(rowOf(name), TQConditionsTableModel::NameColumn));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+TQScheduledConditionViewController* tst_TQItemsInspector::scheduleEditor() const {
+    return qobject_cast<TQScheduledConditionViewController*>(m_inspector->shownEditor());
+}
+
+TQHotkeyConditionViewController* tst_TQItemsInspector::keyEditor() const {
+    return qobject_cast<TQHotkeyConditionViewController*>(m_inspector->shownEditor());
+}
+
+void tst_TQItemsInspector::aBoxShowsWhetherTheSelectedItemsCarryTheCondition() {
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s, u"Mail"_s, u"Chat"_s});
+    DBStartupCondition* work = conditionNamed(u"Work"_s);
+    DBStartupCondition* alt = conditionNamed(u"Alt"_s);
+    // Items may carry any number of conditions.
+    items[0]->startupConditionsSet().add(work);
+    items[0]->startupConditionsSet().add(alt);
+    items[1]->startupConditionsSet().add(work);
+    makeInspector();
+    TQConditionsTableModel* model = m_inspector->conditionsModel();
+    const auto state = [&](const QString& name) {
+        return model->index(rowOf(name), TQConditionsTableModel::UsedColumn)
+            .data(Qt::CheckStateRole)
+            .value<Qt::CheckState>();
+    };
+    m_inspector->setRepresentedObjects({items[0], items[1]});
+    QCOMPARE(state(u"Work"_s), Qt::Checked);
+    QCOMPARE(state(u"Alt"_s), Qt::PartiallyChecked);
+    QCOMPARE(model->usedStatus(rowOf(u"Alt"_s)), -1);
+    m_inspector->setRepresentedObjects({items[2]});
+    QCOMPARE(state(u"Work"_s), Qt::Unchecked);
+    QCOMPARE(m_inspector->windowTitle(), u"Chat"_s);
+    // An item already carrying two conditions gains a third.
+    m_inspector->setRepresentedObjects({items[0]});
+    DBStartupCondition* weekend = TQConditionFunctions::createScheduledCondition(
+        u"Weekend"_s, {{TQScheduleDaySaturdayAndSunday, QTime(8, 0), QTime(20, 0)}});
+    QVERIFY(weekend);
+    QCOMPARE(model->rowCount(), 3);
+    clickBox(rowOf(u"Weekend"_s));
+    QCOMPARE(items[0]->startupConditions().size(), 3);
+}
+
+void tst_TQItemsInspector::clickingTheMixedBoxGivesThenTakesTheConditionAndUndoRestoresIt() {
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s, u"Mail"_s});
+    DBStartupCondition* work = conditionNamed(u"Work"_s);
+    items[0]->startupConditionsSet().add(work);
+    makeInspector();
+    m_inspector->setRepresentedObjects(items);
+    const int row = rowOf(u"Work"_s);
+    TQConditionsTableModel* model = m_inspector->conditionsModel();
+    QCOMPARE(model->usedStatus(row), int(TQConditionsTableModel::UsedBySome));
+
+    clickBox(row);
+    QCOMPARE(model->usedStatus(row), int(TQConditionsTableModel::UsedByAll));
+    QVERIFY(items[0]->startupConditions().contains(work) && items[1]->startupConditions().contains(work));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingConditionsForItems(2));
+    // One undo brings back the mixed box at once.
+    undoManager()->undo();
+    QCOMPARE(model->usedStatus(row), int(TQConditionsTableModel::UsedBySome));
+    QVERIFY(!items[1]->startupConditions().contains(work));
+
+    clickBox(row);
+    clickBox(row);
+    QCOMPARE(model->usedStatus(row), int(TQConditionsTableModel::UsedByNone));
+    QVERIFY(!items[0]->startupConditions().contains(work) && !items[1]->startupConditions().contains(work));
+    undoManager()->undo();
+    QCOMPARE(model->usedStatus(row), int(TQConditionsTableModel::UsedByAll));
+    undoManager()->undo();
+    QCOMPARE(model->usedStatus(row), int(TQConditionsTableModel::UsedBySome));
+    QVERIFY(items[0]->startupConditions().contains(work));
+    QVERIFY(!undoManager()->canUndo());
+}
+
+void tst_TQItemsInspector::spaceTicksTheBoxOfTheCurrentRow() {
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s});
+    makeInspector();
+    m_inspector->setRepresentedObjects(items);
+    select(u"Alt"_s);
+    QTableView* table = m_inspector->conditionsTableView();
+    QCOMPARE(table->currentIndex().column(), int(TQConditionsTableModel::NameColumn));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(items[0]->startupConditions().contains(conditionNamed(u"Alt"_s)));
+    QTest::keyClick(table, Qt::Key_Space);
+    QVERIFY(items[0]->startupConditions().isEmpty());
+    // The change is in the store file already.
+    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+}
+
+void tst_TQItemsInspector::withNoItemSelectedNothingCanBeAssigned() {
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s});
+    items[0]->startupConditionsSet().add(conditionNamed(u"Work"_s));
+    makeInspector();
+    m_inspector->setRepresentedObjects({});
+    QCOMPARE(m_inspector->windowTitle(), TQStrings::itemsInspectorWindowTitleForRepresentedObjects({}));
+    QCOMPARE(m_inspector->window()->findChild<QLabel*>(u"inspectorTitle"_s)->text(), u"No Item Selected"_s);
+    QVERIFY(!m_inspector->canAssignConditions());
+    TQConditionsTableModel* model = m_inspector->conditionsModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        QCOMPARE(model->usedStatus(row), 0);
+    clickBox(rowOf(u"Work"_s));
+    QVERIFY(!undoManager()->canUndo());
+    QCOMPARE(items[0]->startupConditions().size(), 1);
+}
+
+void tst_TQItemsInspector::creatingAConditionSelectsItAndOpensItsName_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("firstName");
+    QTest::addColumn<QString>("secondName");
+    QTest::newRow("schedule") << u"newScheduleButton"_s << u"Schedule"_s << u"Schedule 2"_s;
+    // Alt holds the default key condition, so a new one takes Ctrl, then Shift.
+    QTest::newRow("key") << u"newHotkeyButton"_s << u"Ctrl"_s << u"Shift"_s;
+}
+
+void tst_TQItemsInspector::creatingAConditionSelectsItAndOpensItsName() {
+    QFETCH(QString, button);
+    QFETCH(QString, firstName);
+    QFETCH(QString, secondName);
+    makeInspector();
+    const int before = static_cast<int>(storedConditions().size());
+    QTest::mouseClick(m_inspector->window()->findChild<QPushButton*>(button), Qt::LeftButton);
+
+    DBStartupCondition* created = conditionNamed(firstName);
+    QVERIFY(created);
+    QCOMPARE(storedConditions().size(), before + 1);
+    QCOMPARE(m_inspector->selectedConditionModelObjects(), QList<DBStartupCondition*>{created});
+    QTableView* table = m_inspector->conditionsTableView();
+    // The name is open for editing in its cell, all of it selected.
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), table->viewport());
+    QCOMPARE(table->currentIndex().column(), int(TQConditionsTableModel::NameColumn));
+    QCOMPARE(editor->text(), firstName);
+    QCOMPARE(editor->selectedText(), firstName);
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForAddingConditions(1));
+    if (button == u"newScheduleButton"_s) {
+        QVERIFY(scheduleEditor());
+        const QList<TQScheduleRuleViewController*> rules = scheduleEditor()->ruleViewControllers();
+        QCOMPARE(rules.size(), 1);
+        QCOMPARE(rules[0]->dayChoice()->currentData().toInt(), int(TQScheduleDayMondayToFriday));
+        QCOMPARE(rules[0]->fromTimeEdit()->time(), QTime(9, 0));
+        QCOMPARE(rules[0]->toTimeEdit()->time(), QTime(17, 0));
+        QVERIFY(!rules[0]->deleteButton()->isEnabled());
+    } else {
+        QVERIFY(keyEditor());
+        QCOMPARE(created->hotkey()->hotkeyCombinationValue(), int(TQHotkeyCombinationControl));
+        QCOMPARE(keyEditor()->keyChoice()->currentText(), TQStrings::hotkeyDataControlDisplayName());
+    }
+    // Leaving the name as it is keeps it; a second condition gets a name of its own.
+    QTest::keyClick(editor, Qt::Key_Escape);
+    commitEditing();
+    QTest::mouseClick(m_inspector->window()->findChild<QPushButton*>(button), Qt::LeftButton);
+    QVERIFY(conditionNamed(secondName));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    commitEditing();
+
+    undoManager()->undo();
+    undoManager()->undo();
+    QCOMPARE(storedConditions().size(), before);
+    QCOMPARE(m_inspector->conditionsModel()->rowCount(), before);
+    QVERIFY(!m_inspector->shownEditor());
+    QVERIFY(m_inspector->editorPlaceholder()->isVisible());
+}
+
+void tst_TQItemsInspector::aRefusedNameLeavesTheConditionAndSaysWhy() {
+    makeInspector();
+    QTableView* table = m_inspector->conditionsTableView();
+    auto* problem = m_inspector->window()->findChild<QLabel*>(u"inspectorProblem"_s);
+    select(u"Work"_s);
+    QTest::keyClick(table, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    commitEditing();
+    QVERIFY(conditionNamed(u"Work"_s));
+    QVERIFY(problem->isVisible());
+    QVERIFY(!undoManager()->canUndo());
+
+    QTest::keyClick(table, Qt::Key_F2);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setText(u"Office Hours"_s);
+    QTest::keyClick(editor, Qt::Key_Return);
+    commitEditing();
+    QVERIFY(conditionNamed(u"Office Hours"_s));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForRenamingConditions(1));
+    QVERIFY(!problem->isVisible());
+    undoManager()->undo();
+    QCOMPARE(m_inspector->conditionsModel()->index(rowOf(u"Work"_s), 1).data().toString(), u"Work"_s);
+}
+
+void tst_TQItemsInspector::theKeyEditorOffersOnlyTheFreeKeys_data() {
+    QTest::addColumn<int>("ownKey");
+    QTest::addColumn<int>("position");
+    QTest::newRow("own key Ctrl") << int(TQHotkeyCombinationControl) << 0;
+    QTest::newRow("own key Super") << int(TQHotkeyCombinationSuper) << 1;
+}
+
+void tst_TQItemsInspector::theKeyEditorOffersOnlyTheFreeKeys() {
+    QFETCH(int, ownKey);
+    QFETCH(int, position);
+    // The default "Alt" condition holds Alt.
+    QVERIFY(TQConditionFunctions::createHotkeyCondition(u"Shifted"_s, TQHotkeyCombinationShift,
+                                                        TQHotkeyStatusPressed));
+    QVERIFY(TQConditionFunctions::createHotkeyCondition(u"Mine"_s, ownKey, TQHotkeyStatusPressed));
+    makeInspector();
+    select(u"Mine"_s);
+    QVERIFY(keyEditor());
+    QCOMPARE(
+        keyEditor()->hotkeyCombinationValues(),
+        (QStringList{TQStrings::hotkeyDataControlDisplayName(), TQStrings::hotkeyDataCommandDisplayName()}));
+    QCOMPARE(keysOf(keyEditor()->hotkeyCombinationMappedValues()),
+             (QList<int>{TQHotkeyCombinationControl, TQHotkeyCombinationSuper}));
+    QCOMPARE(keyEditor()->keyChoice()->count(), 2);
+    QCOMPARE(keyEditor()->hotkeyCombinationSelection(), position);
+    // The default condition's editor offers its own Alt among the free keys.
+    select(u"Alt"_s);
+    QCOMPARE(keyEditor()->keyChoice()->currentText(), TQStrings::hotkeyDataOptionDisplayName());
+    QVERIFY(!keyEditor()->hotkeyCombinationValues().contains(TQStrings::hotkeyDataShiftDisplayName()));
+}
+
+void tst_TQItemsInspector::choosingAKeyOrStatusIsOneStepThatUndoShows() {
+    DBStartupCondition* mine = TQConditionFunctions::createHotkeyCondition(
+        u"Mine"_s, TQHotkeyCombinationControl, TQHotkeyStatusPressed);
+    makeInspector();
+    select(u"Mine"_s);
+    QComboBox* key = keyEditor()->keyChoice();
+    key->setFocus();
+    // Ctrl, Shift, Super are offered; Down chooses Shift.
+    QTest::keyClick(key, Qt::Key_Down);
+    QCOMPARE(mine->hotkey()->hotkeyCombinationValue(), int(TQHotkeyCombinationShift));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingHotkeyCombination());
+    QVERIFY(keyEditor()->statusText().contains(u"Shift"_s));
+
+    QComboBox* status = keyEditor()->statusChoice();
+    status->setFocus();
+    QTest::keyClick(status, Qt::Key_Down);
+    QCOMPARE(mine->hotkey()->hotkeyStatusValue(), int(TQHotkeyStatusNotPressed));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingHotkeyStatus());
+
+    undoManager()->undo();
+    QCOMPARE(status->currentData().toInt(), int(TQHotkeyStatusPressed));
+    undoManager()->undo();
+    QCOMPARE(mine->hotkey()->hotkeyCombinationValue(), int(TQHotkeyCombinationControl));
+    QCOMPARE(key->currentText(), TQStrings::hotkeyDataControlDisplayName());
+    QVERIFY(keyEditor()->statusText().contains(u"Ctrl"_s));
+}
+
+void tst_TQItemsInspector::fourKeyConditionsLeaveNoRoomForAnother() {
+    makeInspector();
+    auto* newKey = m_inspector->window()->findChild<QPushButton*>(u"newHotkeyButton"_s);
+    for (int made = 0; made < 3; ++made) {
+        QVERIFY(newKey->isEnabled());
+        m_inspector->createNewHotkeyStartupCondition();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        commitEditing();
+    }
+    QVERIFY(!m_inspector->canCreateHotkeyCondition());
+    QVERIFY(!newKey->isEnabled());
+    const qsizetype count = storedConditions().size();
+    m_inspector->createNewHotkeyStartupCondition();
+    QCOMPARE(storedConditions().size(), count);
+
+    // No item uses "Super", so deleting it asks nothing.
+    select(u"Super"_s);
+    QTest::keyClick(m_inspector->conditionsTableView(), Qt::Key_Delete);
+    QVERIFY(!conditionNamed(u"Super"_s));
+    QVERIFY(m_runner->asked.isEmpty());
+    QVERIFY(newKey->isEnabled());
+}
+
+void tst_TQItemsInspector::insertingAndDeletingRulesKeepsTheDeleteButtonRight() {
+    makeInspector();
+    select(u"Work"_s);
+    TQScheduledConditionViewController* editor = scheduleEditor();
+    QVERIFY(editor);
+    const auto rules = [&] {
+        return editor->ruleViewControllers();
+    };
+    const auto deletable = [&] {
+        QList<bool> result;
+        for (TQScheduleRuleViewController* rule : rules())
+            result.append(rule->deleteButton()->isEnabled());
+        return result;
+    };
+    const auto days = [&] {
+        QList<int> result;
+        for (TQScheduleRuleViewController* rule : rules())
+            result.append(rule->dayChoice()->currentData().toInt());
+        return result;
+    };
+    QCOMPARE(deletable(), QList<bool>{false});
+    rules()[0]->insertButton()->click();
+    QCOMPARE(deletable(), (QList<bool>{true, true}));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForAddingSchedules(1));
+    // The second rule becomes Saturday; a rule inserted after the first goes between them.
+    rules()[1]->dayChoice()->setCurrentIndex(rules()[1]->dayChoice()->findData(int(TQScheduleDaySaturday)));
+    Q_EMIT rules()[1]->dayChoice()->activated(rules()[1]->dayChoice()->currentIndex());
+    rules()[0]->insertButton()->click();
+    QCOMPARE(days(),
+             (QList<int>{TQScheduleDayMondayToFriday, TQScheduleDayMondayToFriday, TQScheduleDaySaturday}));
+    QCOMPARE(deletable(), (QList<bool>{true, true, true}));
+    // The keyboard goes on with the new rule.
+    QCOMPARE(QApplication::focusWidget(), rules()[1]->dayChoice());
+
+    rules()[2]->deleteButton()->click();
+    QCOMPARE(days(), (QList<int>{TQScheduleDayMondayToFriday, TQScheduleDayMondayToFriday}));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForDeletingSchedules(1));
+    rules()[0]->deleteButton()->click();
+    QCOMPARE(deletable(), QList<bool>{false});
+    QCOMPARE(conditionNamed(u"Work"_s)->schedules().size(), 1);
+
+    // Undo brings the rules back into the editor at once.
+    undoManager()->undo();
+    QCOMPARE(deletable(), (QList<bool>{true, true}));
+    undoManager()->undo();
+    QCOMPARE(days(),
+             (QList<int>{TQScheduleDayMondayToFriday, TQScheduleDayMondayToFriday, TQScheduleDaySaturday}));
+    // Rule rows are not selectable.
+    QCOMPARE(editor->schedulesTableView()->selectionMode(), QAbstractItemView::NoSelection);
+}
+
+void tst_TQItemsInspector::aDayChangeIsUndoneByItsOwnStep() {
+    makeInspector();
+    select(u"Work"_s);
+    QVERIFY(scheduleEditor());
+    TQScheduleRuleViewController* rule = scheduleEditor()->ruleViewControllers().value(0);
+    QVERIFY(rule);
+    DBScheduledConditionData* data = rule->representedObject();
+    rule->dayChoice()->setFocus();
+    QTest::keyClick(rule->dayChoice(), Qt::Key_Down);
+    QCOMPARE(data->scheduleDayValue(), int(TQScheduleDaySaturdayAndSunday));
+    QCOMPARE(undoManager()->undoActionName(), u"Change Schedule Day"_s);
+    undoManager()->undo();
+    QCOMPARE(data->scheduleDayValue(), int(TQScheduleDayMondayToFriday));
+    QCOMPARE(scheduleEditor()->ruleViewControllers().value(0)->dayChoice()->currentData().toInt(),
+             int(TQScheduleDayMondayToFriday));
+}
+
+void tst_TQItemsInspector::aTimeNeverEndsTheWindowBeforeItStarts() {
+    makeInspector();
+    select(u"Work"_s);
+    TQScheduleRuleViewController* rule = scheduleEditor()->ruleViewControllers().value(0);
+    QVERIFY(rule);
+    QTimeEdit* from = rule->fromTimeEdit();
+    from->setFocus();
+    from->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(from, Qt::Key_Up);
+    QCOMPARE(TQConditionFunctions::ruleValue(rule->representedObject()).from, QTime(10, 0));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingFromTimeForSchedule());
+    QCOMPARE(rule->toTimeEdit()->minimumTime(), QTime(10, 0));
+    // The start cannot pass the end.
+    for (int step = 0; step < 10; ++step)
+        QTest::keyClick(from, Qt::Key_Up);
+    QCOMPARE(TQConditionFunctions::ruleValue(rule->representedObject()).from, QTime(17, 0));
+    undoManager()->undo();
+    QCOMPARE(from->time(), QTime(16, 0));
+}
+
+void tst_TQItemsInspector::deletingAConditionItemsUseAsksFirst_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("confirmed") << 0 << true;
+    QTest::newRow("refused") << 1 << false;
+}
+
+void tst_TQItemsInspector::deletingAConditionItemsUseAsksFirst() {
+    QFETCH(int, answer);
+    QFETCH(bool, deleted);
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s});
+    items[0]->startupConditionsSet().add(conditionNamed(u"Work"_s));
+    makeInspector();
+    m_inspector->setRepresentedObjects(items);
+    select(u"Work"_s);
+    QVERIFY(scheduleEditor());
+    m_runner->enqueue(answer);
+    QMenu* menu = m_inspector->contextMenu();
+    Q_EMIT menu->aboutToShow();
+    QAction* remove = menu->findChild<QAction*>(u"deleteSelectedItems:"_s);
+    QVERIFY(remove);
+    QCOMPARE(remove->text(), TQStrings::contextMenuTitleForDeletingStartupConditions({u"Work"_s}));
+    remove->trigger();
+    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(!conditionNamed(u"Work"_s), deleted);
+    QCOMPARE(items[0]->startupConditions().isEmpty(), deleted);
+    QCOMPARE(rowOf(u"Work"_s) < 0, deleted);
+    QCOMPARE(!m_inspector->shownEditor(), deleted);
+    if (deleted) {
+        QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForDeletingConditions(1));
+        undoManager()->undo();
+        QVERIFY(rowOf(u"Work"_s) >= 0);
+        QCOMPARE(m_inspector->conditionsModel()->usedStatus(rowOf(u"Work"_s)), 1);
+    }
+}
+
+void tst_TQItemsInspector::draggedRowsMoveBetweenRowsOnly() {
+    TQConditionFunctions::createScheduledCondition(u"C"_s,
+                                                   {{TQScheduleDayEveryDay, QTime(0, 0), QTime(23, 59)}});
+    makeInspector();
+    TQConditionsTableModel* model = m_inspector->conditionsModel();
+    QCOMPARE(TQModelTestStore::names(model->conditions()), (QStringList{u"Alt"_s, u"Work"_s, u"C"_s}));
+    std::unique_ptr<QMimeData> dragged(model->mimeData({model->index(2, 0), model->index(2, 1)}));
+    QVERIFY(dragged->hasFormat(TQConditionsTableModel::PasteboardType));
+    // Onto a row: refused.
+    QVERIFY(!model->canDropMimeData(dragged.get(), Qt::MoveAction, -1, -1, model->index(0, 1)));
+    QVERIFY(!model->dropMimeData(dragged.get(), Qt::MoveAction, -1, -1, model->index(0, 1)));
+    QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"Alt"_s, u"Work"_s, u"C"_s}));
+    // Between rows: moved there, one step.
+    QVERIFY(model->dropMimeData(dragged.get(), Qt::MoveAction, 0, 0, {}));
+    QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"C"_s, u"Alt"_s, u"Work"_s}));
+    QCOMPARE(TQModelTestStore::names(model->conditions()), (QStringList{u"C"_s, u"Alt"_s, u"Work"_s}));
+    QCOMPARE(TQModelTestStore::names(m_inspector->selectedConditionModelObjects()), QStringList{u"C"_s});
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForReorderingConditions(1));
+    undoManager()->undo();
+    QCOMPARE(TQModelTestStore::names(model->conditions()), (QStringList{u"Alt"_s, u"Work"_s, u"C"_s}));
+}
+
+void tst_TQItemsInspector::theKeyboardMovesTheSelectedCondition() {
+    makeInspector();
+    select(u"Alt"_s);
+    QTableView* table = m_inspector->conditionsTableView();
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"Work"_s, u"Alt"_s}));
+    QCOMPARE(TQModelTestStore::names(m_inspector->selectedConditionModelObjects()), QStringList{u"Alt"_s});
+    // Already last: nothing moves.
+    QTest::keyClick(table, Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"Work"_s, u"Alt"_s}));
+    QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"Alt"_s, u"Work"_s}));
+}
+
+void tst_TQItemsInspector::twoSelectedConditionsShowNoEditor() {
+    makeInspector();
+    select(u"Alt"_s);
+    QVERIFY(keyEditor());
+    QTest::keyClick(m_inspector->conditionsTableView(), Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(m_inspector->selectedConditionModelObjects().size(), 2);
+    QVERIFY(!m_inspector->shownEditor());
+    QVERIFY(m_inspector->editorPlaceholder()->isVisible());
+    QCOMPARE(m_inspector->editorPlaceholder()->title(), u"2 Conditions Selected"_s);
+    QCOMPARE(m_inspector->deleteMenuTitle(),
+             TQStrings::contextMenuTitleForDeletingStartupConditions({u"Alt"_s, u"Work"_s}));
+}
+
+void tst_TQItemsInspector::tabReachesEveryControlOfTheEditor() {
+    makeInspector();
+    select(u"Work"_s);
+    scheduleEditor()->ruleViewControllers()[0]->insertButton()->click();
+    const QList<TQScheduleRuleViewController*> rules = scheduleEditor()->ruleViewControllers();
+    QCOMPARE(rules.size(), 2);
+    QWidget* window = m_inspector->window();
+    QList<QWidget*> expected{m_inspector->conditionsTableView(),
+                             window->findChild<QPushButton*>(u"newScheduleButton"_s),
+                             window->findChild<QPushButton*>(u"newHotkeyButton"_s),
+                             window->findChild<QPushButton*>(u"deleteConditionButton"_s)};
+    for (TQScheduleRuleViewController* rule : rules)
+        expected += QList<QWidget*>{rule->dayChoice(), rule->fromTimeEdit(), rule->toTimeEdit(),
+                                    rule->insertButton(), rule->deleteButton()};
+    m_inspector->conditionsTableView()->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> reached{QApplication::focusWidget()};
+    while (reached.size() < expected.size()) {
+        QWidget* focus = QApplication::focusWidget();
+        // A time field takes Tab from its hour to its minutes first.
+        if (auto* time = qobject_cast<QTimeEdit*>(focus))
+            time->setCurrentSection(QDateTimeEdit::MinuteSection);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    QCOMPARE(reached, expected);
+    for (QWidget* control : std::as_const(expected))
+        QVERIFY2(!control->accessibleName().isEmpty() || !qobject_cast<QAbstractButton*>(control) ||
+                     !static_cast<QAbstractButton*>(control)->text().isEmpty(),
+                 qPrintable(control->objectName()));
+    QCOMPARE(rules[1]->deleteButton()->accessibleName(), u"Delete rule 2"_s);
+}
+
+void tst_TQItemsInspector::anUndoFromTheMainWindowUpdatesBoxesAndEditors() {
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s, u"Mail"_s});
+    m_store->managedObjectContext()->processPendingChanges();
+    undoManager()->removeAllActions();
+    tq::userDefaults().setShowItemsInspector(true);
+    tq::userDefaults().setSkipWelcomeDialog(true);
+    tq::userDefaults().setEnableDawnly(true);
+    m_application = std::make_unique<Application>();
+    m_windows = std::make_unique<TQWindowsController>(m_application.get());
+    m_windows->initializeWindows();
+    TQItemsInspectorWindowController* inspector = m_windows->itemsInspectorWindowController();
+    QVERIFY(QTest::qWaitForWindowExposed(inspector->window()));
+    QWidget* mainWindow = m_windows->mainWindowController()->window();
+    mainWindow->activateWindow();
+    QTRY_VERIFY(mainWindow->isActiveWindow());
+    const auto perform = [&](const QString& name) {
+        QAction* action = m_windows->findMainMenuItemAssociatedWithAction(name);
+        QVERIFY(action);
+        m_windows->actionRouter()->validateActions();
+        QVERIFY(action->isEnabled());
+        action->trigger();
+    };
+    // The main window's selection reaches the inspector.
+    perform(TQActionNames::SelectAll);
+    QCOMPARE(inspector->representedObjects().size(), 2);
+
+    inspector->selectConditions({conditionNamed(u"Work"_s)});
+    auto* editor = qobject_cast<TQScheduledConditionViewController*>(inspector->shownEditor());
+    QVERIFY(editor);
+    TQConditionsTableModel* model = inspector->conditionsModel();
+    const int row = model->rowOf(conditionNamed(u"Work"_s));
+    QVERIFY(model->setData(model->index(row, 0), Qt::Checked, Qt::CheckStateRole));
+    editor->ruleViewControllers()[0]->insertButton()->click();
+    QCOMPARE(editor->ruleViewControllers().size(), 2);
+
+    perform(TQActionNames::Undo);
+    QCOMPARE(editor->ruleViewControllers().size(), 1);
+    QCOMPARE(model->usedStatus(row), 1);
+    perform(TQActionNames::Undo);
+    QCOMPARE(model->usedStatus(row), 0);
+    QVERIFY(items[0]->startupConditions().isEmpty() && items[1]->startupConditions().isEmpty());
+    perform(TQActionNames::Redo);
+    QCOMPARE(model->usedStatus(row), 1);
+}
+
+void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Saturday morning") << u"2026-12-19 10:00"_s << true;
+    QTest::newRow("Saturday night") << u"2026-12-19 22:00"_s << false;
+    QTest::newRow("Monday morning") << u"2026-12-21 10:00"_s << false;
+}
+
+void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck() {
+    QFETCH(QString, moment);
+    QFETCH(bool, opens);
+    using namespace TQCommandLineRunner;
+    // The command line makes the store and its item; the window then works on the same file.
+    QVERIFY(QDir(supportFolder()).removeRecursively());
+    const QString entry = desktopEntry(TQTestFiles::root() + u"/hello.desktop"_s, u"Hello"_s);
+    QCOMPARE(dawnly({u"add"_s, entry}).status, 0);
+    m_store.reset();
+    auto store = std::make_shared<TQDatabaseProvider>(TQDatabaseProvider::SQLiteStoreType,
+                                                      supportFolder() + u"/Dawnly.data"_s);
+    tq::modelController()->setDatabaseProvider(store);
+    useStore(store);
+    const QList<DBLoginItem*> items =
+        tq::modelController()->applicationGroupController()->items().value_or(QList<DBLoginItem*>());
+    QCOMPARE(items.size(), 1);
+    makeInspector();
+    m_inspector->setRepresentedObjects(items);
+
+    QTest::mouseClick(m_inspector->window()->findChild<QPushButton*>(u"newScheduleButton"_s), Qt::LeftButton);
+    auto* name = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(name);
+    QTest::keyClicks(name, u"Weekend"_s);
+    QTest::keyClick(name, Qt::Key_Return);
+    commitEditing();
+    QTableView* table = m_inspector->conditionsTableView();
+    QTest::keyClick(table, Qt::Key_Space);
+    TQScheduleRuleViewController* rule = scheduleEditor()->ruleViewControllers().value(0);
+    QVERIFY(rule);
+    rule->dayChoice()->setFocus();
+    QTest::keyClick(rule->dayChoice(), Qt::Key_Down);
+    QTimeEdit* to = rule->toTimeEdit();
+    to->setFocus();
+    to->setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(to, Qt::Key_Up);
+    QCOMPARE(TQConditionFunctions::ruleValue(rule->representedObject()),
+             (TQScheduleRule{TQScheduleDaySaturdayAndSunday, QTime(9, 0), QTime(18, 0)}));
+
+    const QJsonObject report = dawnly({u"check"_s, u"--at"_s, moment, u"--json"_s}).json().toObject();
+    const QJsonObject item = report[QLatin1String("items")].toArray().at(0).toObject();
+    QCOMPARE(item[QLatin1String("name")].toString(), u"Hello"_s);
+    QCOMPARE(item[QLatin1String("opens")].toBool(), opens);
+    QCOMPARE(item[QLatin1String("condition")].toString(), opens ? QString() : u"Weekend"_s);
+}
+
+QTEST_MAIN(tst_TQItemsInspector)
+#include "tst_TQItemsInspector.moc"

@@ -1,0 +1,353 @@
+#include "TQEngineTestFiles.h"
+#include "TQModelTestStore.h"
+#include "TQQueuedAlertRunner.h"
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQPasteboardData.h"
+#include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "model/TQModelTypes.h"
+#include "store/TQManagedObjectContext.h"
+#include "store/TQUndoManager.h"
+#include "support/TQTestFiles.h"
+#include "system/TQSystemItemsProvider.h"
+#include "ui/TQActionNames.h"
+#include "ui/TQActionRouter.h"
+#include "ui/TQBackgroundColorTableView.h"
+#include "ui/TQItemRoles.h"
+#include "ui/TQLoginItemsListModel.h"
+#include "ui/TQMainItemsEmptyView.h"
+#include "ui/TQMainItemsEmptyViewController.h"
+#include "ui/TQMainItemsSuperviewController.h"
+#include "ui/TQMainItemsViewController.h"
+#include "ui/TQMainWindowController.h"
+#include "ui/TQPathControl.h"
+#include "ui/TQSystemItemsListModel.h"
+#include "ui/TQWindowsController.h"
+#include "ui/TQWindowsControllerDelegate.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+class Application : public TQWindowsControllerDelegate {
+public:
+    QList<TQError> applicationErrors() const override { return {}; }
+    void handleDawnlyEnabledDisabledStatus() override {}
+};
+
+QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QString& key) {
+    return notification.userInfo.value(key).value<QList<TQManagedObject*>>();
+}
+
+std::shared_ptr<TQLoginItemsController> applications() {
+    return TQModelController::sharedTQModelController()->applicationGroupController();
+}
+
+QStringList storedNames() {
+    return TQModelTestStore::names(applications()->items().value_or(QList<DBLoginItem*>()));
+}
+
+QStringList listedNames(const TQLoginItemsListModel* model) {
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row)
+        names.append(model->index(row).data(TQItemRoles::Text).toString());
+    return names;
+}
+
+// A script to open at login, named as it shows in the list.
+QString makeScript(const QString& name) {
+    const QString path = TQTestFiles::root() + QStringLiteral("/scripts/") + name;
+    TQTestFiles::writeFile(path, "#!/bin/sh\nexit 0\n");
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+    return path;
+}
+
+} // namespace
+
+class tst_TQMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void droppedRowsMoveAndOneUndoRestoresTheOrder();
+    void aDropOntoARowIsRefused();
+    void filesDroppedOnTheEmptyViewBringTheListBack();
+    void autostartEntriesDroppedBetweenRowsAreImportedThere();
+    void menuTitlesAndStatesFollowTheSelection_data();
+    void menuTitlesAndStatesFollowTheSelection();
+    void deletingAsksFirstAndTheLastItemLeavesTheEmptyView();
+    void startupModeControlChangesTheModeAsOneUndoStep();
+    void aMissingItemTurnsThePathYellow();
+
+private:
+    void addItems(const QStringList& names);
+    void select(const QList<int>& rows);
+    QAction* menuAction(const QString& name);
+    TQMainItemsViewController* list() { return m_windows->mainWindowController()->mainItemsViewController(); }
+    TQLoginItemsListModel* model() { return list()->itemsModel(); }
+
+    std::shared_ptr<TQDatabaseProvider> m_store;
+    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    std::unique_ptr<TQSystemItemsProvider> m_provider;
+    std::unique_ptr<TQApplicationItemsHandler> m_handler;
+    std::unique_ptr<Application> m_application;
+    std::unique_ptr<TQWindowsController> m_windows;
+    QObject m_observer;
+};
+
+void tst_TQMainWindow::init() {
+    QDir(TQEngineTestFiles::autostartFolder()).removeRecursively();
+    QVERIFY(QDir().mkpath(TQEngineTestFiles::autostartFolder()));
+    QVERIFY(TQEngineTestFiles::installDawnlyEntry());
+    m_store = TQModelTestStore::useFreshStore();
+    m_runner = TQQueuedAlertRunner::install();
+    DawnlyDefaults& defaults = tq::userDefaults();
+    defaults.setEnableDawnly(true);
+    defaults.setSkipWelcomeDialog(true);
+    defaults.setShowItemsInspector(false);
+    m_provider = TQSystemItemsProvider::create();
+    m_handler = std::make_unique<TQApplicationItemsHandler>();
+    m_handler->registerItemsProvider(m_provider.get());
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
+    m_application = std::make_unique<Application>();
+    m_windows = std::make_unique<TQWindowsController>(m_application.get());
+    // The store's changes reach the windows as the application passes them on.
+    tq::notificationCenter()->addObserver(
+        &m_observer, TQManagedObjectContext::ObjectsDidChangeNotification, nullptr,
+        [this](const TQNotification& notification) {
+            m_windows->managedObjectContextObjectsDidUpdate(
+                objectsFor(notification, TQManagedObjectContext::UpdatedObjectsKey),
+                objectsFor(notification, TQManagedObjectContext::InsertedObjectsKey),
+                objectsFor(notification, TQManagedObjectContext::DeletedObjectsKey));
+        });
+    m_windows->showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+}
+
+void tst_TQMainWindow::cleanup() {
+    tq::notificationCenter()->removeObserver(&m_observer);
+    m_windows.reset();
+    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
+    m_handler.reset();
+    m_provider.reset();
+    QCOMPARE(m_runner->unansweredAlerts(), 0);
+    QCOMPARE(m_runner->unusedAnswers(), 0);
+    TQAlertRunner::setRunner(nullptr);
+}
+
+void tst_TQMainWindow::addItems(const QStringList& names) {
+    QVariantList paths;
+    for (const QString& name : names)
+        paths.append(makeScript(name));
+    QVERIFY(
+        TQControllerFunctions::sharedTQControllerFunctions()->createApplicationItemsWithDataFromArray(paths));
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    QCOMPARE(storedNames(), names);
+}
+
+void tst_TQMainWindow::select(const QList<int>& rows) {
+    QItemSelection selection;
+    for (int row : rows)
+        selection.select(model()->index(row), model()->index(row));
+    list()->tableView()->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+QAction* tst_TQMainWindow::menuAction(const QString& name) {
+    QAction* action = m_windows->findMainMenuItemAssociatedWithAction(name);
+    m_windows->actionRouter()->validateActions();
+    return action;
+}
+
+void tst_TQMainWindow::droppedRowsMoveAndOneUndoRestoresTheOrder() {
+    addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
+              QStringLiteral("E")});
+    QCOMPARE(listedNames(model()), storedNames());
+    std::unique_ptr<QMimeData> rows(model()->mimeData({model()->index(2), model()->index(0)}));
+    QCOMPARE(TQPasteboardData::rows(rows.get(), TQPasteboardData::ApplicationItemsType).value(),
+             (QList<qint64>{0, 2}));
+    QVERIFY(model()->dropMimeData(rows.get(), Qt::MoveAction, 4, 0, QModelIndex()));
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("A"),
+                                         QStringLiteral("C"), QStringLiteral("E")}));
+    QCOMPARE(listedNames(model()), storedNames());
+    // Saved to the store file, nothing left pending.
+    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+
+    QAction* undo = menuAction(TQActionNames::Undo);
+    QVERIFY(undo->isEnabled());
+    QVERIFY2(undo->text().startsWith(QStringLiteral("Undo ")) && undo->text().size() > 5,
+             qPrintable(undo->text()));
+    undo->trigger();
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                                         QStringLiteral("D"), QStringLiteral("E")}));
+    QCOMPARE(listedNames(model()), storedNames());
+}
+
+void tst_TQMainWindow::aDropOntoARowIsRefused() {
+    addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    std::unique_ptr<QMimeData> rows(model()->mimeData({model()->index(0)}));
+    QVERIFY(!model()->canDropMimeData(rows.get(), Qt::MoveAction, -1, -1, model()->index(2)));
+    QVERIFY(!model()->dropMimeData(rows.get(), Qt::MoveAction, -1, -1, model()->index(2)));
+    QVERIFY(model()->canDropMimeData(rows.get(), Qt::MoveAction, 3, 0, QModelIndex()));
+    // A type the list does not know is refused anywhere.
+    QMimeData text;
+    text.setText(QStringLiteral("A"));
+    QVERIFY(!model()->canDropMimeData(&text, Qt::CopyAction, 1, 0, QModelIndex()));
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
+}
+
+void tst_TQMainWindow::filesDroppedOnTheEmptyViewBringTheListBack() {
+    TQMainItemsSuperviewController* content = m_windows->mainWindowController()->itemsViewController();
+    QCOMPARE(content->activeViewController(), content->emptyViewController());
+    TQMainItemsEmptyView* empty = content->emptyViewController()->emptyView();
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(makeScript(QStringLiteral("Backup"))),
+                   QUrl::fromLocalFile(makeScript(QStringLiteral("Sync")))});
+    const QPoint centre = empty->rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(empty, &enter);
+    QVERIFY(enter.isAccepted());
+    QVERIFY(empty->isDragging());
+    QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(empty, &drop);
+    QVERIFY(!empty->isDragging());
+    m_handler->waitUntilOperationsAreFinished();
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("Backup"), QStringLiteral("Sync")}));
+    QCOMPARE(content->activeViewController(), content->itemsViewController());
+    // New items are selected.
+    QCOMPARE(TQModelTestStore::names(list()->selectedItems()),
+             (QStringList{QStringLiteral("Backup"), QStringLiteral("Sync")}));
+}
+
+void tst_TQMainWindow::autostartEntriesDroppedBetweenRowsAreImportedThere() {
+    addItems({QStringLiteral("A"), QStringLiteral("B")});
+    const QString entry = TQEngineTestFiles::autostartFolder() + QStringLiteral("/notes.desktop");
+    QVERIFY(TQTestFiles::writeFile(entry, "[Desktop Entry]\nType=Application\nName=Notes\nExec=true\n"));
+    QVERIFY(m_handler->startReadingSystemItems(false));
+    m_handler->waitUntilOperationsAreFinished();
+    const QList<TQSystemItem> attention = m_handler->itemsRequiringUserAttention().value();
+    QCOMPARE(attention.size(), 1);
+    TQSystemItemsListModel panelRows;
+    panelRows.setItems(attention, {});
+    std::unique_ptr<QMimeData> dragged(panelRows.mimeData({panelRows.index(0)}));
+    QVERIFY(dragged);
+    QVERIFY(model()->dropMimeData(dragged.get(), Qt::MoveAction, 1, 0, QModelIndex()));
+    m_handler->waitUntilOperationsAreFinished();
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("Notes"), QStringLiteral("B")}));
+    QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    QCOMPARE(m_runner->asked.size(), 0);
+}
+
+void tst_TQMainWindow::menuTitlesAndStatesFollowTheSelection_data() {
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("none") << QList<int>() << QStringList();
+    QTest::newRow("one") << QList<int>{1} << QStringList{QStringLiteral("B")};
+    QTest::newRow("two") << QList<int>{0, 2} << QStringList{QStringLiteral("A"), QStringLiteral("C")};
+}
+
+void tst_TQMainWindow::menuTitlesAndStatesFollowTheSelection() {
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, names);
+    addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
+    select(rows);
+    QCOMPARE(TQModelTestStore::names(m_windows->mainWindowController()->selectedItems()), names);
+    const bool some = !rows.isEmpty();
+    QAction* remove = menuAction(TQActionNames::Delete);
+    QCOMPARE(remove->text(), TQStrings::contextMenuTitleForDeletingApplicationItems(names));
+    QCOMPARE(remove->isEnabled(), some);
+    QAction* toIgnored = menuAction(TQActionNames::MoveSelectedItemsToIgnored);
+    QCOMPARE(toIgnored->text(), TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(names));
+    QCOMPARE(toIgnored->isEnabled(), some);
+    QAction* toSystem = menuAction(TQActionNames::MoveSelectedItemsToSystem);
+    QCOMPARE(toSystem->text(), TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(names));
+    QCOMPARE(toSystem->isEnabled(), some);
+    QCOMPARE(list()->contextDeleteSelectionItem()->text(), remove->text());
+    QCOMPARE(list()->contextMoveSelectionToIgnoredItem()->text(), toIgnored->text());
+    if (some) {
+        QVERIFY(!remove->text().contains(QStringLiteral("Selection")));
+    }
+}
+
+void tst_TQMainWindow::deletingAsksFirstAndTheLastItemLeavesTheEmptyView() {
+    addItems({QStringLiteral("A"), QStringLiteral("B")});
+    select({0});
+    m_runner->enqueue(1);
+    menuAction(TQActionNames::Delete)->trigger();
+    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    m_runner->enqueue(0);
+    list()->tableView()->setFocus();
+    menuAction(TQActionNames::Delete)->trigger();
+    QCOMPARE(storedNames(), QStringList{QStringLiteral("B")});
+    // The remaining item is selected by the user, then deleted with the Delete key.
+    select({0});
+    m_runner->enqueue(0);
+    QTest::keyClick(list()->tableView(), Qt::Key_Delete);
+    QCOMPARE(m_runner->asked.size(), 3);
+    QVERIFY(storedNames().isEmpty());
+    TQMainItemsSuperviewController* content = m_windows->mainWindowController()->itemsViewController();
+    QCOMPARE(content->activeViewController(), content->emptyViewController());
+    QVERIFY(content->emptyViewController()->view()->isVisible());
+}
+
+void tst_TQMainWindow::startupModeControlChangesTheModeAsOneUndoStep() {
+    addItems({QStringLiteral("A"), QStringLiteral("B")});
+    select({0, 1});
+    QComboBox* mode = list()->startupModeControl();
+    QCOMPARE(mode->currentData().toInt(), int(TQStartupModeShow));
+    mode->setCurrentIndex(mode->findData(int(TQStartupModeHide)));
+    Q_EMIT mode->activated(mode->currentIndex());
+    const auto modes = [] {
+        QList<qint32> result;
+        for (const DBLoginItem* item : applications()->items().value_or(QList<DBLoginItem*>()))
+            result.append(item->startupModeValue());
+        return result;
+    };
+    QCOMPARE(modes(), (QList<qint32>{TQStartupModeHide, TQStartupModeHide}));
+    QAction* undo = menuAction(TQActionNames::Undo);
+    QCOMPARE(undo->text(),
+             QStringLiteral("%1 %2").arg(QStringLiteral("Undo"),
+                                         TQStrings::undoActionNameForChangingStartupModeForItems(2)));
+    undo->trigger();
+    QCOMPARE(modes(), (QList<qint32>{TQStartupModeShow, TQStartupModeShow}));
+    QCOMPARE(mode->currentData().toInt(), int(TQStartupModeShow));
+    // Mixed modes show none.
+    applications()->items().value().first()->setStartupModeValue(TQStartupModeDisabled);
+    list()->reloadItems();
+    QCOMPARE(mode->currentIndex(), -1);
+}
+
+void tst_TQMainWindow::aMissingItemTurnsThePathYellow() {
+    addItems({QStringLiteral("A"), QStringLiteral("B")});
+    QFile::remove(applications()->items().value().at(1)->fullPath());
+    list()->reloadItems();
+    select({1});
+    TQPathControl* path = list()->selectedItemPathControl();
+    QCOMPARE(path->path(), applications()->items().value().at(1)->fullPath());
+    QCOMPARE(path->backgroundColor(), QColor::fromRgbF(1.0, 1.0, 0.5));
+    QVERIFY(model()->index(1).data(TQItemRoles::BackgroundColor).value<QColor>().isValid());
+    QVERIFY(!model()->index(0).data(TQItemRoles::BackgroundColor).value<QColor>().isValid());
+    select({0, 1});
+    QVERIFY(!path->backgroundColor().isValid());
+    QVERIFY(path->path().isEmpty());
+}
+
+QTEST_MAIN(tst_TQMainWindow)
+#include "tst_TQMainWindow.moc"
