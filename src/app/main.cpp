@@ -1,6 +1,8 @@
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
+#include "app/TQSingleInstance.h"
 #include "cli/TQCommandLine.h"
+#include "cli/TQRunningApplication.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConsoleSink.h"
 #include "core/TQConveniences.h"
@@ -43,6 +45,17 @@ int runCommandLine(int argc, char** argv) {
     return status;
 }
 
+int activateRunningApplication(const QVariantMap& activation) {
+    QString error;
+    if (TQRunningApplication::activate(activation, &error))
+        return 0;
+    QTextStream(stderr) << QCoreApplication::translate("main", "dawnly: Dawnly is running already, but it "
+                                                               "did not come forward: %1")
+                               .arg(error)
+                        << Qt::endl;
+    return 1;
+}
+
 int runApplication(int argc, char** argv) {
     // Without a display (a console login, a remote shell) the application still runs its login work, and
     // ends with it.
@@ -52,9 +65,19 @@ int runApplication(int argc, char** argv) {
     if (headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The platform plugin takes the startup id from the environment; a second start passes it on.
+    const QVariantMap activation = TQRunningApplication::platformData();
     TQApplication app(argc, argv);
     TQTranslations::install();
     TQAppDelegate::initialize();
+    // Before anything touches the store: a second start only brings the first one forward.
+    TQSingleInstance instance;
+    const TQSingleInstance::Claim claim = instance.claim();
+    if (claim == TQSingleInstance::Claim::HeldByAnother) {
+        const int status = activateRunningApplication(activation);
+        TQLogging::shutdown();
+        return status;
+    }
     TQCrashReporter::install(tq::serviceProvider()->applicationSupportFolder());
     installDesktopServices();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
@@ -62,6 +85,8 @@ int runApplication(int argc, char** argv) {
     {
         TQAppDelegate delegate;
         delegate.setWindowsEnabled(!headless);
+        delegate.setSingleInstance(claim == TQSingleInstance::Claim::Owned);
+        instance.setDelegate(&delegate);
         TQTerminationSignals terminationSignals;
         QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &delegate,
                          [&delegate] { delegate.terminate(TQAppDelegate::Termination::Signal); });

@@ -13,19 +13,7 @@
 #include "model/TQStartupConditionsController.h"
 #include "store/TQUndoManager.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QStringList absolutePaths(const QStringList& arguments) {
-    QStringList paths;
-    for (const QString& argument : arguments)
-        paths.append(QDir::cleanPath(QFileInfo(argument).absoluteFilePath()));
-    return paths;
-}
-
-} // namespace
 
 QString TQAddCommand::summary() const {
     return tr("Adds applications, documents or scripts at the end of the list.");
@@ -59,6 +47,13 @@ QString TQAddCommand::usageError(const QCommandLineParser& parser) const {
             return tr("%1 is named twice.").arg(arguments.at(i));
     }
     return {};
+}
+
+QStringList TQAddCommand::absolutePaths(const QStringList& arguments) const {
+    QStringList paths;
+    for (const QString& argument : arguments)
+        paths.append(absolutePath(argument));
+    return paths;
 }
 
 int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {

@@ -10,8 +10,10 @@
 #include "cli/TQMoveCommand.h"
 #include "cli/TQRemoveCommand.h"
 #include "cli/TQRunCommand.h"
+#include "cli/TQRunningApplication.h"
 #include "cli/TQSystemCommand.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -132,6 +134,7 @@ int TQCommandLine::exec(const QStringList& arguments, QTextStream& out, QTextStr
     QStringList rest = arguments.mid(helpFor ? 3 : 2);
     if (helpFor)
         rest.prepend(QStringLiteral("--help"));
+    found->setWorkingDirectory(m_workingDirectory);
     return execCommand(*found, rest, out, err);
 }
 
@@ -160,7 +163,13 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
         err << prefix << error << Qt::endl << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
         return TQCommand::UsageError;
     }
-    TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json));
+    if (command.changesStore(parser) && !m_host) {
+        const QString folder = m_workingDirectory.isEmpty() ? QDir::currentPath() : m_workingDirectory;
+        if (const std::optional<int> status =
+                TQRunningApplication::runCommand(QStringList{command.name()} + arguments, folder, out, err))
+            return *status;
+    }
+    TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json), m_host);
     if (command.changesStore(parser) && !session.lockForWriting())
         return TQCommand::Failure;
     if (!session.openStore())
