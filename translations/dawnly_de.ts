@@ -4,7 +4,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+49"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+51"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+31"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+19"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -57,7 +57,7 @@
         <translation>%1 ist doppelt genannt.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+27"/>
         <source>%1 is already in the list.</source>
         <translation>%1 ist bereits in der Liste.</translation>
     </message>
@@ -83,7 +83,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+490"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+502"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -126,7 +126,7 @@ Fehler: %2</translation>
         <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
     </message>
     <message>
-        <location line="+95"/>
+        <location line="+98"/>
         <source>Dawnly %1</source>
         <translation>Dawnly %1</translation>
     </message>
@@ -172,6 +172,14 @@ Fehler: %2</translation>
         <location line="+76"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQApplicationService</name>
+    <message>
+        <location filename="../src/app/TQApplicationService.cpp" line="+30"/>
+        <source>Dawnly has no action &quot;%1&quot;.</source>
+        <translation>Dawnly hat keine Aktion „%1“.</translation>
     </message>
 </context>
 <context>
@@ -230,7 +238,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCommand</name>
     <message>
-        <location filename="../src/cli/TQCommand.cpp" line="+16"/>
+        <location filename="../src/cli/TQCommand.cpp" line="+23"/>
         <source>Unexpected argument: %1</source>
         <translation>Unerwartetes Argument: %1</translation>
     </message>
@@ -278,7 +286,7 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
         <translation>dawnly: unbekannter Befehl „%1“.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -295,14 +303,30 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     </message>
 </context>
 <context>
+    <name>TQCommandLineService</name>
+    <message>
+        <location filename="../src/app/TQCommandLineService.cpp" line="+27"/>
+        <source>Dawnly is still starting.</source>
+        <translation>Dawnly startet noch.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>dawnly %1: Dawnly is not running any more.
+</source>
+        <translation>dawnly %1: Dawnly läuft nicht mehr.
+</translation>
+    </message>
+</context>
+<context>
     <name>TQCommandSession</name>
     <message>
-        <location filename="../src/cli/TQCommandSession.cpp" line="+93"/>
+        <location filename="../src/cli/TQCommandSession.cpp" line="+107"/>
         <source>Nothing was changed; try again later.</source>
         <translation>Es wurde nichts geändert; versuchen Sie es später erneut.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+10"/>
+        <location line="+12"/>
         <source>Could not open the store.</source>
         <translation>Der Datenspeicher konnte nicht geöffnet werden.</translation>
     </message>
@@ -1743,6 +1767,14 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
     </message>
 </context>
 <context>
+    <name>TQRunningApplication</name>
+    <message>
+        <location filename="../src/cli/TQRunningApplication.cpp" line="+65"/>
+        <source>dawnly %1: the running Dawnly did not carry out the command: %2</source>
+        <translation>dawnly %1: Das laufende Dawnly hat den Befehl nicht ausgeführt: %2</translation>
+    </message>
+</context>
+<context>
     <name>TQScheduleRuleViewController</name>
     <message>
         <location filename="../src/ui/TQScheduleRuleViewController.cpp" line="+22"/>
@@ -2351,6 +2383,14 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <location line="+3"/>
         <source>Could not take the lock %1.</source>
         <translation>Die Sperre %1 konnte nicht gesetzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+52"/>
+        <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
+        <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>
 </context>
 </TS>
