@@ -172,6 +172,15 @@ void TQAppDelegate::waitForWriterLock() {
         return;
     }
     m_lockTimer.stop();
+    if (!locked && !m_singleInstance) {
+        // Without the session bus nothing tells a command from another application holding the lock.
+        TQ_LOG_ERROR(QStringLiteral("Another Dawnly keeps the items locked (%1); this one ends without "
+                                    "opening them. Without a session bus only one Dawnly runs at a time.")
+                         .arg(error.logDescription()));
+        m_terminating = true;
+        quitEventLoop(1);
+        return;
+    }
     if (!locked)
         TQ_LOG_WARN(QStringLiteral("Going on without the writer lock: %1").arg(error.logDescription()));
     continueLaunching();
@@ -190,6 +199,9 @@ void TQAppDelegate::continueLaunching() {
         TQErrorPresenter::setPresenter(std::make_shared<TQAlertErrorPresenter>());
         m_windowsController = std::make_unique<TQWindowsController>(this);
         m_windowsController->initializeWindows();
+        // Started again while this one still waited for the lock: the window comes forward now.
+        if (m_reopenPending)
+            m_windowsController->showMainWindow();
         // The offer waits for its answer; the login run is queued first so that it never waits with it.
         QTimer::singleShot(0, this, [this] {
             if (m_windowsController && m_feedbackPanel)
@@ -574,6 +586,8 @@ void TQAppDelegate::databaseProviderModelInitFailed(TQDatabaseProvider*) {
 bool TQAppDelegate::applicationShouldHandleReopen() {
     if (m_windowsController)
         m_windowsController->showMainWindow();
+    else
+        m_reopenPending = m_windowsEnabled;
     return false;
 }
 
@@ -627,16 +641,12 @@ void TQAppDelegate::quitEventLoop(int status) {
         QCoreApplication::exit(status);
 }
 
+// Beside the executable, where the installation puts it (libexec), or in the build folder.
 bool TQAppDelegate::restartApplication() {
     DawnlyDefaults& defaults = tq::userDefaults();
     defaults.setPerformExecuteAtStartup(false);
     defaults.synchronize();
-    QString program = m_relaunchProgram;
-    if (program.isEmpty())
-        program = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dawnly-relaunch"));
-    if (!QFileInfo::exists(program))
-        program = QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral("../relaunch/dawnly-relaunch"));
+    const QString program = relaunchProgram();
     const QStringList arguments{QCoreApplication::applicationFilePath(),
                                 QString::number(QCoreApplication::applicationPid())};
     if (!QProcess::startDetached(program, arguments)) {
@@ -647,6 +657,21 @@ bool TQAppDelegate::restartApplication() {
     }
     terminate(Termination::Restart);
     return true;
+}
+
+// Beside the executable in the build tree, in libexec/dawnly/ when installed.
+QString TQAppDelegate::relaunchProgram() const {
+    if (!m_relaunchProgram.isEmpty())
+        return m_relaunchProgram;
+    const QDir folder(QCoreApplication::applicationDirPath());
+    const QStringList candidates{QStringLiteral("dawnly-relaunch"),
+                                 QStringLiteral("../relaunch/dawnly-relaunch"),
+                                 QStringLiteral(DAWNLY_RELAUNCH_FROM_BINDIR "/dawnly-relaunch")};
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(folder.filePath(candidate)).isExecutable())
+            return QDir::cleanPath(folder.filePath(candidate));
+    }
+    return folder.filePath(candidates.constFirst());
 }
 
 void TQAppDelegate::showAboutPanel() {

@@ -47,6 +47,9 @@ public:
     void setWindowsEnabled(bool enabled) { m_windowsEnabled = enabled; }
     // How the event loop is ended; tests watch the status instead of ending their own loop.
     void setQuitFunction(std::function<void(int status)> quit) { m_quit = std::move(quit); }
+    // Whether the session bus keeps this the one Dawnly application; without it the writer lock alone does,
+    // and a launch that cannot take the lock ends instead of writing beside another application.
+    void setSingleInstance(bool owned) { m_singleInstance = owned; }
     // Where restartApplication finds the relaunch program; the one beside the executable by default.
     void setRelaunchProgram(const QString& path) { m_relaunchProgram = path; }
 
@@ -86,6 +89,7 @@ public:
     void terminateWithAlertMessage(const QString& message, const QString& info);
 
     TQApplicationItemsHandler* applicationItemsHandler() const { return m_applicationItemsHandler.get(); }
+    TQSystemItemsProvider* userItemsProvider() const { return m_userItemsProvider.get(); }
     TQWindowsController* windowsController() const { return m_windowsController.get(); }
     TQFeedbackPanel* feedbackPanel() const { return m_feedbackPanel.get(); }
     bool isFirstItemsChange() const { return m_firstItemsChange; }
@@ -136,6 +140,7 @@ private:
     void finishInitialWork();
     void showAboutPanel();
     void quitEventLoop(int status);
+    QString relaunchProgram() const;
     void startNewsCheck();
     void newsHandlerDidDownloadNews(const TQNotification& notification);
 
@@ -157,6 +162,8 @@ private:
     bool m_firstItemsChange = true;
     bool m_autoClosePrevented = false;
     bool m_windowsEnabled = true;
+    bool m_singleInstance = true;
+    bool m_reopenPending = false;
     bool m_launched = false;
     bool m_launching = false;
     bool m_terminating = false;

@@ -3,6 +3,7 @@
 #include "app/TQAppDelegate.h"
 
 #include <QEvent>
+#include <QIcon>
 
 TQ_DEFINE_LOGGER(TQApplication)
 
@@ -11,6 +12,8 @@ TQApplication::TQApplication(int& argc, char** argv)
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     applyIdentity();
     setDesktopFileName(QStringLiteral("org.dawnly.Dawnly"));
+    // The installed icon; window managers that read no desktop file show it in title bars and task lists.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dawnly.Dawnly")));
     // Closing the last window ends Dawnly only through the delegate, which saves first.
     setQuitOnLastWindowClosed(false);
 }

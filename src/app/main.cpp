@@ -1,6 +1,8 @@
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
+#include "app/TQSingleInstance.h"
 #include "cli/TQCommandLine.h"
+#include "cli/TQRunningApplication.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConsoleSink.h"
 #include "core/TQConveniences.h"
@@ -8,6 +10,7 @@
 #include "core/TQLogging.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQTerminationSignals.h"
+#include "core/TQTranslations.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQXkbKeyboardState.h"
 #include "ui/TQColorScheme.h"
@@ -27,6 +30,7 @@ void installDesktopServices() {
 int runCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TQApplication::applyIdentity();
+    TQTranslations::install();
     TQLogging::setDefaultSink(std::make_shared<TQConsoleSink>(TQConsoleSink::Destination::StandardError));
     TQAppDelegate::initialize();
     installDesktopServices();
@@ -41,6 +45,17 @@ int runCommandLine(int argc, char** argv) {
     return status;
 }
 
+int activateRunningApplication(const QVariantMap& activation) {
+    QString error;
+    if (TQRunningApplication::activate(activation, &error))
+        return 0;
+    QTextStream(stderr) << QCoreApplication::translate("main", "dawnly: Dawnly is running already, but it "
+                                                               "did not come forward: %1")
+                               .arg(error)
+                        << Qt::endl;
+    return 1;
+}
+
 int runApplication(int argc, char** argv) {
     // Without a display (a console login, a remote shell) the application still runs its login work, and
     // ends with it.
@@ -50,8 +65,19 @@ int runApplication(int argc, char** argv) {
     if (headless)
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    // The platform plugin takes the startup id from the environment; a second start passes it on.
+    const QVariantMap activation = TQRunningApplication::platformData();
     TQApplication app(argc, argv);
+    TQTranslations::install();
     TQAppDelegate::initialize();
+    // Before anything touches the store: a second start only brings the first one forward.
+    TQSingleInstance instance;
+    const TQSingleInstance::Claim claim = instance.claim();
+    if (claim == TQSingleInstance::Claim::HeldByAnother) {
+        const int status = activateRunningApplication(activation);
+        TQLogging::shutdown();
+        return status;
+    }
     TQCrashReporter::install(tq::serviceProvider()->applicationSupportFolder());
     installDesktopServices();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
@@ -59,6 +85,8 @@ int runApplication(int argc, char** argv) {
     {
         TQAppDelegate delegate;
         delegate.setWindowsEnabled(!headless);
+        delegate.setSingleInstance(claim == TQSingleInstance::Claim::Owned);
+        instance.setDelegate(&delegate);
         TQTerminationSignals terminationSignals;
         QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &delegate,
                          [&delegate] { delegate.terminate(TQAppDelegate::Termination::Signal); });

@@ -13,19 +13,7 @@
 #include "model/TQStartupConditionsController.h"
 #include "store/TQUndoManager.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-QStringList absolutePaths(const QStringList& arguments) {
-    QStringList paths;
-    for (const QString& argument : arguments)
-        paths.append(QDir::cleanPath(QFileInfo(argument).absoluteFilePath()));
-    return paths;
-}
-
-} // namespace
 
 QString TQAddCommand::summary() const {
     return tr("Adds applications, documents or scripts at the end of the list.");
@@ -37,7 +25,7 @@ void TQAddCommand::addOptions(QCommandLineParser& parser) const {
     parser.addOption({QStringLiteral("condition"),
                       tr("Starts the new items only when this condition allows it; "
                          "repeat for several."),
-                      QStringLiteral("name")});
+                      tr("name")});
 }
 
 bool TQAddCommand::changesStore(const QCommandLineParser&) const {
@@ -59,6 +47,13 @@ QString TQAddCommand::usageError(const QCommandLineParser& parser) const {
             return tr("%1 is named twice.").arg(arguments.at(i));
     }
     return {};
+}
+
+QStringList TQAddCommand::absolutePaths(const QStringList& arguments) const {
+    QStringList paths;
+    for (const QString& argument : arguments)
+        paths.append(absolutePath(argument));
+    return paths;
 }
 
 int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {

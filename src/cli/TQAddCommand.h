@@ -20,6 +20,7 @@ public:
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;
 
 private:
+    QStringList absolutePaths(const QStringList& arguments) const;
     // Gives the new items their mode and conditions; their names.
     static QStringList applySettings(const QCommandLineParser& parser,
                                      const QList<TQSystemItemValues>& entries,

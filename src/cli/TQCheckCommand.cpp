@@ -22,8 +22,8 @@ QString TQCheckCommand::summary() const {
 }
 
 void TQCheckCommand::addOptions(QCommandLineParser& parser) const {
-    parser.addOption({QStringLiteral("at"), tr("The local moment to check, as \"YYYY-MM-DD HH:MM\"."),
-                      QStringLiteral("moment")});
+    parser.addOption(
+        {QStringLiteral("at"), tr("The local moment to check, as \"YYYY-MM-DD HH:MM\"."), tr("moment")});
 }
 
 std::optional<QDateTime> TQCheckCommand::parseMoment(const QString& text) {

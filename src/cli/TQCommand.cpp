@@ -5,7 +5,14 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 
+#include <QDir>
+
 void TQCommand::addOptions(QCommandLineParser&) const {}
+
+QString TQCommand::absolutePath(const QString& argument) const {
+    const QDir folder(m_workingDirectory.isEmpty() ? QDir::currentPath() : m_workingDirectory);
+    return QDir::cleanPath(folder.absoluteFilePath(argument));
+}
 
 bool TQCommand::changesStore(const QCommandLineParser&) const {
     return false;

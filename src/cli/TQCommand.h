@@ -33,10 +33,18 @@ public:
     virtual QString usageError(const QCommandLineParser& parser) const;
     virtual int run(TQCommandSession& session, const QCommandLineParser& parser) = 0;
 
+    // The folder relative paths are read against: the caller's, which is not the running application's.
+    void setWorkingDirectory(const QString& folder) { m_workingDirectory = folder; }
+
 protected:
+    // `argument` as a clean absolute path, read against the working directory.
+    QString absolutePath(const QString& argument) const;
     static QString mutuallyExclusive(const QCommandLineParser& parser, const QStringList& options);
     // The items of the application group (or the ignore group) that `arguments` name, by position or
     // name; none after an error was written, with its exit status in `status`.
     static std::optional<QList<DBLoginItem*>> namedItems(TQCommandSession& session, bool ignored,
                                                          const QStringList& arguments, int* status);
+
+private:
+    QString m_workingDirectory;
 };

@@ -10,8 +10,10 @@
 #include "cli/TQMoveCommand.h"
 #include "cli/TQRemoveCommand.h"
 #include "cli/TQRunCommand.h"
+#include "cli/TQRunningApplication.h"
 #include "cli/TQSystemCommand.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -44,9 +46,13 @@ QString wrapped(const QString& text, qsizetype width) {
 // The command's help: its usage line, what it does and its options, once each.
 QString commandHelp(const TQCommand& command, const QCommandLineParser& parser) {
     const QString generated = parser.helpText();
-    const qsizetype options = generated.indexOf(QLatin1String("Options:"));
-    const qsizetype arguments = generated.indexOf(QLatin1String("\nArguments:"));
-    QString text = QStringLiteral("Usage: dawnly %1 [OPTIONS]").arg(command.name());
+    // The parser writes its headings in the session's language when Qt's own translations are installed.
+    const qsizetype options =
+        generated.indexOf(QCoreApplication::translate("QCommandLineParser", "Options:"));
+    const qsizetype arguments = generated.indexOf(
+        QLatin1Char('\n') + QCoreApplication::translate("QCommandLineParser", "Arguments:"));
+    QString text =
+        QCoreApplication::translate("TQCommandLine", "Usage: dawnly %1 [OPTIONS]").arg(command.name());
     if (!command.parameters().isEmpty())
         text += QLatin1Char(' ') + command.parameters();
     text += QStringLiteral("\n\n") + wrapped(command.summary(), 79) + QStringLiteral("\n\n");
@@ -128,6 +134,7 @@ int TQCommandLine::exec(const QStringList& arguments, QTextStream& out, QTextStr
     QStringList rest = arguments.mid(helpFor ? 3 : 2);
     if (helpFor)
         rest.prepend(QStringLiteral("--help"));
+    found->setWorkingDirectory(m_workingDirectory);
     return execCommand(*found, rest, out, err);
 }
 
@@ -156,7 +163,13 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
         err << prefix << error << Qt::endl << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
         return TQCommand::UsageError;
     }
-    TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json));
+    if (command.changesStore(parser) && !m_host) {
+        const QString folder = m_workingDirectory.isEmpty() ? QDir::currentPath() : m_workingDirectory;
+        if (const std::optional<int> status =
+                TQRunningApplication::runCommand(QStringList{command.name()} + arguments, folder, out, err))
+            return *status;
+    }
+    TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json), m_host);
     if (command.changesStore(parser) && !session.lockForWriting())
         return TQCommand::Failure;
     if (!session.openStore())

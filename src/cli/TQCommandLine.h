@@ -1,16 +1,21 @@
 #pragma once
 
+#include "cli/TQCommandSession.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TQCommand;
 
 // Dawnly's command line: finds the command named first, checks its arguments, takes the writer lock for
-// a command that changes the store, opens the store and runs the command.
+// a command that changes the store, opens the store and runs the command. While the application runs it
+// holds the lock, so a command that changes the store is handed to it and runs there, on the
+// application's own store, through the same code.
 class TQCommandLine {
     Q_DECLARE_TR_FUNCTIONS(TQCommandLine)
 
@@ -23,10 +28,17 @@ public:
     // The exit status: 0 success, 1 a failure, 2 a usage error.
     int exec(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
+    // Runs the commands inside the running application, on what it lends them.
+    void setHost(const TQCommandSession::Host& host) { m_host = host; }
+    // Where relative paths of the arguments are read from; the current folder by default.
+    void setWorkingDirectory(const QString& folder) { m_workingDirectory = folder; }
+
 private:
     TQCommand* command(const QString& name) const;
     QString usage() const;
     int execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     std::vector<std::unique_ptr<TQCommand>> m_commands;
+    std::optional<TQCommandSession::Host> m_host;
+    QString m_workingDirectory;
 };

@@ -15,16 +15,28 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-TQCommandSession::TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json)
+TQCommandSession::TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json,
+                                   std::optional<Host> host)
     : m_commandName(std::move(commandName))
     , m_out(out)
     , m_err(err)
     , m_json(json)
+    , m_host(host)
     , m_presenter(std::make_shared<TQCommandErrorPresenter>(err, prefix())) {
+    // Inside the application the command's errors go to its caller, and the windows' alerts come back
+    // when it is done.
+    if (m_host)
+        m_previousPresenter = TQErrorPresenter::presenter();
     TQErrorPresenter::setPresenter(m_presenter);
 }
 
 TQCommandSession::~TQCommandSession() {
+    if (m_host) {
+        TQErrorPresenter::setPresenter(m_previousPresenter);
+        m_out.flush();
+        m_err.flush();
+        return;
+    }
     // A change may have started a reading pass that carries out its decisions; it ends before the process.
     if (m_itemsHandler)
         m_itemsHandler->waitUntilOperationsAreFinished();
@@ -83,6 +95,8 @@ int TQCommandSession::fail(int status, const TQError& error) {
 }
 
 bool TQCommandSession::lockForWriting() {
+    if (m_host)
+        return true;
     if (m_lock && m_lock->isLocked())
         return true;
     m_lock = std::make_unique<TQWriterLock>(tq::serviceProvider()->applicationSupportFolder());
@@ -96,6 +110,13 @@ bool TQCommandSession::lockForWriting() {
 
 bool TQCommandSession::openStore() {
     TQDatabaseProvider* provider = TQModelController::sharedTQModelController()->databaseProvider();
+    // The application's store is open already, and its failures are the application's to report.
+    if (m_host) {
+        if (provider->managedObjectContext())
+            return true;
+        fail(1, QCoreApplication::translate("TQCommandSession", "Could not open the store."));
+        return false;
+    }
     provider->setDelegate(this);
     const bool opened = provider->managedObjectContext() != nullptr;
     // The provider's reports (a failure, a new store) arrive through the event loop.
@@ -129,12 +150,16 @@ int TQCommandSession::fail(int status, const QString& message, const TQError& er
 }
 
 TQSystemItemsProvider* TQCommandSession::itemsProvider() {
+    if (m_host)
+        return m_host->itemsProvider;
     if (!m_itemsProvider)
         m_itemsProvider = TQSystemItemsProvider::create();
     return m_itemsProvider.get();
 }
 
 TQApplicationItemsHandler* TQCommandSession::itemsHandler() {
+    if (m_host)
+        return m_host->itemsHandler;
     if (!m_itemsHandler) {
         m_itemsHandler = std::make_unique<TQApplicationItemsHandler>();
         m_itemsHandler->registerItemsProvider(itemsProvider());

@@ -9,10 +9,12 @@
 #include <QTextStream>
 
 #include <memory>
+#include <optional>
 
 class TQApplicationItemsHandler;
 class TQCommandErrorPresenter;
 class TQDatabaseProvider;
+class TQErrorPresenter;
 class TQSystemItemsProvider;
 class TQWriterLock;
 
@@ -20,7 +22,15 @@ class TQWriterLock;
 // handler over the user's autostart list, each set up only when the command asks for it.
 class TQCommandSession : public TQDatabaseProviderDelegate {
 public:
-    TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json);
+    // What the running application lends to a command it runs for the command line: its open store, its
+    // items handler over the autostart list, and the writer lock it holds.
+    struct Host {
+        TQApplicationItemsHandler* itemsHandler = nullptr;
+        TQSystemItemsProvider* itemsProvider = nullptr;
+    };
+
+    TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json,
+                     std::optional<Host> host = std::nullopt);
     ~TQCommandSession() override;
     TQCommandSession(const TQCommandSession&) = delete;
     TQCommandSession& operator=(const TQCommandSession&) = delete;
@@ -28,6 +38,7 @@ public:
     QTextStream& out() { return m_out; }
     QTextStream& err() { return m_err; }
     bool isJson() const { return m_json; }
+    bool isHosted() const { return m_host.has_value(); }
     void printJson(const QJsonValue& value);
     // One thing a command did: `line` on standard output as text, or `value` appended to the array
     // `key` of the JSON object that printReport() writes.
@@ -67,7 +78,9 @@ private:
     QJsonObject m_report;
     TQError m_storeError;
     std::unique_ptr<TQWriterLock> m_lock;
+    std::optional<Host> m_host;
     std::shared_ptr<TQCommandErrorPresenter> m_presenter;
+    std::shared_ptr<TQErrorPresenter> m_previousPresenter;
     std::unique_ptr<TQSystemItemsProvider> m_itemsProvider;
     std::unique_ptr<TQApplicationItemsHandler> m_itemsHandler;
 };

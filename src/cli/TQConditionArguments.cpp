@@ -17,9 +17,8 @@ void TQConditionArguments::addOptions(QCommandLineParser& parser) {
         {Schedule,
          tr("A rule: the days (mon … sun, mon-fri, sat-sun or every-day) and the window, e.g. "
             "\"--schedule mon-fri 09:00 17:00\"; repeat for several rules, any of which allows."),
-         QStringLiteral("days from to")});
-    parser.addOption(
-        {Key, tr("A key condition on a modifier key: ctrl, alt, shift or super."), QStringLiteral("key")});
+         tr("days from to")});
+    parser.addOption({Key, tr("A key condition on a modifier key: ctrl, alt, shift or super."), tr("key")});
     parser.addOption({Held, tr("The key must be held (the default).")});
     parser.addOption({NotHeld, tr("The key must not be held.")});
 }

@@ -54,14 +54,11 @@ QString TQItemCommand::summary() const {
 }
 
 void TQItemCommand::addOptions(QCommandLineParser& parser) const {
+    parser.addOption({Mode, tr("Starts the item shown, hidden or not at all (disabled)."), tr("mode")});
+    parser.addOption({Condition, tr("Gives the item this condition; repeat for several."), tr("name")});
     parser.addOption(
-        {Mode, tr("Starts the item shown, hidden or not at all (disabled)."), QStringLiteral("mode")});
-    parser.addOption(
-        {Condition, tr("Gives the item this condition; repeat for several."), QStringLiteral("name")});
-    parser.addOption(
-        {NoCondition, tr("Takes this condition from the item; repeat for several."), QStringLiteral("name")});
-    parser.addOption(
-        {MoveTo, tr("Moves the item to this position of the list."), QStringLiteral("position")});
+        {NoCondition, tr("Takes this condition from the item; repeat for several."), tr("name")});
+    parser.addOption({MoveTo, tr("Moves the item to this position of the list."), tr("position")});
     parser.addOption(
         {Open, tr("Opens the item now, as the windows' Open does: no condition or mode counts.")});
 }

@@ -35,6 +35,17 @@ QString TQItemDescriptions::modeName(qint32 mode) {
     }
 }
 
+QString TQItemDescriptions::modeText(qint32 mode) {
+    switch (mode) {
+    case TQStartupModeHide:
+        return tr("hidden");
+    case TQStartupModeDisabled:
+        return tr("disabled");
+    default:
+        return tr("shown");
+    }
+}
+
 QString TQItemDescriptions::kindName(TQLoginItemType type) {
     switch (type) {
     case TQLoginItemTypeApplication:
@@ -76,10 +87,13 @@ int TQItemDescriptions::nameWidth(const QList<DBLoginItem*>& items) {
 }
 
 QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWidth) {
+    const int modeWidth =
+        static_cast<int>(std::max({modeText(TQStartupModeShow).size(), modeText(TQStartupModeHide).size(),
+                                   modeText(TQStartupModeDisabled).size()}));
     QString line = QStringLiteral("%1  %2  %3")
                        .arg(position, 3)
                        .arg(item->niceDisplayName(), -nameWidth)
-                       .arg(modeName(item->startupModeValue()), -8);
+                       .arg(modeText(item->startupModeValue()), -modeWidth);
     const QStringList conditions = conditionNames(item);
     if (!conditions.isEmpty())
         line += QStringLiteral("  ") + tr("if: %1").arg(conditions.join(QStringLiteral(", ")));

@@ -19,6 +19,8 @@ class TQItemDescriptions {
 
 public:
     static QString modeName(qint32 mode);
+    // The startup mode as a reader of the list reads it, in the session's language.
+    static QString modeText(qint32 mode);
     static QString kindName(TQLoginItemType type);
     // The item's conditions in their stored order.
     static QList<DBStartupCondition*> conditionsOfItem(const DBLoginItem* item);

@@ -17,23 +17,47 @@ QList<qsizetype> matches(const QList<QStringList>& namesOfEach, const QString& w
     return found;
 }
 
+QString noneNamed(TQItemSelector::Kind kind) {
+    switch (kind) {
+    case TQItemSelector::Kind::Condition:
+        return TQItemSelector::tr("No condition is named \"%1\".");
+    case TQItemSelector::Kind::Entry:
+        return TQItemSelector::tr("No entry is named \"%1\".");
+    case TQItemSelector::Kind::Item:
+        break;
+    }
+    return TQItemSelector::tr("No item is named \"%1\".");
+}
+
+QString severalNamed(TQItemSelector::Kind kind) {
+    switch (kind) {
+    case TQItemSelector::Kind::Condition:
+        return TQItemSelector::tr(
+            "\"%1\" names several conditions (at %2); use a position or the full path.");
+    case TQItemSelector::Kind::Entry:
+        return TQItemSelector::tr("\"%1\" names several entries (at %2); use a position or the full path.");
+    case TQItemSelector::Kind::Item:
+        break;
+    }
+    return TQItemSelector::tr("\"%1\" names several items (at %2); use a position or the full path.");
+}
+
 } // namespace
 
 std::optional<qsizetype> TQItemSelector::find(const QList<QStringList>& namesOfEach, const QString& wanted,
-                                              const QString& kind, QString* error) {
+                                              Kind kind, QString* error) {
     QList<qsizetype> found = matches(namesOfEach, wanted, Qt::CaseSensitive);
     if (found.isEmpty())
         found = matches(namesOfEach, wanted, Qt::CaseInsensitive);
     if (found.size() == 1)
         return found.constFirst();
     if (found.isEmpty()) {
-        *error = tr("No %1 is named \"%2\".").arg(kind, wanted);
+        *error = noneNamed(kind).arg(wanted);
     } else {
         QStringList positions;
         for (qsizetype index : std::as_const(found))
             positions.append(QString::number(index + 1));
-        *error = tr("\"%1\" names several %2s (at %3); use a position or the full path.")
-                     .arg(wanted, kind, positions.join(QStringLiteral(", ")));
+        *error = severalNamed(kind).arg(wanted, positions.join(QStringLiteral(", ")));
     }
     return std::nullopt;
 }
@@ -62,7 +86,7 @@ std::optional<QList<DBLoginItem*>> TQItemSelector::items(const QList<DBLoginItem
             }
             index = position - 1;
         } else {
-            index = find(namesOfEach, argument, tr("item"), error);
+            index = find(namesOfEach, argument, Kind::Item, error);
             if (!index)
                 return std::nullopt;
         }
@@ -79,7 +103,7 @@ TQItemSelector::conditions(const QList<DBStartupCondition*>& list, const QString
         namesOfEach.append({condition->displayName()});
     QList<DBStartupCondition*> selected;
     for (const QString& name : names) {
-        const std::optional<qsizetype> index = find(namesOfEach, name, tr("condition"), error);
+        const std::optional<qsizetype> index = find(namesOfEach, name, Kind::Condition, error);
         if (!index)
             return std::nullopt;
         if (!selected.contains(list.at(*index)))

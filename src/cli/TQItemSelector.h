@@ -16,6 +16,10 @@ class TQItemSelector {
     Q_DECLARE_TR_FUNCTIONS(TQItemSelector)
 
 public:
+    // What a name on the command line names; each kind has whole sentences of its own, so that languages
+    // whose nouns change with their article or number read well.
+    enum class Kind { Item, Condition, Entry };
+
     // The named items without repeats, in the order named; none and `error` set when one fits nothing
     // or several.
     static std::optional<QList<DBLoginItem*>> items(const QList<DBLoginItem*>& list,
@@ -24,6 +28,6 @@ public:
                                                                 const QStringList& names, QString* error);
     // The index in `namesOfEach` (the names each element answers to) of the one `wanted` names.
     static std::optional<qsizetype> find(const QList<QStringList>& namesOfEach, const QString& wanted,
-                                         const QString& kind, QString* error);
+                                         Kind kind, QString* error);
     static QStringList namesOfItem(const DBLoginItem* item);
 };

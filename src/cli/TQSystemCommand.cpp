@@ -128,7 +128,7 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
     for (const QString& name : names) {
         QString problem;
         const std::optional<qsizetype> index =
-            TQItemSelector::find(namesOfEach, name, TQSystemCommand::tr("entry"), &problem);
+            TQItemSelector::find(namesOfEach, name, TQItemSelector::Kind::Entry, &problem);
         if (!index) {
             *status = session.fail(TQCommand::UsageError, problem);
             return std::nullopt;

@@ -112,7 +112,7 @@ void TQItemsReadingOperation::readProvider(TQItemsProviding* provider, Pass& pas
     if (pass.firstProvider && !pass.ownEntrySeen && !m_removeDawnlyMode) {
         TQ_LOG_DEBUG(
             QStringLiteral("Dawnly is not yet registered in user's autostart list, needs to be added..."));
-        const TQSystemItem own(provider, TQApplicationBundle::path());
+        const TQSystemItem own(provider, TQApplicationBundle::path(), TQApplicationBundle::displayName());
         pass.reports.prepend(createReportDataForItem(own, TQReadingActionAddToSystemList));
     }
     pass.firstProvider = false;

@@ -48,6 +48,21 @@ void TQUndoManager::closeGroup() {
     Q_EMIT stateChanged();
 }
 
+void TQUndoManager::mergeLastSteps(int count) {
+    if (count < 2 || count > m_undoStack.size())
+        return;
+    Group merged;
+    for (qsizetype i = m_undoStack.size() - count; i < m_undoStack.size(); ++i) {
+        Group& step = m_undoStack[i];
+        if (merged.actionName.isEmpty())
+            merged.actionName = step.actionName;
+        merged.actions.append(step.actions);
+    }
+    m_undoStack.remove(m_undoStack.size() - count, count);
+    m_undoStack.append(std::move(merged));
+    Q_EMIT stateChanged();
+}
+
 void TQUndoManager::setActionName(const QString& name) {
     if (m_level > 0)
         m_open.actionName = name;

@@ -35,6 +35,11 @@ public:
     void enableUndoRegistration();
     bool isUndoRegistrationEnabled() const { return m_disabled == 0; }
 
+    // The steps undo can take back, and the joining of the last ones into one, named after the first of
+    // them that has a name: work carried out for someone else is one step however it was recorded.
+    int undoStepCount() const { return int(m_undoStack.size()); }
+    void mergeLastSteps(int count);
+
     bool canUndo() const;
     bool canRedo() const { return !m_redoStack.isEmpty(); }
     bool isUndoing() const { return m_mode == Mode::Undoing; }

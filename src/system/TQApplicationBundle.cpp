@@ -8,3 +8,8 @@ QString TQApplicationBundle::path() {
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("dawnly.desktop"));
     return entry.isEmpty() ? QCoreApplication::applicationFilePath() : entry;
 }
+
+QString TQApplicationBundle::displayName() {
+    const QString name = QCoreApplication::applicationName();
+    return name.isEmpty() ? QStringLiteral("Dawnly") : name;
+}

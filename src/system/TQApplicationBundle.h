@@ -6,4 +6,6 @@
 class TQApplicationBundle {
 public:
     static QString path();
+    // The name Dawnly's own autostart entry carries, whichever program it runs.
+    static QString displayName();
 };

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void undoRevertsOneGroup_data();
     void undoRevertsOneGroup();
     void undoAcrossSaveRestoresTheStore();
+    void mergedStepsUndoAsOne();
     void objectsDidChangeCarriesThreeSets();
     void keyPathObservationFollowsThePath();
     void validationFailuresAreCollected();
@@ -290,6 +291,47 @@ void tst_TQManagedObjectContext::deleteLeavesRelationshipsAtOnce() {
     QVERIFY(fetch(other.get(), QStringLiteral("Plaque")).isEmpty());
     QCOMPARE(fetch(other.get(), QStringLiteral("Label")).size(), 1);
     QVERIFY(fetch(other.get(), QStringLiteral("Label")).first()->objects(Books).isEmpty());
+}
+
+void tst_TQManagedObjectContext::mergedStepsUndoAsOne() {
+    auto context = newContext(openStore(m_path));
+    TQUndoManager* undo = context->undoManager();
+    undo->disableUndoRegistration();
+    TQManagedObject* fiction = context->insertNewObject(QStringLiteral("Shelf"));
+    TQManagedObject* book = newBook(context.get(), QStringLiteral("Dune"), fiction);
+    QVERIFY(context->save());
+    undo->enableUndoRegistration();
+    // An earlier step that the merge must leave alone.
+    undo->beginUndoGrouping();
+    book->setValue(Title, QStringLiteral("Dune Messiah"));
+    undo->setActionName(QStringLiteral("Rename"));
+    undo->endUndoGrouping();
+    const int before = undo->undoStepCount();
+    undo->beginUndoGrouping();
+    newBook(context.get(), QStringLiteral("Emma"), fiction);
+    undo->endUndoGrouping();
+    undo->beginUndoGrouping();
+    newBook(context.get(), QStringLiteral("Persuasion"), fiction);
+    undo->setActionName(QStringLiteral("Add Books"));
+    undo->endUndoGrouping();
+    undo->beginUndoGrouping();
+    book->setValue(Title, QStringLiteral("Children of Dune"));
+    undo->setActionName(QStringLiteral("Rename"));
+    undo->endUndoGrouping();
+    QCOMPARE(undo->undoStepCount(), before + 3);
+
+    undo->mergeLastSteps(undo->undoStepCount() - before);
+    QCOMPARE(undo->undoStepCount(), before + 1);
+    QCOMPARE(undo->undoActionName(), QStringLiteral("Add Books"));
+    undo->undo();
+    QCOMPARE(titles(fetch(context.get(), QStringLiteral("Book"))),
+             QStringList{QStringLiteral("Dune Messiah")});
+    QCOMPARE(undo->undoActionName(), QStringLiteral("Rename"));
+    undo->redo();
+    QStringList redone = titles(fetch(context.get(), QStringLiteral("Book")));
+    redone.sort();
+    QCOMPARE(redone, (QStringList{QStringLiteral("Children of Dune"), QStringLiteral("Emma"),
+                                  QStringLiteral("Persuasion")}));
 }
 
 void tst_TQManagedObjectContext::undoRevertsOneGroup_data() {

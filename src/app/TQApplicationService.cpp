@@ -1,0 +1,41 @@
+#include "app/TQApplicationService.h"
+
+#include "app/TQAppDelegate.h"
+#include "app/TQSingleInstance.h"
+
+#include <QDBusConnection>
+
+TQApplicationService::TQApplicationService(QObject* parent)
+    : QObject(parent) {}
+
+void TQApplicationService::setDelegate(TQAppDelegate* delegate) {
+    m_delegate = delegate;
+}
+
+void TQApplicationService::Activate(const QVariantMap& platformData) {
+    if (TQSingleInstance::refuseOtherUsers(*this))
+        return;
+    bringForward(platformData);
+}
+
+void TQApplicationService::Open(const QStringList&, const QVariantMap& platformData) {
+    if (TQSingleInstance::refuseOtherUsers(*this))
+        return;
+    bringForward(platformData);
+}
+
+void TQApplicationService::ActivateAction(const QString& name, const QVariantList&, const QVariantMap&) {
+    if (TQSingleInstance::refuseOtherUsers(*this))
+        return;
+    sendErrorReply(QDBusError::NotSupported, tr("Dawnly has no action \"%1\".").arg(name));
+}
+
+void TQApplicationService::bringForward(const QVariantMap& platformData) {
+    // The compositor lets a window take the focus only with the token of the start that asked for it; the
+    // platform plugin reads it from the environment when the window is activated.
+    if (const QString token = platformData.value(QStringLiteral("activation-token")).toString();
+        !token.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    if (m_delegate)
+        m_delegate->applicationShouldHandleReopen();
+}

@@ -1,0 +1,79 @@
+#include "cli/TQRunningApplication.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+
+namespace TQRunningApplication {
+
+namespace {
+
+// A command waits for the application as long as the command itself would take, a reading pass included.
+constexpr int CommandTimeoutMilliseconds = 120000;
+constexpr int ActivateTimeoutMilliseconds = 10000;
+
+QString name() {
+    return QString::fromLatin1(ServiceName);
+}
+
+} // namespace
+
+bool isRunning() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(name()).value();
+}
+
+QVariantMap platformData() {
+    QVariantMap data;
+    if (const QString id = qEnvironmentVariable("DESKTOP_STARTUP_ID"); !id.isEmpty())
+        data.insert(QStringLiteral("desktop-startup-id"), id);
+    if (const QString token = qEnvironmentVariable("XDG_ACTIVATION_TOKEN"); !token.isEmpty())
+        data.insert(QStringLiteral("activation-token"), token);
+    return data;
+}
+
+bool activate(const QVariantMap& data, QString* error) {
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(name(), QString::fromLatin1(ObjectPath),
+                                       QString::fromLatin1(ApplicationInterface), QStringLiteral("Activate"));
+    call.setArguments({data});
+    const QDBusMessage reply =
+        QDBusConnection::sessionBus().call(call, QDBus::Block, ActivateTimeoutMilliseconds);
+    if (reply.type() == QDBusMessage::ReplyMessage)
+        return true;
+    if (error)
+        *error = reply.errorMessage();
+    return false;
+}
+
+std::optional<int> runCommand(const QStringList& arguments, const QString& workingDirectory, QTextStream& out,
+                              QTextStream& err) {
+    if (!isRunning())
+        return std::nullopt;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(name(), QString::fromLatin1(CommandLinePath),
+                                       QString::fromLatin1(CommandLineInterface), QStringLiteral("Run"));
+    call.setArguments({arguments, workingDirectory});
+    const QDBusMessage reply =
+        QDBusConnection::sessionBus().call(call, QDBus::Block, CommandTimeoutMilliseconds);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        // Not there after all, or still starting: the command goes the usual way and meets the writer lock.
+        if (reply.errorName() == QLatin1String(NotReadyError) ||
+            reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+            return std::nullopt;
+        err << QCoreApplication::translate("TQRunningApplication",
+                                           "dawnly %1: the running Dawnly did not carry out the command: %2")
+                   .arg(arguments.value(0), reply.errorMessage())
+            << Qt::endl;
+        return 1;
+    }
+    const QList<QVariant> values = reply.arguments();
+    out << values.value(1).toString();
+    out.flush();
+    err << values.value(2).toString();
+    err.flush();
+    return values.value(0).toInt();
+}
+
+} // namespace TQRunningApplication

@@ -1,0 +1,2396 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+51"/>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
+    <name>TQAddCommand</name>
+    <message>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+19"/>
+        <source>Adds applications, documents or scripts at the end of the list.</source>
+        <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Starts the new items hidden.</source>
+        <translation>Startet die neuen Objekte versteckt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adds the new items disabled.</source>
+        <translation>Fügt die neuen Objekte deaktiviert hinzu.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starts the new items only when this condition allows it; repeat for several.</source>
+        <translation>Startet die neuen Objekte nur, wenn diese Bedingung es erlaubt; für mehrere wiederholen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Name at least one path to add.</source>
+        <translation>Nennen Sie mindestens einen Pfad zum Hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is named twice.</source>
+        <translation>%1 ist doppelt genannt.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 is already in the list.</source>
+        <translation>%1 ist bereits in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>added: %1</source>
+        <translation>hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nothing was added.</source>
+        <translation>Es wurde nichts hinzugefügt.</translation>
+    </message>
+</context>
+<context>
+    <name>TQAlertErrorPresenter</name>
+    <message>
+        <location filename="../src/ui/TQAlertErrorPresenter.cpp" line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TQAppDelegate</name>
+    <message>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+502"/>
+        <source>Sigh... Understood</source>
+        <translation>Schade … Verstanden</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Unable to load the application data. Application will quit.</source>
+        <translation>Die Programmdaten können nicht geladen werden. Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The data is either corrupt or was created by a newer version of Dawnly.
+
+Error: %1</source>
+        <translation>Die Daten sind entweder beschädigt oder wurden von einer neueren Version von Dawnly erstellt.
+
+Fehler: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Unable to create application support folder. Application will quit.</source>
+        <translation>Der Datenordner des Programms kann nicht angelegt werden. Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The disk may be full or you don&apos;t have permissions to create a folder at path %1.
+
+Error: %2</source>
+        <translation>Möglicherweise ist der Datenträger voll, oder Sie haben keine Berechtigung, unter %1 einen Ordner anzulegen.
+
+Fehler: %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not find a model to generate data from. Application will quit.</source>
+        <translation>Es wurde kein Datenmodell gefunden. Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The application or one of its files may be corrupt.</source>
+        <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Dawnly %1</source>
+        <translation>Dawnly %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens your login items one after another, each when its conditions allow.</source>
+        <translation>Öffnet Ihre Anmeldeobjekte nacheinander, jedes, wenn seine Bedingungen es erlauben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TQApplicationItemsHandler</name>
+    <message>
+        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+171"/>
+        <source>Failed removing Dawnly from Autostart.</source>
+        <translation>Dawnly konnte nicht aus dem Autostart entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The list is being read; try again when it is done.</source>
+        <translation>Die Liste wird gerade gelesen; versuchen Sie es danach erneut.</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Failed importing login items from Autostart.</source>
+        <translation>Anmeldeobjekte konnten nicht aus dem Autostart importiert werden.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>There is no autostart list to change.</source>
+        <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Failed adding items to Autostart.</source>
+        <translation>Objekte konnten nicht zum Autostart hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>Failed removing items from Autostart.</source>
+        <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQApplicationService</name>
+    <message>
+        <location filename="../src/app/TQApplicationService.cpp" line="+30"/>
+        <source>Dawnly has no action &quot;%1&quot;.</source>
+        <translation>Dawnly hat keine Aktion „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>TQCheckCommand</name>
+    <message>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+20"/>
+        <source>Shows what a login run would open now, or at another moment, and why it would not; opens nothing. Modifier keys are read now.</source>
+        <translation>Zeigt, was ein Anmeldedurchlauf jetzt oder zu einem anderen Zeitpunkt öffnen würde, und warum nicht; öffnet nichts. Sondertasten werden jetzt gelesen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The local moment to check, as &quot;YYYY-MM-DD HH:MM&quot;.</source>
+        <translation>Der zu prüfende Zeitpunkt in Ortszeit, als „YYYY-MM-DD HH:MM“.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>moment</source>
+        <translation>Zeitpunkt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&quot;%1&quot; is not a moment; write it as &quot;YYYY-MM-DD HH:MM&quot;, e.g. &quot;2026-12-15 08:30&quot;.</source>
+        <translation>„%1“ ist kein Zeitpunkt; schreiben Sie ihn als „YYYY-MM-DD HH:MM“, z. B. „2026-12-15 08:30“.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Could not read the items from the store.</source>
+        <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>At %1:</source>
+        <translation>Um %1:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The debugging options prevent the login run; it would open nothing.</source>
+        <translation>Die Debugging-Optionen verhindern den Anmeldedurchlauf; er würde nichts öffnen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No items.</source>
+        <translation>Keine Objekte.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>skip: %1</source>
+        <translation>überspringen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>open</source>
+        <translation>öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TQCommand</name>
+    <message>
+        <location filename="../src/cli/TQCommand.cpp" line="+23"/>
+        <source>Unexpected argument: %1</source>
+        <translation>Unerwartetes Argument: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Options %1 cannot be combined.</source>
+        <translation>Die Optionen %1 können nicht kombiniert werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Could not read the items from the store.</source>
+        <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQCommandLine</name>
+    <message>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+2"/>
+        <source>Usage: dawnly %1 [OPTIONS]</source>
+        <translation>Aufruf: dawnly %1 [OPTIONEN]</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>Usage: dawnly [COMMAND [OPTIONS]]
+
+Without a command Dawnly starts as the application. Commands:
+</source>
+        <translation>Aufruf: dawnly [BEFEHL [OPTIONEN]]
+
+Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
+</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>
+&quot;dawnly COMMAND --help&quot; describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.
+</source>
+        <translation>
+„dawnly BEFEHL --help“ beschreibt einen Befehl. Rückgabewert: 0 erledigt, 1 fehlgeschlagen, 2 falscher Aufruf.
+</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>dawnly: unknown command &quot;%1&quot;.</source>
+        <translation>dawnly: unbekannter Befehl „%1“.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writes JSON for programs instead of text.</source>
+        <translation>Schreibt JSON für Programme statt Text.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+8"/>
+        <source>See &quot;dawnly %1 --help&quot;.</source>
+        <translation>Siehe „dawnly %1 --help“.</translation>
+    </message>
+</context>
+<context>
+    <name>TQCommandLineService</name>
+    <message>
+        <location filename="../src/app/TQCommandLineService.cpp" line="+27"/>
+        <source>Dawnly is still starting.</source>
+        <translation>Dawnly startet noch.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>dawnly %1: Dawnly is not running any more.
+</source>
+        <translation>dawnly %1: Dawnly läuft nicht mehr.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TQCommandSession</name>
+    <message>
+        <location filename="../src/cli/TQCommandSession.cpp" line="+107"/>
+        <source>Nothing was changed; try again later.</source>
+        <translation>Es wurde nichts geändert; versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+12"/>
+        <source>Could not open the store.</source>
+        <translation>Der Datenspeicher konnte nicht geöffnet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQConditionArguments</name>
+    <message>
+        <location filename="../src/cli/TQConditionArguments.cpp" line="+18"/>
+        <source>A rule: the days (mon … sun, mon-fri, sat-sun or every-day) and the window, e.g. &quot;--schedule mon-fri 09:00 17:00&quot;; repeat for several rules, any of which allows.</source>
+        <translation>Eine Regel: die Tage (mon … sun, mon-fri, sat-sun oder every-day) und das Zeitfenster, z. B. „--schedule mon-fri 09:00 17:00“; für mehrere Regeln wiederholen, von denen jede einzelne erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>days from to</source>
+        <translation>Tage von bis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A key condition on a modifier key: ctrl, alt, shift or super.</source>
+        <translation>Eine Tastenbedingung auf eine Sondertaste: ctrl, alt, shift oder super.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key must be held (the default).</source>
+        <translation>Die Taste muss gedrückt sein (Standard).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The key must not be held.</source>
+        <translation>Die Taste darf nicht gedrückt sein.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Give either --schedule rules or one --key.</source>
+        <translation>Geben Sie entweder --schedule-Regeln oder ein --key an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A key condition has one key.</source>
+        <translation>Eine Tastenbedingung hat genau eine Taste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; is no modifier key; use ctrl, alt, shift or super.</source>
+        <translation>„%1“ ist keine Sondertaste; verwenden Sie ctrl, alt, shift oder super.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Options --held, --not-held cannot be combined.</source>
+        <translation>Die Optionen --held, --not-held können nicht kombiniert werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--held and --not-held go with --key.</source>
+        <translation>--held und --not-held gehören zu --key.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>--schedule takes three values, the days, the start and the end: &quot;--schedule mon-fri 09:00 17:00&quot;.</source>
+        <translation>--schedule nimmt drei Werte, die Tage, den Beginn und das Ende: „--schedule mon-fri 09:00 17:00“.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; are no days; use mon, tue, wed, thu, fri, sat, sun, mon-fri, sat-sun or every-day.</source>
+        <translation>„%1“ sind keine Tage; verwenden Sie mon, tue, wed, thu, fri, sat, sun, mon-fri, sat-sun oder every-day.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no time; write it as HH:MM, e.g. 09:00.</source>
+        <translation>„%1“ ist keine Uhrzeit; schreiben Sie sie als HH:MM, z. B. 09:00.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule from %1 to %2 ends before it starts; split a night into two rules, e.g. &quot;22:00 23:59&quot; and &quot;00:00 06:00&quot;.</source>
+        <translation>Die Regel von %1 bis %2 endet, bevor sie beginnt; teilen Sie eine Nacht in zwei Regeln, z. B. „22:00 23:59“ und „00:00 06:00“.</translation>
+    </message>
+</context>
+<context>
+    <name>TQConditionFunctions</name>
+    <message>
+        <location filename="../src/engine/TQConditionFunctions.cpp" line="+71"/>
+        <source>A condition needs a name.</source>
+        <translation>Eine Bedingung braucht einen Namen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A condition named &quot;%1&quot; already exists.</source>
+        <translation>Eine Bedingung namens „%1“ gibt es bereits.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+185"/>
+        <source>A schedule needs at least one rule.</source>
+        <translation>Ein Zeitplan braucht mindestens eine Regel.</translation>
+    </message>
+    <message>
+        <location line="-180"/>
+        <source>%1 is no day of a schedule rule.</source>
+        <translation>%1 ist kein Tag einer Zeitplanregel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A schedule rule needs a time to start and a time to end.</source>
+        <translation>Eine Zeitplanregel braucht eine Anfangs- und eine Endzeit.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The rule from %1 to %2 ends before it starts; split it at midnight into two rules.</source>
+        <translation>Die Regel von %1 bis %2 endet, bevor sie beginnt; teilen Sie sie um Mitternacht in zwei Regeln.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>%1 is no modifier key.</source>
+        <translation>%1 ist keine Sondertaste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Every modifier key already has its key condition; there can be no more than four.</source>
+        <translation>Jede Sondertaste hat bereits ihre Tastenbedingung; mehr als vier kann es nicht geben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The %1 key is already the key of condition &quot;%2&quot;; each key serves one condition.</source>
+        <translation>Die Taste %1 gehört bereits zur Bedingung „%2“; jede Taste dient einer Bedingung.</translation>
+    </message>
+</context>
+<context>
+    <name>TQConditionsCommand</name>
+    <message>
+        <location filename="../src/cli/TQConditionsCommand.cpp" line="+43"/>
+        <source>Shows every startup condition with its rules. &quot;add NAME&quot; makes a condition, &quot;rename NAME NEW&quot; renames one, &quot;delete NAME...&quot; deletes conditions no item uses (--force: used ones too), &quot;set NAME&quot; replaces a condition&apos;s rules.</source>
+        <translation>Zeigt jede Startbedingung mit ihren Regeln. „add NAME“ legt eine Bedingung an, „rename NAME NEU“ benennt eine um, „delete NAME...“ löscht Bedingungen, die kein Objekt verwendet (--force: auch verwendete), „set NAME“ ersetzt die Regeln einer Bedingung.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Deletes conditions that items use, taking them from those items.</source>
+        <translation>Löscht auch Bedingungen, die Objekte verwenden, und nimmt sie diesen Objekten weg.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>These options go with add, set or delete.</source>
+        <translation>Diese Optionen gehören zu add, set oder delete.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown action &quot;%1&quot;; use add, rename, delete or set.</source>
+        <translation>Unbekannte Aktion „%1“; verwenden Sie add, rename, delete oder set.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>--force goes with delete.</source>
+        <translation>--force gehört zu delete.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 takes one condition name.</source>
+        <translation>%1 nimmt einen Bedingungsnamen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Rules go with add or set.</source>
+        <translation>Regeln gehören zu add oder set.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rename takes the condition&apos;s name and its new name.</source>
+        <translation>rename nimmt den Namen der Bedingung und ihren neuen Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name at least one condition to delete.</source>
+        <translation>Nennen Sie mindestens eine zu löschende Bedingung.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Could not read the conditions from the store.</source>
+        <translation>Die Bedingungen konnten nicht aus dem Datenspeicher gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No conditions.</source>
+        <translation>Keine Bedingungen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no rules: always allows</source>
+        <translation>keine Regeln: erlaubt immer</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The condition was not added.</source>
+        <translation>Die Bedingung wurde nicht angelegt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>added: %1</source>
+        <translation>hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>renamed: %1</source>
+        <translation>umbenannt: %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The condition was not changed.</source>
+        <translation>Die Bedingung wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>changed: %1</source>
+        <translation>geändert: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Condition &quot;%1&quot; is used by %2; --force deletes it all the same.</source>
+        <translation>Die Bedingung „%1“ wird von %2 verwendet; --force löscht sie trotzdem.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The conditions were not deleted.</source>
+        <translation>Die Bedingungen wurden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deleted: %1</source>
+        <translation>gelöscht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQConditionsTableModel</name>
+    <message>
+        <location filename="../src/ui/TQConditionsTableModel.cpp" line="+169"/>
+        <source>Select items in the main window to give them &quot;%1&quot;.</source>
+        <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>All selected items have &quot;%1&quot;.</source>
+        <translation>Alle ausgewählten Objekte haben „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Some selected items have &quot;%1&quot;.</source>
+        <translation>Einige ausgewählte Objekte haben „%1“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No selected item has &quot;%1&quot;.</source>
+        <translation>Kein ausgewähltes Objekt hat „%1“.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Key condition</source>
+        <translation>Tastenbedingung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Whether the selected items have the condition</source>
+        <translation>Ob die ausgewählten Objekte die Bedingung haben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Used</source>
+        <translation>Verwendet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Condition</source>
+        <translation>Bedingung</translation>
+    </message>
+</context>
+<context>
+    <name>TQDatabaseProvider</name>
+    <message>
+        <location filename="../src/model/TQDatabaseProvider.cpp" line="+299"/>
+        <source>Failed creating new database object!</source>
+        <translation>Ein neues Datenbankobjekt konnte nicht angelegt werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Couldn&apos;t create an instance of %1 entity.</source>
+        <translation>Ein Objekt der Entität %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Failed reading database objects!</source>
+        <translation>Datenbankobjekte konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entity %1 doesn&apos;t exist in database model.</source>
+        <translation>Die Entität %1 gibt es im Datenmodell nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>TQDefaultLoginItemExecutionHandler</name>
+    <message>
+        <location filename="../src/model/TQDefaultLoginItemExecutionHandler.cpp" line="+44"/>
+        <source>Failed opening %1!</source>
+        <translation>%1 konnte nicht geöffnet werden!</translation>
+    </message>
+</context>
+<context>
+    <name>TQDialogs</name>
+    <message>
+        <location filename="../src/ui/TQDialogs.cpp" line="+53"/>
+        <source>Move %1 to ignored items?</source>
+        <translation>%1 zu den ignorierten Objekten verschieben?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will ignore %1. It will not be started and you will not be informed if it is added to Autostart again. All settings and conditions are preserved.
+
+You can move items, including their settings and conditions, back from the ignored list at any time from Dawnly&apos;s preferences.</source>
+        <translation>Wenn Sie bestätigen, ignoriert Dawnly %1. Es wird nicht gestartet, und Sie werden nicht benachrichtigt, wenn es erneut zum Autostart hinzugefügt wird. Alle Einstellungen und Bedingungen bleiben erhalten.
+
+Sie können Objekte samt ihren Einstellungen und Bedingungen jederzeit in den Einstellungen von Dawnly aus der Liste der ignorierten Objekte zurückholen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move %n items to ignored items?</source>
+        <translation>%n Objekte zu den ignorierten Objekten verschieben?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will ignore the selected items. They will not be started and you will not be informed if they are added to Autostart again. All settings and conditions are preserved.
+
+You can move items, including their settings and conditions, back from the ignored list at any time from Dawnly&apos;s preferences.</source>
+        <translation>Wenn Sie bestätigen, ignoriert Dawnly die ausgewählten Objekte. Sie werden nicht gestartet, und Sie werden nicht benachrichtigt, wenn sie erneut zum Autostart hinzugefügt werden. Alle Einstellungen und Bedingungen bleiben erhalten.
+
+Sie können Objekte samt ihren Einstellungen und Bedingungen jederzeit in den Einstellungen von Dawnly aus der Liste der ignorierten Objekte zurückholen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+16"/>
+        <source>Move</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Move %1 to Autostart?</source>
+        <translation>%1 in den Autostart verschieben?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will ignore %1. It will be started by the session when you log in instead, therefore you will not be able to use the advanced startup handling offered by Dawnly.
+
+You can import ignored items to Dawnly at any time from the Autostart Items panel.</source>
+        <translation>Wenn Sie bestätigen, ignoriert Dawnly %1. Es wird stattdessen von der Sitzung gestartet, wenn Sie sich anmelden; die erweiterte Startsteuerung von Dawnly steht dafür dann nicht zur Verfügung.
+
+Sie können ignorierte Objekte jederzeit im Fenster „Autostart-Einträge“ in Dawnly importieren.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move %n items to Autostart?</source>
+        <translation>%n Objekte in den Autostart verschieben?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will ignore the selected items. They will be started by the session when you log in instead, therefore you will not be able to use the advanced startup handling offered by Dawnly.
+
+You can import ignored items to Dawnly at any time from the Autostart Items panel.</source>
+        <translation>Wenn Sie bestätigen, ignoriert Dawnly die ausgewählten Objekte. Sie werden stattdessen von der Sitzung gestartet, wenn Sie sich anmelden; die erweiterte Startsteuerung von Dawnly steht dafür dann nicht zur Verfügung.
+
+Sie können ignorierte Objekte jederzeit im Fenster „Autostart-Einträge“ in Dawnly importieren.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+14"/>
+        <source>Delete %1 from Dawnly?</source>
+        <translation>%1 aus Dawnly löschen?</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>If confirmed, %1 will not be automatically started when you log in again. If it appears in the autostart list, it will be ignored by Dawnly.
+
+You can add items back to Dawnly at any time from the Items view.</source>
+        <translation>Wenn Sie bestätigen, wird %1 bei Ihrer nächsten Anmeldung nicht mehr automatisch gestartet. Erscheint es in der Autostart-Liste, ignoriert Dawnly es.
+
+Sie können Objekte jederzeit in der Objektliste wieder zu Dawnly hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Delete %n items from Dawnly?</source>
+        <translation>%n Objekte aus Dawnly löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, the selected items will not be automatically started when you log in again. If they appear in the autostart list, they will be ignored by Dawnly.
+
+You can add items back to Dawnly at any time from the Items view.</source>
+        <translation>Wenn Sie bestätigen, werden die ausgewählten Objekte bei Ihrer nächsten Anmeldung nicht mehr automatisch gestartet. Erscheinen sie in der Autostart-Liste, ignoriert Dawnly sie.
+
+Sie können Objekte jederzeit in der Objektliste wieder zu Dawnly hinzufügen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+12"/>
+        <location line="+41"/>
+        <location line="+130"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="-176"/>
+        <source>If confirmed, you will be asked whether to handle %1 by Dawnly or by Autostart the next time it is detected in the autostart list.</source>
+        <translation>Wenn Sie bestätigen, werden Sie gefragt, ob Dawnly oder der Autostart %1 starten soll, sobald es das nächste Mal in der Autostart-Liste gefunden wird.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete %n ignored items from Dawnly?</source>
+        <translation>%n ignorierte Objekte aus Dawnly löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, you will be asked whether to handle the selected items by Dawnly or by Autostart the next time any of them is detected in the autostart list.</source>
+        <translation>Wenn Sie bestätigen, werden Sie gefragt, ob Dawnly oder der Autostart die ausgewählten Objekte starten soll, sobald eines davon das nächste Mal in der Autostart-Liste gefunden wird.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Import %1 to Dawnly?</source>
+        <translation>%1 in Dawnly importieren?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing %1 will remove it from the autostart list. It will be started by Dawnly instead, which allows you to use advanced startup handling.
+
+You can stop handling any item by Dawnly and move it back to Autostart at any time.</source>
+        <translation>Beim Importieren wird %1 aus der Autostart-Liste entfernt. Stattdessen startet es Dawnly, mit der erweiterten Startsteuerung.
+
+Sie können jedes Objekt jederzeit wieder aus Dawnly in den Autostart zurückgeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import %n items to Dawnly?</source>
+        <translation>%n Objekte in Dawnly importieren?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Importing items will remove them from the autostart list. They will be started by Dawnly instead, which allows you to use advanced startup handling.
+
+You can stop handling any item by Dawnly and move it back to Autostart at any time.</source>
+        <translation>Beim Importieren werden die Objekte aus der Autostart-Liste entfernt. Stattdessen startet sie Dawnly, mit der erweiterten Startsteuerung.
+
+Sie können jedes Objekt jederzeit wieder aus Dawnly in den Autostart zurückgeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Handle %1 by Autostart?</source>
+        <translation>%1 dem Autostart überlassen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will not notify you about %1 again. It will be started by the session when you log in instead, therefore you will not be able to use the advanced startup handling offered by Dawnly.
+
+You can import ignored items to Dawnly at any time by selecting them and clicking the Import button.</source>
+        <translation>Wenn Sie bestätigen, benachrichtigt Dawnly Sie nicht mehr über %1. Es wird stattdessen von der Sitzung gestartet, wenn Sie sich anmelden; die erweiterte Startsteuerung von Dawnly steht dafür dann nicht zur Verfügung.
+
+Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie auswählen und auf „Importieren“ klicken.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Handle %n items by Autostart?</source>
+        <translation>%n Objekte dem Autostart überlassen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will not notify you about the selected items again. They will be started by the session when you log in instead, therefore you will not be able to use the advanced startup handling offered by Dawnly.
+
+You can import ignored items to Dawnly at any time by selecting them and clicking the Import button.</source>
+        <translation>Wenn Sie bestätigen, benachrichtigt Dawnly Sie nicht mehr über die ausgewählten Objekte. Sie werden stattdessen von der Sitzung gestartet, wenn Sie sich anmelden; die erweiterte Startsteuerung von Dawnly steht dafür dann nicht zur Verfügung.
+
+Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie auswählen und auf „Importieren“ klicken.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Handle by Autostart</source>
+        <translation>Dem Autostart überlassen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Delete %1 from the autostart list?</source>
+        <translation>%1 aus der Autostart-Liste löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, %1 will be deleted from the autostart list and will not be started by Dawnly or when you log in.</source>
+        <translation>Wenn Sie bestätigen, wird %1 aus der Autostart-Liste gelöscht und weder von Dawnly noch bei der Anmeldung gestartet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete %n items from the autostart list?</source>
+        <translation>%n Objekte aus der Autostart-Liste löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, the items will be deleted from the autostart list and will not be started by Dawnly or when you log in.</source>
+        <translation>Wenn Sie bestätigen, werden die Objekte aus der Autostart-Liste gelöscht und weder von Dawnly noch bei der Anmeldung gestartet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disable Dawnly and add %1 to the autostart list?</source>
+        <translation>Dawnly deaktivieren und %1 zur Autostart-Liste hinzufügen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will be removed and %1 will be added to the autostart list. Dawnly will not be started at the next login but %1 will be, however without Dawnly&apos;s conditions.
+
+%1 will be kept in Dawnly&apos;s list, so starting Dawnly by hand will open %1 with all its conditions. Enabling Dawnly at any later time will revert the operation automatically!</source>
+        <translation>Wenn Sie bestätigen, wird Dawnly entfernt und %1 zur Autostart-Liste hinzugefügt. Bei der nächsten Anmeldung startet nicht Dawnly, sondern %1, allerdings ohne die Bedingungen von Dawnly.
+
+%1 bleibt in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, öffnet es %1 mit allen Bedingungen. Wenn Sie Dawnly später wieder aktivieren, wird dieser Schritt automatisch rückgängig gemacht!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Disable Dawnly and add %n items to the autostart list?</source>
+        <translation>Dawnly deaktivieren und %n Objekte zur Autostart-Liste hinzufügen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If confirmed, Dawnly will be removed and all items in its list will be added to the autostart list. Dawnly will not be started at the next login but all %1 items will be, however without Dawnly&apos;s conditions.
+
+All items will be kept in Dawnly&apos;s list, so starting Dawnly by hand will open them with all their conditions. Enabling Dawnly at any later time will revert the operation automatically!</source>
+        <translation>Wenn Sie bestätigen, wird Dawnly entfernt und alle Objekte seiner Liste werden zur Autostart-Liste hinzugefügt. Bei der nächsten Anmeldung startet nicht Dawnly, sondern alle %1 Objekte, allerdings ohne die Bedingungen von Dawnly.
+
+Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, öffnet es sie mit allen Bedingungen. Wenn Sie Dawnly später wieder aktivieren, wird dieser Schritt automatisch rückgängig gemacht!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disable</source>
+        <translation>Deaktivieren</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Don&apos;t ask again.</source>
+        <translation>Nicht mehr fragen.</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>Delete the %1 startup condition?</source>
+        <translation>Die Startbedingung %1 löschen?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is currently using %2. Deleting it will also remove the conditional startup behaviour for it.</source>
+        <translation>%1 verwendet zurzeit %2. Beim Löschen entfällt auch der bedingte Start dieses Objekts.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n items are currently using %1. Deleting it will also remove the conditional startup behaviour for these items.</source>
+        <translation>
+            <numerusform>%n Objekt verwendet zurzeit %1. Beim Löschen entfällt auch der bedingte Start dieses Objekts.</numerusform>
+            <numerusform>%n Objekte verwenden zurzeit %1. Beim Löschen entfällt auch der bedingte Start dieser Objekte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>Delete %n startup conditions?</source>
+        <translation>
+            <numerusform>%n Startbedingung löschen?</numerusform>
+            <numerusform>%n Startbedingungen löschen?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is currently using the selected conditions. Deleting them will also remove the conditional startup behaviour for it.</source>
+        <translation>%1 verwendet zurzeit die ausgewählten Bedingungen. Beim Löschen entfällt auch der bedingte Start dieses Objekts.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n items are currently using the selected conditions. Deleting them will also remove the conditional startup behaviour for these items.</source>
+        <translation>
+            <numerusform>%n Objekt verwendet zurzeit die ausgewählten Bedingungen. Beim Löschen entfällt auch der bedingte Start dieses Objekts.</numerusform>
+            <numerusform>%n Objekte verwenden zurzeit die ausgewählten Bedingungen. Beim Löschen entfällt auch der bedingte Start dieser Objekte.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TQEnabledCommand</name>
+    <message>
+        <location filename="../src/cli/TQEnabledCommand.cpp" line="+20"/>
+        <source>Enables Dawnly: it registers itself in the autostart list, takes over the entries of its items and opens them from the next login on.</source>
+        <translation>Aktiviert Dawnly: Es trägt sich in die Autostart-Liste ein, übernimmt die Einträge seiner Objekte und öffnet sie ab der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disables Dawnly: it hands every item back to the autostart list and removes its own entry; your items stay in its list for a later enable.</source>
+        <translation>Deaktiviert Dawnly: Es gibt jedes Objekt an die Autostart-Liste zurück und entfernt seinen eigenen Eintrag; Ihre Objekte bleiben für ein späteres Aktivieren in seiner Liste.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Dawnly is enabled: it opens its items from the next login on.</source>
+        <translation>Dawnly ist aktiviert: Es öffnet seine Objekte ab der nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dawnly is disabled: the session starts its items again.</source>
+        <translation>Dawnly ist deaktiviert: Die Sitzung startet seine Objekte wieder selbst.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Autostart entries waiting for your decision: %1 (see &quot;dawnly system&quot;).</source>
+        <translation>Autostart-Einträge, die auf Ihre Entscheidung warten: %1 (siehe „dawnly system“).</translation>
+    </message>
+</context>
+<context>
+    <name>TQEnabledStatusHandler</name>
+    <message>
+        <location filename="../src/engine/TQEnabledStatusHandler.cpp" line="+58"/>
+        <source>Failed handing the items back to the autostart list.</source>
+        <translation>Die Objekte konnten nicht an die Autostart-Liste zurückgegeben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQErrorsWindowController</name>
+    <message>
+        <location filename="../src/ui/TQErrorsWindowController.cpp" line="+15"/>
+        <location line="+4"/>
+        <source>Errors</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Clear Errors</source>
+        <translation>Fehler löschen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>No errors.</source>
+        <translation>Keine Fehler.</translation>
+    </message>
+</context>
+<context>
+    <name>TQFeedbackPanel</name>
+    <message>
+        <location filename="../src/ui/TQFeedbackPanel.cpp" line="+46"/>
+        <source>Dawnly quit unexpectedly the last time it ran.</source>
+        <translation>Dawnly wurde beim letzten Mal unerwartet beendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A crash report was saved in %1. You can look at it and copy it into a bug report.</source>
+        <translation>Ein Absturzbericht wurde in %1 gespeichert. Sie können ihn ansehen und in einen Fehlerbericht kopieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Report</source>
+        <translation>Bericht anzeigen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Not Now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Feedback</source>
+        <translation>Rückmeldung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When you report a problem, include these details; copy them with the button below.</source>
+        <translation>Wenn Sie ein Problem melden, fügen Sie diese Angaben bei; kopieren Sie sie mit der Schaltfläche unten.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Copy Details</source>
+        <translation>Angaben kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TQHUDErrorDetailsCell</name>
+    <message>
+        <location filename="../src/ui/TQHUDErrorDetailsCell.cpp" line="+27"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>TQHotkeyConditionViewController</name>
+    <message>
+        <location filename="../src/ui/TQHotkeyConditionViewController.cpp" line="+46"/>
+        <source>Modifier key</source>
+        <translation>Sondertaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keys that another key condition uses are not offered.</source>
+        <translation>Tasten, die eine andere Tastenbedingung verwendet, werden nicht angeboten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Key state</source>
+        <translation>Tastenzustand</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>only while the key is held</source>
+        <translation>nur, während die Taste gedrückt ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>unless the key is held</source>
+        <translation>außer, wenn die Taste gedrückt ist</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Key:</source>
+        <translation>&amp;Taste:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items &amp;open:</source>
+        <translation>Objekte &amp;öffnen:</translation>
+    </message>
+    <message>
+        <location line="+93"/>
+        <source>Items with this condition open at login unless %1 is held down when their turn comes.</source>
+        <translation>Objekte mit dieser Bedingung öffnen bei der Anmeldung, außer %1 ist gedrückt, wenn sie an der Reihe sind.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Items with this condition open at login only while %1 is held down when their turn comes.</source>
+        <translation>Objekte mit dieser Bedingung öffnen bei der Anmeldung nur, wenn %1 gedrückt ist, wenn sie an der Reihe sind.</translation>
+    </message>
+</context>
+<context>
+    <name>TQItemCommand</name>
+    <message>
+        <location filename="../src/cli/TQItemCommand.cpp" line="+52"/>
+        <source>Shows one item, named by position or by name, or changes it: its startup mode, its conditions, its place in the list; --open opens it now, without any checks.</source>
+        <translation>Zeigt ein Objekt, genannt nach Position oder Name, oder ändert es: seinen Startmodus, seine Bedingungen, seinen Platz in der Liste; --open öffnet es sofort, ohne jede Prüfung.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Starts the item shown, hidden or not at all (disabled).</source>
+        <translation>Startet das Objekt sichtbar, versteckt oder gar nicht (deaktiviert).</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gives the item this condition; repeat for several.</source>
+        <translation>Gibt dem Objekt diese Bedingung; für mehrere wiederholen.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+2"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Takes this condition from the item; repeat for several.</source>
+        <translation>Nimmt dem Objekt diese Bedingung; für mehrere wiederholen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Moves the item to this position of the list.</source>
+        <translation>Verschiebt das Objekt an diese Position der Liste.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Opens the item now, as the windows&apos; Open does: no condition or mode counts.</source>
+        <translation>Öffnet das Objekt sofort, wie „Öffnen“ in den Fenstern: Keine Bedingung und kein Modus zählt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Name one item, by position or by name.</source>
+        <translation>Nennen Sie ein Objekt, nach Position oder Name.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give one --mode: shown, hidden or disabled.</source>
+        <translation>Geben Sie ein --mode an: shown, hidden oder disabled.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--move-to takes one position, 1 for the first.</source>
+        <translation>--move-to nimmt eine Position, 1 für die erste.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is given with --condition and --no-condition.</source>
+        <translation>„%1“ ist bei --condition und bei --no-condition angegeben.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>There is no position %1; the list has %2 items.</source>
+        <translation>Es gibt keine Position %1; die Liste hat %2 Objekte.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1 was not opened.</source>
+        <translation>%1 wurde nicht geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>opened: %1</source>
+        <translation>geöffnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQItemDescriptions</name>
+    <message>
+        <location filename="../src/cli/TQItemDescriptions.cpp" line="+99"/>
+        <source>if: %1</source>
+        <translation>wenn: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>missing: %1</source>
+        <translation>fehlt: %1</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>file missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <location line="-87"/>
+        <location line="+92"/>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>hidden</source>
+        <translation>versteckt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>shown</source>
+        <translation>sichtbar</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>condition &quot;%1&quot; does not allow it</source>
+        <translation>Bedingung „%1“ erlaubt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>already running</source>
+        <translation>läuft bereits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>unknown type</source>
+        <translation>unbekannte Art</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>%1 held</source>
+        <translation>%1 gedrückt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 not held</source>
+        <translation>%1 nicht gedrückt</translation>
+    </message>
+</context>
+<context>
+    <name>TQItemSelector</name>
+    <message>
+        <location filename="../src/cli/TQItemSelector.cpp" line="+23"/>
+        <source>No condition is named &quot;%1&quot;.</source>
+        <translation>Keine Bedingung heißt „%1“.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No entry is named &quot;%1&quot;.</source>
+        <translation>Kein Eintrag heißt „%1“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No item is named &quot;%1&quot;.</source>
+        <translation>Kein Objekt heißt „%1“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; names several conditions (at %2); use a position or the full path.</source>
+        <translation>„%1“ passt auf mehrere Bedingungen (an %2); verwenden Sie eine Position oder den vollen Pfad.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; names several entries (at %2); use a position or the full path.</source>
+        <translation>„%1“ passt auf mehrere Einträge (an %2); verwenden Sie eine Position oder den vollen Pfad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; names several items (at %2); use a position or the full path.</source>
+        <translation>„%1“ passt auf mehrere Objekte (an %2); verwenden Sie eine Position oder den vollen Pfad.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>There is no item at position %1; the list has %2 items.</source>
+        <translation>An Position %1 gibt es kein Objekt; die Liste hat %2 Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>TQItemsInspectorWindowController</name>
+    <message>
+        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+90"/>
+        <source>Items Inspector</source>
+        <translation>Objektinspektor</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Space gives the condition to the selected items or takes it from them; F2 renames it.</source>
+        <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>No Conditions</source>
+        <translation>Keine Bedingungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a schedule or a key condition with the buttons below.</source>
+        <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan oder eine Tastenbedingung hinzu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>New &amp;Schedule</source>
+        <translation>Neuer &amp;Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a condition that lets items open at login only at certain times</source>
+        <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur zu bestimmten Zeiten öffnen lässt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New &amp;Key</source>
+        <translation>Neue &amp;Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Delete the selected conditions</source>
+        <translation>Die ausgewählten Bedingungen löschen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
+        <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
+        <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each of the four modifier keys already has its key condition.</source>
+        <translation>Jede der vier Sondertasten hat schon ihre Tastenbedingung.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+85"/>
+        <source>%n Conditions Selected</source>
+        <translation>
+            <numerusform>%n Bedingung ausgewählt</numerusform>
+            <numerusform>%n Bedingungen ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select one condition to change its rules.</source>
+        <translation>Wählen Sie eine einzige Bedingung aus, um ihre Regeln zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Condition Selected</source>
+        <translation>Keine Bedingung ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select a condition to change its rules.</source>
+        <translation>Wählen Sie eine Bedingung aus, um ihre Regeln zu ändern.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The condition could not be added.</source>
+        <translation>Die Bedingung konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Move Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Move Down</source>
+        <translation>Nach unten</translation>
+    </message>
+</context>
+<context>
+    <name>TQListCommand</name>
+    <message>
+        <location filename="../src/cli/TQListCommand.cpp" line="+12"/>
+        <source>Shows the items in the order they start, with startup mode, conditions and missing files.</source>
+        <translation>Zeigt die Objekte in der Reihenfolge ihres Starts, mit Startmodus, Bedingungen und fehlenden Dateien.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Shows the ignored items instead.</source>
+        <translation>Zeigt stattdessen die ignorierten Objekte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Could not read the items from the store.</source>
+        <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No items.</source>
+        <translation>Keine Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>TQLoginItemCell</name>
+    <message>
+        <location filename="../src/ui/TQLoginItemCell.cpp" line="+38"/>
+        <source>+%1</source>
+        <translation>+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TQLoginItemsListModel</name>
+    <message>
+        <location filename="../src/ui/TQLoginItemsListModel.cpp" line="+35"/>
+        <source>File missing: %1</source>
+        <translation>Datei fehlt: %1</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Opens hidden</source>
+        <translation>Öffnet versteckt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Does not open</source>
+        <translation>Öffnet nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Opens shown</source>
+        <translation>Öffnet sichtbar</translation>
+    </message>
+</context>
+<context>
+    <name>TQMainItemsEmptyView</name>
+    <message>
+        <location filename="../src/ui/TQMainItemsEmptyView.cpp" line="+26"/>
+        <source>Drop applications, documents or scripts here to open them at login.</source>
+        <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>Applications, documents and scripts dropped here open at login. Or choose File ▸ Add Items…</source>
+        <translation>Hier abgelegte Programme, Dokumente und Skripte öffnen sich bei der Anmeldung. Oder wählen Sie Datei ▸ Objekte hinzufügen…</translation>
+    </message>
+</context>
+<context>
+    <name>TQMainItemsViewController</name>
+    <message>
+        <location filename="../src/ui/TQMainItemsViewController.cpp" line="+55"/>
+        <source>Login items</source>
+        <translation>Anmeldeobjekte</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Startup mode of the selected items</source>
+        <translation>Startmodus der ausgewählten Objekte</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TQMainWindowController</name>
+    <message>
+        <location filename="../src/ui/TQMainWindowController.cpp" line="+90"/>
+        <source>Show errors</source>
+        <translation>Fehler anzeigen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Items…</source>
+        <translation>Objekte hinzufügen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Execute Items Now</source>
+        <translation>Objekte jetzt öffnen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restart</source>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+108"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location line="-107"/>
+        <location line="+107"/>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <location line="-105"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select All</source>
+        <translation>Alles auswählen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Preferences…</source>
+        <translation>Einstellungen…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Clear Errors</source>
+        <translation>Fehler löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Feedback…</source>
+        <translation>Rückmeldung…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>About Dawnly</source>
+        <translation>Über Dawnly</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>1 login item</source>
+        <translation>1 Anmeldeobjekt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 login items</source>
+        <translation>%1 Anmeldeobjekte</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Opening %1…</source>
+        <translation>%1 wird geöffnet…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Login items opened.</source>
+        <translation>Anmeldeobjekte geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be opened.</source>
+        <translation>%1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>1 Error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 Errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>TQModelController</name>
+    <message>
+        <location filename="../src/model/TQModelController.cpp" line="+178"/>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Work</source>
+        <translation>Arbeit</translation>
+    </message>
+</context>
+<context>
+    <name>TQMoveCommand</name>
+    <message>
+        <location filename="../src/cli/TQMoveCommand.cpp" line="+26"/>
+        <source>Hands items back to the autostart list: the session starts them again and Dawnly keeps them among its ignored items.</source>
+        <translation>Gibt Objekte an die Autostart-Liste zurück: Die Sitzung startet sie wieder, und Dawnly führt sie bei seinen ignorierten Objekten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Moves items to the ignored list: Dawnly no longer starts them nor asks about them.</source>
+        <translation>Verschiebt Objekte in die Liste der ignorierten Objekte: Dawnly startet sie nicht mehr und fragt nicht mehr nach ihnen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Moves ignored items (as `dawnly list --ignored` shows them) back into Dawnly&apos;s list.</source>
+        <translation>Verschiebt ignorierte Objekte (wie `dawnly list --ignored` sie zeigt) zurück in die Liste von Dawnly.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Name at least one item.</source>
+        <translation>Nennen Sie mindestens ein Objekt.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Not every entry could be written to the autostart list.</source>
+        <translation>Nicht jeder Eintrag konnte in die Autostart-Liste geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not every item was moved.</source>
+        <translation>Nicht jedes Objekt wurde verschoben.</translation>
+    </message>
+</context>
+<context>
+    <name>TQPathControl</name>
+    <message>
+        <location filename="../src/ui/TQPathControl.cpp" line="+17"/>
+        <source>Path of the selected item</source>
+        <translation>Pfad des ausgewählten Objekts</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1
+Double-click a name to show it in the file manager.</source>
+        <translation>%1
+Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>No single item selected</source>
+        <translation>Kein einzelnes Objekt ausgewählt</translation>
+    </message>
+</context>
+<context>
+    <name>TQPreferencesWindowController</name>
+    <message>
+        <location filename="../src/ui/TQPreferencesWindowController.cpp" line="+20"/>
+        <source>Dawnly Preferences</source>
+        <translation>Dawnly-Einstellungen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Appearance</source>
+        <translation>Erscheinungsbild</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Start login items with Dawnly</source>
+        <translation>Anmeldeobjekte mit Dawnly starten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Quit after opening the login items</source>
+        <translation>Nach dem Öffnen der Anmeldeobjekte beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly stays open when something needs you: a new autostart entry, an item that failed to open, or a click or key press in one of its windows.</source>
+        <translation>Dawnly bleibt offen, wenn etwas Sie braucht: ein neuer Autostart-Eintrag, ein Objekt, das nicht geöffnet werden konnte, oder ein Klick oder Tastendruck in einem seiner Fenster.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Follow the desktop</source>
+        <translation>Wie die Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Colours:</source>
+        <translation>&amp;Farben:</translation>
+    </message>
+</context>
+<context>
+    <name>TQRemoveCommand</name>
+    <message>
+        <location filename="../src/cli/TQRemoveCommand.cpp" line="+9"/>
+        <source>Removes items from the list, named by position (as `dawnly list` shows it) or by name.</source>
+        <translation>Entfernt Objekte aus der Liste, genannt nach Position (wie `dawnly list` sie zeigt) oder Name.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Name at least one item to remove.</source>
+        <translation>Nennen Sie mindestens ein zu entfernendes Objekt.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The items were not removed.</source>
+        <translation>Die Objekte wurden nicht entfernt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>removed: %1</source>
+        <translation>entfernt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQRunCommand</name>
+    <message>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+62"/>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>started</source>
+        <translation>gestartet</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Runs the items once, exactly as at login, and reports what each did: started, skipped and why, or failed. Exits with 1 when an item failed.</source>
+        <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not read the items from the store.</source>
+        <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The debugging options prevent the login run; nothing was opened.</source>
+        <translation>Die Debugging-Optionen verhindern den Anmeldedurchlauf; es wurde nichts geöffnet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No items.</source>
+        <translation>Keine Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>TQRunningApplication</name>
+    <message>
+        <location filename="../src/cli/TQRunningApplication.cpp" line="+65"/>
+        <source>dawnly %1: the running Dawnly did not carry out the command: %2</source>
+        <translation>dawnly %1: Das laufende Dawnly hat den Befehl nicht ausgeführt: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TQScheduleRuleViewController</name>
+    <message>
+        <location filename="../src/ui/TQScheduleRuleViewController.cpp" line="+22"/>
+        <source>Monday</source>
+        <translation>Montag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tuesday</source>
+        <translation>Dienstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Wednesday</source>
+        <translation>Mittwoch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Thursday</source>
+        <translation>Donnerstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Friday</source>
+        <translation>Freitag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday</source>
+        <translation>Samstag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sunday</source>
+        <translation>Sonntag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Monday to Friday</source>
+        <translation>Montag bis Freitag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saturday and Sunday</source>
+        <translation>Samstag und Sonntag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every day</source>
+        <translation>Jeden Tag</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>to</source>
+        <translation>bis</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Days of rule %1</source>
+        <translation>Tage der Regel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start of rule %1</source>
+        <translation>Beginn der Regel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>End of rule %1</source>
+        <translation>Ende der Regel %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a rule after rule %1</source>
+        <translation>Nach Regel %1 eine Regel hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete rule %1</source>
+        <translation>Regel %1 löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add a rule after this one</source>
+        <translation>Nach dieser Regel eine Regel hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete this rule</source>
+        <translation>Diese Regel löschen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items may open from this time on</source>
+        <translation>Objekte dürfen ab dieser Zeit öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items may open until this time, included</source>
+        <translation>Objekte dürfen bis einschließlich dieser Zeit öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>TQScheduledConditionViewController</name>
+    <message>
+        <location filename="../src/ui/TQScheduledConditionViewController.cpp" line="+31"/>
+        <source>Opens at login only at these times:</source>
+        <translation>Öffnet bei der Anmeldung nur zu diesen Zeiten:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Schedule rules</source>
+        <translation>Regeln des Zeitplans</translation>
+    </message>
+</context>
+<context>
+    <name>TQStrings</name>
+    <message>
+        <location filename="../src/core/TQStrings.cpp" line="+17"/>
+        <location line="+14"/>
+        <source>Ignored Items</source>
+        <translation>Ignorierte Objekte</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Application Items</source>
+        <translation>Dawnly-Objekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ctrl key</source>
+        <translation>Strg-Taste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Alt key</source>
+        <translation>Alt-Taste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shift key</source>
+        <translation>Umschalttaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Super key</source>
+        <translation>Super-Taste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Items Inspector</source>
+        <translation>Objektinspektor einblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Items Inspector</source>
+        <translation>Objektinspektor ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Autostart Items</source>
+        <translation>Autostart-Einträge einblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide Autostart Items</source>
+        <translation>Autostart-Einträge ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show All Errors</source>
+        <translation>Alle Fehler einblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hide All Errors</source>
+        <translation>Alle Fehler ausblenden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+67"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>New Items</source>
+        <translation>Neue Einträge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drag Items Here!</source>
+        <translation>Objekte hierher ziehen!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drop To Import!</source>
+        <translation>Zum Importieren loslassen!</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Change Schedule Day</source>
+        <translation>Tag des Zeitplans ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Schedule From Time</source>
+        <translation>Anfangszeit des Zeitplans ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Schedule To Time</source>
+        <translation>Endzeit des Zeitplans ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Hotkey</source>
+        <translation>Taste ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Hotkey Status</source>
+        <translation>Tastenzustand ändern</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No Item Selected</source>
+        <translation>Kein Objekt ausgewählt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 Items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Select items in main window to assign conditions.</source>
+        <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen Bedingungen zuzuweisen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 will start only if all of the checked conditions allow:</source>
+        <translation>%1 startet nur, wenn alle angekreuzten Bedingungen es erlauben:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Selected items will start only if all of the checked conditions allow:</source>
+        <translation>Die ausgewählten Objekte starten nur, wenn alle angekreuzten Bedingungen es erlauben:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 was either deleted or moved!</source>
+        <translation>%1 wurde gelöscht oder verschoben!</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Immediately</source>
+        <translation>Sofort</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After 1 second</source>
+        <translation>Nach 1 Sekunde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After %1 seconds</source>
+        <translation>Nach %1 Sekunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After 1 minute</source>
+        <translation>Nach 1 Minute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After %1 minutes</source>
+        <translation>Nach %1 Minuten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>After 1 hour</source>
+        <translation>Nach 1 Stunde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>After %1 hours</source>
+        <translation>Nach %1 Stunden</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemCommand</name>
+    <message>
+        <location filename="../src/cli/TQSystemCommand.cpp" line="+50"/>
+        <source>not a valid application entry: %1</source>
+        <translation>kein gültiger Programmeintrag: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dawnly itself</source>
+        <translation>Dawnly selbst</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ignored</source>
+        <translation>ignoriert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>started by Dawnly</source>
+        <translation>von Dawnly gestartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Dawnly itself is not in the autostart list.</source>
+        <translation>Dawnly selbst ist nicht in der Autostart-Liste.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No entries.</source>
+        <translation>Keine Einträge.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>&quot;%1&quot; cannot be imported: %2.</source>
+        <translation>„%1“ kann nicht importiert werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;%1&quot; is not a new entry: %2.</source>
+        <translation>„%1“ ist kein neuer Eintrag: %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>skipped: %1 (%2)</source>
+        <translation>übersprungen: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>No new entries.</source>
+        <translation>Keine neuen Einträge.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The decisions were not applied.</source>
+        <translation>Die Entscheidungen wurden nicht umgesetzt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ignored: %1</source>
+        <translation>ignoriert: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>imported: %1</source>
+        <translation>importiert: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly starts, and new entries waiting for a decision. --import or --ignore decide for the named new entries, --all imports every valid new entry; invalid entries are shown with the reason and never imported.</source>
+        <translation>Zeigt die Autostart-Liste, wie Dawnly sie sieht: Dawnly selbst, ignorierte Einträge, Einträge, die Dawnly startet, und neue Einträge, die auf eine Entscheidung warten. --import oder --ignore entscheiden für die genannten neuen Einträge, --all importiert jeden gültigen neuen Eintrag; ungültige Einträge werden mit dem Grund gezeigt und nie importiert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Moves the named new entries into Dawnly&apos;s list.</source>
+        <translation>Verschiebt die genannten neuen Einträge in die Liste von Dawnly.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leaves the named new entries to the session and stops asking about them.</source>
+        <translation>Überlässt die genannten neuen Einträge der Sitzung und fragt nicht mehr nach ihnen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Moves every valid new entry into Dawnly&apos;s list and reports the invalid ones.</source>
+        <translation>Verschiebt jeden gültigen neuen Eintrag in die Liste von Dawnly und meldet die ungültigen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>--all takes no names.</source>
+        <translation>--all nimmt keine Namen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Name the entries to decide for.</source>
+        <translation>Nennen Sie die Einträge, für die entschieden werden soll.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Names need --import or --ignore.</source>
+        <translation>Namen brauchen --import oder --ignore.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The debugging options prevent reading the autostart list.</source>
+        <translation>Die Debugging-Optionen verhindern das Lesen der Autostart-Liste.</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsEmptyViewController</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsEmptyViewController.cpp" line="+11"/>
+        <source>Nothing to Decide</source>
+        <translation>Nichts zu entscheiden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>When another program adds an entry to the autostart list, it shows here, and you choose whether Dawnly opens it or the session does.</source>
+        <translation>Wenn ein anderes Programm einen Eintrag zur Autostart-Liste hinzufügt, erscheint er hier, und Sie wählen, ob Dawnly ihn öffnet oder die Sitzung.</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsListModel</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsListModel.cpp" line="+66"/>
+        <source>unreadable</source>
+        <translation>unlesbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cannot be imported: %1</source>
+        <translation>Kann nicht importiert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File missing: %1</source>
+        <translation>Datei fehlt: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsProvider</name>
+    <message>
+        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+178"/>
+        <source>Failed reading item data for %1 login items!</source>
+        <translation>Die Daten der Anmeldeobjekte von %1 konnten nicht gelesen werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was a problem reading items from autostart list %1.</source>
+        <translation>Beim Lesen der Objekte aus der Autostart-Liste %1 trat ein Problem auf.</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Failed retrieving path for login item %1!</source>
+        <translation>Der Pfad des Anmeldeobjekts %1 konnte nicht ermittelt werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was a problem extracting path name from autostart list %1, error code returned was %2.</source>
+        <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>not started by this session</source>
+        <translation>wird von dieser Sitzung nicht gestartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a desktop entry</source>
+        <translation>kein Desktop-Eintrag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>a dangling link</source>
+        <translation>eine Verknüpfung ins Leere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not a regular file</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>larger than %1 KiB</source>
+        <translation>größer als %1 KiB</translation>
+    </message>
+    <message>
+        <location line="+165"/>
+        <source>Failed adding %1 to startup items!</source>
+        <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was a problem inserting item to autostart list %1.</source>
+        <translation>Beim Einfügen des Objekts in die Autostart-Liste %1 trat ein Problem auf.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Failed removing %1 from startup items!</source>
+        <translation>%1 konnte nicht aus der Autostart-Liste entfernt werden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>There was a problem removing item from autostart list %1. Error code was %2.</source>
+        <translation>Beim Entfernen des Objekts aus der Autostart-Liste %1 trat ein Problem auf. Der Fehlercode war %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsViewController</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+67"/>
+        <source>Autostart entries</source>
+        <translation>Autostart-Einträge</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Leave the selected new entries to the session</source>
+        <translation>Die ausgewählten neuen Einträge der Sitzung überlassen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Let Dawnly open the selected entries at login</source>
+        <translation>Die ausgewählten Einträge bei der Anmeldung von Dawnly öffnen lassen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Every entry of the autostart list is decided: Dawnly opens it or leaves it to the session.</source>
+        <translation>Für jeden Eintrag der Autostart-Liste ist entschieden: Dawnly öffnet ihn oder überlässt ihn der Sitzung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other programs added these entries to the autostart list. Import them to open them with Dawnly, or ignore them to leave them to the session.</source>
+        <translation>Andere Programme haben diese Einträge zur Autostart-Liste hinzugefügt. Importieren Sie sie, damit Dawnly sie öffnet, oder ignorieren Sie sie, um sie der Sitzung zu überlassen.</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemItemsWindowController</name>
+    <message>
+        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+13"/>
+        <source>Autostart Items</source>
+        <translation>Autostart-Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>TQWelcomeWindowController</name>
+    <message>
+        <location filename="../src/ui/TQWelcomeWindowController.cpp" line="+18"/>
+        <location line="+2"/>
+        <source>Welcome to Dawnly</source>
+        <translation>Willkommen bei Dawnly</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Dawnly opens your login items one after another when you log in: each shown, hidden or not at all, and only when its conditions allow it (days and hours, or a key held down). Enable it to let Dawnly take over the autostart list; you decide about each entry other programs add there.</source>
+        <translation>Dawnly öffnet Ihre Anmeldeobjekte nacheinander, wenn Sie sich anmelden: jedes sichtbar, versteckt oder gar nicht, und nur, wenn seine Bedingungen es erlauben (Tage und Uhrzeiten oder eine gedrückte Taste). Aktivieren Sie es, damit Dawnly die Autostart-Liste übernimmt; über jeden Eintrag, den andere Programme dort hinzufügen, entscheiden Sie.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Start login items with Dawnly</source>
+        <translation>Anmeldeobjekte mit Dawnly starten</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Show this window when Dawnly starts</source>
+        <translation>Dieses Fenster beim Start von Dawnly zeigen</translation>
+    </message>
+</context>
+<context>
+    <name>TQWriterLock</name>
+    <message>
+        <location filename="../src/system/TQWriterLock.cpp" line="+59"/>
+        <source>Could not open the lock file %1.</source>
+        <translation>Die Sperrdatei %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Another Dawnly process (%1) is changing your items.</source>
+        <translation>Ein anderer Dawnly-Prozess (%1) ändert gerade Ihre Objekte.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Another Dawnly process is changing your items.</source>
+        <translation>Ein anderer Dawnly-Prozess ändert gerade Ihre Objekte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Could not take the lock %1.</source>
+        <translation>Die Sperre %1 konnte nicht gesetzt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/app/main.cpp" line="+52"/>
+        <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
+        <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
+    </message>
+</context>
+</TS>
