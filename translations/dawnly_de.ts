@@ -83,7 +83,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+502"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+505"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -964,18 +964,18 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQErrorsWindowController</name>
     <message>
-        <location filename="../src/ui/TQErrorsWindowController.cpp" line="+15"/>
+        <location filename="../src/ui/TQErrorsWindowController.cpp" line="+21"/>
         <location line="+4"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+14"/>
         <source>Clear Errors</source>
         <translation>Fehler löschen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="-6"/>
         <source>No errors.</source>
         <translation>Keine Fehler.</translation>
     </message>
@@ -1653,41 +1653,11 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
     </message>
 </context>
 <context>
-    <name>TQPreferencesWindowController</name>
+    <name>TQPreferencesAppearanceViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesWindowController.cpp" line="+20"/>
-        <source>Dawnly Preferences</source>
-        <translation>Dawnly-Einstellungen</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>General</source>
-        <translation>Allgemein</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Appearance</source>
-        <translation>Erscheinungsbild</translation>
-    </message>
-    <message>
-        <location line="+9"/>
-        <source>Start login items with Dawnly</source>
-        <translation>Anmeldeobjekte mit Dawnly starten</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Quit after opening the login items</source>
-        <translation>Nach dem Öffnen der Anmeldeobjekte beenden</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dawnly stays open when something needs you: a new autostart entry, an item that failed to open, or a click or key press in one of its windows.</source>
-        <translation>Dawnly bleibt offen, wenn etwas Sie braucht: ein neuer Autostart-Eintrag, ein Objekt, das nicht geöffnet werden konnte, oder ein Klick oder Tastendruck in einem seiner Fenster.</translation>
-    </message>
-    <message>
-        <location line="+25"/>
-        <source>Follow the desktop</source>
-        <translation>Wie die Arbeitsumgebung</translation>
+        <location filename="../src/ui/TQPreferencesAppearanceViewController.cpp" line="+23"/>
+        <source>Follow the Desktop</source>
+        <translation>Wie der Desktop</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1703,6 +1673,89 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <location line="+1"/>
         <source>&amp;Colours:</source>
         <translation>&amp;Farben:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dawnly&apos;s windows use the desktop&apos;s style and icons; here you can give them light or dark colours of their own.</source>
+        <translation>Die Fenster von Dawnly verwenden Stil und Symbole des Desktops; hier können Sie ihnen eigene helle oder dunkle Farben geben.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TQPreferencesAppearanceViewController.h" line="+18"/>
+        <source>Appearance</source>
+        <translation>Darstellung</translation>
+    </message>
+</context>
+<context>
+    <name>TQPreferencesGeneralViewController</name>
+    <message>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+53"/>
+        <source>&amp;Start login items with Dawnly</source>
+        <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>When this is off, the autostart list starts your items again and Dawnly does not start at login.</source>
+        <translation>Ist dies aus, startet die Autostart-Liste Ihre Objekte wieder, und Dawnly startet nicht bei der Anmeldung.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Quit after opening the login items</source>
+        <translation>Nach dem Öffnen der Anmeldeobjekte &amp;beenden</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Quit &amp;delay:</source>
+        <translation>&amp;Verzögerung beim Beenden:</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Dawnly stays open when something needs you: a new autostart entry, an item that failed to open, or a click or key press in one of its windows.</source>
+        <translation>Dawnly bleibt offen, wenn etwas Sie braucht: ein neuer Autostart-Eintrag, ein Objekt, das sich nicht öffnen ließ, oder ein Klick oder Tastendruck in einem seiner Fenster.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show the &amp;welcome window when Dawnly starts</source>
+        <translation>Das &amp;Willkommensfenster beim Start von Dawnly zeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Ask Again Before Every Change</source>
+        <translation>Vor jeder Änderung wieder &amp;fragen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions you answered with &quot;Don&apos;t ask again&quot; are asked again.</source>
+        <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+29"/>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>TQPreferencesIgnoredItemsViewController</name>
+    <message>
+        <location filename="../src/ui/TQPreferencesIgnoredItemsViewController.cpp" line="+43"/>
+        <source>The autostart list keeps starting these items, and Dawnly does not ask about them. Drag items here to ignore them, or drag them to Dawnly&apos;s list.</source>
+        <translation>Die Autostart-Liste startet diese Objekte weiter, und Dawnly fragt nicht nach ihnen. Ziehen Sie Objekte hierher, um sie zu ignorieren, oder in die Liste von Dawnly.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Ignored items</source>
+        <translation>Ignorierte Objekte</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>No ignored items.
+Autostart entries you leave to the autostart list appear here.</source>
+        <translation>Keine ignorierten Objekte.
+Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TQPreferencesIgnoredItemsViewController.h" line="+24"/>
+        <source>Ignored Items</source>
+        <translation>Ignorierte Objekte</translation>
     </message>
 </context>
 <context>
@@ -2341,7 +2394,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQWelcomeWindowController</name>
     <message>
-        <location filename="../src/ui/TQWelcomeWindowController.cpp" line="+18"/>
+        <location filename="../src/ui/TQWelcomeWindowController.cpp" line="+23"/>
         <location line="+2"/>
         <source>Welcome to Dawnly</source>
         <translation>Willkommen bei Dawnly</translation>
@@ -2353,13 +2406,33 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
     </message>
     <message>
         <location line="+6"/>
-        <source>Start login items with Dawnly</source>
-        <translation>Anmeldeobjekte mit Dawnly starten</translation>
+        <source>&amp;Start login items with Dawnly</source>
+        <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>Show this window when Dawnly starts</source>
-        <translation>Dieses Fenster beim Start von Dawnly zeigen</translation>
+        <location line="+4"/>
+        <source>&lt;b&gt;News&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Neuigkeiten&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>News</source>
+        <translation>Neuigkeiten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show this &amp;window when Dawnly starts</source>
+        <translation>Dieses &amp;Fenster beim Start von Dawnly zeigen</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>Hide News</source>
+        <translation>Neuigkeiten ausblenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show News</source>
+        <translation>Neuigkeiten zeigen</translation>
     </message>
 </context>
 <context>
