@@ -1429,8 +1429,10 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+87"/>
-        <source>Applications, documents and scripts dropped here open at login. Or choose File ▸ Add Items…</source>
-        <translation>Hier abgelegte Programme, Dokumente und Skripte öffnen sich bei der Anmeldung. Oder wählen Sie Datei ▸ Objekte hinzufügen…</translation>
+        <source>Applications, documents and scripts dropped here open at login.
+Or choose File ▸ Add&#xa0;Items…</source>
+        <translation>Hier abgelegte Programme, Dokumente und Skripte öffnen sich bei der Anmeldung.
+Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
     </message>
 </context>
 <context>

@@ -110,8 +110,7 @@ void TQMainItemsEmptyView::paintMessage(QPainter& painter, const QRectF& indicat
                           indicator.height() / 2 - 24);
     painter.drawText(
         hintRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
-        tr("Applications, documents and scripts dropped here open at login. Or choose File ▸ Add "
-           "Items…"));
+        tr("Applications, documents and scripts dropped here open at login.\nOr choose File ▸ Add Items…"));
 }
 
 void TQMainItemsEmptyView::dragEnterEvent(QDragEnterEvent* event) {
