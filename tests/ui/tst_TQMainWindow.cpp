@@ -16,6 +16,7 @@
 #include "model/TQModelTypes.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
+#include "support/TQFakePointer.h"
 #include "support/TQTestFiles.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQActionNames.h"
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void deletingAsksFirstAndTheLastItemLeavesTheEmptyView();
     void startupModeControlChangesTheModeAsOneUndoStep();
     void aMissingItemTurnsThePathYellow();
+    void draggingARowWithTheMouseReordersTheStore();
 
 private:
     void addItems(const QStringList& names);
@@ -347,6 +349,39 @@ void tst_TQMainWindow::aMissingItemTurnsThePathYellow() {
     select({0, 1});
     QVERIFY(!path->backgroundColor().isValid());
     QVERIFY(path->path().isEmpty());
+}
+
+void tst_TQMainWindow::draggingARowWithTheMouseReordersTheStore() {
+    addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
+    QWidget* window = m_windows->mainWindowController()->window();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // The new items came selected; the press picks the first alone.
+    list()->tableView()->clearSelection();
+    TQFakePointer pointer;
+    QVERIFY(pointer.isValid());
+    TQBackgroundColorTableView* table = list()->tableView();
+    QWidget* viewport = table->viewport();
+    const QPoint start = viewport->mapToGlobal(table->visualRect(model()->index(0)).center());
+    // Near the lower edge of the last row: the drop goes below it, at the end of the list.
+    const QRect last = table->visualRect(model()->index(3));
+    const QPoint target = viewport->mapToGlobal(QPoint(last.center().x(), last.bottom() - 2));
+    // The drag runs its own event loop, so the gesture is played from timers that fire inside it.
+    QList<std::function<void()>> gesture{[&] { pointer.moveTo(start.x(), start.y()); },
+                                         [&] {
+                                             pointer.setButton(true);
+                                         }};
+    for (int step = 1; step <= 6; ++step)
+        gesture.append(
+            [&, step] { pointer.moveTo(start.x(), start.y() + step * (target.y() - start.y()) / 6); });
+    gesture.append([&] { pointer.moveTo(target.x(), target.y()); });
+    gesture.append([&] { pointer.setButton(false); });
+    for (qsizetype i = 0; i < gesture.size(); ++i)
+        QTimer::singleShot(int(150 * (i + 1)), this, gesture.at(i));
+    QTRY_COMPARE_WITH_TIMEOUT(
+        storedNames(),
+        (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("A")}),
+        10000);
 }
 
 QTEST_MAIN(tst_TQMainWindow)
