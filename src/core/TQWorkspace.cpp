@@ -31,14 +31,6 @@ QStringList TQWorkspace::runningApplicationPaths() const {
     return {};
 }
 
-bool TQWorkspace::isApplicationRunning(const QString& path) const {
-    return runningApplicationPaths().contains(path, Qt::CaseSensitive);
-}
-
-void TQWorkspace::beginRunningChecks() {}
-
-void TQWorkspace::endRunningChecks() {}
-
 bool TQWorkspace::revealPath(const QString&) {
     return false;
 }
