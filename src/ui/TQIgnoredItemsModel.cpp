@@ -8,6 +8,7 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "ui/TQItemRoles.h"
+#include "ui/TQLoginItemsListModel.h"
 
 #include <QMimeData>
 
@@ -20,18 +21,6 @@ namespace {
 // The formats a drop is looked at in, in this order.
 const QStringList DropTypes{TQPasteboardData::IgnoredItemsType, TQPasteboardData::ApplicationItemsType,
                             TQPasteboardData::SystemItemsType, TQPasteboardData::FileNamesType};
-
-QStringList conditionNames(const DBLoginItem* item) {
-    QList<DBStartupCondition*> conditions = item->startupConditions().values();
-    std::sort(conditions.begin(), conditions.end(),
-              [](const DBStartupCondition* a, const DBStartupCondition* b) {
-                  return a->sortIndexValue() < b->sortIndexValue();
-              });
-    QStringList names;
-    for (const DBStartupCondition* condition : std::as_const(conditions))
-        names.append(condition->displayName());
-    return names;
-}
 
 } // namespace
 
@@ -70,7 +59,7 @@ QVariant TQIgnoredItemsModel::data(const QModelIndex& index, int role) const {
     case TQItemRoles::Missing:
         return loginItem->isMissing();
     case TQItemRoles::Conditions:
-        return conditionNames(loginItem);
+        return TQLoginItemsListModel::conditionNames(loginItem);
     case ItemRole:
         return QVariant::fromValue(static_cast<void*>(loginItem));
     default:

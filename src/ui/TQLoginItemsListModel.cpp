@@ -18,18 +18,6 @@
 
 namespace {
 
-QStringList conditionNames(const DBLoginItem* item) {
-    QList<DBStartupCondition*> conditions = item->startupConditions().values();
-    std::sort(conditions.begin(), conditions.end(),
-              [](const DBStartupCondition* a, const DBStartupCondition* b) {
-                  return a->sortIndexValue() < b->sortIndexValue();
-              });
-    QStringList names;
-    for (const DBStartupCondition* condition : std::as_const(conditions))
-        names.append(condition->displayName());
-    return names;
-}
-
 // What kind of file the item is and, when it does not simply open shown, how it opens.
 QString detailsOf(const DBLoginItem* item) {
     QString details = item->isMissing() ? TQLoginItemsListModel::tr("File missing: %1").arg(item->fullPath())
@@ -61,6 +49,18 @@ QBrush missingMark() {
 
 TQLoginItemsListModel::TQLoginItemsListModel(QObject* parent)
     : QAbstractListModel(parent) {}
+
+QStringList TQLoginItemsListModel::conditionNames(const DBLoginItem* item) {
+    QList<DBStartupCondition*> conditions = item->startupConditions().values();
+    std::sort(conditions.begin(), conditions.end(),
+              [](const DBStartupCondition* a, const DBStartupCondition* b) {
+                  return a->sortIndexValue() < b->sortIndexValue();
+              });
+    QStringList names;
+    for (const DBStartupCondition* condition : std::as_const(conditions))
+        names.append(condition->displayName());
+    return names;
+}
 
 QString TQLoginItemsListModel::startupModeText(qint32 mode) {
     if (mode == TQStartupModeHide)
@@ -109,7 +109,7 @@ QVariant TQLoginItemsListModel::data(const QModelIndex& index, int role) const {
     case TQItemRoles::Missing:
         return item->isMissing();
     case TQItemRoles::Conditions:
-        return conditionNames(item);
+        return TQLoginItemsListModel::conditionNames(item);
     case TQItemRoles::BackgroundColor:
         return item->isMissing() ? QVariant(MissingBackground) : QVariant();
     case TQItemRoles::FrameColor:

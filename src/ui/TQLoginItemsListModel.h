@@ -37,6 +37,8 @@ public:
                       const QModelIndex& parent) override;
 
     static QString startupModeText(qint32 mode);
+    // The names of the item's conditions in their order, as its tags show them.
+    static QStringList conditionNames(const DBLoginItem* item);
 
 private:
     QList<DBLoginItem*> m_items;
