@@ -31,6 +31,14 @@ QStringList TQWorkspace::runningApplicationPaths() const {
     return {};
 }
 
+bool TQWorkspace::isApplicationRunning(const QString& path) const {
+    return runningApplicationPaths().contains(path, Qt::CaseSensitive);
+}
+
+void TQWorkspace::beginRunningChecks() {}
+
+void TQWorkspace::endRunningChecks() {}
+
 bool TQWorkspace::revealPath(const QString&) {
     return false;
 }

@@ -28,5 +28,12 @@ public:
     virtual TQLaunchResult openItem(const QString& path, quint32 flags);
     // The "bundle paths" of the user's running applications.
     virtual QStringList runningApplicationPaths() const;
+    // Whether `path` is exactly the "bundle path" of one of the user's running applications.
+    virtual bool isApplicationRunning(const QString& path) const;
+    // A run that asks about many items brackets its questions with these: in between, the answers may
+    // come from what the workspace keeps up to date rather than from a look at every process each time.
+    // Pairs may nest and come from any thread.
+    virtual void beginRunningChecks();
+    virtual void endRunningChecks();
     virtual bool revealPath(const QString& path);
 };

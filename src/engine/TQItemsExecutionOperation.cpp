@@ -2,6 +2,7 @@
 
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
+#include "core/TQWorkspace.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQMainThread.h"
@@ -20,6 +21,29 @@
 TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
 
 using namespace TQItemsNotifications;
+
+namespace {
+
+// Brackets the running checks of one run, so that the workspace can answer them from what it keeps up to
+// date instead of looking at every process for every item.
+class RunningChecks {
+public:
+    RunningChecks()
+        : m_workspace(tq::workspace()) {
+        if (m_workspace)
+            m_workspace->beginRunningChecks();
+    }
+    ~RunningChecks() {
+        if (m_workspace)
+            m_workspace->endRunningChecks();
+    }
+    Q_DISABLE_COPY_MOVE(RunningChecks)
+
+private:
+    std::shared_ptr<TQWorkspace> m_workspace;
+};
+
+} // namespace
 
 TQItemsExecutionOperation::TQItemsExecutionOperation(TQDatabaseProvider* mainProvider)
     : m_mainProvider(mainProvider)
@@ -177,6 +201,7 @@ void TQItemsExecutionOperation::run() {
     if (endIfCancelled())
         return;
     postNotificationName(ExecutionWillStart);
+    const RunningChecks runningChecks;
     for (DBLoginItem* item : items) {
         if (endIfCancelled())
             return;

@@ -90,7 +90,7 @@ bool TQDefaultLoginItemExecutionHandler::validateLaunchedStatusForItem(DBLoginIt
     case TQLoginItemTypeApplication:
         // Exact string equality: another copy of the program, or the same path spelled differently, is
         // another application.
-        if (tq::workspace()->runningApplicationPaths().contains(item->fullPath(), Qt::CaseSensitive)) {
+        if (tq::workspace()->isApplicationRunning(item->fullPath())) {
             TQ_LOG_DEBUG(QStringLiteral("Execution prevented because application is already running!"));
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "system/TQLauncher.h"
 #include "system/TQRunningApplications.h"
+#include "system/TQRunningApplicationsIndex.h"
 
 #include "system/TQDesktopEntry.h"
 
@@ -28,6 +29,10 @@ std::optional<TQDesktopEntry> desktopEntryAt(const QString& path) {
 }
 
 } // namespace
+
+TQDesktopWorkspace::TQDesktopWorkspace() = default;
+
+TQDesktopWorkspace::~TQDesktopWorkspace() = default;
 
 void TQDesktopWorkspace::install() {
     TQServiceProvider::setDefaultWorkspaceFactory([] { return std::make_shared<TQDesktopWorkspace>(); });
@@ -90,4 +95,29 @@ TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags) 
 
 QStringList TQDesktopWorkspace::runningApplicationPaths() const {
     return TQRunningApplications::applicationPaths();
+}
+
+bool TQDesktopWorkspace::isApplicationRunning(const QString& path) const {
+    std::shared_ptr<TQRunningApplicationsIndex> index;
+    {
+        const QMutexLocker lock(&m_runningChecksMutex);
+        if (m_runningChecks == 0)
+            return TQRunningApplications::isApplicationRunning(path);
+        // Built on the first question, so that a run of documents only never looks at the processes.
+        if (!m_runningIndex)
+            m_runningIndex = std::make_shared<TQRunningApplicationsIndex>();
+        index = m_runningIndex;
+    }
+    return index->isApplicationRunning(path);
+}
+
+void TQDesktopWorkspace::beginRunningChecks() {
+    const QMutexLocker lock(&m_runningChecksMutex);
+    ++m_runningChecks;
+}
+
+void TQDesktopWorkspace::endRunningChecks() {
+    const QMutexLocker lock(&m_runningChecksMutex);
+    if (m_runningChecks > 0 && --m_runningChecks == 0)
+        m_runningIndex.reset();
 }

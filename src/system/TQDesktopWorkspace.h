@@ -2,9 +2,13 @@
 
 #include "core/TQWorkspace.h"
 
+#include <memory>
 #include <optional>
 
+#include <QMutex>
+
 class TQDesktopEntry;
+class TQRunningApplicationsIndex;
 
 // The Linux desktop's answers to names, icons and kinds of files (desktop entries speak for
 // themselves, other files through their MIME type), opening items and the running applications.
@@ -22,4 +26,16 @@ public:
     ItemKind itemKindAtPath(const QString& path) const override;
     TQLaunchResult openItem(const QString& path, quint32 flags) override;
     QStringList runningApplicationPaths() const override;
+    bool isApplicationRunning(const QString& path) const override;
+    void beginRunningChecks() override;
+    void endRunningChecks() override;
+
+    TQDesktopWorkspace();
+    ~TQDesktopWorkspace() override;
+
+private:
+    mutable QMutex m_runningChecksMutex;
+    int m_runningChecks = 0;
+    // Built at the first question of a bracket of running checks, dropped at its end.
+    mutable std::shared_ptr<TQRunningApplicationsIndex> m_runningIndex;
 };

@@ -134,8 +134,8 @@ QList<QByteArrayView> splitCommandLine(const QByteArray& commandLine) {
     return arguments;
 }
 
-// Reads to the end and closes `fd`.
-QByteArray readAll(int fd) {
+// Reads `fd` to the end.
+QByteArray readFrom(int fd) {
     QByteArray content;
     char buffer[8192];
     for (;;) {
@@ -146,6 +146,12 @@ QByteArray readAll(int fd) {
             break;
         content.append(buffer, count);
     }
+    return content;
+}
+
+// Reads to the end and closes `fd`.
+QByteArray readAll(int fd) {
+    QByteArray content = readFrom(fd);
     close(fd);
     return content;
 }
@@ -195,7 +201,8 @@ LaunchMarks launchMarksIn(const QByteArray& environment) {
 
 // The bundle path from what the process's folder `folder` (relative to `dirFd`, ending in '/', or empty
 // for `dirFd` itself) tells, given its environment.
-QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, const QByteArray& environment) {
+QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, const QByteArray& environment,
+                     bool* runsInterpreter) {
     const LaunchMarks marks = launchMarksIn(environment);
     if (!marks.desktopFile.isEmpty())
         return QString::fromLocal8Bit(marks.desktopFile);
@@ -206,7 +213,8 @@ QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, co
     QByteArray executable = readLink(dirFd, QByteArray(folder + "exe").constData());
     if (executable.endsWith(DeletedSuffix))
         executable.chop(DeletedSuffix.size());
-    if (executable.isEmpty() || !interpreterOf(executable))
+    *runsInterpreter = !executable.isEmpty() && interpreterOf(executable);
+    if (!*runsInterpreter)
         return QString::fromLocal8Bit(executable);
     const QString script = TQRunningApplications::scriptOfInterpreter(
         QString::fromLocal8Bit(executable), readWhole(dirFd, QByteArray(folder + "cmdline").constData()));
@@ -221,24 +229,40 @@ QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, co
     return QDir::cleanPath(QString::fromLocal8Bit(workingDirectory) + u'/' + script);
 }
 
-// The bundle path of the process `name` in /proc (open as `procFd`), when it is the user's. The
-// environment file is opened straight away and its owner stands for the process's (both are the process's
-// owner), which spares opening and closing the process's folder. A process whose environment cannot be
-// opened (a kernel thread, another user's process) costs one look at its folder's owner.
-QString bundlePathOfProcess(int procFd, const char* name, uid_t user) {
+// The process `name` in /proc (open as `procFd`), when it is the user's. The environment file is opened
+// straight away and its owner stands for the process's (both are the process's owner), which spares opening
+// and closing the process's folder. A process whose environment cannot be opened (a kernel thread, another
+// user's process) costs one look at its folder's owner.
+TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* name, uid_t user,
+                                                       bool keepEnvironment) {
+    using State = TQRunningApplications::ProcessReading::State;
+    TQRunningApplications::ProcessReading reading;
     const QByteArray folder = QByteArray(name) + '/';
     const int fd = openat(procFd, QByteArray(folder + "environ").constData(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (fd < 0) {
-        if (fstatat(procFd, name, &info, 0) != 0 || info.st_uid != user)
-            return {};
-        return bundlePathOf(procFd, folder, name, {});
+        if (fstatat(procFd, name, &info, 0) != 0)
+            return reading;
+        reading.state = info.st_uid == user ? State::Read : State::NotOurs;
+        if (reading.state == State::Read)
+            reading.path = bundlePathOf(procFd, folder, name, {}, &reading.runsInterpreter);
+        return reading;
     }
     if (fstat(fd, &info) != 0 || info.st_uid != user) {
         close(fd);
-        return {};
+        reading.state = State::NotOurs;
+        return reading;
     }
-    return bundlePathOf(procFd, folder, name, readAll(fd));
+    reading.state = State::Read;
+    const QByteArray environment = keepEnvironment ? readFrom(fd) : readAll(fd);
+    if (keepEnvironment)
+        reading.environmentFd = fd;
+    reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
+    return reading;
+}
+
+QString bundlePathOfProcess(int procFd, const char* name, uid_t user) {
+    return readProcessNamed(procFd, name, user, false).path;
 }
 
 // Calls `visit` with the bundle path of each of the user's processes until it returns true.
@@ -285,6 +309,11 @@ QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {
     const QString path = bundlePathOfProcess(procFd, QByteArray::number(pid).constData(), getuid());
     close(procFd);
     return path;
+}
+
+TQRunningApplications::ProcessReading TQRunningApplications::readProcess(int procFd, qint64 pid,
+                                                                         bool keepEnvironment) {
+    return readProcessNamed(procFd, QByteArray::number(pid).constData(), getuid(), keepEnvironment);
 }
 
 QString TQRunningApplications::scriptOfInterpreter(const QString& executable, const QByteArray& commandLine) {

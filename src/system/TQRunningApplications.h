@@ -20,6 +20,20 @@ public:
     static bool isApplicationRunning(const QString& path);
     // The bundle path of one process; empty when it has none or cannot be read (not ours, ended).
     static QString applicationPathOfProcess(qint64 pid);
+    // What one look at a process found.
+    struct ProcessReading {
+        // Gone: no such process (it ended, or is not yet visible); NotOurs: another user's.
+        enum class State { Gone, NotOurs, Read };
+        State state = State::Gone;
+        QString path;
+        // Whether its executable is a shell or another known interpreter, the programs wrappers are.
+        bool runsInterpreter = false;
+        // The process's open environment file when asked to keep it, else -1. Its memory goes with the
+        // program: once the process replaces its program or ends, a read from it finds nothing.
+        int environmentFd = -1;
+    };
+    // One look at the process `pid` through the open /proc folder `procFd`.
+    static ProcessReading readProcess(int procFd, qint64 pid, bool keepEnvironment);
     // The script file that the interpreter `executable` runs with the NUL-separated `commandLine`, as the
     // command line names it; empty when `executable` is no known interpreter or runs no script file (code
     // given on the command line, a module, standard input).

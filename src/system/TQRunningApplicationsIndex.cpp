@@ -1,0 +1,236 @@
+#include "system/TQRunningApplicationsIndex.h"
+
+#include "system/TQRunningApplications.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
+
+namespace {
+
+using ProcessReading = TQRunningApplications::ProcessReading;
+
+// Beyond this many ids given since the last look, one look at every process costs less.
+constexpr qint64 MostNewIds = 4096;
+// The kernel gives the ids below this one only after its ids have wrapped around.
+constexpr qint64 FirstRecycledId = 300;
+// The ids given just before the index was built are looked at again afterwards: a process being created
+// while /proc was listed may have appeared too late for the list.
+constexpr qint64 RecentIds = 64;
+
+qint64 readNumber(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    char buffer[32] = {};
+    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
+    close(fd);
+    if (count <= 0)
+        return -1;
+    char* end = nullptr;
+    const long long value = std::strtoll(buffer, &end, 10);
+    return end == buffer ? -1 : value;
+}
+
+// The last process id the kernel gave in this process's own namespace. It stands for /proc's only when
+// /proc belongs to that namespace too.
+qint64 lastPid() {
+    char self[32] = {};
+    const ssize_t length = readlink("/proc/self", self, sizeof self - 1);
+    if (length <= 0 || std::strtoll(self, nullptr, 10) != getpid())
+        return -1;
+    return readNumber("/proc/sys/kernel/ns_last_pid");
+}
+
+// Whether the process behind `environmentFd` still runs the program it ran when the file was opened.
+bool runsSameProgram(int environmentFd) {
+    char byte = 0;
+    ssize_t count = 0;
+    do {
+        count = pread(environmentFd, &byte, 1, 0);
+    } while (count < 0 && errno == EINTR);
+    return count > 0;
+}
+
+} // namespace
+
+TQRunningApplicationsIndex::TQRunningApplicationsIndex()
+    : m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    m_pidMax = readNumber("/proc/sys/kernel/pid_max");
+    const QMutexLocker lock(&m_mutex);
+    scanAll();
+}
+
+TQRunningApplicationsIndex::~TQRunningApplicationsIndex() {
+    forgetAll();
+    if (m_procFd >= 0)
+        close(m_procFd);
+}
+
+bool TQRunningApplicationsIndex::isApplicationRunning(const QString& path) {
+    if (path.isEmpty())
+        return false;
+    const QMutexLocker lock(&m_mutex);
+    catchUp();
+    const QSet<qint64> candidates = m_pidsByPath.value(path);
+    for (const qint64 pid : candidates) {
+        if (!m_watched.contains(pid) && !lookAgain(pid))
+            continue;
+        if (m_processes.value(pid).path == path)
+            return true;
+    }
+    return false;
+}
+
+QStringList TQRunningApplicationsIndex::applicationPaths() {
+    const QMutexLocker lock(&m_mutex);
+    catchUp();
+    const QList<qint64> pids = m_processes.keys();
+    QStringList paths;
+    for (const qint64 pid : pids) {
+        if ((m_watched.contains(pid) || lookAgain(pid)) && !m_processes.value(pid).path.isEmpty())
+            paths.append(m_processes.value(pid).path);
+    }
+    return paths;
+}
+
+void TQRunningApplicationsIndex::scanAll() {
+    forgetAll();
+    // Taken first: a process born while /proc is listed is then looked at again by the next question.
+    m_lastPid = m_pidMax > 0 ? lastPid() : -1;
+    DIR* proc = m_procFd >= 0 ? fdopendir(dup(m_procFd)) : nullptr;
+    if (!proc)
+        return;
+    while (const dirent* entry = readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        const qint64 pid = std::strtoll(entry->d_name, nullptr, 10);
+        ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
+        if (reading.state != ProcessReading::State::Read)
+            continue;
+        if (!reading.runsInterpreter) {
+            close(reading.environmentFd);
+            reading.environmentFd = -1;
+        }
+        add(pid, reading.path, reading.environmentFd);
+    }
+    closedir(proc);
+    if (m_lastPid < 0)
+        return;
+    for (qint64 back = 0; back < RecentIds; ++back) {
+        const qint64 pid = m_lastPid - back;
+        if (pid > 0 && !m_processes.contains(pid))
+            m_missing.insert(pid);
+    }
+}
+
+void TQRunningApplicationsIndex::catchUp() {
+    const qint64 last = m_lastPid >= 0 ? lastPid() : -1;
+    const qint64 given = last >= 0 ? (last - m_lastPid + m_pidMax) % m_pidMax : -1;
+    if (given < 0 || given > MostNewIds) {
+        scanAll();
+        return;
+    }
+    const QSet<qint64> missing = std::exchange(m_missing, {});
+    for (const qint64 pid : missing)
+        lookAtNewProcess(pid);
+    for (qint64 step = 1; step <= given; ++step) {
+        const qint64 pid = (m_lastPid + step) % m_pidMax;
+        if (pid >= FirstRecycledId || pid > m_lastPid)
+            lookAtNewProcess(pid);
+    }
+    m_lastPid = last;
+    const QSet<qint64> watched = m_watched;
+    for (const qint64 pid : watched) {
+        if (!runsSameProgram(m_processes.value(pid).environmentFd))
+            lookAgain(pid);
+    }
+}
+
+void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid) {
+    if (pid <= 0 || m_processes.contains(pid))
+        return;
+    const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
+    if (reading.state == ProcessReading::State::Gone) {
+        m_missing.insert(pid);
+        return;
+    }
+    // A thread's id opens its process's files too; the process itself stands for it.
+    if (reading.state != ProcessReading::State::Read || !isThreadGroupLeader(pid)) {
+        if (reading.environmentFd >= 0)
+            close(reading.environmentFd);
+        return;
+    }
+    add(pid, reading.path, reading.environmentFd);
+    m_watched.insert(pid);
+}
+
+bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
+    const bool watched = m_watched.contains(pid);
+    remove(pid);
+    const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, watched);
+    if (reading.state != ProcessReading::State::Read)
+        return false;
+    add(pid, reading.path, reading.environmentFd);
+    if (watched)
+        m_watched.insert(pid);
+    return true;
+}
+
+void TQRunningApplicationsIndex::add(qint64 pid, const QString& path, int environmentFd) {
+    m_processes.insert(pid, Process{path, environmentFd});
+    if (environmentFd >= 0)
+        m_watched.insert(pid);
+    if (!path.isEmpty())
+        m_pidsByPath[path].insert(pid);
+}
+
+void TQRunningApplicationsIndex::remove(qint64 pid) {
+    const auto found = m_processes.constFind(pid);
+    if (found == m_processes.cend())
+        return;
+    if (found->environmentFd >= 0)
+        close(found->environmentFd);
+    const auto byPath = m_pidsByPath.find(found->path);
+    if (byPath != m_pidsByPath.end()) {
+        byPath->remove(pid);
+        if (byPath->isEmpty())
+            m_pidsByPath.erase(byPath);
+    }
+    m_processes.erase(found);
+    m_watched.remove(pid);
+}
+
+void TQRunningApplicationsIndex::forgetAll() {
+    for (const Process& process : std::as_const(m_processes)) {
+        if (process.environmentFd >= 0)
+            close(process.environmentFd);
+    }
+    m_processes.clear();
+    m_pidsByPath.clear();
+    m_watched.clear();
+    m_missing.clear();
+}
+
+bool TQRunningApplicationsIndex::isThreadGroupLeader(qint64 pid) const {
+    const int fd =
+        openat(m_procFd, QByteArray(QByteArray::number(pid) + "/status").constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[1024] = {};
+    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
+    close(fd);
+    if (count <= 0)
+        return false;
+    const QByteArrayView status(buffer, count);
+    const qsizetype at = status.indexOf("\nTgid:");
+    if (at < 0)
+        return false;
+    return std::strtoll(buffer + at + 6, nullptr, 10) == pid;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QHash>
+#include <QMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+// The user's running applications, as TQRunningApplications finds them, kept up to date instead of read
+// again for each question, so that a question costs the same with 70 or with 400 processes. Built with one
+// look at every process; after that, each question first looks only at what may have changed: processes
+// born since (their ids follow the kernel's last given process id), and those that may have replaced their
+// program since: every process born since the index was built, and the shells and interpreters that ran
+// before (the programs that wrappers are). A process found running for a path is looked at again before
+// the answer, so one that ended is not found. Another process that ran before the index was built is taken
+// as the program it ran then. Safe to ask from any thread.
+class TQRunningApplicationsIndex {
+public:
+    TQRunningApplicationsIndex();
+    ~TQRunningApplicationsIndex();
+    Q_DISABLE_COPY_MOVE(TQRunningApplicationsIndex)
+
+    // Whether one of the user's processes has exactly `path` as its bundle path.
+    bool isApplicationRunning(const QString& path);
+    // The bundle paths of the user's processes, one per process, each looked at again.
+    QStringList applicationPaths();
+
+private:
+    struct Process {
+        QString path;
+        // The open environment file of a process that may replace its program, else -1.
+        int environmentFd = -1;
+    };
+
+    void scanAll();
+    void catchUp();
+    void lookAtNewProcess(qint64 pid);
+    // Looks at `pid` again; false when it has ended.
+    bool lookAgain(qint64 pid);
+    void add(qint64 pid, const QString& path, int environmentFd);
+    void remove(qint64 pid);
+    void forgetAll();
+    bool isThreadGroupLeader(qint64 pid) const;
+
+    QMutex m_mutex;
+    int m_procFd = -1;
+    // The kernel's last given process id at the last look; negative when the kernel does not tell it
+    // (then every question looks at every process).
+    qint64 m_lastPid = -1;
+    qint64 m_pidMax = 0;
+    QHash<qint64, Process> m_processes;
+    QHash<QString, QSet<qint64>> m_pidsByPath;
+    // Processes that may replace their program: born since the index was built, or shells and interpreters.
+    QSet<qint64> m_watched;
+    // Ids given since the index was built whose process was not found: it ended, is a thread that ended, or
+    // was still being created; looked for again at each question.
+    QSet<qint64> m_missing;
+};

@@ -1,0 +1,234 @@
+#include "system/TQRunningApplicationsIndex.h"
+
+#include <atomic>
+#include <csignal>
+
+#include <sys/wait.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQLauncher.h"
+#include "system/TQRunningApplications.h"
+
+// The index answers as a look at every process would, also about processes that began, replaced their
+// program or ended after it was built.
+class tst_TQRunningApplicationsIndex : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void processIsFoundUntilItEnds_data();
+    void processIsFoundUntilItEnds();
+    void wrapperIsFoundAsTheProgramItExecs_data();
+    void wrapperIsFoundAsTheProgramItExecs();
+    void threadsAreNotProcesses();
+    void questionsFromSeveralThreads();
+
+private:
+    // A copy of sleep of its own at `name`, so that no other process runs from its path.
+    QString program(const QString& name);
+    qint64 start(const QString& path, const QStringList& arguments);
+    void end(qint64 pid);
+
+    QString m_root;
+    QList<qint64> m_started;
+};
+
+void tst_TQRunningApplicationsIndex::initTestCase() {
+    m_root = TQTestFiles::root() + QStringLiteral("/running-index");
+    QVERIFY(QDir().mkpath(m_root));
+}
+
+void tst_TQRunningApplicationsIndex::cleanup() {
+    for (const qint64 pid : std::as_const(m_started))
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    m_started.clear();
+}
+
+QString tst_TQRunningApplicationsIndex::program(const QString& name) {
+    const QString path = m_root + u'/' + name + QStringLiteral("/sleeper");
+    QDir().mkpath(QFileInfo(path).path());
+    QFile::remove(path);
+    if (!QFile::copy(QStringLiteral("/bin/sleep"), path) ||
+        !QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner))
+        return {};
+    return path;
+}
+
+qint64 tst_TQRunningApplicationsIndex::start(const QString& path, const QStringList& arguments) {
+    qint64 pid = 0;
+    if (!QProcess::startDetached(path, arguments, m_root, &pid))
+        return 0;
+    m_started.append(pid);
+    return pid;
+}
+
+void tst_TQRunningApplicationsIndex::end(qint64 pid) {
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+    m_started.removeAll(pid);
+}
+
+void tst_TQRunningApplicationsIndex::processIsFoundUntilItEnds_data() {
+    QTest::addColumn<bool>("beforeIndex");
+    QTest::addColumn<bool>("throughLauncher");
+    QTest::newRow("running before the index") << true << false;
+    QTest::newRow("started after the index") << false << false;
+    QTest::newRow("opened by the launcher after the index") << false << true;
+}
+
+void tst_TQRunningApplicationsIndex::processIsFoundUntilItEnds() {
+    QFETCH(bool, beforeIndex);
+    QFETCH(bool, throughLauncher);
+    const QString path = program(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
+    QVERIFY(!path.isEmpty());
+    const QString copy = program(QStringLiteral("copy"));
+
+    qint64 pid = 0;
+    if (beforeIndex) {
+        pid = start(path, {QStringLiteral("600")});
+        QTRY_VERIFY_WITH_TIMEOUT(TQRunningApplications::isApplicationRunning(path), 20000);
+    }
+    TQRunningApplicationsIndex index;
+    QCOMPARE(index.isApplicationRunning(path), beforeIndex);
+    if (!beforeIndex) {
+        if (throughLauncher) {
+            // The launcher's program is the executable itself: it runs without arguments, so a script
+            // gives sleep its time.
+            const QString item = m_root + QStringLiteral("/launched-item");
+            QVERIFY(TQTestFiles::writeFile(item, "#!/bin/sh\nexec '" + QFile::encodeName(path) + "' 600\n"));
+            QVERIFY(QFile::setPermissions(item, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            QVERIFY(TQLauncher().openItem(item, TQLauncher::LaunchDefaults, &pid).ok);
+            m_started.append(pid);
+            // Opened by Dawnly, the process is the item, also after its exec.
+            QTRY_VERIFY_WITH_TIMEOUT(index.isApplicationRunning(item), 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(TQRunningApplications::applicationPathOfProcess(pid), item, 20000);
+            QCOMPARE(index.applicationPaths().count(item), 1);
+            end(pid);
+            QTRY_VERIFY_WITH_TIMEOUT(!index.isApplicationRunning(item), 20000);
+            return;
+        }
+        pid = start(path, {QStringLiteral("600")});
+    }
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(index.isApplicationRunning(path), 20000);
+    QCOMPARE(index.applicationPaths().count(path), 1);
+    QVERIFY(!index.isApplicationRunning(copy));
+    QVERIFY(!index.isApplicationRunning(path.toUpper()));
+    QVERIFY(!index.isApplicationRunning(path + u'/'));
+
+    end(pid);
+    QTRY_VERIFY_WITH_TIMEOUT(!index.isApplicationRunning(path), 20000);
+    QVERIFY(!index.applicationPaths().contains(path));
+    QVERIFY(!TQRunningApplications::isApplicationRunning(path));
+}
+
+void tst_TQRunningApplicationsIndex::wrapperIsFoundAsTheProgramItExecs_data() {
+    QTest::addColumn<bool>("beforeIndex");
+    QTest::newRow("wrapper running before the index") << true;
+    QTest::newRow("wrapper started after the index") << false;
+}
+
+void tst_TQRunningApplicationsIndex::wrapperIsFoundAsTheProgramItExecs() {
+    QFETCH(bool, beforeIndex);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-');
+    const QString path = program(tag);
+    QVERIFY(!path.isEmpty());
+    const QString go = m_root + u'/' + tag + QStringLiteral("/go");
+    QFile::remove(go);
+    // Waits for its signal, then hands its process over to the program.
+    const QString wrapper = m_root + u'/' + tag + QStringLiteral("/wrapper");
+    QVERIFY(TQTestFiles::writeFile(wrapper, "#!/bin/sh\nwhile [ ! -e '" + QFile::encodeName(go) +
+                                                "' ]; do sleep 0.05; done\nexec '" + QFile::encodeName(path) +
+                                                "' 600\n"));
+    QVERIFY(QFile::setPermissions(wrapper, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    std::unique_ptr<TQRunningApplicationsIndex> index;
+    if (!beforeIndex)
+        index = std::make_unique<TQRunningApplicationsIndex>();
+    const qint64 pid = start(wrapper, {});
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TQRunningApplications::isApplicationRunning(wrapper), 20000);
+    if (beforeIndex)
+        index = std::make_unique<TQRunningApplicationsIndex>();
+    QVERIFY(index->isApplicationRunning(wrapper));
+    QVERIFY(!index->isApplicationRunning(path));
+
+    QVERIFY(TQTestFiles::writeFile(go, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(index->isApplicationRunning(path), 20000);
+    QCOMPARE(TQRunningApplications::applicationPathOfProcess(pid), path);
+    QVERIFY(!index->isApplicationRunning(wrapper));
+    QCOMPARE(index->applicationPaths().count(path), 1);
+
+    end(pid);
+    QTRY_VERIFY_WITH_TIMEOUT(!index->isApplicationRunning(path), 20000);
+}
+
+void tst_TQRunningApplicationsIndex::threadsAreNotProcesses() {
+    // Threads take their ids from the same numbers as processes and can be opened in /proc like them.
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    TQRunningApplicationsIndex index;
+    QCOMPARE(index.applicationPaths().count(self), 1);
+    QSemaphore release;
+    QList<QThread*> threads;
+    for (int i = 0; i < 3; ++i) {
+        threads.append(QThread::create([&release] { release.acquire(); }));
+        threads.last()->start();
+    }
+    QVERIFY(index.isApplicationRunning(self));
+    QCOMPARE(index.applicationPaths().count(self), 1);
+    release.release(3);
+    for (QThread* thread : std::as_const(threads)) {
+        QVERIFY(thread->wait(20000));
+        delete thread;
+    }
+    QCOMPARE(index.applicationPaths().count(self), 1);
+}
+
+void tst_TQRunningApplicationsIndex::questionsFromSeveralThreads() {
+    // The run asks on its worker thread while the main thread may ask too; one index serves both.
+    const QString path = program(QStringLiteral("shared"));
+    QVERIFY(!path.isEmpty());
+    const QString missing = m_root + QStringLiteral("/nowhere/sleeper");
+    const qint64 pid = start(path, {QStringLiteral("600")});
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(TQRunningApplications::isApplicationRunning(path), 20000);
+
+    TQDesktopWorkspace workspace;
+    std::atomic<int> wrong = 0;
+    const auto ask = [&] {
+        workspace.beginRunningChecks();
+        for (int i = 0; i < 50; ++i) {
+            if (!workspace.isApplicationRunning(path) || workspace.isApplicationRunning(missing))
+                ++wrong;
+        }
+        workspace.endRunningChecks();
+    };
+    QList<QThread*> threads;
+    for (int i = 0; i < 3; ++i) {
+        threads.append(QThread::create(ask));
+        threads.last()->start();
+    }
+    // Processes begin and end meanwhile, so the index has news to take in.
+    for (int i = 0; i < 5; ++i)
+        end(start(QStringLiteral("/bin/sleep"), {QStringLiteral("600")}));
+    ask();
+    for (QThread* thread : std::as_const(threads)) {
+        QVERIFY(thread->wait(60000));
+        delete thread;
+    }
+    QCOMPARE(wrong.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_TQRunningApplicationsIndex)
+#include "tst_TQRunningApplicationsIndex.moc"
