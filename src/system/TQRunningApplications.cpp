@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -149,6 +150,19 @@ QByteArray readFrom(int fd) {
     return content;
 }
 
+// The fields of a process's stat file, counted from one, and its flags.
+constexpr int ParentField = 4;
+constexpr int FlagsField = 9;
+constexpr int StackField = 28;
+constexpr int ArgumentsStartField = 48;
+constexpr int EnvironmentStartField = 50;
+constexpr int EnvironmentEndField = 51;
+constexpr quint64 KernelThreadFlag = 0x00200000;
+constexpr quint64 ExitingFlag = 0x00000004;
+// How often a process that is replacing its program is looked at before it is taken as it shows; the
+// kernel sets the new program's environment within microseconds.
+constexpr int ProgramChangeLooks = 2000;
+
 // Reads to the end and closes `fd`.
 QByteArray readAll(int fd) {
     QByteArray content = readFrom(fd);
@@ -161,6 +175,39 @@ QByteArray readWhole(int dirFd, const char* name) {
     if (fd < 0)
         return {};
     return readAll(fd);
+}
+
+// The environment behind the open environment file `fd`, read from its start.
+QByteArray readEnvironmentAgain(int fd) {
+    QByteArray content;
+    char buffer[8192];
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(fd, buffer, sizeof buffer, offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        content.append(buffer, count);
+        offset += count;
+    }
+    return content;
+}
+
+// The environment of the process `name` whose environment file `fd` read empty. Between replacing its
+// program and setting up the new one, a process shows no environment although it will have one: it is
+// looked at until the kernel has set up its environment (or it ends), so that it is not taken for a
+// program without its launch variables.
+QByteArray settledEnvironment(int procFd, const char* name, int fd) {
+    const qint64 pid = std::strtoll(name, nullptr, 10);
+    for (int look = 0; look < ProgramChangeLooks; ++look) {
+        const auto layout = TQRunningApplications::readMemoryLayout(procFd, pid);
+        if (!layout || layout->withoutMemory)
+            return {};
+        if (layout->environmentEnd != 0)
+            return readEnvironmentAgain(fd);
+        sched_yield();
+    }
+    return {};
 }
 
 QByteArray readLink(int dirFd, const char* name) {
@@ -254,9 +301,13 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
         return reading;
     }
     reading.state = State::Read;
-    const QByteArray environment = keepEnvironment ? readFrom(fd) : readAll(fd);
+    QByteArray environment = readFrom(fd);
+    if (environment.isEmpty())
+        environment = settledEnvironment(procFd, name, fd);
     if (keepEnvironment)
         reading.environmentFd = fd;
+    else
+        close(fd);
     reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
     return reading;
 }
@@ -314,6 +365,35 @@ QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {
 TQRunningApplications::ProcessReading TQRunningApplications::readProcess(int procFd, qint64 pid,
                                                                          bool keepEnvironment) {
     return readProcessNamed(procFd, QByteArray::number(pid).constData(), getuid(), keepEnvironment);
+}
+
+std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMemoryLayout(int procFd,
+                                                                                           qint64 pid) {
+    const QByteArray stat = readWhole(procFd, QByteArray(QByteArray::number(pid) + "/stat").constData());
+    // The program's name comes before and may hold anything, spaces and parentheses too.
+    const qsizetype nameEnd = stat.lastIndexOf(')');
+    if (nameEnd < 0)
+        return std::nullopt;
+    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
+    const auto field = [&fields](int number) {
+        return fields.value(number - 3).toULongLong();
+    };
+    MemoryLayout layout;
+    layout.parent = qint64(field(ParentField));
+    layout.stack = field(StackField);
+    layout.argumentsStart = field(ArgumentsStartField);
+    layout.environmentStart = field(EnvironmentStartField);
+    layout.environmentEnd = field(EnvironmentEndField);
+    const char state = fields.value(0).isEmpty() ? 0 : fields.value(0).at(0);
+    layout.withoutMemory =
+        (field(FlagsField) & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
+    return layout;
+}
+
+bool TQRunningApplications::MemoryLayout::sameMemory(const MemoryLayout& other) const {
+    return !withoutMemory && !other.withoutMemory && stack == other.stack &&
+           argumentsStart == other.argumentsStart && environmentStart == other.environmentStart &&
+           environmentEnd == other.environmentEnd;
 }
 
 QString TQRunningApplications::scriptOfInterpreter(const QString& executable, const QByteArray& commandLine) {

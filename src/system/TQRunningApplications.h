@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +34,25 @@ public:
         // program: once the process replaces its program or ends, a read from it finds nothing.
         int environmentFd = -1;
     };
-    // One look at the process `pid` through the open /proc folder `procFd`.
+    // One look at the process `pid` through the open /proc folder `procFd`. A process caught between
+    // replacing its program and setting up the new one's environment is waited for.
     static ProcessReading readProcess(int procFd, qint64 pid, bool keepEnvironment);
+    // Where a process's memory holds its stack, arguments and environment, and its parent: a child that
+    // has not yet replaced its program has its parent's.
+    struct MemoryLayout {
+        qint64 parent = 0;
+        quint64 stack = 0;
+        quint64 argumentsStart = 0;
+        quint64 environmentStart = 0;
+        quint64 environmentEnd = 0;
+        // A kernel thread, or a process that is ending: it has no memory of its own to show.
+        bool withoutMemory = true;
+        // Whether both describe the same memory, as a child's and its parent's do until it replaces its
+        // program.
+        bool sameMemory(const MemoryLayout& other) const;
+    };
+    // The layout of the process `pid`, from its stat file; nullopt when it has ended.
+    static std::optional<MemoryLayout> readMemoryLayout(int procFd, qint64 pid);
     // The script file that the interpreter `executable` runs with the NUL-separated `commandLine`, as the
     // command line names it; empty when `executable` is no known interpreter or runs no script file (code
     // given on the command line, a module, standard input).

@@ -140,6 +140,11 @@ void TQRunningApplicationsIndex::catchUp() {
     const QSet<qint64> missing = std::exchange(m_missing, {});
     for (const qint64 pid : missing)
         lookAtNewProcess(pid);
+    const QSet<qint64> unsettled = std::exchange(m_unsettled, {});
+    for (const qint64 pid : unsettled) {
+        remove(pid);
+        lookAtNewProcess(pid);
+    }
     for (qint64 step = 1; step <= given; ++step) {
         const qint64 pid = (m_lastPid + step) % m_pidMax;
         if (pid >= FirstRecycledId || pid > m_lastPid)
@@ -156,6 +161,9 @@ void TQRunningApplicationsIndex::catchUp() {
 void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid) {
     if (pid <= 0 || m_processes.contains(pid))
         return;
+    // Looked at before the environment file is opened: a process that had memory of its own then cannot
+    // share its parent's when the file is opened.
+    const bool parentsMemory = hasParentsMemory(pid);
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
     if (reading.state == ProcessReading::State::Gone) {
         m_missing.insert(pid);
@@ -167,12 +175,27 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid) {
             close(reading.environmentFd);
         return;
     }
+    if (parentsMemory) {
+        close(reading.environmentFd);
+        add(pid, reading.path, -1);
+        m_unsettled.insert(pid);
+        return;
+    }
     add(pid, reading.path, reading.environmentFd);
     m_watched.insert(pid);
 }
 
+bool TQRunningApplicationsIndex::hasParentsMemory(qint64 pid) const {
+    const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);
+    if (!layout || layout->parent <= 0)
+        return false;
+    const auto parentLayout = TQRunningApplications::readMemoryLayout(m_procFd, layout->parent);
+    return parentLayout && layout->sameMemory(*parentLayout);
+}
+
 bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
     const bool watched = m_watched.contains(pid);
+    const bool unsettled = m_unsettled.contains(pid);
     remove(pid);
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, watched);
     if (reading.state != ProcessReading::State::Read)
@@ -180,6 +203,8 @@ bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
     add(pid, reading.path, reading.environmentFd);
     if (watched)
         m_watched.insert(pid);
+    if (unsettled)
+        m_unsettled.insert(pid);
     return true;
 }
 
@@ -205,6 +230,7 @@ void TQRunningApplicationsIndex::remove(qint64 pid) {
     }
     m_processes.erase(found);
     m_watched.remove(pid);
+    m_unsettled.remove(pid);
 }
 
 void TQRunningApplicationsIndex::forgetAll() {
@@ -216,6 +242,7 @@ void TQRunningApplicationsIndex::forgetAll() {
     m_pidsByPath.clear();
     m_watched.clear();
     m_missing.clear();
+    m_unsettled.clear();
 }
 
 bool TQRunningApplicationsIndex::isThreadGroupLeader(qint64 pid) const {

@@ -35,6 +35,9 @@ private:
     void scanAll();
     void catchUp();
     void lookAtNewProcess(qint64 pid);
+    // Whether the new process `pid` still shares or copies its parent's memory, not having replaced its
+    // program since it was created.
+    bool hasParentsMemory(qint64 pid) const;
     // Looks at `pid` again; false when it has ended.
     bool lookAgain(qint64 pid);
     void add(qint64 pid, const QString& path, int environmentFd);
@@ -55,4 +58,8 @@ private:
     // Ids given since the index was built whose process was not found: it ended, is a thread that ended, or
     // was still being created; looked for again at each question.
     QSet<qint64> m_missing;
+    // New processes that showed their parent's memory: one created to run another program may share that
+    // memory until it does, so its environment file would go on showing the parent's. Looked at again at
+    // each question, until they show memory of their own.
+    QSet<qint64> m_unsettled;
 };

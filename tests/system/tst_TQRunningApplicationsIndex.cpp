@@ -3,13 +3,18 @@
 #include <atomic>
 #include <csignal>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -32,6 +37,7 @@ private Q_SLOTS:
     void processIsFoundUntilItEnds();
     void wrapperIsFoundAsTheProgramItExecs_data();
     void wrapperIsFoundAsTheProgramItExecs();
+    void childSharingItsParentsMemoryIsFoundAfterItsExec();
     void threadsAreNotProcesses();
     void questionsFromSeveralThreads();
 
@@ -172,6 +178,73 @@ void tst_TQRunningApplicationsIndex::wrapperIsFoundAsTheProgramItExecs() {
 
     end(pid);
     QTRY_VERIFY_WITH_TIMEOUT(!index->isApplicationRunning(path), 20000);
+}
+
+namespace {
+
+// A child that shares its parent's memory, as posix_spawn makes one: it tells its pid on `told`, waits for a
+// byte on `go`, then runs `program`.
+struct SharingChild {
+    int told[2] = {-1, -1};
+    int go[2] = {-1, -1};
+    QByteArray program;
+    char* arguments[3] = {};
+};
+
+// Until it execs, the child runs on the memory and the thread state of a suspended thread of this test, so
+// it makes only system calls and is left out of the sanitizers' bookkeeping.
+__attribute__((no_sanitize("address", "thread"))) int runSharingChild(void* argument) {
+    auto* child = static_cast<SharingChild*>(argument);
+    const auto pid = static_cast<pid_t>(syscall(SYS_getpid));
+    char byte = 0;
+    if (syscall(SYS_write, child->told[1], &pid, sizeof pid) == sizeof pid &&
+        syscall(SYS_read, child->go[0], &byte, 1) == 1)
+        syscall(SYS_execve, child->program.constData(), child->arguments, environ);
+    syscall(SYS_exit, 127);
+    return 127;
+}
+
+} // namespace
+
+void tst_TQRunningApplicationsIndex::childSharingItsParentsMemoryIsFoundAfterItsExec() {
+    const QString path = program(QStringLiteral("sharing-child"));
+    QVERIFY(!path.isEmpty());
+    TQRunningApplicationsIndex index;
+    SharingChild child;
+    child.program = QFile::encodeName(path);
+    child.arguments[0] = child.program.data();
+    child.arguments[1] = const_cast<char*>("600");
+    QVERIFY(::pipe2(child.told, O_CLOEXEC) == 0);
+    QVERIFY(::pipe2(child.go, O_CLOEXEC) == 0);
+    pid_t pid = 0;
+    // The thread that creates the child stays stopped until the child runs its program.
+    std::unique_ptr<QThread> parent(QThread::create([&child] {
+        constexpr size_t StackSize = 256 * 1024;
+        const auto stack = std::make_unique<char[]>(StackSize);
+        const pid_t started =
+            clone(runSharingChild, stack.get() + StackSize, CLONE_VM | CLONE_VFORK | SIGCHLD, &child);
+        if (started > 0)
+            waitpid(started, nullptr, 0);
+    }));
+    parent->start();
+    const auto ended = qScopeGuard([&] {
+        if (pid > 0)
+            ::kill(pid, SIGKILL);
+        parent->wait();
+        for (const int fd : {child.told[0], child.told[1], child.go[0], child.go[1]})
+            ::close(fd);
+    });
+    QCOMPARE(::read(child.told[0], &pid, sizeof pid), qsizetype(sizeof pid));
+    // While it waits, the child runs this test's program; the index takes it as that.
+    QCOMPARE(TQRunningApplications::applicationPathOfProcess(pid), QCoreApplication::applicationFilePath());
+    QVERIFY(!index.isApplicationRunning(path));
+
+    QCOMPARE(::write(child.go[1], "x", 1), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(index.isApplicationRunning(path), 20000);
+    QCOMPARE(index.applicationPaths().count(path), 1);
+    ::kill(pid, SIGKILL);
+    QVERIFY(parent->wait(20000));
+    QVERIFY(!index.isApplicationRunning(path));
 }
 
 void tst_TQRunningApplicationsIndex::threadsAreNotProcesses() {
