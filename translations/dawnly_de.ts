@@ -83,7 +83,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+505"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+468"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -126,7 +126,7 @@ Fehler: %2</translation>
         <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+97"/>
         <source>Dawnly %1</source>
         <translation>Dawnly %1</translation>
     </message>
@@ -1400,12 +1400,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/TQLoginItemsListModel.cpp" line="+35"/>
+        <location filename="../src/ui/TQLoginItemsListModel.cpp" line="+23"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+44"/>
         <source>Opens hidden</source>
         <translation>Öffnet versteckt</translation>
     </message>
@@ -2463,9 +2463,14 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/main.cpp" line="+52"/>
+        <location filename="../src/app/windows/main.cpp" line="+35"/>
         <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main.cpp" line="+76"/>
+        <source>dawnly: cannot start Dawnly&apos;s windows (%1): %2</source>
+        <translation>dawnly: Die Fenster von Dawnly lassen sich nicht starten (%1): %2</translation>
     </message>
 </context>
 </TS>

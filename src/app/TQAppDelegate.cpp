@@ -1,6 +1,7 @@
 #include "app/TQAppDelegate.h"
 
 #include "app/TQApplication.h"
+#include "app/TQProcessSetup.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQCrashReporter.h"
@@ -23,6 +24,7 @@
 #include "model/TQModelController.h"
 #include "model/TQModelConveniences.h"
 #include "store/TQManagedObjectContext.h"
+#include "system/TQApplicationBundle.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQWriterLock.h"
 #include "ui/TQActionNames.h"
@@ -68,45 +70,6 @@ QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QSt
 
 } // namespace
 
-void TQAppDelegate::initialize() {
-    const QString path =
-        TQResources::pathForResource(QStringLiteral("FactoryDefaults"), QStringLiteral("plist"));
-    if (path.isEmpty())
-        return;
-    QString error;
-    const std::optional<QVariantMap> defaults = TQPropertyList::dictionaryFromFile(path, &error);
-    tq::userDefaults().registerDefaults(defaults.value_or(QVariantMap()));
-    initializeLogging();
-    if (!defaults)
-        TQ_LOG_ERROR(QStringLiteral("Could not read the factory defaults (%1); using the built-in values.")
-                         .arg(error));
-}
-
-void TQAppDelegate::initializeLogging() {
-    std::shared_ptr<TQLogFormatter> formatter;
-    if (tq::userDefaults().useVerboseLogMessageFormat())
-        formatter = std::make_shared<TQFullLogFormatter>();
-    else
-        formatter = std::make_shared<TQSimpleLogFormatter>();
-    TQLogging::setUp(formatter);
-    TQLogging::installQtMessageHandler();
-    updateLoggingLevelsOfAllClassesWithValue(tq::userDefaults().commonLoggingLevel(), false);
-}
-
-void TQAppDelegate::updateLoggingLevelsOfAllClassesWithValue(int value, bool updateUserDefaults) {
-    setLogLevel(value);
-    const QList<TQLogRegistry::Entry> classes = TQLogRegistry::instance().entries();
-    TQ_LOG_DEBUG(QStringLiteral("Changing logging level of %1 classes to %2...")
-                     .arg(QString::number(classes.size()), QString::number(value)));
-    for (const TQLogRegistry::Entry& entry : classes) {
-        TQ_LOG_DEBUG(QStringLiteral("Changing logging level of %1...").arg(entry.className));
-        entry.setLogLevel(value);
-    }
-    if (updateUserDefaults)
-        tq::userDefaults().setCommonLoggingLevel(value);
-    TQ_LOG_DEBUG(QStringLiteral("Finished changing logging levels."));
-}
-
 TQAppDelegate::TQAppDelegate() {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     m_autoCloseTimer.setSingleShot(true);
@@ -125,7 +88,7 @@ TQAppDelegate::~TQAppDelegate() {
 }
 
 void TQAppDelegate::changeLoggingLevelsOfAllClassesTo(int value) {
-    updateLoggingLevelsOfAllClassesWithValue(value, true);
+    TQProcessSetup::updateLoggingLevelsOfAllClassesWithValue(value, true);
 }
 
 void TQAppDelegate::registerActions() {
@@ -647,7 +610,7 @@ bool TQAppDelegate::restartApplication() {
     defaults.setPerformExecuteAtStartup(false);
     defaults.synchronize();
     const QString program = relaunchProgram();
-    const QStringList arguments{QCoreApplication::applicationFilePath(),
+    const QStringList arguments{TQApplicationBundle::executablePath(),
                                 QString::number(QCoreApplication::applicationPid())};
     if (!QProcess::startDetached(program, arguments)) {
         TQ_LOG_ERROR(QStringLiteral("Could not start %1; Dawnly keeps running.").arg(program));
@@ -659,14 +622,13 @@ bool TQAppDelegate::restartApplication() {
     return true;
 }
 
-// Beside the executable in the build tree, in libexec/dawnly/ when installed.
+// Beside the windowed program in libexec/dawnly/ when installed, in its own folder of the build tree.
 QString TQAppDelegate::relaunchProgram() const {
     if (!m_relaunchProgram.isEmpty())
         return m_relaunchProgram;
     const QDir folder(QCoreApplication::applicationDirPath());
     const QStringList candidates{QStringLiteral("dawnly-relaunch"),
-                                 QStringLiteral("../relaunch/dawnly-relaunch"),
-                                 QStringLiteral(DAWNLY_RELAUNCH_FROM_BINDIR "/dawnly-relaunch")};
+                                 QStringLiteral("../../relaunch/dawnly-relaunch")};
     for (const QString& candidate : candidates) {
         if (QFileInfo(folder.filePath(candidate)).isExecutable())
             return QDir::cleanPath(folder.filePath(candidate));

@@ -34,12 +34,6 @@ public:
     // Every way the application can be asked to end; all of them save first.
     enum class Termination { UserQuit, Signal, AutoClose, LastWindowClosed, Restart, SessionEnd };
 
-    // Registers the factory defaults and sets up logging; without the factory-defaults resource it does
-    // neither. Runs once, before the first delegate exists.
-    static void initialize();
-    static void initializeLogging();
-    static void updateLoggingLevelsOfAllClassesWithValue(int value, bool updateUserDefaults);
-
     TQAppDelegate();
     ~TQAppDelegate() override;
 

@@ -1,6 +1,7 @@
 #include "app/TQApplication.h"
 
 #include "app/TQAppDelegate.h"
+#include "app/TQProcessSetup.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -10,17 +11,12 @@ TQ_DEFINE_LOGGER(TQApplication)
 TQApplication::TQApplication(int& argc, char** argv)
     : QApplication(argc, argv) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
-    applyIdentity();
+    TQProcessSetup::applyIdentity();
     setDesktopFileName(QStringLiteral("org.dawnly.Dawnly"));
     // The installed icon; window managers that read no desktop file show it in title bars and task lists.
     setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dawnly.Dawnly")));
     // Closing the last window ends Dawnly only through the delegate, which saves first.
     setQuitOnLastWindowClosed(false);
-}
-
-void TQApplication::applyIdentity() {
-    QCoreApplication::setApplicationName(QStringLiteral("Dawnly"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(DAWNLY_VERSION));
 }
 
 bool TQApplication::isQualifyingUserEvent(const QEvent* event) {

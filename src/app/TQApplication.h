@@ -16,9 +16,6 @@ class TQApplication : public QApplication {
 public:
     TQApplication(int& argc, char** argv);
 
-    // Dawnly's name and version, also for the command line's core application.
-    static void applyIdentity();
-
     TQAppDelegate* delegate() const { return m_delegate; }
     void setDelegate(TQAppDelegate* delegate) { m_delegate = delegate; }
     bool shouldNotifyDelegateAboutEvents() const { return m_shouldNotifyDelegateAboutEvents; }

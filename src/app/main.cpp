@@ -1,39 +1,38 @@
-#include "app/TQAppDelegate.h"
-#include "app/TQApplication.h"
-#include "app/TQSingleInstance.h"
+// The program a user and the session start. A command runs here; the windowed application is a program of
+// its own, so that a command, the login run above all, loads neither the windows' libraries nor their
+// graphics stack before its first item.
+
+#include "app/TQProcessSetup.h"
 #include "cli/TQCommandLine.h"
-#include "cli/TQRunningApplication.h"
-#include "core/DawnlyDefaults.h"
 #include "core/TQConsoleSink.h"
-#include "core/TQConveniences.h"
-#include "core/TQCrashReporter.h"
 #include "core/TQLogging.h"
-#include "core/TQServiceProvider.h"
-#include "core/TQTerminationSignals.h"
 #include "core/TQTranslations.h"
+#include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQXkbKeyboardState.h"
-#include "ui/TQColorScheme.h"
 
-#include <QTimer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
 
 namespace {
-
-void installDesktopServices() {
-    TQDesktopWorkspace::install();
-    TQXkbKeyboardState::install();
-}
 
 // A command runs without windows and without a display; its log lines go to standard error.
 int runCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    TQApplication::applyIdentity();
+    TQProcessSetup::applyIdentity();
     TQTranslations::install();
     TQLogging::setDefaultSink(std::make_shared<TQConsoleSink>(TQConsoleSink::Destination::StandardError));
-    TQAppDelegate::initialize();
-    installDesktopServices();
+    TQProcessSetup::initialize();
+    TQDesktopWorkspace::install();
+    TQXkbKeyboardState::install();
     int status = 0;
     {
         QTextStream out(stdout);
@@ -45,65 +44,42 @@ int runCommandLine(int argc, char** argv) {
     return status;
 }
 
-int activateRunningApplication(const QVariantMap& activation) {
-    QString error;
-    if (TQRunningApplication::activate(activation, &error))
-        return 0;
-    QTextStream(stderr) << QCoreApplication::translate("main", "dawnly: Dawnly is running already, but it "
-                                                               "did not come forward: %1")
-                               .arg(error)
-                        << Qt::endl;
-    return 1;
+QByteArray ownPath() {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == sizeof path)
+        return {};
+    return QByteArray(path, length);
 }
 
-int runApplication(int argc, char** argv) {
-    // Without a display (a console login, a remote shell) the application still runs its login work, and
-    // ends with it.
-    const bool headless = qEnvironmentVariableIsEmpty("DISPLAY") &&
-                          qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                          qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (headless)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+// Beside this program in the build folder, in libexec/dawnly/ when installed.
+QByteArray windowedProgram(const QByteArray& self) {
+    const QDir folder(QFileInfo(QFile::decodeName(self)).path());
+    for (const char* candidate : {"windows/dawnly", DAWNLY_WINDOWS_FROM_BINDIR "/dawnly"}) {
+        const QString path = QDir::cleanPath(folder.filePath(QString::fromLatin1(candidate)));
+        if (QFileInfo(path).isExecutable() && path != QFile::decodeName(self))
+            return QFile::encodeName(path);
+    }
+    return {};
+}
 
-    // The platform plugin takes the startup id from the environment; a second start passes it on.
-    const QVariantMap activation = TQRunningApplication::platformData();
-    TQApplication app(argc, argv);
-    TQTranslations::install();
-    TQAppDelegate::initialize();
-    // Before anything touches the store: a second start only brings the first one forward.
-    TQSingleInstance instance;
-    const TQSingleInstance::Claim claim = instance.claim();
-    if (claim == TQSingleInstance::Claim::HeldByAnother) {
-        const int status = activateRunningApplication(activation);
-        TQLogging::shutdown();
-        return status;
+// The windowed application replaces this process, so that it keeps the pid the session or the D-Bus
+// activation started; it learns from the environment which program to name in the autostart list.
+int runApplication(char** argv) {
+    const QByteArray self = ownPath();
+    const QByteArray program = windowedProgram(self);
+    if (!program.isEmpty()) {
+        setenv(TQApplicationBundle::ExecutableVariable, self.constData(), 1);
+        execv(program.constData(), argv);
     }
-    TQCrashReporter::install(tq::serviceProvider()->applicationSupportFolder());
-    installDesktopServices();
-    TQColorScheme::apply(tq::userDefaults().colorScheme());
-    int status = 0;
-    {
-        TQAppDelegate delegate;
-        delegate.setWindowsEnabled(!headless);
-        delegate.setSingleInstance(claim == TQSingleInstance::Claim::Owned);
-        instance.setDelegate(&delegate);
-        TQTerminationSignals terminationSignals;
-        QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &delegate,
-                         [&delegate] { delegate.terminate(TQAppDelegate::Termination::Signal); });
-        QObject::connect(&app, &QGuiApplication::lastWindowClosed, &delegate, [&delegate] {
-            if (delegate.applicationShouldTerminateAfterLastWindowClosed())
-                delegate.terminate(TQAppDelegate::Termination::LastWindowClosed);
-        });
-        // The session is ending: what is unsaved is saved now, before the session manager's signal.
-        QObject::connect(&app, &QGuiApplication::commitDataRequest, &delegate,
-                         [&delegate] { delegate.applicationShouldTerminate(); });
-        QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
-                         &TQAppDelegate::applicationWillTerminate);
-        QTimer::singleShot(0, &delegate, &TQAppDelegate::applicationDidFinishLaunching);
-        status = app.exec();
-    }
-    TQLogging::shutdown();
-    return status;
+    const int error = program.isEmpty() ? ENOENT : errno;
+    QTextStream(stderr) << QCoreApplication::translate("main",
+                                                       "dawnly: cannot start Dawnly's windows (%1): %2")
+                               .arg(program.isEmpty() ? QStringLiteral("libexec/dawnly/dawnly")
+                                                      : QFile::decodeName(program),
+                                    QString::fromLocal8Bit(std::strerror(error)))
+                        << Qt::endl;
+    return 1;
 }
 
 } // namespace
@@ -114,5 +90,5 @@ int main(int argc, char** argv) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (TQCommandLine::isCommandLine(arguments))
         return runCommandLine(argc, argv);
-    return runApplication(argc, argv);
+    return runApplication(argv);
 }

@@ -1,12 +1,36 @@
 #include "system/TQApplicationBundle.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+namespace {
+
+QString& startingExecutable() {
+    static QString path;
+    return path;
+}
+
+} // namespace
 
 QString TQApplicationBundle::path() {
     const QString entry =
         QStandardPaths::locate(QStandardPaths::ApplicationsLocation, QStringLiteral("dawnly.desktop"));
-    return entry.isEmpty() ? QCoreApplication::applicationFilePath() : entry;
+    return entry.isEmpty() ? executablePath() : entry;
+}
+
+QString TQApplicationBundle::executablePath() {
+    const QString& starting = startingExecutable();
+    return starting.isEmpty() ? QCoreApplication::applicationFilePath() : starting;
+}
+
+void TQApplicationBundle::takeExecutableFromEnvironment() {
+    const QString path = QFile::decodeName(qgetenv(ExecutableVariable));
+    qunsetenv(ExecutableVariable);
+    // Only an absolute path to a program stands for Dawnly; anything else is not the dawnly program's.
+    if (QFileInfo(path).isAbsolute() && QFileInfo(path).isExecutable())
+        startingExecutable() = path;
 }
 
 QString TQApplicationBundle::displayName() {

@@ -3,12 +3,12 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <functional>
 #include <string_view>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -159,10 +159,6 @@ constexpr int EnvironmentStartField = 50;
 constexpr int EnvironmentEndField = 51;
 constexpr quint64 KernelThreadFlag = 0x00200000;
 constexpr quint64 ExitingFlag = 0x00000004;
-// How often a process that is replacing its program is looked at before it is taken as it shows; the
-// kernel sets the new program's environment within microseconds.
-constexpr int ProgramChangeLooks = 2000;
-
 // Reads to the end and closes `fd`.
 QByteArray readAll(int fd) {
     QByteArray content = readFrom(fd);
@@ -177,45 +173,19 @@ QByteArray readWhole(int dirFd, const char* name) {
     return readAll(fd);
 }
 
-// The environment behind the open environment file `fd`, read from its start.
-QByteArray readEnvironmentAgain(int fd) {
-    QByteArray content;
-    char buffer[8192];
-    for (off_t offset = 0;;) {
-        const ssize_t count = pread(fd, buffer, sizeof buffer, offset);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        content.append(buffer, count);
-        offset += count;
-    }
-    return content;
-}
-
-// The environment of the process `name` whose environment file `fd` read empty. Between replacing its
-// program and setting up the new one, a process shows no environment although it will have one: it is
-// looked at until the kernel has set up its environment (or it ends), so that it is not taken for a
-// program without its launch variables.
-QByteArray settledEnvironment(int procFd, const char* name, int fd) {
-    const qint64 pid = std::strtoll(name, nullptr, 10);
-    for (int look = 0; look < ProgramChangeLooks; ++look) {
-        const auto layout = TQRunningApplications::readMemoryLayout(procFd, pid);
-        if (!layout || layout->withoutMemory)
-            return {};
-        if (layout->environmentEnd != 0)
-            return readEnvironmentAgain(fd);
-        sched_yield();
-    }
-    return {};
-}
-
 QByteArray readLink(int dirFd, const char* name) {
     char target[4096];
     const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
     if (length <= 0 || length == sizeof target)
         return {};
     return QByteArray(target, length);
+}
+
+// Whether the process `name`, whose environment read empty, is between replacing its program and the kernel
+// setting up the new one's environment: then it shows none although it will have one.
+bool isChangingProgram(int procFd, const char* name) {
+    const auto layout = TQRunningApplications::readMemoryLayout(procFd, std::strtoll(name, nullptr, 10));
+    return layout && !layout->withoutMemory && layout->environmentEnd == 0;
 }
 
 // The launch variables found in a process's environment.
@@ -301,9 +271,8 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
         return reading;
     }
     reading.state = State::Read;
-    QByteArray environment = readFrom(fd);
-    if (environment.isEmpty())
-        environment = settledEnvironment(procFd, name, fd);
+    const QByteArray environment = readFrom(fd);
+    reading.changingProgram = environment.isEmpty() && isChangingProgram(procFd, name);
     if (keepEnvironment)
         reading.environmentFd = fd;
     else

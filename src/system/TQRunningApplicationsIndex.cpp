@@ -2,11 +2,13 @@
 
 #include "system/TQRunningApplications.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
@@ -20,9 +22,14 @@ using ProcessReading = TQRunningApplications::ProcessReading;
 constexpr qint64 MostNewIds = 4096;
 // The kernel gives the ids below this one only after its ids have wrapped around.
 constexpr qint64 FirstRecycledId = 300;
+// A process appears in /proc a moment after its id is given; an id whose process has not appeared by then
+// belonged to one that ended (or was never made), and is no longer looked for. Until then it is looked for
+// at times twice as far apart each time, so that the ids of the many processes that end at once cost a few
+// looks each.
+constexpr qint64 MissingPatienceMilliseconds = 1000;
 // The ids given just before the index was built are looked at again afterwards: a process being created
 // while /proc was listed may have appeared too late for the list.
-constexpr qint64 RecentIds = 64;
+constexpr qint64 RecentIds = 16;
 
 qint64 readNumber(const char* path) {
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -56,6 +63,12 @@ bool runsSameProgram(int environmentFd) {
         count = pread(environmentFd, &byte, 1, 0);
     } while (count < 0 && errno == EINTR);
     return count > 0;
+}
+
+qint64 monotonicMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 } // namespace
@@ -104,6 +117,7 @@ void TQRunningApplicationsIndex::scanAll() {
     forgetAll();
     // Taken first: a process born while /proc is listed is then looked at again by the next question.
     m_lastPid = m_pidMax > 0 ? lastPid() : -1;
+    m_lastLook = monotonicMilliseconds();
     DIR* proc = m_procFd >= 0 ? fdopendir(dup(m_procFd)) : nullptr;
     if (!proc)
         return;
@@ -126,7 +140,7 @@ void TQRunningApplicationsIndex::scanAll() {
     for (qint64 back = 0; back < RecentIds; ++back) {
         const qint64 pid = m_lastPid - back;
         if (pid > 0 && !m_processes.contains(pid))
-            m_missing.insert(pid);
+            noteMissing(pid, m_lastLook);
     }
 }
 
@@ -137,18 +151,23 @@ void TQRunningApplicationsIndex::catchUp() {
         scanAll();
         return;
     }
-    const QSet<qint64> missing = std::exchange(m_missing, {});
-    for (const qint64 pid : missing)
-        lookAtNewProcess(pid);
+    m_lastLook = monotonicMilliseconds();
+    const QHash<qint64, Missing> missing = std::exchange(m_missing, {});
+    for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
+        if (m_lastLook >= it->nextLook)
+            lookAtNewProcess(it.key(), it->since);
+        else
+            m_missing.insert(it.key(), *it);
+    }
     const QSet<qint64> unsettled = std::exchange(m_unsettled, {});
     for (const qint64 pid : unsettled) {
         remove(pid);
-        lookAtNewProcess(pid);
+        lookAtNewProcess(pid, m_lastLook);
     }
     for (qint64 step = 1; step <= given; ++step) {
         const qint64 pid = (m_lastPid + step) % m_pidMax;
         if (pid >= FirstRecycledId || pid > m_lastPid)
-            lookAtNewProcess(pid);
+            lookAtNewProcess(pid, m_lastLook);
     }
     m_lastPid = last;
     const QSet<qint64> watched = m_watched;
@@ -158,15 +177,20 @@ void TQRunningApplicationsIndex::catchUp() {
     }
 }
 
-void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid) {
+void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince) {
     if (pid <= 0 || m_processes.contains(pid))
         return;
     // Looked at before the environment file is opened: a process that had memory of its own then cannot
     // share its parent's when the file is opened.
-    const bool parentsMemory = hasParentsMemory(pid);
+    const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);
+    if (!layout) {
+        noteMissing(pid, missedSince);
+        return;
+    }
+    const bool parentsMemory = hasParentsMemory(*layout);
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
     if (reading.state == ProcessReading::State::Gone) {
-        m_missing.insert(pid);
+        noteMissing(pid, missedSince);
         return;
     }
     // A thread's id opens its process's files too; the process itself stands for it.
@@ -175,22 +199,27 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid) {
             close(reading.environmentFd);
         return;
     }
-    if (parentsMemory) {
+    if (parentsMemory || reading.changingProgram) {
         close(reading.environmentFd);
         add(pid, reading.path, -1);
         m_unsettled.insert(pid);
         return;
     }
+    // One whose environment cannot be read (it has ended and waits for its parent) runs nothing more.
     add(pid, reading.path, reading.environmentFd);
-    m_watched.insert(pid);
 }
 
-bool TQRunningApplicationsIndex::hasParentsMemory(qint64 pid) const {
-    const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);
-    if (!layout || layout->parent <= 0)
+bool TQRunningApplicationsIndex::hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const {
+    if (layout.parent <= 0)
         return false;
-    const auto parentLayout = TQRunningApplications::readMemoryLayout(m_procFd, layout->parent);
-    return parentLayout && layout->sameMemory(*parentLayout);
+    const auto parentLayout = TQRunningApplications::readMemoryLayout(m_procFd, layout.parent);
+    return parentLayout && layout.sameMemory(*parentLayout);
+}
+
+void TQRunningApplicationsIndex::noteMissing(qint64 pid, qint64 missedSince) {
+    const qint64 waited = m_lastLook - missedSince;
+    if (waited < MissingPatienceMilliseconds)
+        m_missing.insert(pid, Missing{missedSince, m_lastLook + std::max<qint64>(waited, 1)});
 }
 
 bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
@@ -200,9 +229,16 @@ bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, watched);
     if (reading.state != ProcessReading::State::Read)
         return false;
+    // Its environment file would go on showing the new program's environment once it is set up, and so
+    // would never tell of a change again: it is read again at the next question instead.
+    if (reading.changingProgram) {
+        if (reading.environmentFd >= 0)
+            close(reading.environmentFd);
+        add(pid, reading.path, -1);
+        m_unsettled.insert(pid);
+        return true;
+    }
     add(pid, reading.path, reading.environmentFd);
-    if (watched)
-        m_watched.insert(pid);
     if (unsettled)
         m_unsettled.insert(pid);
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "system/TQRunningApplications.h"
+
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -34,10 +36,12 @@ private:
 
     void scanAll();
     void catchUp();
-    void lookAtNewProcess(qint64 pid);
-    // Whether the new process `pid` still shares or copies its parent's memory, not having replaced its
-    // program since it was created.
-    bool hasParentsMemory(qint64 pid) const;
+    // Looks at a process whose id was given since the last look, or that was missing since `missedSince`.
+    void lookAtNewProcess(qint64 pid, qint64 missedSince);
+    // Whether a new process with `layout` still shares or copies its parent's memory, not having replaced
+    // its program since it was created.
+    bool hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const;
+    void noteMissing(qint64 pid, qint64 missedSince);
     // Looks at `pid` again; false when it has ended.
     bool lookAgain(qint64 pid);
     void add(qint64 pid, const QString& path, int environmentFd);
@@ -56,8 +60,14 @@ private:
     // Processes that may replace their program: born since the index was built, or shells and interpreters.
     QSet<qint64> m_watched;
     // Ids given since the index was built whose process was not found: it ended, is a thread that ended, or
-    // was still being created; looked for again at each question.
-    QSet<qint64> m_missing;
+    // was still being created. Each is looked for again, less often the longer it is missed, for a while.
+    struct Missing {
+        qint64 since = 0;
+        qint64 nextLook = 0;
+    };
+    QHash<qint64, Missing> m_missing;
+    // When the last look began, in milliseconds of the monotonic clock.
+    qint64 m_lastLook = 0;
     // New processes that showed their parent's memory: one created to run another program may share that
     // memory until it does, so its environment file would go on showing the parent's. Looked at again at
     // each question, until they show memory of their own.

@@ -1,4 +1,5 @@
 #include "app/TQAppDelegate.h"
+#include "app/TQProcessSetup.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQFullLogFormatter.h"
@@ -55,7 +56,7 @@ void tst_TQAppDelegate::cleanup() {
 }
 
 void tst_TQAppDelegate::builtInFactoryDefaults() {
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     DawnlyDefaults& defaults = tq::userDefaults();
     QCOMPARE(defaults.enableDawnly(), false);
     QCOMPARE(defaults.performExecuteAtStartup(), true);
@@ -70,7 +71,7 @@ void tst_TQAppDelegate::builtInFactoryDefaults() {
 
 void tst_TQAppDelegate::missingResourceRegistersNothingAndLogsNothing() {
     TQResources::setSearchRoot(m_resources + QStringLiteral("/none"));
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     QVERIFY(tq::userDefaults().registeredDefaults().isEmpty());
     QVERIFY(!TQLogging::isSetUp());
     QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), 0);
@@ -81,7 +82,7 @@ void tst_TQAppDelegate::factoryDefaultsSetTheCommonLevel() {
                                    "<plist><dict><key>CommonLoggingLevel</key><string>warn</string>"
                                    "<key>StartupAutoCloseDelay</key><integer>30</integer></dict></plist>"));
     TQResources::setSearchRoot(m_resources);
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), 30);
     QCOMPARE(TQAppDelegate::logLevel(), 7);
     QCOMPARE(TQServiceProvider::logLevel(), 7);
@@ -112,18 +113,18 @@ void tst_TQAppDelegate::badFactoryDefaultsFallBackToCodeDefaults() {
     QFETCH(QByteArray, content);
     QVERIFY(TQTestFiles::writeFile(m_resources + QStringLiteral("/FactoryDefaults.plist"), content));
     TQResources::setSearchRoot(m_resources);
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     QVERIFY(tq::userDefaults().registeredDefaults().isEmpty());
     QCOMPARE(tq::userDefaults().commonLoggingLevel(), 31);
     const QStringList lines = m_sink->lines();
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(
-        lines.first().startsWith(QStringLiteral("-TQAppDelegate- ERROR Could not read the factory defaults")),
-        qPrintable(lines.first()));
+    QVERIFY2(lines.first().startsWith(
+                 QStringLiteral("-TQProcessSetup- ERROR Could not read the factory defaults")),
+             qPrintable(lines.first()));
 }
 
 void tst_TQAppDelegate::changingAllLevelsReachesEveryClassAndStoresTheName() {
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     TQAppDelegate delegate;
     m_sink->clear();
     delegate.changeLoggingLevelsOfAllClassesTo(127);
@@ -136,10 +137,10 @@ void tst_TQAppDelegate::changingAllLevelsReachesEveryClassAndStoresTheName() {
     QVERIFY(classes >= 2);
     QCOMPARE(
         lines.first(),
-        QStringLiteral("-TQAppDelegate- DEBUG Changing logging level of %1 classes to 127...").arg(classes));
+        QStringLiteral("-TQProcessSetup- DEBUG Changing logging level of %1 classes to 127...").arg(classes));
     QVERIFY(lines.contains(
-        QStringLiteral("-TQAppDelegate- DEBUG Changing logging level of TQServiceProvider...")));
-    QCOMPARE(lines.last(), QStringLiteral("-TQAppDelegate- DEBUG Finished changing logging levels."));
+        QStringLiteral("-TQProcessSetup- DEBUG Changing logging level of TQServiceProvider...")));
+    QCOMPARE(lines.last(), QStringLiteral("-TQProcessSetup- DEBUG Finished changing logging levels."));
 
     delegate.changeLoggingLevelsOfAllClassesTo(7);
     QCOMPARE(tq::userDefaults().commonLoggingLevel(), 7);
@@ -160,7 +161,7 @@ void tst_TQAppDelegate::terminatingLine() {
     QFETCH(bool, verbose);
     QFETCH(QString, pattern);
     tq::userDefaults().setUseVerboseLogMessageFormat(verbose);
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     TQAppDelegate delegate;
     m_sink->clear();
     delegate.applicationWillTerminate();
@@ -170,7 +171,7 @@ void tst_TQAppDelegate::terminatingLine() {
 }
 
 void tst_TQAppDelegate::launchLeavesExecutionOnAndFirstLaunchOff() {
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     tq::userDefaults().setPerformExecuteAtStartup(false);
     tq::userDefaults().setIsFirstLaunch(true);
     TQAppDelegate delegate;
@@ -181,7 +182,7 @@ void tst_TQAppDelegate::launchLeavesExecutionOnAndFirstLaunchOff() {
 }
 
 void tst_TQAppDelegate::launchHoldsTheWriterLockUntilTermination() {
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     const QString folder = tq::serviceProvider()->applicationSupportFolder();
     // A command holding the lock briefly is waited for.
     auto command = std::make_unique<TQWriterLock>(folder);

@@ -6,6 +6,7 @@
 
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
+#include "app/TQProcessSetup.h"
 #include "app/TQSingleInstance.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -143,7 +144,7 @@ private:
 
 void tst_TQSingleInstance::initTestCase() {
     // Dawnly's name, so that this process and the started ones share the support folder, store and lock.
-    TQApplication::applyIdentity();
+    TQProcessSetup::applyIdentity();
     TQDesktopWorkspace::install();
     QVERIFY(installDawnlyEntry());
     QVERIFY(QDir().mkpath(autostartFolder()));

@@ -4,6 +4,7 @@
 
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
+#include "app/TQProcessSetup.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "engine/TQNewsHandler.h"
@@ -48,7 +49,7 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
 int main(int argc, char** argv) {
     TQApplication app(argc, argv);
     const QString scene = app.arguments().value(1);
-    TQAppDelegate::initialize();
+    TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
     TQAppDelegate delegate;
