@@ -17,7 +17,9 @@
 
 namespace {
 
-constexpr size_t QueueSize = 1000;
+// Lines waiting for the writer thread; a caller waits when it is full. Every slot is made up front, which
+// every process pays for at start, so it holds what a burst of logging needs, not more.
+constexpr size_t QueueSize = 128;
 // How long a Qt message waits for a flush or shutdown before it goes to standard error instead: the
 // message may come from the very thread that holds the lock, or from the writer thread it waits for.
 constexpr int QtMessageWaitMs = 200;

@@ -92,13 +92,22 @@ bool applyPragmas(QSqlDatabase& db, QSqlError* sqlError, QString* failed) {
         {QStringLiteral("trusted_schema"), QStringLiteral("0")},
         {QStringLiteral("synchronous"), QStringLiteral("2")},
         {QStringLiteral("busy_timeout"), QString::number(TQPersistentStoreCoordinator::BusyTimeoutMs)}};
+    QStringList tables;
     for (const auto& [name, value] : pragmas) {
-        const std::optional<QVariant> read =
-            exec(db, QStringLiteral("PRAGMA %1=%2").arg(name, value), sqlError)
-                ? firstValue(db, QStringLiteral("PRAGMA %1").arg(name), sqlError)
-                : std::nullopt;
-        if (!read || read->toString() != value) {
+        if (!exec(db, QStringLiteral("PRAGMA %1=%2").arg(name, value), sqlError)) {
             *failed = name;
+            return false;
+        }
+        tables.append(QStringLiteral("pragma_") + name);
+    }
+    // Each setting read back, all in one statement: a connection is opened before every login run.
+    QSqlQuery query(db);
+    const bool read = query.exec(QStringLiteral("SELECT * FROM ") + tables.join(u',')) && query.next();
+    if (!read && query.lastError().isValid())
+        *sqlError = query.lastError();
+    for (qsizetype i = 0; i < pragmas.size(); ++i) {
+        if (!read || query.value(int(i)).toString() != pragmas.at(i).second) {
+            *failed = pragmas.at(i).first;
             return false;
         }
     }
