@@ -70,6 +70,7 @@ TQManagedObjectContext::~TQManagedObjectContext() {
     if (m_connectionOpen) {
         Q_ASSERT_X(QThread::currentThread() == thread(), "~TQManagedObjectContext",
                    "a context must end on its own thread");
+        m_relationshipQueries.clear();
         {
             QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
             db.close();
@@ -403,6 +404,21 @@ TQManagedObject* TQManagedObjectContext::existingObjectWithID(const TQObjectID& 
     return object;
 }
 
+QSqlQuery* TQManagedObjectContext::relationshipQuery(const QString& statement, QSqlError* error) {
+    std::unique_ptr<QSqlQuery>& cached = m_relationshipQueries[statement];
+    if (cached)
+        return cached.get();
+    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
+    // Kept only once prepared: a statement that did not prepare (the store was busy) is prepared again.
+    if (!query->prepare(statement)) {
+        *error = query->lastError();
+        m_relationshipQueries.erase(statement);
+        return nullptr;
+    }
+    cached = std::move(query);
+    return cached.get();
+}
+
 bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
                                           const TQRelationshipDescription& relationship, TQError* error) {
     if (object->m_loaded.contains(relationship.name))
@@ -413,33 +429,40 @@ bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
     const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
     if (!ensureConnection(error))
         return false;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+    QString statement;
     if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
         const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
         const QString theirs = relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
-        query.prepare(QStringLiteral("SELECT d.* FROM %1 d JOIN %2 j ON d.id = j.%3 WHERE j.%4 = ?")
-                          .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine));
+        statement = QStringLiteral("SELECT d.* FROM %1 d JOIN %2 j ON d.id = j.%3 WHERE j.%4 = ?")
+                        .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine);
     } else {
-        query.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                          .arg(quoted(destination->name()), quoted(inverse.name)));
+        statement = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
+                        .arg(quoted(destination->name()), quoted(inverse.name));
     }
-    query.addBindValue(object->m_id.key());
+    QSqlError sqlError;
+    QSqlQuery* query = relationshipQuery(statement, &sqlError);
     QList<QSqlRecord> records;
-    bool read = query.exec();
-    while (read && query.next())
-        records.append(query.record());
-    // A read that stops early is an error too, not the end of the rows.
-    read = read && !query.lastError().isValid();
+    bool read = query != nullptr;
+    if (query) {
+        query->bindValue(0, object->m_id.key());
+        read = query->exec();
+        while (read && query->next())
+            records.append(query->record());
+        // A read that stops early is an error too, not the end of the rows.
+        read = read && !query->lastError().isValid();
+        sqlError = query->lastError();
+        // Reset for its next use, and so that it holds no read lock meanwhile.
+        query->finish();
+    }
     if (!read) {
         const TQError readError = TQStoreError::error(
             TQStoreError::FetchFailed,
             QStringLiteral("Couldn't read %1 of %2.").arg(relationship.name, object->logDescription()),
-            query.lastError());
+            sqlError);
         TQ_LOG_ERROR(readError.logDescription());
         TQStoreError::set(error, readError);
         return false;
     }
-    query.finish();
     // Marked before the rows are turned into objects, so reading them never asks for this relationship again.
     object->m_loaded.insert(relationship.name);
     QSet<TQManagedObject*> linked;

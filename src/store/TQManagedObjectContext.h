@@ -9,9 +9,11 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -98,6 +100,9 @@ private:
     bool ensureConnection(TQError* error);
     TQManagedObject* objectForKey(const TQEntityDescription& entity, qint64 key, TQError* error = nullptr);
     TQManagedObject* materialize(const TQEntityDescription& entity, const QSqlRecord& record);
+    // The prepared statement `statement` on this context's connection; nullptr with `error` when it does not
+    // prepare.
+    QSqlQuery* relationshipQuery(const QString& statement, class QSqlError* error);
     TQManagedObject* registerObject(const TQEntityDescription& entity, qint64 key);
     bool validate(TQError* error) const;
     bool writeChanges(QString* failedStatement, class QSqlError* sqlError);
@@ -106,6 +111,9 @@ private:
     std::shared_ptr<TQPersistentStoreCoordinator> m_coordinator;
     QString m_connectionName;
     bool m_connectionOpen = false;
+    // The statements that read a relationship, prepared once per connection: a login run reads each item's
+    // conditions, and parsing the same statement for every item cost more than running it.
+    std::map<QString, std::unique_ptr<QSqlQuery>> m_relationshipQueries;
     TQUndoManager* m_undoManager;
     QHash<qint64, TQManagedObject*> m_objects;
     QHash<QString, QSet<TQManagedObject*>> m_objectsByEntity;
