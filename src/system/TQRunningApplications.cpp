@@ -3,7 +3,9 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -338,24 +340,40 @@ TQRunningApplications::ProcessReading TQRunningApplications::readProcess(int pro
 
 std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMemoryLayout(int procFd,
                                                                                            qint64 pid) {
-    const QByteArray stat = readWhole(procFd, QByteArray(QByteArray::number(pid) + "/stat").constData());
-    // The program's name comes before and may hold anything, spaces and parentheses too.
-    const qsizetype nameEnd = stat.lastIndexOf(')');
-    if (nameEnd < 0)
+    char path[32];
+    std::snprintf(path, sizeof path, "%lld/stat", static_cast<long long>(pid));
+    const int fd = openat(procFd, path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return std::nullopt;
-    const QList<QByteArray> fields = stat.mid(nameEnd + 2).split(' ');
-    const auto field = [&fields](int number) {
-        return fields.value(number - 3).toULongLong();
-    };
+    char stat[1024];
+    const ssize_t length = read(fd, stat, sizeof stat - 1);
+    close(fd);
+    if (length <= 0)
+        return std::nullopt;
+    stat[length] = '\0';
+    // The program's name comes before and may hold anything, spaces and parentheses too.
+    const char* nameEnd = std::strrchr(stat, ')');
+    if (!nameEnd)
+        return std::nullopt;
+    // The fields from the third on, each read as a number; the state letter is the third.
+    std::array<quint64, EnvironmentEndField + 1> fields{};
+    const char state = nameEnd[1] == ' ' ? nameEnd[2] : '\0';
+    const char* at = nameEnd + 1;
+    for (int number = 3; number <= EnvironmentEndField && *at == ' '; ++number) {
+        char* end = nullptr;
+        fields[number] = std::strtoull(at + 1, &end, 10);
+        at = std::strchr(at + 1, ' ');
+        if (!at)
+            break;
+    }
     MemoryLayout layout;
-    layout.parent = qint64(field(ParentField));
-    layout.stack = field(StackField);
-    layout.argumentsStart = field(ArgumentsStartField);
-    layout.environmentStart = field(EnvironmentStartField);
-    layout.environmentEnd = field(EnvironmentEndField);
-    const char state = fields.value(0).isEmpty() ? 0 : fields.value(0).at(0);
+    layout.parent = qint64(fields[ParentField]);
+    layout.stack = fields[StackField];
+    layout.argumentsStart = fields[ArgumentsStartField];
+    layout.environmentStart = fields[EnvironmentStartField];
+    layout.environmentEnd = fields[EnvironmentEndField];
     layout.withoutMemory =
-        (field(FlagsField) & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
+        (fields[FlagsField] & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
     return layout;
 }
 

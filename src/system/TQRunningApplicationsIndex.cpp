@@ -74,8 +74,10 @@ qint64 monotonicMilliseconds() {
 } // namespace
 
 TQRunningApplicationsIndex::TQRunningApplicationsIndex()
-    : m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    : m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_ownPid(getpid()) {
     m_pidMax = readNumber("/proc/sys/kernel/pid_max");
+    m_ownLayout = TQRunningApplications::readMemoryLayout(m_procFd, m_ownPid);
     const QMutexLocker lock(&m_mutex);
     scanAll();
 }
@@ -212,7 +214,10 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
 bool TQRunningApplicationsIndex::hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const {
     if (layout.parent <= 0)
         return false;
-    const auto parentLayout = TQRunningApplications::readMemoryLayout(m_procFd, layout.parent);
+    // Most new processes of a login run are Dawnly's own children, and its own layout does not change.
+    const auto parentLayout = layout.parent == m_ownPid
+                                  ? m_ownLayout
+                                  : TQRunningApplications::readMemoryLayout(m_procFd, layout.parent);
     return parentLayout && layout.sameMemory(*parentLayout);
 }
 

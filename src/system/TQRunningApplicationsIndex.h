@@ -51,6 +51,8 @@ private:
 
     QMutex m_mutex;
     int m_procFd = -1;
+    const qint64 m_ownPid;
+    std::optional<TQRunningApplications::MemoryLayout> m_ownLayout;
     // The kernel's last given process id at the last look; negative when the kernel does not tell it
     // (then every question looks at every process).
     qint64 m_lastPid = -1;
