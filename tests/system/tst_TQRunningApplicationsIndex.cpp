@@ -199,7 +199,7 @@ __attribute__((no_sanitize("address", "thread"))) int runSharingChild(void* argu
     char byte = 0;
     if (syscall(SYS_write, child->told[1], &pid, sizeof pid) == sizeof pid &&
         syscall(SYS_read, child->go[0], &byte, 1) == 1)
-        syscall(SYS_execve, child->program.constData(), child->arguments, environ);
+        syscall(SYS_execve, child->arguments[0], child->arguments, environ);
     syscall(SYS_exit, 127);
     return 127;
 }
