@@ -68,12 +68,18 @@ void reapItems() {
     }
 }
 
-// The processor time a run's questions take, spawns left out; all are about paths that do not run (the common
-// case at login, and the dearest: every process must be ruled out). The index is built at the first question.
-double checkMilliseconds(const char* program, int items, bool indexed) {
+// The processor time a run's questions take, spawns left out, and that of its first question alone; all are
+// about paths that do not run (the common case at login, and the dearest: every process must be ruled out).
+// The index is built at the first question.
+struct CheckTimes {
+    double total = 0;
+    double first = 0;
+};
+
+CheckTimes checkMilliseconds(const char* program, int items, bool indexed) {
     const QString missing = QStringLiteral("/nonexistent/login-item-%1");
     std::unique_ptr<TQRunningApplicationsIndex> index;
-    double total = 0;
+    CheckTimes times;
     for (int item = 0; item < items; ++item) {
         const QString path = missing.arg(item);
         auto check = [&] {
@@ -85,11 +91,14 @@ double checkMilliseconds(const char* program, int items, bool indexed) {
                 index = std::make_unique<TQRunningApplicationsIndex>();
             index->isApplicationRunning(path);
         };
-        total += cpuMilliseconds(check);
+        const double spent = cpuMilliseconds(check);
+        times.total += spent;
+        if (item == 0)
+            times.first = spent;
         startItem(program);
         reapItems();
     }
-    return total;
+    return times;
 }
 
 } // namespace
@@ -103,13 +112,21 @@ int main(int argc, char** argv) {
     const int rounds = argc > 3 ? std::atoi(argv[3]) : 5;
     std::vector<double> full;
     std::vector<double> indexed;
+    std::vector<double> built;
+    std::vector<double> later;
     checkMilliseconds(argv[1], items, true);
     for (int round = 0; round < rounds; ++round) {
-        full.push_back(checkMilliseconds(argv[1], items, false));
-        indexed.push_back(checkMilliseconds(argv[1], items, true));
+        full.push_back(checkMilliseconds(argv[1], items, false).total);
+        const CheckTimes times = checkMilliseconds(argv[1], items, true);
+        indexed.push_back(times.total);
+        built.push_back(times.first);
+        later.push_back(items > 1 ? (times.total - times.first) / (items - 1) : 0);
     }
     std::printf("processes: %d\n", usersProcesses());
     std::printf("full look per item: %.1f us\n", TQBenchTiming::median(full) * 1000 / items);
     std::printf("index per item: %.1f us\n", TQBenchTiming::median(indexed) * 1000 / items);
+    // The index's own first look, and what each question after it costs.
+    std::printf("index first question: %.1f us\n", TQBenchTiming::median(built) * 1000);
+    std::printf("index later question: %.1f us\n", TQBenchTiming::median(later) * 1000);
     return 0;
 }
