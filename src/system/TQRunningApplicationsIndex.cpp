@@ -202,7 +202,8 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
         return;
     }
     if (parentsMemory || reading.changingProgram) {
-        close(reading.environmentFd);
+        if (reading.environmentFd >= 0)
+            close(reading.environmentFd);
         add(pid, reading.path, -1);
         m_unsettled.insert(pid);
         return;
