@@ -19,8 +19,6 @@
 
 #include <QTimer>
 
-#include <cstdio>
-
 namespace {
 
 void installDesktopServices() {
