@@ -31,6 +31,8 @@ public:
     virtual bool changesStore(const QCommandLineParser& parser) const;
     // The arguments' mistakes found before anything is opened; empty when there are none.
     virtual QString usageError(const QCommandLineParser& parser) const;
+    // Work that may begin on other threads while the store opens, before run.
+    virtual void prepare(const QCommandLineParser&) {}
     virtual int run(TQCommandSession& session, const QCommandLineParser& parser) = 0;
 
     // The folder relative paths are read against: the caller's, which is not the running application's.

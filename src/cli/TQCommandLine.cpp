@@ -169,6 +169,7 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
                 TQRunningApplication::runCommand(QStringList{command.name()} + arguments, folder, out, err))
             return *status;
     }
+    command.prepare(parser);
     TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json), m_host);
     if (command.changesStore(parser) && !session.lockForWriting())
         return TQCommand::Failure;

@@ -6,6 +6,7 @@
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQItemsNotifications.h"
 #include "model/DBLoginItem.h"
@@ -131,6 +132,14 @@ void finishWatchingHiddenItems(TQCommandSession& session) {
 QString TQRunCommand::summary() const {
     return tr("Runs the items once, exactly as at login, and reports what each did: started, skipped and "
               "why, or failed. Exits with 1 when an item failed.");
+}
+
+// The processes and the applications' list are read while the store opens, not before the first item.
+void TQRunCommand::prepare(const QCommandLineParser&) {
+    // The run's services are the model's, which replace the process's first ones once it exists.
+    TQServiceProvider* services = TQModelController::sharedTQModelController()->serviceProvider();
+    if (services->debuggingOptions().canExecuteApplicationItems() && services->workspace())
+        services->workspace()->prepareForRun();
 }
 
 int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {

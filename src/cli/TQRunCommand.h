@@ -11,5 +11,6 @@ public:
     QString summary() const override;
     bool acceptsJson() const override { return true; }
 
+    void prepare(const QCommandLineParser& parser) override;
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;
 };

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
+
 TQNotificationCenter* TQNotificationCenter::defaultCenter() {
     static TQNotificationCenter center;
     return &center;
@@ -47,12 +49,22 @@ void TQNotificationCenter::post(const QString& name, const void* sender, const Q
     post(TQNotification{name, sender, userInfo});
 }
 
+bool TQNotificationCenter::isObserved(const TQNotification& notification) const {
+    QMutexLocker locker(&m_mutex);
+    return std::any_of(m_observations.cbegin(), m_observations.cend(), [&notification](const Observation& o) {
+        return o.observer && o.name == notification.name && (!o.sender || o.sender == notification.sender);
+    });
+}
+
 void TQNotificationCenter::postOnMainThread(const TQNotification& notification) const {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread()) {
         post(notification);
         return;
     }
+    // Nobody to tell: the main thread is not woken for nothing (a run posts several notifications per item).
+    if (!isObserved(notification))
+        return;
     QMetaObject::invokeMethod(
         app, [this, notification] { post(notification); }, Qt::QueuedConnection);
 }

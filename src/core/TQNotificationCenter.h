@@ -17,7 +17,8 @@ struct TQNotification {
 };
 
 // The process-wide notification centre: observers by name and optional sender, delivered synchronously
-// on the posting thread; postOnMainThread hands the delivery to the main thread without waiting.
+// on the posting thread; postOnMainThread hands the delivery to the main thread without waiting, when
+// somebody observes the notification at the moment it is posted.
 class TQNotificationCenter : public QObject {
     Q_OBJECT
 
@@ -37,6 +38,8 @@ public:
     void postOnMainThread(const TQNotification& notification) const;
 
 private:
+    bool isObserved(const TQNotification& notification) const;
+
     struct Observation {
         QPointer<QObject> observer;
         QString name;

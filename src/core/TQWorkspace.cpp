@@ -39,6 +39,8 @@ void TQWorkspace::beginRunningChecks() {}
 
 void TQWorkspace::endRunningChecks() {}
 
+void TQWorkspace::prepareForRun() {}
+
 bool TQWorkspace::revealPath(const QString&) {
     return false;
 }

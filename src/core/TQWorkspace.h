@@ -35,5 +35,8 @@ public:
     // Pairs may nest and come from any thread.
     virtual void beginRunningChecks();
     virtual void endRunningChecks();
+    // A run is about to start: what its first running check and its first launch need may be made ready
+    // now, without delaying the caller.
+    virtual void prepareForRun();
     virtual bool revealPath(const QString& path);
 };

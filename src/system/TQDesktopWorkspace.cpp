@@ -13,9 +13,14 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 namespace {
+
+// A prepared index is used only while it is this young: the processes that ran before it was built and
+// replaced their program since are not noticed.
+constexpr qint64 PreparedIndexFreshMilliseconds = 2000;
 
 bool isDesktopFile(const QString& path) {
     return path.endsWith(QLatin1String(".desktop"));
@@ -105,10 +110,37 @@ bool TQDesktopWorkspace::isApplicationRunning(const QString& path) const {
             return TQRunningApplications::isApplicationRunning(path);
         // Built on the first question, so that a run of documents only never looks at the processes.
         if (!m_runningIndex)
+            m_runningIndex = takePreparedIndex();
+        if (!m_runningIndex)
             m_runningIndex = std::make_shared<TQRunningApplicationsIndex>();
         index = m_runningIndex;
     }
     return index->isApplicationRunning(path);
+}
+
+std::shared_ptr<TQRunningApplicationsIndex> TQDesktopWorkspace::takePreparedIndex() const {
+    if (!m_preparedIndex.valid())
+        return nullptr;
+    std::shared_ptr<TQRunningApplicationsIndex> index = m_preparedIndex.get();
+    return m_preparedSince.hasExpired(PreparedIndexFreshMilliseconds) ? nullptr : index;
+}
+
+void TQDesktopWorkspace::prepareForRun() {
+    const QMutexLocker lock(&m_runningChecksMutex);
+    if (!m_runningIndex) {
+        m_preparedIndex =
+            std::async(std::launch::async, [] { return std::make_shared<TQRunningApplicationsIndex>(); });
+        m_preparedSince.start();
+    }
+    if (!m_desktopEntriesWarmUp.valid()) {
+        m_desktopEntriesWarmUp = std::async(std::launch::async, [] {
+            static constexpr char Entry[] = "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=true\n";
+            g_autoptr(GKeyFile) keys = g_key_file_new();
+            if (!g_key_file_load_from_data(keys, Entry, sizeof Entry - 1, G_KEY_FILE_NONE, nullptr))
+                return;
+            g_autoptr(GDesktopAppInfo) info = g_desktop_app_info_new_from_keyfile(keys);
+        });
+    }
 }
 
 void TQDesktopWorkspace::beginRunningChecks() {

@@ -2,9 +2,11 @@
 
 #include "core/TQWorkspace.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QMutex>
 
 class TQDesktopEntry;
@@ -29,13 +31,21 @@ public:
     bool isApplicationRunning(const QString& path) const override;
     void beginRunningChecks() override;
     void endRunningChecks() override;
+    void prepareForRun() override;
 
     TQDesktopWorkspace();
     ~TQDesktopWorkspace() override;
 
 private:
+    std::shared_ptr<TQRunningApplicationsIndex> takePreparedIndex() const;
+
     mutable QMutex m_runningChecksMutex;
     int m_runningChecks = 0;
     // Built at the first question of a bracket of running checks, dropped at its end.
     mutable std::shared_ptr<TQRunningApplicationsIndex> m_runningIndex;
+    // Built ahead of a run on a thread of its own; its first question takes it while it is fresh.
+    mutable std::future<std::shared_ptr<TQRunningApplicationsIndex>> m_preparedIndex;
+    QElapsedTimer m_preparedSince;
+    // GIO's first reading of a desktop entry sets up its lists of installed applications.
+    std::future<void> m_desktopEntriesWarmUp;
 };

@@ -137,7 +137,8 @@ QList<QByteArrayView> splitCommandLine(const QByteArray& commandLine) {
     return arguments;
 }
 
-// Reads `fd` to the end.
+// Reads a process's file to its end. The kernel fills a read of these files as far as they go, so a read
+// that returns less than was asked for was the last.
 QByteArray readFrom(int fd) {
     QByteArray content;
     char buffer[8192];
@@ -148,6 +149,8 @@ QByteArray readFrom(int fd) {
         if (count <= 0)
             break;
         content.append(buffer, count);
+        if (size_t(count) < sizeof buffer)
+            break;
     }
     return content;
 }
@@ -155,6 +158,8 @@ QByteArray readFrom(int fd) {
 // The fields of a process's stat file, counted from one, and its flags.
 constexpr int ParentField = 4;
 constexpr int FlagsField = 9;
+// The signal a process's parent is sent when it ends; -1 for a thread that is not its process's first.
+constexpr int ExitSignalField = 38;
 constexpr int StackField = 28;
 constexpr int ArgumentsStartField = 48;
 constexpr int EnvironmentStartField = 50;
@@ -335,7 +340,9 @@ QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {
 
 TQRunningApplications::ProcessReading TQRunningApplications::readProcess(int procFd, qint64 pid,
                                                                          bool keepEnvironment) {
-    return readProcessNamed(procFd, QByteArray::number(pid).constData(), getuid(), keepEnvironment);
+    // Asked for each new process of a run; the user does not change.
+    static const uid_t user = getuid();
+    return readProcessNamed(procFd, QByteArray::number(pid).constData(), user, keepEnvironment);
 }
 
 std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMemoryLayout(int procFd,
@@ -361,7 +368,8 @@ std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMe
     const char* at = nameEnd + 1;
     for (int number = 3; number <= EnvironmentEndField && *at == ' '; ++number) {
         char* end = nullptr;
-        fields[number] = std::strtoull(at + 1, &end, 10);
+        fields[number] = number == ExitSignalField ? quint64(std::strtoll(at + 1, &end, 10))
+                                                   : std::strtoull(at + 1, &end, 10);
         at = std::strchr(at + 1, ' ');
         if (!at)
             break;
@@ -372,6 +380,7 @@ std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMe
     layout.argumentsStart = fields[ArgumentsStartField];
     layout.environmentStart = fields[EnvironmentStartField];
     layout.environmentEnd = fields[EnvironmentEndField];
+    layout.isThread = qint64(fields[ExitSignalField]) == -1;
     layout.withoutMemory =
         (fields[FlagsField] & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
     return layout;

@@ -49,6 +49,8 @@ public:
         quint64 environmentEnd = 0;
         // A kernel thread, or a process that is ending: it has no memory of its own to show.
         bool withoutMemory = true;
+        // A thread of a process other than its first: its id opens its process's files too.
+        bool isThread = false;
         // Whether both describe the same memory, as a child's and its parent's do until it replaces its
         // program.
         bool sameMemory(const MemoryLayout& other) const;

@@ -11,9 +11,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <QByteArray>
-#include <QFile>
-
 namespace {
 
 using ProcessReading = TQRunningApplications::ProcessReading;
@@ -45,13 +42,16 @@ qint64 readNumber(const char* path) {
     return end == buffer ? -1 : value;
 }
 
-// The last process id the kernel gave in this process's own namespace. It stands for /proc's only when
-// /proc belongs to that namespace too.
-qint64 lastPid() {
+// Whether /proc shows this process's own pid namespace: only then does the last id the kernel gave in it
+// stand for /proc's.
+bool procIsOwnNamespace() {
     char self[32] = {};
     const ssize_t length = readlink("/proc/self", self, sizeof self - 1);
-    if (length <= 0 || std::strtoll(self, nullptr, 10) != getpid())
-        return -1;
+    return length > 0 && std::strtoll(self, nullptr, 10) == getpid();
+}
+
+// The last process id the kernel gave in this process's namespace.
+qint64 lastPid() {
     return readNumber("/proc/sys/kernel/ns_last_pid");
 }
 
@@ -76,7 +76,7 @@ qint64 monotonicMilliseconds() {
 TQRunningApplicationsIndex::TQRunningApplicationsIndex()
     : m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     , m_ownPid(getpid()) {
-    m_pidMax = readNumber("/proc/sys/kernel/pid_max");
+    m_pidMax = procIsOwnNamespace() ? readNumber("/proc/sys/kernel/pid_max") : -1;
     m_ownLayout = TQRunningApplications::readMemoryLayout(m_procFd, m_ownPid);
     const QMutexLocker lock(&m_mutex);
     scanAll();
@@ -127,6 +127,12 @@ void TQRunningApplicationsIndex::scanAll() {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
         const qint64 pid = std::strtoll(entry->d_name, nullptr, 10);
+        // A process born just before or while /proc is listed may still share its parent's memory or be
+        // replacing its program: it is looked at as a new one.
+        if (isRecent(pid)) {
+            lookAtNewProcess(pid, m_lastLook);
+            continue;
+        }
         ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
         if (reading.state != ProcessReading::State::Read)
             continue;
@@ -196,7 +202,7 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
         return;
     }
     // A thread's id opens its process's files too; the process itself stands for it.
-    if (reading.state != ProcessReading::State::Read || !isThreadGroupLeader(pid)) {
+    if (reading.state != ProcessReading::State::Read || layout->isThread) {
         if (reading.environmentFd >= 0)
             close(reading.environmentFd);
         return;
@@ -210,6 +216,13 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
     }
     // One whose environment cannot be read (it has ended and waits for its parent) runs nothing more.
     add(pid, reading.path, reading.environmentFd);
+}
+
+bool TQRunningApplicationsIndex::isRecent(qint64 pid) const {
+    if (m_lastPid < 0)
+        return false;
+    const qint64 since = (pid - m_lastPid + m_pidMax) % m_pidMax;
+    return since <= MostNewIds || since > m_pidMax - RecentIds;
 }
 
 bool TQRunningApplicationsIndex::hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const {
@@ -285,21 +298,4 @@ void TQRunningApplicationsIndex::forgetAll() {
     m_watched.clear();
     m_missing.clear();
     m_unsettled.clear();
-}
-
-bool TQRunningApplicationsIndex::isThreadGroupLeader(qint64 pid) const {
-    const int fd =
-        openat(m_procFd, QByteArray(QByteArray::number(pid) + "/status").constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[1024] = {};
-    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
-    close(fd);
-    if (count <= 0)
-        return false;
-    const QByteArrayView status(buffer, count);
-    const qsizetype at = status.indexOf("\nTgid:");
-    if (at < 0)
-        return false;
-    return std::strtoll(buffer + at + 6, nullptr, 10) == pid;
 }

@@ -38,6 +38,8 @@ private:
     void catchUp();
     // Looks at a process whose id was given since the last look, or that was missing since `missedSince`.
     void lookAtNewProcess(qint64 pid, qint64 missedSince);
+    // Whether `pid` was given shortly before the last look began, or since.
+    bool isRecent(qint64 pid) const;
     // Whether a new process with `layout` still shares or copies its parent's memory, not having replaced
     // its program since it was created.
     bool hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const;
@@ -47,7 +49,6 @@ private:
     void add(qint64 pid, const QString& path, int environmentFd);
     void remove(qint64 pid);
     void forgetAll();
-    bool isThreadGroupLeader(qint64 pid) const;
 
     QMutex m_mutex;
     int m_procFd = -1;

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void itemKind_data();
     void itemKind();
     void opensItemsAndSeesThemRunning();
+    void runPreparedAheadSeesWhatChangedSince();
 
 private:
     TQDesktopWorkspace m_workspace;
@@ -160,6 +161,39 @@ void tst_TQDesktopWorkspace::opensItemsAndSeesThemRunning() {
     QVERIFY(!missing.ok);
     QVERIFY(missing.status != 0);
     QVERIFY(!missing.message.isEmpty());
+}
+
+// The processes a run's first question sees are those of the moment it asks, however early the run was
+// prepared: a program opened since is running, one that ended since is not.
+void tst_TQDesktopWorkspace::runPreparedAheadSeesWhatChangedSince() {
+    const QString records = TQTestFiles::root() + QStringLiteral("/records-prepared");
+    QVERIFY(QDir().mkpath(records));
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(records));
+    qputenv("DAWNLY_RECORD_SLEEP", "30");
+    const auto entry = [](const char* name) {
+        return fixture(QString::fromLatin1(name) + QStringLiteral(".desktop"),
+                       "[Desktop Entry]\nType=Application\nName=" + QByteArray(name) +
+                           "\nExec=" + QFile::encodeName(TQLaunchRecord::recorderPath()) + "\n");
+    };
+    const QString before = entry("before");
+    const QString after = entry("after");
+    TQDesktopWorkspace workspace;
+    QVERIFY(workspace.openItem(before, 0x00000001).ok);
+    QTRY_COMPARE(TQLaunchRecord::readAll(records).size(), 1);
+    const qint64 beforePid = TQLaunchRecord::readAll(records).first().pid;
+
+    workspace.prepareForRun();
+    QVERIFY(workspace.openItem(after, 0x00000001).ok);
+    QTRY_COMPARE(TQLaunchRecord::readAll(records).size(), 2);
+    ::kill(pid_t(beforePid), SIGKILL);
+    QTRY_VERIFY(!QFile::exists(QStringLiteral("/proc/%1").arg(beforePid)));
+
+    workspace.beginRunningChecks();
+    QVERIFY(workspace.isApplicationRunning(after));
+    QVERIFY(!workspace.isApplicationRunning(before));
+    workspace.endRunningChecks();
+    for (const TQLaunchRecord& record : TQLaunchRecord::readAll(records))
+        ::kill(pid_t(record.pid), SIGKILL);
 }
 
 QTEST_GUILESS_MAIN(tst_TQDesktopWorkspace)
