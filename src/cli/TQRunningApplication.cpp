@@ -1,9 +1,8 @@
 #include "cli/TQRunningApplication.h"
 
+#include "system/TQSessionBus.h"
+
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 
 namespace TQRunningApplication {
 
@@ -20,8 +19,7 @@ QString name() {
 } // namespace
 
 bool isRunning() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(name()).value();
+    return TQSessionBus::hasOwner(name());
 }
 
 QVariantMap platformData() {
@@ -34,16 +32,13 @@ QVariantMap platformData() {
 }
 
 bool activate(const QVariantMap& data, QString* error) {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(name(), QString::fromLatin1(ObjectPath),
-                                       QString::fromLatin1(ApplicationInterface), QStringLiteral("Activate"));
-    call.setArguments({data});
-    const QDBusMessage reply =
-        QDBusConnection::sessionBus().call(call, QDBus::Block, ActivateTimeoutMilliseconds);
-    if (reply.type() == QDBusMessage::ReplyMessage)
+    const TQSessionBus::Reply reply =
+        TQSessionBus::call(name(), QString::fromLatin1(ObjectPath), QString::fromLatin1(ApplicationInterface),
+                           QStringLiteral("Activate"), {data}, ActivateTimeoutMilliseconds);
+    if (reply.ok)
         return true;
     if (error)
-        *error = reply.errorMessage();
+        *error = reply.errorMessage;
     return false;
 }
 
@@ -51,24 +46,21 @@ std::optional<int> runCommand(const QStringList& arguments, const QString& worki
                               QTextStream& err) {
     if (!isRunning())
         return std::nullopt;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(name(), QString::fromLatin1(CommandLinePath),
-                                       QString::fromLatin1(CommandLineInterface), QStringLiteral("Run"));
-    call.setArguments({arguments, workingDirectory});
-    const QDBusMessage reply =
-        QDBusConnection::sessionBus().call(call, QDBus::Block, CommandTimeoutMilliseconds);
-    if (reply.type() != QDBusMessage::ReplyMessage) {
+    const TQSessionBus::Reply reply = TQSessionBus::call(
+        name(), QString::fromLatin1(CommandLinePath), QString::fromLatin1(CommandLineInterface),
+        QStringLiteral("Run"), {arguments, workingDirectory}, CommandTimeoutMilliseconds);
+    if (!reply.ok) {
         // Not there after all, or still starting: the command goes the usual way and meets the writer lock.
-        if (reply.errorName() == QLatin1String(NotReadyError) ||
-            reply.errorName() == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
+        if (reply.errorName == QLatin1String(NotReadyError) ||
+            reply.errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
             return std::nullopt;
         err << QCoreApplication::translate("TQRunningApplication",
                                            "dawnly %1: the running Dawnly did not carry out the command: %2")
-                   .arg(arguments.value(0), reply.errorMessage())
+                   .arg(arguments.value(0), reply.errorMessage)
             << Qt::endl;
         return 1;
     }
-    const QList<QVariant> values = reply.arguments();
+    const QVariantList& values = reply.values;
     out << values.value(1).toString();
     out.flush();
     err << values.value(2).toString();

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -29,6 +27,7 @@
 #include "model/TQModelTypes.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
+#include "system/TQSessionBus.h"
 
 TQ_DEFINE_LOGGER(TQControllerFunctions)
 
@@ -298,19 +297,15 @@ bool TQControllerFunctions::revealPathInFinder(const QString& path) {
     if (!QFileInfo(path).isAbsolute()) {
         TQ_LOG_ERROR(QStringLiteral("Can't reveal %1 because it is no absolute path!").arg(path));
     } else {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        if (bus.isConnected()) {
-            QDBusMessage call = QDBusMessage::createMethodCall(
-                QStringLiteral("org.freedesktop.FileManager1"),
-                QStringLiteral("/org/freedesktop/FileManager1"),
-                QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-            call << QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)} << QString();
-            const QDBusMessage reply = bus.call(call, QDBus::Block, 5000);
-            shown = reply.type() == QDBusMessage::ReplyMessage;
-            if (!shown)
-                TQ_LOG_INFO(QStringLiteral("No file manager showed %1 (%2), opening its folder...")
-                                .arg(path, reply.errorMessage()));
-        }
+        const QString fileManager = QStringLiteral("org.freedesktop.FileManager1");
+        const TQSessionBus::Reply reply = TQSessionBus::call(
+            fileManager, QStringLiteral("/org/freedesktop/FileManager1"), fileManager,
+            QStringLiteral("ShowItems"),
+            {QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}, QString()}, 5000);
+        shown = reply.ok;
+        if (!shown)
+            TQ_LOG_INFO(QStringLiteral("No file manager showed %1 (%2), opening its folder...")
+                            .arg(path, reply.errorMessage));
         if (!shown) {
             const QString folder = QFileInfo(path).absolutePath();
             const TQLaunchResult result = tq::workspace()->openItem(folder, 0);

@@ -134,6 +134,7 @@ void TQDesktopWorkspace::prepareForRun() {
     }
     if (!m_desktopEntriesWarmUp.valid()) {
         m_desktopEntriesWarmUp = std::async(std::launch::async, [] {
+            TQLauncher::prepare();
             static constexpr char Entry[] = "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=true\n";
             g_autoptr(GKeyFile) keys = g_key_file_new();
             if (!g_key_file_load_from_data(keys, Entry, sizeof Entry - 1, G_KEY_FILE_NONE, nullptr))

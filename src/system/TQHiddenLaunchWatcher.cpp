@@ -10,8 +10,6 @@
 #include <unordered_map>
 
 #include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +21,7 @@
 #include <QString>
 
 #include "system/TQSignalFreeThread.h"
+#include "system/TQXlib.h"
 
 TQ_DEFINE_LOGGER(TQHiddenLaunchWatcher)
 
@@ -33,6 +32,11 @@ constexpr auto logLevel = &TQHiddenLaunchWatcher::logLevel;
 constexpr auto logClassName = &TQHiddenLaunchWatcher::logClassName;
 
 using Clock = std::chrono::steady_clock;
+
+// Only called once a display is open, which needs the library.
+const TQXlib& xlib() {
+    return *TQXlib::library();
+}
 
 // The display the watcher talks to; X errors on it (a window destroyed under our feet) are expected.
 std::atomic<Display*> s_watchedDisplay{nullptr};
@@ -167,7 +171,7 @@ DisplayWatch::~DisplayWatch() {
             close(watch.pidFd);
     }
     if (m_display) {
-        XCloseDisplay(m_display);
+        xlib().XCloseDisplay(m_display);
         s_watchedDisplay.store(nullptr);
     }
 }
@@ -182,7 +186,12 @@ bool DisplayWatch::open() {
                 : QStringLiteral("Cannot open items hidden on Wayland without XWayland; they open normally"));
         return false;
     }
-    m_display = XOpenDisplay(name.constData());
+    if (!TQXlib::library()) {
+        logOnce(s_loggedNoDisplay,
+                QStringLiteral("Cannot open items hidden without libX11; they open normally"));
+        return false;
+    }
+    m_display = xlib().XOpenDisplay(name.constData());
     if (!m_display) {
         logOnce(s_loggedNoDisplay,
                 QStringLiteral("Cannot open items hidden: the display %1 does not answer; they open normally")
@@ -190,19 +199,19 @@ bool DisplayWatch::open() {
         return false;
     }
     static const bool handlerInstalled = [] {
-        s_previousErrorHandler = XSetErrorHandler(ignoreErrorsOfWatchedDisplay);
+        s_previousErrorHandler = xlib().XSetErrorHandler(ignoreErrorsOfWatchedDisplay);
         return true;
     }();
     Q_UNUSED(handlerInstalled);
     s_watchedDisplay.store(m_display);
     m_root = DefaultRootWindow(m_display);
-    m_wmState = XInternAtom(m_display, "WM_STATE", False);
-    m_pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
-    m_startupIdAtom = XInternAtom(m_display, "_NET_STARTUP_ID", False);
-    m_utf8String = XInternAtom(m_display, "UTF8_STRING", False);
-    m_supportingCheck = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+    m_wmState = xlib().XInternAtom(m_display, "WM_STATE", False);
+    m_pidAtom = xlib().XInternAtom(m_display, "_NET_WM_PID", False);
+    m_startupIdAtom = xlib().XInternAtom(m_display, "_NET_STARTUP_ID", False);
+    m_utf8String = xlib().XInternAtom(m_display, "UTF8_STRING", False);
+    m_supportingCheck = xlib().XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
     // New top-level windows are created as children of the root, before any window manager frames them.
-    XSelectInput(m_display, m_root, SubstructureNotifyMask);
+    xlib().XSelectInput(m_display, m_root, SubstructureNotifyMask);
     return true;
 }
 
@@ -253,17 +262,17 @@ void DisplayWatch::sweepExistingWindows() {
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(m_display, m_root, &root, &parent, &children, &count))
+    if (!xlib().XQueryTree(m_display, m_root, &root, &parent, &children, &count))
         return;
     // Unmanaged windows are children of the root; managed ones are children of their frames.
     QList<Window> candidates(children, children + count);
-    XFree(children);
+    xlib().XFree(children);
     for (const Window frame : QList<Window>(candidates)) {
         Window* inner = nullptr;
         unsigned int innerCount = 0;
-        if (XQueryTree(m_display, frame, &root, &parent, &inner, &innerCount)) {
+        if (xlib().XQueryTree(m_display, frame, &root, &parent, &inner, &innerCount)) {
             candidates.append(QList<Window>(inner, inner + innerCount));
-            XFree(inner);
+            xlib().XFree(inner);
         }
     }
     for (const Window window : std::as_const(candidates)) {
@@ -276,10 +285,10 @@ void DisplayWatch::sweepExistingWindows() {
 void DisplayWatch::considerWindow(Window window) {
     if (m_windows.contains(window))
         return;
-    XSelectInput(m_display, window, PropertyChangeMask | StructureNotifyMask);
+    xlib().XSelectInput(m_display, window, PropertyChangeMask | StructureNotifyMask);
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.override_redirect) {
-        XSelectInput(m_display, window, NoEventMask);
+    if (!xlib().XGetWindowAttributes(m_display, window, &attributes) || attributes.override_redirect) {
+        xlib().XSelectInput(m_display, window, NoEventMask);
         return;
     }
     WindowState& state = m_windows[window];
@@ -340,9 +349,9 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
 // Asks the window manager, through the window's own hints, to map the window iconic: it never shows.
 // The program may set its hints again before it maps; then this runs again.
 void DisplayWatch::askIconicStart(Window window, WindowState& state) {
-    XWMHints* hints = XGetWMHints(m_display, window);
+    XWMHints* hints = xlib().XGetWMHints(m_display, window);
     if (hints && (hints->flags & StateHint) && hints->initial_state == IconicState) {
-        XFree(hints);
+        xlib().XFree(hints);
         return;
     }
     // These hints are the program's own (ours ask for iconic), to be given back once the window is down.
@@ -352,9 +361,9 @@ void DisplayWatch::askIconicStart(Window window, WindowState& state) {
     XWMHints* target = hints ? hints : &fresh;
     target->flags |= StateHint;
     target->initial_state = IconicState;
-    XSetWMHints(m_display, window, target);
+    xlib().XSetWMHints(m_display, window, target);
     if (hints)
-        XFree(hints);
+        xlib().XFree(hints);
     state.hinted = true;
 }
 
@@ -364,7 +373,7 @@ void DisplayWatch::iconify(Window window, WindowState& state) {
     if (windowState(window) == IconicState)
         return finish(window, state);
     state.iconifyAsked = true;
-    XIconifyWindow(m_display, window, DefaultScreen(m_display));
+    xlib().XIconifyWindow(m_display, window, DefaultScreen(m_display));
 }
 
 // The window has been minimised once; from now on it is the user's. The start hint goes back to what
@@ -373,12 +382,12 @@ void DisplayWatch::finish(Window window, WindowState& state) {
     state.done = true;
     TQ_LOG_DEBUG(QStringLiteral("Window 0x%1 is minimised").arg(window, 0, 16));
     if (state.hinted) {
-        if (XWMHints* hints = XGetWMHints(m_display, window)) {
+        if (XWMHints* hints = xlib().XGetWMHints(m_display, window)) {
             if (!state.hadStateHint)
                 hints->flags &= ~StateHint;
             hints->initial_state = state.originalState;
-            XSetWMHints(m_display, window, hints);
-            XFree(hints);
+            xlib().XSetWMHints(m_display, window, hints);
+            xlib().XFree(hints);
         }
         state.hinted = false;
     }
@@ -427,9 +436,9 @@ void DisplayWatch::handle(const XEvent& event) {
 }
 
 void DisplayWatch::wait(int wakeFd) {
-    XFlush(m_display);
+    xlib().XFlush(m_display);
     m_readablePidFds.clear();
-    if (XPending(m_display) > 0)
+    if (xlib().XPending(m_display) > 0)
         return;
     std::vector<pollfd> fds = {{ConnectionNumber(m_display), POLLIN, 0}, {wakeFd, POLLIN, 0}};
     for (const Watch& watch : m_watches) {
@@ -450,9 +459,9 @@ void DisplayWatch::wait(int wakeFd) {
 }
 
 int DisplayWatch::process() {
-    while (XPending(m_display) > 0) {
+    while (xlib().XPending(m_display) > 0) {
         XEvent event;
-        XNextEvent(m_display, &event);
+        xlib().XNextEvent(m_display, &event);
         handle(event);
     }
     // A launched process that has ended leaves nothing to wait for, unless its session lives on.
@@ -494,14 +503,14 @@ QByteArray DisplayWatch::property(Window window, Atom property, long longs, int 
     unsigned long after = 0;
     unsigned char* data = nullptr;
     QByteArray value;
-    if (XGetWindowProperty(m_display, window, property, 0, longs, False, AnyPropertyType, type, &actualFormat,
-                           &count, &after, &data) == Success &&
+    if (xlib().XGetWindowProperty(m_display, window, property, 0, longs, False, AnyPropertyType, type,
+                                  &actualFormat, &count, &after, &data) == Success &&
         data && actualFormat == format)
         // Xlib hands 32-bit items as longs.
         value = QByteArray(reinterpret_cast<const char*>(data),
                            static_cast<qsizetype>(count * (format == 32 ? sizeof(long) : 1)));
     if (data)
-        XFree(data);
+        xlib().XFree(data);
     return value;
 }
 

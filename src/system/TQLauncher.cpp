@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
@@ -273,13 +274,35 @@ int nullDevice() {
     return fd;
 }
 
+// Where the journal takes the streams of programs' output.
+constexpr char JournalStreamSocket[] = "/run/systemd/journal/stdout";
+
+using JournalStreamFunction = decltype(&sd_journal_stream_fd);
+
+// libsystemd's sd_journal_stream_fd, loaded at the first launch that finds a journal: a process that opens
+// no program, or runs where there is no journal, does not load the library and the ones it needs.
+JournalStreamFunction journalStreamFunction() {
+    static const JournalStreamFunction function = []() -> JournalStreamFunction {
+        if (access(JournalStreamSocket, F_OK) != 0)
+            return nullptr;
+        void* library = dlopen("libsystemd.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            TQ_LOG_WARN(QStringLiteral("Cannot load libsystemd: %1").arg(QString::fromLocal8Bit(dlerror())));
+            return nullptr;
+        }
+        return reinterpret_cast<JournalStreamFunction>(dlsym(library, "sd_journal_stream_fd"));
+    }();
+    return function;
+}
+
 // A journal stream that records the program's output under `name`, or -1 where no journal runs.
 int journalStream(const QByteArray& name) {
     // Once the journal was not there it is not asked again: a login session has it from the start.
     static std::atomic<bool> missing{false};
     if (missing.load(std::memory_order_relaxed))
         return -1;
-    const int fd = sd_journal_stream_fd(name.constData(), LOG_INFO, 0);
+    const JournalStreamFunction streamFd = journalStreamFunction();
+    const int fd = streamFd ? streamFd(name.constData(), LOG_INFO, 0) : -ENOENT;
     if (fd < 0) {
         missing.store(true, std::memory_order_relaxed);
         TQ_LOG_INFO(QStringLiteral("No journal (%1): the output of opened programs is discarded")
@@ -536,6 +559,10 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
 }
 
 } // namespace
+
+void TQLauncher::prepare() {
+    journalStreamFunction();
+}
 
 TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
     if (processId)

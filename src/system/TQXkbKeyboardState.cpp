@@ -2,8 +2,7 @@
 
 #include <mutex>
 
-#include <X11/XKBlib.h>
-#include <X11/Xlib.h>
+#include "system/TQXlib.h"
 
 TQ_DEFINE_LOGGER(TQXkbKeyboardState)
 
@@ -28,7 +27,7 @@ TQXkbKeyboardState::TQXkbKeyboardState(QByteArray displayName)
 
 TQXkbKeyboardState::~TQXkbKeyboardState() {
     if (m_display)
-        XCloseDisplay(m_display);
+        TQXlib::library()->XCloseDisplay(m_display);
 }
 
 bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
@@ -53,10 +52,11 @@ bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
     if (!connection)
         return false;
     XkbStateRec state{};
-    const bool read = XkbGetState(connection, XkbUseCoreKbd, &state) == Success;
+    const TQXlib* xlib = TQXlib::library();
+    const bool read = xlib->XkbGetState(connection, XkbUseCoreKbd, &state) == Success;
     if (m_lost) {
         TQ_LOG_WARN(QStringLiteral("Lost the X display: modifier keys read as not held"));
-        XCloseDisplay(m_display);
+        xlib->XCloseDisplay(m_display);
         m_display = nullptr;
         return false;
     }
@@ -72,17 +72,21 @@ _XDisplay* TQXkbKeyboardState::display() const {
     if (m_didOpen)
         return m_display;
     m_didOpen = true;
+    // Without a display to name the library is not loaded: the opening would fail.
+    const bool named = !m_displayName.isEmpty() || !qEnvironmentVariableIsEmpty("DISPLAY");
+    const TQXlib* xlib = named ? TQXlib::library() : nullptr;
     int eventBase = 0;
     int errorBase = 0;
     int major = XkbMajorVersion;
     int minor = XkbMinorVersion;
     int reason = 0;
-    m_display = XkbOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData(), &eventBase,
-                               &errorBase, &major, &minor, &reason);
+    m_display = xlib ? xlib->XkbOpenDisplay(m_displayName.isEmpty() ? nullptr : m_displayName.constData(),
+                                            &eventBase, &errorBase, &major, &minor, &reason)
+                     : nullptr;
     if (m_display) {
         static std::once_flag handlerSet;
-        std::call_once(handlerSet, [] { XSetIOErrorHandler(&returnFromIOError); });
-        XSetIOErrorExitHandler(m_display, &markConnectionLost, &m_lost);
+        std::call_once(handlerSet, [xlib] { xlib->XSetIOErrorHandler(&returnFromIOError); });
+        xlib->XSetIOErrorExitHandler(m_display, &markConnectionLost, &m_lost);
     }
     if (!m_display) {
         const QString name =

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/TQLogger.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+// The X client library, loaded at its first use: a process that never talks to an X server (a command,
+// a login run without key conditions or hidden items) loads neither it nor the libraries it needs. Its
+// functions keep their names: `xlib->XOpenDisplay(…)`.
+class TQXlib {
+    TQ_DECLARE_LOGGER
+
+public:
+#define TQ_XLIB_FUNCTIONS(X)                                                                                 \
+    X(XCloseDisplay)                                                                                         \
+    X(XFlush)                                                                                                \
+    X(XFree)                                                                                                 \
+    X(XGetWMHints)                                                                                           \
+    X(XGetWindowAttributes)                                                                                  \
+    X(XGetWindowProperty)                                                                                    \
+    X(XIconifyWindow)                                                                                        \
+    X(XInternAtom)                                                                                           \
+    X(XNextEvent)                                                                                            \
+    X(XOpenDisplay)                                                                                          \
+    X(XPending)                                                                                              \
+    X(XQueryTree)                                                                                            \
+    X(XSelectInput)                                                                                          \
+    X(XSetErrorHandler)                                                                                      \
+    X(XSetIOErrorExitHandler)                                                                                \
+    X(XSetIOErrorHandler)                                                                                    \
+    X(XSetWMHints)                                                                                           \
+    X(XkbGetState)                                                                                           \
+    X(XkbOpenDisplay)
+#define TQ_XLIB_DECLARE(name) decltype(&::name) name = nullptr;
+    TQ_XLIB_FUNCTIONS(TQ_XLIB_DECLARE)
+#undef TQ_XLIB_DECLARE
+
+    // The library, or null when it cannot be loaded (then there is no X display to use, and a warning
+    // says why, once).
+    static const TQXlib* library();
+};
