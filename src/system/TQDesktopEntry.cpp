@@ -113,7 +113,7 @@ TQDesktopEntry::TQDesktopEntry(TQDesktopEntry&& other) noexcept = default;
 TQDesktopEntry& TQDesktopEntry::operator=(TQDesktopEntry&& other) noexcept = default;
 TQDesktopEntry::~TQDesktopEntry() = default;
 
-std::optional<QByteArray> TQDesktopEntry::readFile(const QByteArray& path, int* status) {
+std::optional<QByteArray> TQDesktopEntry::readFile(const QByteArray& path, int* status, struct stat* read) {
     auto fail = [status](int code) -> std::optional<QByteArray> {
         if (status)
             *status = code;
@@ -160,6 +160,8 @@ std::optional<QByteArray> TQDesktopEntry::readFile(const QByteArray& path, int* 
     if (total > MaxFileSize)
         return fail(EFBIG);
     bytes.truncate(total);
+    if (read)
+        *read = info;
     return bytes;
 }
 

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 // A desktop entry file in memory: read safely, checked for what would make two readers disagree,
 // edited key by key, and written back with its comments and translations.
 class TQDesktopEntry {
@@ -16,8 +18,10 @@ public:
     static constexpr qint64 MaxFileSize = 64 * 1024;
 
     // The bytes of a regular file of at most MaxFileSize bytes, opened without blocking (a FIFO or a
-    // device never stalls the reader) and with symbolic links followed; none with an errno status.
-    static std::optional<QByteArray> readFile(const QByteArray& path, int* status = nullptr);
+    // device never stalls the reader) and with symbolic links followed; none with an errno status. `info`
+    // receives the status of the file that was read.
+    static std::optional<QByteArray> readFile(const QByteArray& path, int* status = nullptr,
+                                              struct stat* info = nullptr);
     // Parses `data`, keeping comments and translations; none (status EINVAL) when it is no key file.
     static std::optional<TQDesktopEntry> fromData(const QByteArray& data, int* status = nullptr);
     // A new entry with an empty main group.

@@ -5,6 +5,7 @@
 #include "system/TQRunningApplicationsIndex.h"
 
 #include "system/TQDesktopEntry.h"
+#include "system/TQDesktopEntryCache.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
@@ -29,7 +30,7 @@ bool isDesktopFile(const QString& path) {
 std::optional<TQDesktopEntry> desktopEntryAt(const QString& path) {
     if (!isDesktopFile(path))
         return std::nullopt;
-    const std::optional<QByteArray> data = TQDesktopEntry::readFile(QFile::encodeName(path));
+    const std::optional<QByteArray> data = TQDesktopEntryCache::shared().read(QFile::encodeName(path));
     return data ? TQDesktopEntry::fromData(*data) : std::nullopt;
 }
 

@@ -24,6 +24,7 @@
 #include <QFile>
 
 #include "system/TQChildReaper.h"
+#include "system/TQDesktopEntryCache.h"
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
 
@@ -512,14 +513,32 @@ TQLaunchResult diagnoseEntry(const QByteArray& path) {
     return errnoFailure(ENOENT);
 }
 
-TQLaunchResult openDesktopEntry(const QByteArray& path, const LaunchSetup& setup, Launched* launched) {
-    g_autoptr(GDesktopAppInfo) info = g_desktop_app_info_new_from_filename(path.constData());
+// GIO's reading of the entry at `path` whose status is `file`; the bytes usually come from the reading of
+// the item's kind a moment before. Without its file name, GIO's own launch could not name the entry.
+GDesktopAppInfo* desktopAppInfo(const QByteArray& path, const struct stat& file) {
+    const std::optional<QByteArray> bytes = TQDesktopEntryCache::shared().read(path, nullptr, &file);
+    if (!bytes)
+        return nullptr;
+    g_autoptr(GKeyFile) keys = g_key_file_new();
+    if (!g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()), G_KEY_FILE_NONE, nullptr))
+        return nullptr;
+    return g_desktop_app_info_new_from_keyfile(keys);
+}
+
+TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file, const LaunchSetup& setup,
+                                Launched* launched) {
+    g_autoptr(GDesktopAppInfo) info = desktopAppInfo(path, file);
     if (!info)
         return diagnoseEntry(path);
-    // A terminal has to be found and D-Bus activation needs the bus: GIO knows both.
+    // A terminal has to be found and D-Bus activation needs the bus: GIO knows both, and its launch needs
+    // the entry's file name.
     if (g_desktop_app_info_get_boolean(info, "Terminal") ||
-        g_desktop_app_info_get_boolean(info, "DBusActivatable"))
-        return launchThroughGio(G_APP_INFO(info), nullptr, setup, launched);
+        g_desktop_app_info_get_boolean(info, "DBusActivatable")) {
+        g_autoptr(GDesktopAppInfo) named = g_desktop_app_info_new_from_filename(path.constData());
+        if (!named)
+            return diagnoseEntry(path);
+        return launchThroughGio(G_APP_INFO(named), nullptr, setup, launched);
+    }
     qint64 pid = 0;
     const TQLaunchResult result = spawnEntry(info, path, setup, &pid);
     if (pid > 0)
@@ -582,7 +601,7 @@ TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* 
     const bool isEntry = isFile && setup.itemPath.endsWith(".desktop");
     TQLaunchResult result;
     if (isEntry)
-        result = openDesktopEntry(setup.itemPath, setup, &launched);
+        result = openDesktopEntry(setup.itemPath, info, setup, &launched);
     else if (isFile && access(setup.itemPath.constData(), X_OK) == 0)
         result = spawnExecutable(setup.itemPath, setup, &launched);
     else

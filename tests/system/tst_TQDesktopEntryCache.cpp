@@ -1,0 +1,106 @@
+#include "system/TQDesktopEntryCache.h"
+
+#include "support/TQTestFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+class tst_TQDesktopEntryCache : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void changedFileIsReadAgain_data();
+    void changedFileIsReadAgain();
+    void failuresAreTheReadersOwn();
+};
+
+namespace {
+
+QByteArray read(const QString& path, int* status = nullptr) {
+    return TQDesktopEntryCache::shared().read(QFile::encodeName(path), status).value_or("(none)");
+}
+
+// The file's modification time set one second later, as an edit within the same tick would not.
+bool touchLater(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    timespec times[2] = {info.st_atim, info.st_mtim};
+    times[1].tv_sec += 1;
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+void tst_TQDesktopEntryCache::changedFileIsReadAgain_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rewritten in place to the same size") << QStringLiteral("in place");
+    QTest::newRow("replaced by a renamed file") << QStringLiteral("renamed");
+    QTest::newRow("grown") << QStringLiteral("grown");
+    QTest::newRow("link pointed elsewhere") << QStringLiteral("link");
+}
+
+// Every reader of an item's entry within a run gets the file as it is now: the kept bytes stand for a file
+// only while it is the same file with the same size and times.
+void tst_TQDesktopEntryCache::changedFileIsReadAgain() {
+    QFETCH(QString, change);
+    const QString folder = TQTestFiles::root() + QStringLiteral("/cache-") + change.left(4);
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/item.desktop");
+    const QByteArray before = "[Desktop Entry]\nType=Application\nExec=before\n";
+    const QByteArray after = "[Desktop Entry]\nType=Application\nExec=after!\n";
+    QCOMPARE(before.size(), after.size());
+    QVERIFY(TQTestFiles::writeFile(target, before));
+    QString path = target;
+    if (change == QStringLiteral("link")) {
+        path = folder + QStringLiteral("/link.desktop");
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    QCOMPARE(read(path), before);
+    QCOMPARE(read(path), before);
+
+    if (change == QStringLiteral("in place")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QCOMPARE(file.write(after), after.size());
+        file.close();
+        QVERIFY(touchLater(target));
+    } else if (change == QStringLiteral("renamed")) {
+        QVERIFY(TQTestFiles::writeFile(target + QStringLiteral(".new"), after));
+        QCOMPARE(::rename(QFile::encodeName(target + QStringLiteral(".new")).constData(),
+                          QFile::encodeName(target).constData()),
+                 0);
+    } else if (change == QStringLiteral("grown")) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::Append));
+        QCOMPARE(file.write("Name=X\n"), qint64(7));
+    } else {
+        const QString other = folder + QStringLiteral("/other.desktop");
+        QVERIFY(TQTestFiles::writeFile(other, after));
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(::symlink(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
+    }
+    const QByteArray expected = change == QStringLiteral("grown") ? before + "Name=X\n" : after;
+    QCOMPARE(read(path), expected);
+}
+
+void tst_TQDesktopEntryCache::failuresAreTheReadersOwn() {
+    const QString path = TQTestFiles::root() + QStringLiteral("/cache-gone.desktop");
+    QVERIFY(TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nExec=x\n"));
+    QVERIFY(read(path) != "(none)");
+    QVERIFY(QFile::remove(path));
+    int status = 0;
+    QCOMPARE(read(path, &status), QByteArray("(none)"));
+    QCOMPARE(status, ENOENT);
+    QVERIFY(QDir().mkpath(path));
+    QCOMPARE(read(path, &status), QByteArray("(none)"));
+    QCOMPARE(status, EISDIR);
+}
+
+QTEST_GUILESS_MAIN(tst_TQDesktopEntryCache)
+#include "tst_TQDesktopEntryCache.moc"
