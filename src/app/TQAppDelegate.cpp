@@ -11,6 +11,7 @@
 #include "core/TQQuitWatchdog.h"
 #include "core/TQResources.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQWorkspace.h"
 #include "core/TQSimpleLogFormatter.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
@@ -151,6 +152,10 @@ void TQAppDelegate::waitForWriterLock() {
 
 void TQAppDelegate::continueLaunching() {
     TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
+    // The login run's first check and launch are made ready while the windows are built.
+    if (tq::userDefaults().performExecuteAtStartup() &&
+        tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems() && tq::workspace())
+        tq::workspace()->prepareForRun();
     TQ_LOG_INFO(QStringLiteral("Initializing items handlers..."));
     m_userItemsProvider = TQSystemItemsProvider::create();
     m_applicationItemsHandler = std::make_unique<TQApplicationItemsHandler>();
