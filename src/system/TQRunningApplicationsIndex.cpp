@@ -28,18 +28,25 @@ constexpr qint64 MissingPatienceMilliseconds = 1000;
 // while /proc was listed may have appeared too late for the list.
 constexpr qint64 RecentIds = 16;
 
-qint64 readNumber(const char* path) {
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+// The number in the kernel file open as `fd`, read from its start.
+qint64 readNumber(int fd) {
     if (fd < 0)
         return -1;
     char buffer[32] = {};
-    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
-    close(fd);
+    const ssize_t count = pread(fd, buffer, sizeof buffer - 1, 0);
     if (count <= 0)
         return -1;
     char* end = nullptr;
     const long long value = std::strtoll(buffer, &end, 10);
     return end == buffer ? -1 : value;
+}
+
+qint64 readNumber(const char* path) {
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    const qint64 value = readNumber(fd);
+    if (fd >= 0)
+        close(fd);
+    return value;
 }
 
 // Whether /proc shows this process's own pid namespace: only then does the last id the kernel gave in it
@@ -48,11 +55,6 @@ bool procIsOwnNamespace() {
     char self[32] = {};
     const ssize_t length = readlink("/proc/self", self, sizeof self - 1);
     return length > 0 && std::strtoll(self, nullptr, 10) == getpid();
-}
-
-// The last process id the kernel gave in this process's namespace.
-qint64 lastPid() {
-    return readNumber("/proc/sys/kernel/ns_last_pid");
 }
 
 // Whether the process behind `environmentFd` still runs the program it ran when the file was opened.
@@ -77,6 +79,9 @@ TQRunningApplicationsIndex::TQRunningApplicationsIndex()
     : m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
     , m_ownPid(getpid()) {
     m_pidMax = procIsOwnNamespace() ? readNumber("/proc/sys/kernel/pid_max") : -1;
+    // Read at every question: kept open.
+    if (m_pidMax > 0)
+        m_lastPidFd = open("/proc/sys/kernel/ns_last_pid", O_RDONLY | O_CLOEXEC);
     m_ownLayout = TQRunningApplications::readMemoryLayout(m_procFd, m_ownPid);
     const QMutexLocker lock(&m_mutex);
     scanAll();
@@ -86,6 +91,8 @@ TQRunningApplicationsIndex::~TQRunningApplicationsIndex() {
     forgetAll();
     if (m_procFd >= 0)
         close(m_procFd);
+    if (m_lastPidFd >= 0)
+        close(m_lastPidFd);
 }
 
 bool TQRunningApplicationsIndex::isApplicationRunning(const QString& path) {
@@ -118,7 +125,7 @@ QStringList TQRunningApplicationsIndex::applicationPaths() {
 void TQRunningApplicationsIndex::scanAll() {
     forgetAll();
     // Taken first: a process born while /proc is listed is then looked at again by the next question.
-    m_lastPid = m_pidMax > 0 ? lastPid() : -1;
+    m_lastPid = readNumber(m_lastPidFd);
     m_lastLook = monotonicMilliseconds();
     DIR* proc = m_procFd >= 0 ? fdopendir(dup(m_procFd)) : nullptr;
     if (!proc)
@@ -153,7 +160,7 @@ void TQRunningApplicationsIndex::scanAll() {
 }
 
 void TQRunningApplicationsIndex::catchUp() {
-    const qint64 last = m_lastPid >= 0 ? lastPid() : -1;
+    const qint64 last = m_lastPid >= 0 ? readNumber(m_lastPidFd) : -1;
     const qint64 given = last >= 0 ? (last - m_lastPid + m_pidMax) % m_pidMax : -1;
     if (given < 0 || given > MostNewIds) {
         scanAll();

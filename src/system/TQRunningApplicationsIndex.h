@@ -52,6 +52,8 @@ private:
 
     QMutex m_mutex;
     int m_procFd = -1;
+    // The kernel's last given process id in this process's namespace; -1 when /proc shows another one.
+    int m_lastPidFd = -1;
     const qint64 m_ownPid;
     std::optional<TQRunningApplications::MemoryLayout> m_ownLayout;
     // The kernel's last given process id at the last look; negative when the kernel does not tell it
