@@ -153,13 +153,75 @@ bool redirect(int fd, int target) {
     _exit(127);
 }
 
-// The child until it execs. It shares the parent's memory, so it only makes system calls.
-int runChild(void* argument) {
-    auto* request = static_cast<SpawnRequest*>(argument);
-    // The parent's handlers must not run in the child; an ignored SIGPIPE would break its pipes.
-    struct sigaction current {};
+// Where `label` ends in `text`, or null. The child calls nothing of the C library but the kernel's calls.
+const char* after(const char* text, const char* label) {
+    for (; *text; ++text) {
+        const char* a = text;
+        const char* b = label;
+        while (*b && *a == *b) {
+            ++a;
+            ++b;
+        }
+        if (!*b)
+            return a;
+    }
+    return nullptr;
+}
+
+// The hexadecimal signal mask after `label` in a status file's text, bit n - 1 for signal n.
+bool statusMask(const char* text, const char* label, quint64* mask) {
+    const char* at = after(text, label);
+    if (!at)
+        return false;
+    *mask = 0;
+    int digits = 0;
+    for (; digits < 16; ++at, ++digits) {
+        const char c = *at;
+        const int value = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (value < 0)
+            break;
+        *mask = (*mask << 4) | quint64(value);
+    }
+    return digits > 0;
+}
+
+// The signals this process handles and those it ignores, from its own status file: one read instead of a
+// question for each of the 64 signals. Calls nothing but the kernel. False when /proc cannot tell.
+bool handledAndIgnoredSignals(quint64* handled, quint64* ignored) {
+    const int fd = open("/proc/self/status", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char text[8192];
+    size_t total = 0;
+    for (ssize_t count = 1; count > 0 && total < sizeof text - 1;) {
+        count = read(fd, text + total, sizeof text - 1 - total);
+        if (count > 0)
+            total += size_t(count);
+        else if (count < 0 && errno == EINTR)
+            count = 1;
+    }
+    close(fd);
+    text[total] = '\0';
+    return statusMask(text, "\nSigCgt:\t", handled) && statusMask(text, "\nSigIgn:\t", ignored);
+}
+
+// The parent's handlers must not run in the child before its exec, and an ignored SIGPIPE would break the
+// program's pipes: both go back to the default. Other ignored signals stay ignored, as posix_spawn leaves
+// them.
+void resetSignalHandlers() {
     struct sigaction standard {};
     standard.sa_handler = SIG_DFL;
+    quint64 handled = 0;
+    quint64 ignored = 0;
+    if (handledAndIgnoredSignals(&handled, &ignored)) {
+        for (int sig = 1; sig < NSIG && sig <= 64; ++sig) {
+            const quint64 bit = quint64(1) << (sig - 1);
+            if ((handled & bit) || (sig == SIGPIPE && (ignored & bit)))
+                sigaction(sig, &standard, nullptr);
+        }
+        return;
+    }
+    struct sigaction current {};
     for (int sig = 1; sig < NSIG; ++sig) {
         if (sigaction(sig, nullptr, &current) != 0)
             continue;
@@ -167,6 +229,12 @@ int runChild(void* argument) {
             continue;
         sigaction(sig, &standard, nullptr);
     }
+}
+
+// The child until it execs. It shares the parent's memory, so it only makes system calls.
+int runChild(void* argument) {
+    auto* request = static_cast<SpawnRequest*>(argument);
+    resetSignalHandlers();
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);

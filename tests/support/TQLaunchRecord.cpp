@@ -53,6 +53,10 @@ std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
             record.sessionId = value.toLongLong();
         else if (key == u"pgid")
             record.processGroup = value.toLongLong();
+        else if (key == u"sigblk")
+            record.blockedSignals = value.toULongLong(nullptr, 16);
+        else if (key == u"sigign")
+            record.ignoredSignals = value.toULongLong(nullptr, 16);
         else if (key == u"stream")
             record.standardStreams.append(value);
         else if (key == u"arg")

@@ -11,6 +11,9 @@ struct TQLaunchRecord {
     qint64 pid = 0;
     qint64 sessionId = 0;
     qint64 processGroup = 0;
+    // The blocked and the ignored signals: bit n - 1 for signal n.
+    quint64 blockedSignals = 0;
+    quint64 ignoredSignals = 0;
     QStringList arguments;
     QString workingDirectory;
     QStringList environment;

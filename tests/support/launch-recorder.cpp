@@ -1,8 +1,8 @@
-// A program for tests that records how it was started: its pid, session and process group, arguments,
-// working folder, environment, where its standard streams lead and its open descriptors above 2, into
-// DAWNLY_RECORD_DIR/<pid>.record (written whole, then renamed). With DAWNLY_RECORD_SAY=text it writes the
-// text to its standard output and error; with DAWNLY_RECORD_SLEEP=seconds it stays alive that long
-// afterwards.
+// A program for tests that records how it was started: its pid, session and process group, blocked and
+// ignored signals, arguments, working folder, environment, where its standard streams lead and its open
+// descriptors above 2, into DAWNLY_RECORD_DIR/<pid>.record (written whole, then renamed). With
+// DAWNLY_RECORD_SAY=text it writes the text to its standard output and error; with
+// DAWNLY_RECORD_SLEEP=seconds it stays alive that long afterwards.
 
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +43,24 @@ std::string openDescriptors() {
     return out;
 }
 
+// The blocked and the ignored signals, as the kernel lists them in hexadecimal.
+std::string signalMasks() {
+    std::string out;
+    FILE* status = std::fopen("/proc/self/status", "re");
+    if (!status)
+        return out;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        const std::string text(line);
+        if (text.rfind("SigBlk:", 0) == 0)
+            out += "sigblk=" + text.substr(text.find_first_not_of(" \t", 7));
+        else if (text.rfind("SigIgn:", 0) == 0)
+            out += "sigign=" + text.substr(text.find_first_not_of(" \t", 7));
+    }
+    std::fclose(status);
+    return out;
+}
+
 std::string linkTarget(const std::string& path) {
     char target[4096];
     const ssize_t length = readlink(path.c_str(), target, sizeof target - 1);
@@ -59,6 +77,7 @@ int main(int argc, char** argv) {
     record += "pid=" + std::to_string(getpid()) + "\n";
     record += "sid=" + std::to_string(getsid(0)) + "\n";
     record += "pgid=" + std::to_string(getpgid(0)) + "\n";
+    record += signalMasks();
     for (int fd = 0; fd <= 2; ++fd)
         record += "stream=" + escaped(linkTarget("/proc/self/fd/" + std::to_string(fd)).c_str()) + "\n";
     for (int i = 0; i < argc; ++i)

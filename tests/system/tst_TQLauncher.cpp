@@ -1,9 +1,11 @@
 #include "system/TQLauncher.h"
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <gio/gio.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -109,6 +111,15 @@ void tst_TQLauncher::initTestCase() {
     // As if Dawnly had been started as an item of another run: that item is not its children's.
     qputenv("DAWNLY_LAUNCHED_ITEM", "/somewhere/else/dawnly");
     qputenv("DAWNLY_LAUNCHED_ITEM_PID", QByteArray::number(getpid()));
+    // Signals as Dawnly's own are: SIGPIPE ignored, handlers of its own, a signal blocked on the launching
+    // thread; and one more ignored signal, which a program inherits as posix_spawn leaves it.
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGUSR1, [](int) {});
+    ::signal(SIGUSR2, SIG_IGN);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGWINCH);
+    QCOMPARE(pthread_sigmask(SIG_BLOCK, &blocked, nullptr), 0);
     // A descriptor without close-on-exec, which no child may inherit.
     m_leakedDescriptor = ::open("/dev/null", O_RDONLY);
     QVERIFY(m_leakedDescriptor > 2);
@@ -165,7 +176,7 @@ void tst_TQLauncher::verifyInherited(const TQLaunchRecord& record) {
 
 // The program runs in a session of its own, reads nothing, writes into the journal or nowhere, and carries
 // the item it was started for (with its own pid when the launcher spawned it, since GIO spawns through a
-// helper).
+// helper); one the launcher spawned blocks no signal and does not ignore SIGPIPE.
 void tst_TQLauncher::verifyDetached(const TQLaunchRecord& record, const QString& item, bool spawnedDirectly) {
     QCOMPARE(record.sessionId, record.pid);
     QCOMPARE(record.processGroup, record.pid);
@@ -179,10 +190,16 @@ void tst_TQLauncher::verifyDetached(const TQLaunchRecord& record, const QString&
     else
         QCOMPARE(record.standardStreams.at(1), QStringLiteral("/dev/null"));
     QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM")), item);
-    if (spawnedDirectly)
-        QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM_PID")), QString::number(record.pid));
-    else
+    if (!spawnedDirectly) {
         QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM_PID")), std::nullopt);
+        return;
+    }
+    QCOMPARE(record.variable(QStringLiteral("DAWNLY_LAUNCHED_ITEM_PID")), QString::number(record.pid));
+    const auto bit = [](int signal) {
+        return quint64(1) << (signal - 1);
+    };
+    QCOMPARE(record.blockedSignals, quint64(0));
+    QCOMPARE(record.ignoredSignals & (bit(SIGPIPE) | bit(SIGUSR1) | bit(SIGUSR2)), bit(SIGUSR2));
 }
 
 void tst_TQLauncher::desktopEntryIsSpawnedDirectly_data() {
