@@ -582,11 +582,12 @@ TQLaunchResult diagnoseEntry(const QByteArray& path) {
 }
 
 // GIO's reading of the entry at `path` whose status is `file`; the bytes usually come from the reading of
-// the item's kind a moment before. Without its file name, GIO's own launch could not name the entry.
+// the item's kind a moment before. Without its file name, GIO's own launch could not name the entry. An
+// entry that is no small regular file GIO reads itself, as it always did.
 GDesktopAppInfo* desktopAppInfo(const QByteArray& path, const struct stat& file) {
     const std::optional<QByteArray> bytes = TQDesktopEntryCache::shared().read(path, nullptr, &file);
     if (!bytes)
-        return nullptr;
+        return g_desktop_app_info_new_from_filename(path.constData());
     g_autoptr(GKeyFile) keys = g_key_file_new();
     if (!g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()), G_KEY_FILE_NONE, nullptr))
         return nullptr;

@@ -232,6 +232,10 @@ void tst_TQLauncher::desktopEntryIsSpawnedDirectly_data() {
     QTest::newRow("program from PATH")
         << QStringLiteral("launch-recorder x") << QStringLiteral("TryExec=launch-recorder")
         << QStringLiteral("launch-recorder") << QStringList{QStringLiteral("x")} << here;
+    // Larger than the entries Dawnly reads itself (64 KiB): GIO reads it, as for any launcher.
+    QTest::newRow("large entry") << recorder + QStringLiteral(" big")
+                                 << QStringLiteral("# ") + QString(70 * 1024, u'x') << recorder
+                                 << QStringList{QStringLiteral("big")} << here;
     QTest::newRow("program path with spaces and quotes")
         << escapedForExec(m_oddProgram) + QStringLiteral(" arg") << QStringLiteral("TryExec=") + m_oddProgram
         << m_oddProgram << QStringList{QStringLiteral("arg")} << here;
