@@ -34,7 +34,7 @@ void TQNotificationCenter::post(const TQNotification& notification) const {
     {
         QMutexLocker locker(&m_mutex);
         for (const Observation& o : m_observations) {
-            if (o.observer && o.name == notification.name && (!o.sender || o.sender == notification.sender))
+            if (o.matches(notification))
                 matching.append(o);
         }
     }
@@ -51,9 +51,8 @@ void TQNotificationCenter::post(const QString& name, const void* sender, const Q
 
 bool TQNotificationCenter::isObserved(const TQNotification& notification) const {
     QMutexLocker locker(&m_mutex);
-    return std::any_of(m_observations.cbegin(), m_observations.cend(), [&notification](const Observation& o) {
-        return o.observer && o.name == notification.name && (!o.sender || o.sender == notification.sender);
-    });
+    return std::any_of(m_observations.cbegin(), m_observations.cend(),
+                       [&notification](const Observation& o) { return o.matches(notification); });
 }
 
 void TQNotificationCenter::postOnMainThread(const TQNotification& notification) const {

@@ -45,6 +45,10 @@ private:
         QString name;
         const void* sender;
         Handler handler;
+
+        bool matches(const TQNotification& notification) const {
+            return observer && name == notification.name && (!sender || sender == notification.sender);
+        }
     };
 
     mutable QMutex m_mutex;

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 
-#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 
 namespace {
@@ -133,15 +132,8 @@ void TQDesktopWorkspace::prepareForRun() {
             std::async(std::launch::async, [] { return std::make_shared<TQRunningApplicationsIndex>(); });
         m_preparedSince.start();
     }
-    if (!m_desktopEntriesWarmUp.valid()) {
-        m_desktopEntriesWarmUp = std::async(std::launch::async, [] {
-            TQLauncher::prepare();
-            static constexpr char Entry[] = "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=true\n";
-            g_autoptr(GKeyFile) keys = g_key_file_new();
-            if (!g_key_file_load_from_data(keys, Entry, sizeof Entry - 1, G_KEY_FILE_NONE, nullptr))
-                return;
-            g_autoptr(GDesktopAppInfo) info = g_desktop_app_info_new_from_keyfile(keys);
-        });
+    if (!m_launcherPrepared.valid()) {
+        m_launcherPrepared = std::async(std::launch::async, &TQLauncher::prepare);
     }
 }
 

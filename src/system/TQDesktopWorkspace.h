@@ -46,7 +46,6 @@ private:
     // Built ahead of a run on a thread of its own; its first question takes it while it is fresh.
     mutable std::future<std::shared_ptr<TQRunningApplicationsIndex>> m_preparedIndex;
     QElapsedTimer m_preparedSince;
-    // GIO's first reading of a desktop entry sets up its lists of installed applications, and the first
-    // launch loads the journal's library: both are done ahead of a run.
-    std::future<void> m_desktopEntriesWarmUp;
+    // What the launcher's first launch would set up (TQLauncher::prepare), done ahead of a run.
+    std::future<void> m_launcherPrepared;
 };

@@ -650,6 +650,13 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
 
 void TQLauncher::prepare() {
     journalStreamFunction();
+    // GIO's first reading of a desktop entry sets up its lists of installed applications.
+    static constexpr char Entry[] = "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=true\n";
+    g_autoptr(GKeyFile) keys = g_key_file_new();
+    if (!g_key_file_load_from_data(keys, Entry, sizeof Entry - 1, G_KEY_FILE_NONE, nullptr))
+        return;
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_keyfile(keys);
+    g_clear_object(&info);
 }
 
 TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {

@@ -166,6 +166,7 @@ constexpr int EnvironmentStartField = 50;
 constexpr int EnvironmentEndField = 51;
 constexpr quint64 KernelThreadFlag = 0x00200000;
 constexpr quint64 ExitingFlag = 0x00000004;
+
 // Reads to the end and closes `fd`.
 QByteArray readAll(int fd) {
     QByteArray content = readFrom(fd);
