@@ -194,6 +194,7 @@ void TQItemsExecutionOperation::run() {
         postNotificationName(ExecutionDidEnd);
         return;
     }
+    DBLoginItem::prefetchStartupConditions(items);
     installDelegateHandlers(items);
     QList<TQObjectID> started;
     QVariantList failures;

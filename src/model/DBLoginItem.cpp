@@ -4,6 +4,7 @@
 #include "core/TQDate.h"
 #include "core/TQWorkspace.h"
 #include "model/TQDefaultLoginItemExecutionHandler.h"
+#include "store/TQManagedObjectContext.h"
 
 #include <QFileInfo>
 
@@ -103,6 +104,13 @@ TQExecutionRefusal DBLoginItem::executionRefusalAtDate(const QDateTime& date) {
 bool DBLoginItem::execute(TQError* error) {
     TQ_LOG_DEBUG(QStringLiteral("Executing..."));
     return executionHandler()->executeItem(this, error);
+}
+
+void DBLoginItem::prefetchStartupConditions(const QList<DBLoginItem*>& items) {
+    if (items.isEmpty() || !items.first()->managedObjectContext())
+        return;
+    const QList<TQManagedObject*> objects(items.cbegin(), items.cend());
+    items.first()->managedObjectContext()->prefetchRelationship(objects, QStringLiteral("startupConditions"));
 }
 
 QStringList DBLoginItem::keysAffectedByKey(const QString& key) const {

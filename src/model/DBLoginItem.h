@@ -49,6 +49,9 @@ public:
     TQExecutionRefusal executionRefusalAtDate(const QDateTime& date);
     // Opens the item without any check; callers that want the checks ask canExecuteAtDate first.
     bool execute(TQError* error = nullptr);
+    // Reads the startup conditions of all `items` (of one context) with one query instead of one per item;
+    // when the store cannot be read, each item reads its own when asked, as it would have.
+    static void prefetchStartupConditions(const QList<DBLoginItem*>& items);
 
     QStringList keysAffectedByKey(const QString& key) const override;
 

@@ -419,6 +419,13 @@ QSqlQuery* TQManagedObjectContext::relationshipQuery(const QString& statement, Q
     return cached.get();
 }
 
+namespace {
+
+// The column that names the object whose relationship a prefetched row belongs to.
+const QString PrefetchOwnerColumn = QStringLiteral("tq_prefetch_owner");
+
+} // namespace
+
 bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
                                           const TQRelationshipDescription& relationship, TQError* error) {
     if (object->m_loaded.contains(relationship.name))
@@ -439,22 +446,9 @@ bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
         statement = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
                         .arg(quoted(destination->name()), quoted(inverse.name));
     }
-    QSqlError sqlError;
-    QSqlQuery* query = relationshipQuery(statement, &sqlError);
     QList<QSqlRecord> records;
-    bool read = query != nullptr;
-    if (query) {
-        query->bindValue(0, object->m_id.key());
-        read = query->exec();
-        while (read && query->next())
-            records.append(query->record());
-        // A read that stops early is an error too, not the end of the rows.
-        read = read && !query->lastError().isValid();
-        sqlError = query->lastError();
-        // Reset for its next use, and so that it holds no read lock meanwhile.
-        query->finish();
-    }
-    if (!read) {
+    QSqlError sqlError;
+    if (!readRelationshipRows(statement, object->m_id.key(), &records, &sqlError)) {
         const TQError readError = TQStoreError::error(
             TQStoreError::FetchFailed,
             QStringLiteral("Couldn't read %1 of %2.").arg(relationship.name, object->logDescription()),
@@ -463,6 +457,81 @@ bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
         TQStoreError::set(error, readError);
         return false;
     }
+    adoptRelationshipRows(object, relationship, records);
+    return true;
+}
+
+bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>& objects, const QString& key,
+                                                  TQError* error) {
+    QList<TQManagedObject*> unread;
+    for (TQManagedObject* object : objects) {
+        if (!object->m_loaded.contains(key))
+            unread.append(object);
+    }
+    if (unread.isEmpty())
+        return true;
+    const TQRelationshipDescription* relationship = unread.first()->entity().relationship(key);
+    if (!relationship || !relationship->isToMany) {
+        TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
+                                                     QStringLiteral("No to-many relationship %1.").arg(key)));
+        return false;
+    }
+    if (!ensureConnection(error))
+        return false;
+    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship->destinationEntity);
+    const TQRelationshipDescription& inverse = *destination->relationship(relationship->inverseName);
+    QString statement;
+    if (relationship->storage == TQRelationshipDescription::Storage::JoinTable) {
+        const QString mine = relationship->isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
+        const QString theirs = relationship->isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
+        statement = QStringLiteral("SELECT j.%4 AS %5, d.* FROM %1 d JOIN %2 j ON d.id = j.%3")
+                        .arg(quoted(destination->name()), quoted(relationship->joinTable), theirs, mine,
+                             PrefetchOwnerColumn);
+    } else {
+        statement = QStringLiteral("SELECT %2 AS %3, * FROM %1 WHERE %2 IS NOT NULL")
+                        .arg(quoted(destination->name()), quoted(inverse.name), PrefetchOwnerColumn);
+    }
+    QList<QSqlRecord> records;
+    QSqlError sqlError;
+    if (!readRelationshipRows(statement, std::nullopt, &records, &sqlError)) {
+        TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
+                                                     QStringLiteral("Couldn't read %1.").arg(key), sqlError));
+        return false;
+    }
+    QHash<qint64, QList<QSqlRecord>> recordsByOwner;
+    for (const QSqlRecord& record : std::as_const(records))
+        recordsByOwner[record.value(PrefetchOwnerColumn).toLongLong()].append(record);
+    for (TQManagedObject* object : std::as_const(unread)) {
+        // Read meanwhile through another of the objects (an object may be listed twice).
+        if (!object->m_loaded.contains(key))
+            adoptRelationshipRows(object, *relationship, recordsByOwner.value(object->m_id.key()));
+    }
+    return true;
+}
+
+bool TQManagedObjectContext::readRelationshipRows(const QString& statement, std::optional<qint64> key,
+                                                  QList<QSqlRecord>* records, QSqlError* sqlError) {
+    QSqlQuery* query = relationshipQuery(statement, sqlError);
+    if (!query)
+        return false;
+    if (key)
+        query->bindValue(0, *key);
+    bool read = query->exec();
+    while (read && query->next())
+        records->append(query->record());
+    // A read that stops early is an error too, not the end of the rows.
+    read = read && !query->lastError().isValid();
+    *sqlError = query->lastError();
+    // Reset for its next use, and so that it holds no read lock meanwhile.
+    query->finish();
+    return read;
+}
+
+void TQManagedObjectContext::adoptRelationshipRows(TQManagedObject* object,
+                                                   const TQRelationshipDescription& relationship,
+                                                   const QList<QSqlRecord>& records) {
+    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
+    const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
     // Marked before the rows are turned into objects, so reading them never asks for this relationship again.
     object->m_loaded.insert(relationship.name);
     QSet<TQManagedObject*> linked;
@@ -471,7 +540,7 @@ bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
         if (!other->m_isDeleted && other->m_loaded.contains(inverse.name) && isLinked(other, inverse, object))
             linked.insert(other);
     }
-    for (const QSqlRecord& record : std::as_const(records)) {
+    for (const QSqlRecord& record : records) {
         const bool known = m_objects.contains(record.value(QStringLiteral("id")).toLongLong());
         TQManagedObject* other = materialize(*destination, record);
         if (other->m_isDeleted || (known && other->m_loaded.contains(inverse.name)))
@@ -482,7 +551,6 @@ bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
         object->m_toMany.insert(relationship.name, linked);
     else if (!linked.isEmpty())
         object->m_toOne.insert(relationship.name, *linked.cbegin());
-    return true;
 }
 
 std::optional<QList<TQManagedObject*>>

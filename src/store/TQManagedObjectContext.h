@@ -54,6 +54,10 @@ public:
                                                                TQError* error = nullptr);
     // The object for an identifier of this store, read from the store when this context does not hold it.
     TQManagedObject* existingObjectWithID(const TQObjectID& id, TQError* error = nullptr);
+    // Reads the to-many relationship `key` of all of `objects` (of one entity) with one query, as reading it
+    // object by object would; false, with them left to be read one by one, when the store could not be read.
+    bool prefetchRelationship(const QList<TQManagedObject*>& objects, const QString& key,
+                              TQError* error = nullptr);
 
     bool hasChanges() const;
     QSet<TQManagedObject*> insertedObjects() const { return m_inserted; }
@@ -88,6 +92,12 @@ private:
                       TQError* error = nullptr);
     bool loadToOneColumn(TQManagedObject* object, const TQRelationshipDescription& relationship,
                          TQError* error);
+    // Runs a relationship's read, with `key` bound when given; false with `sqlError` when it failed.
+    bool readRelationshipRows(const QString& statement, std::optional<qint64> key, QList<QSqlRecord>* records,
+                              class QSqlError* sqlError);
+    // Marks `relationship` of `object` as read, with `records` as the store's destinations.
+    void adoptRelationshipRows(TQManagedObject* object, const TQRelationshipDescription& relationship,
+                               const QList<QSqlRecord>& records);
     bool loadBothSides(TQManagedObject* object, const TQRelationshipDescription& relationship,
                        TQManagedObject* other, const TQRelationshipDescription& inverse);
     // Keeps a change refused because what it changes could not be read; the next save fails with it.

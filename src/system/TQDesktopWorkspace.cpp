@@ -95,7 +95,14 @@ TQWorkspace::ItemKind TQDesktopWorkspace::itemKindAtPath(const QString& path) co
 }
 
 TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags) {
-    return TQLauncher().openItem(path, flags);
+    qint64 pid = 0;
+    const TQLaunchResult result = TQLauncher().openItem(path, flags, &pid);
+    if (pid > 0) {
+        const QMutexLocker lock(&m_runningChecksMutex);
+        if (m_runningIndex)
+            m_runningIndex->noteStartedChild(pid);
+    }
+    return result;
 }
 
 QStringList TQDesktopWorkspace::runningApplicationPaths() const {

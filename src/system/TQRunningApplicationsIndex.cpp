@@ -122,6 +122,18 @@ QStringList TQRunningApplicationsIndex::applicationPaths() {
     return paths;
 }
 
+void TQRunningApplicationsIndex::noteStartedChild(qint64 pid) {
+    if (pid <= 0)
+        return;
+    const QMutexLocker lock(&m_mutex);
+    m_startedChildren.insert(pid);
+}
+
+bool TQRunningApplicationsIndex::awaits(qint64 pid) {
+    const QMutexLocker lock(&m_mutex);
+    return m_missing.contains(pid);
+}
+
 void TQRunningApplicationsIndex::scanAll() {
     forgetAll();
     // Taken first: a process born while /proc is listed is then looked at again by the next question.
@@ -202,6 +214,7 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
         noteMissing(pid, missedSince);
         return;
     }
+    m_startedChildren.remove(pid);
     const bool parentsMemory = hasParentsMemory(*layout);
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
     if (reading.state == ProcessReading::State::Gone) {
@@ -243,6 +256,8 @@ bool TQRunningApplicationsIndex::hasParentsMemory(const TQRunningApplications::M
 }
 
 void TQRunningApplicationsIndex::noteMissing(qint64 pid, qint64 missedSince) {
+    if (m_startedChildren.remove(pid))
+        return;
     const qint64 waited = m_lastLook - missedSince;
     if (waited < MissingPatienceMilliseconds)
         m_missing.insert(pid, Missing{missedSince, m_lastLook + std::max<qint64>(waited, 1)});
@@ -301,6 +316,7 @@ void TQRunningApplicationsIndex::forgetAll() {
             close(process.environmentFd);
     }
     m_processes.clear();
+    m_startedChildren.clear();
     m_pidsByPath.clear();
     m_watched.clear();
     m_missing.clear();

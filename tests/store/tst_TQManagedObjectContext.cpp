@@ -118,6 +118,8 @@ private Q_SLOTS:
     void inverseIsRightAtOnce();
     void fetchSeesUnsavedChanges();
     void deleteLeavesRelationshipsAtOnce();
+    void prefetchReadsWhatEachObjectReads_data();
+    void prefetchReadsWhatEachObjectReads();
     void undoRevertsOneGroup_data();
     void undoRevertsOneGroup();
     void undoAcrossSaveRestoresTheStore();
@@ -266,6 +268,114 @@ void tst_TQManagedObjectContext::fetchSeesUnsavedChanges() {
         !context->executeFetchRequest({QStringLiteral("Shelf"), TQPredicate(Books, nullptr), {}}, &error));
     // Another context sees only what was saved.
     QCOMPARE(fetch(newContext(coordinator).get(), QStringLiteral("Book")).size(), 4);
+}
+
+namespace {
+
+TQManagedObject* named(TQManagedObjectContext* context, const QString& entity, const QString& nameKey,
+                       const QString& name) {
+    for (TQManagedObject* object : fetch(context, entity)) {
+        if (object->value(nameKey).toString() == name)
+            return object;
+    }
+    return nullptr;
+}
+
+// Unsaved changes that the relationships read afterwards must show: label x leaves book A, and A moves to
+// shelf two.
+void changeWithoutSaving(TQManagedObjectContext* context) {
+    TQManagedObject* a = named(context, QStringLiteral("Book"), Title, QStringLiteral("A"));
+    named(context, QStringLiteral("Label"), QStringLiteral("text"), QStringLiteral("x"))
+        ->removeObject(Books, a);
+    a->setObject(ShelfKey,
+                 named(context, QStringLiteral("Shelf"), QStringLiteral("name"), QStringLiteral("two")));
+}
+
+// "name: other other" for each object, by name.
+QStringList describe(const QList<TQManagedObject*>& objects, const QString& nameKey, const QString& key,
+                     const QString& otherNameKey) {
+    QStringList lines;
+    for (TQManagedObject* object : objects) {
+        QStringList others;
+        for (TQManagedObject* other : object->objects(key))
+            others.append(other->value(otherNameKey).toString());
+        others.sort();
+        lines.append(object->value(nameKey).toString() + QStringLiteral(": ") + others.join(u' '));
+    }
+    lines.sort();
+    return lines;
+}
+
+} // namespace
+
+void tst_TQManagedObjectContext::prefetchReadsWhatEachObjectReads_data() {
+    QTest::addColumn<QString>("entity");
+    QTest::addColumn<QString>("nameKey");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("destination");
+    QTest::addColumn<QString>("otherNameKey");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("join table") << QStringLiteral("Book") << Title << QStringLiteral("labels")
+                                << QStringLiteral("Label") << QStringLiteral("text")
+                                << QStringList{QStringLiteral("A: y"), QStringLiteral("B: y"),
+                                               QStringLiteral("C: "), QStringLiteral("D: ")};
+    QTest::newRow("column") << QStringLiteral("Shelf") << QStringLiteral("name") << Books
+                            << QStringLiteral("Book") << Title
+                            << QStringList{QStringLiteral("one: B"), QStringLiteral("two: A C")};
+}
+
+// One query reads a relationship of many objects as each object would read its own, unsaved changes
+// included; afterwards the objects no longer read the store for it.
+void tst_TQManagedObjectContext::prefetchReadsWhatEachObjectReads() {
+    QFETCH(QString, entity);
+    QFETCH(QString, nameKey);
+    QFETCH(QString, key);
+    QFETCH(QString, destination);
+    QFETCH(QString, otherNameKey);
+    QFETCH(QStringList, expected);
+    auto coordinator = openStore(m_path);
+    QVERIFY(coordinator);
+    {
+        auto context = newContext(coordinator);
+        TQManagedObject* one = context->insertNewObject(QStringLiteral("Shelf"));
+        one->setValue(QStringLiteral("name"), QStringLiteral("one"));
+        TQManagedObject* two = context->insertNewObject(QStringLiteral("Shelf"));
+        two->setValue(QStringLiteral("name"), QStringLiteral("two"));
+        QHash<QString, TQManagedObject*> labels;
+        for (const QString& text : {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")}) {
+            labels.insert(text, context->insertNewObject(QStringLiteral("Label")));
+            labels.value(text)->setValue(QStringLiteral("text"), text);
+        }
+        TQManagedObject* a = newBook(context.get(), QStringLiteral("A"), one);
+        a->addObject(QStringLiteral("labels"), labels.value(QStringLiteral("x")));
+        a->addObject(QStringLiteral("labels"), labels.value(QStringLiteral("y")));
+        newBook(context.get(), QStringLiteral("B"), one)
+            ->addObject(QStringLiteral("labels"), labels.value(QStringLiteral("y")));
+        newBook(context.get(), QStringLiteral("C"), two);
+        newBook(context.get(), QStringLiteral("D"));
+        QVERIFY(context->save());
+    }
+    auto each = newContext(coordinator);
+    changeWithoutSaving(each.get());
+    QCOMPARE(describe(fetch(each.get(), entity), nameKey, key, otherNameKey), expected);
+
+    auto context = newContext(coordinator);
+    changeWithoutSaving(context.get());
+    const QList<TQManagedObject*> objects = fetch(context.get(), entity);
+    TQError error;
+    QVERIFY2(context->prefetchRelationship(objects, key, &error), qPrintable(error.logDescription()));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("emptier"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QVERIFY(QSqlQuery(db).exec(QStringLiteral("DELETE FROM \"%1\"").arg(destination)));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("emptier"));
+    QCOMPARE(describe(objects, nameKey, key, otherNameKey), expected);
+
+    QVERIFY(!context->prefetchRelationship(objects, Title, &error));
+    QCOMPARE(error.code(), int(TQStoreError::FetchFailed));
 }
 
 void tst_TQManagedObjectContext::deleteLeavesRelationshipsAtOnce() {

@@ -39,6 +39,8 @@ private Q_SLOTS:
     void wrapperIsFoundAsTheProgramItExecs();
     void childSharingItsParentsMemoryIsFoundAfterItsExec();
     void threadsAreNotProcesses();
+    void endedChildIsNotAwaited_data();
+    void endedChildIsNotAwaited();
     void questionsFromSeveralThreads();
 
 private:
@@ -245,6 +247,28 @@ void tst_TQRunningApplicationsIndex::childSharingItsParentsMemoryIsFoundAfterIts
     ::kill(pid, SIGKILL);
     QVERIFY(parent->wait(20000));
     QVERIFY(!index.isApplicationRunning(path));
+}
+
+void tst_TQRunningApplicationsIndex::endedChildIsNotAwaited_data() {
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("noted as started") << true;
+    QTest::newRow("not noted") << false;
+}
+
+// The id of a process that is not found yet may be one being created, and is looked for again; the id of
+// a child this process started is not, once the child has ended.
+void tst_TQRunningApplicationsIndex::endedChildIsNotAwaited() {
+    QFETCH(bool, noted);
+    TQRunningApplicationsIndex index;
+    qint64 pid = 0;
+    QVERIFY(TQLauncher().openItem(QStringLiteral("/bin/true"), TQLauncher::LaunchDefaults, &pid).ok);
+    QVERIFY(pid > 0);
+    // Reaped by the launcher's reaper once it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH, 20000);
+    if (noted)
+        index.noteStartedChild(pid);
+    QVERIFY(!index.isApplicationRunning(QStringLiteral("/bin/true")));
+    QCOMPARE(index.awaits(pid), !noted);
 }
 
 void tst_TQRunningApplicationsIndex::threadsAreNotProcesses() {
