@@ -18,10 +18,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What no linked library names: the store's SQLite driver, xdg-open for document entries, and libsystemd
-# and libX11, which are loaded when first needed (the journal, the X server); SVG icons of the desktop's
-# theme and Qt's own translated texts are welcome where they are installed.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, xdg-utils, libsystemd0, libx11-6")
+# What no linked library names: xdg-open for document entries, and libsystemd and libX11, which are loaded
+# when first needed (the journal, the X server); SVG icons of the desktop's theme and Qt's own translated
+# texts are welcome where they are installed. The store's SQLite driver is Dawnly's own, linked to libsqlite3.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, libsystemd0, libx11-6")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6svg6, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -1,6 +1,7 @@
 #include "store/TQPersistentStoreCoordinator.h"
 
 #include "store/TQManagedObjectModel.h"
+#include "store/TQSQLiteDriver.h"
 #include "store/TQStoreError.h"
 
 #include <cerrno>
@@ -187,7 +188,7 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
     {
         const QString name = m_identifier + QStringLiteral("-create");
         ScopedConnection scope(name);
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        QSqlDatabase db = TQSQLiteDriver::addDatabase(name);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
         db.setDatabaseName(QUrl::fromLocalFile(temporaryPath).toString(QUrl::FullyEncoded) +
                            QStringLiteral("?mode=rw"));
@@ -495,7 +496,7 @@ bool TQPersistentStoreCoordinator::readMaxKey(QSqlDatabase& db, TQError* error) 
 }
 
 bool TQPersistentStoreCoordinator::openConnectionUnchecked(const QString& name, TQError* error) const {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    QSqlDatabase db = TQSQLiteDriver::addDatabase(name);
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     db.setDatabaseName(databaseName());
     if (!db.open()) {
