@@ -114,6 +114,8 @@ private:
 // The run's report is complete: whoever reads the output (a pipe, a terminal) is let go, while the windows
 // of the items started hidden are still minimised as they appear.
 void finishWatchingHiddenItems(TQCommandSession& session) {
+    if (!TQHiddenLaunchWatcher::exists())
+        return;
     TQHiddenLaunchWatcher& watcher = TQHiddenLaunchWatcher::instance();
     if (watcher.isIdle())
         return;

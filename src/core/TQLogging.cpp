@@ -14,11 +14,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <mutex>
 
 namespace {
 
 // Lines waiting for the writer thread; a caller waits when it is full. Every slot is made up front, which
-// every process pays for at start, so it holds what a burst of logging needs, not more.
+// every process that logs pays for at its first line, so it holds what a burst of logging needs, not more.
 constexpr size_t QueueSize = 128;
 // How long a Qt message waits for a flush or shutdown before it goes to standard error instead: the
 // message may come from the very thread that holds the lock, or from the writer thread it waits for.
@@ -34,6 +35,9 @@ struct Facility {
     std::shared_ptr<spdlog::details::thread_pool> pool;
     std::shared_ptr<spdlog::async_logger> asyncLogger;
     std::shared_ptr<spdlog::logger> syncLogger;
+    // The writer thread starts with the first line after each set-up (a command that logs nothing never
+    // starts it), once, under the shared lock.
+    std::unique_ptr<std::once_flag> writerStart;
 };
 
 Facility& facility() {
@@ -41,27 +45,35 @@ Facility& facility() {
     return instance;
 }
 
-// Without a writer thread (it could not be started) every line is written synchronously, in order.
+void configure(spdlog::logger* logger) {
+    logger->set_level(spdlog::level::trace);
+    logger->flush_on(spdlog::level::err);
+}
+
 void attach(Facility& f) {
     f.sink->set_formatter(std::make_unique<TQLogFormatterAdapter>(f.formatter));
     f.syncLogger = std::make_shared<spdlog::logger>("DawnlySync", f.sink);
+    configure(f.syncLogger.get());
+    f.writerStart = std::make_unique<std::once_flag>();
+}
+
+// Without a writer thread (it could not be started) every line is written synchronously, in order.
+void startWriter(Facility& f) {
     try {
         f.pool = std::make_shared<spdlog::details::thread_pool>(QueueSize, 1);
         f.asyncLogger = std::make_shared<spdlog::async_logger>("Dawnly", f.sink, f.pool,
                                                                spdlog::async_overflow_policy::block);
+        configure(f.asyncLogger.get());
     } catch (const std::exception&) {
         f.asyncLogger.reset();
         f.pool.reset();
     }
-    for (auto* logger : {static_cast<spdlog::logger*>(f.asyncLogger.get()), f.syncLogger.get()}) {
-        if (!logger)
-            continue;
-        logger->set_level(spdlog::level::trace);
-        logger->flush_on(spdlog::level::err);
-    }
 }
 
 spdlog::logger* lineLogger(Facility& f) {
+    if (!f.syncLogger)
+        return nullptr;
+    std::call_once(*f.writerStart, [&f] { startWriter(f); });
     return f.asyncLogger ? static_cast<spdlog::logger*>(f.asyncLogger.get()) : f.syncLogger.get();
 }
 

@@ -84,19 +84,27 @@ void TQChildReaper::adopt(qint64 pid) {
         reapEndedWithoutThread(pid);
         return;
     }
+    // Watched from here: the epoll set takes descriptors from any thread, and the reaper thread sleeps on
+    // until a child ends, instead of waking for every launch.
     const int pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
-    {
-        const std::lock_guard lock(m_mutex);
-        if (pidFd >= 0) {
-            m_incomingFds.emplace_back(pidFd, pid);
-        } else {
-            m_incomingPids.push_back(pid);
-        }
-    }
-    if (pidFd < 0)
+    if (pidFd >= 0) {
+        epoll_event event{};
+        event.events = EPOLLIN;
+        event.data.fd = pidFd;
+        if (epoll_ctl(m_epollFd, EPOLL_CTL_ADD, pidFd, &event) == 0)
+            return;
+        TQ_LOG_ERROR(
+            QStringLiteral("Cannot watch child %1, polling it: %2").arg(pid).arg(qt_error_string(errno)));
+        close(pidFd);
+    } else {
         TQ_LOG_VERBOSE(QStringLiteral("No process descriptor for %1 (%2), polling it")
                            .arg(pid)
                            .arg(qt_error_string(errno)));
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        m_incomingPids.push_back(pid);
+    }
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
 }
@@ -136,25 +144,9 @@ void TQChildReaper::run() {
 void TQChildReaper::watchIncoming() {
     quint64 ignored = 0;
     [[maybe_unused]] const ssize_t readBytes = read(m_wakeFd, &ignored, sizeof ignored);
-    std::vector<std::pair<int, qint64>> fds;
-    {
-        const std::lock_guard lock(m_mutex);
-        fds.swap(m_incomingFds);
-        m_unwatchedPids.insert(m_unwatchedPids.end(), m_incomingPids.begin(), m_incomingPids.end());
-        m_incomingPids.clear();
-    }
-    for (const auto& [fd, pid] : fds) {
-        epoll_event event{};
-        event.events = EPOLLIN;
-        event.data.fd = fd;
-        if (epoll_ctl(m_epollFd, EPOLL_CTL_ADD, fd, &event) != 0) {
-            // Not watched, so polled: the child is still collected when it ends.
-            TQ_LOG_ERROR(
-                QStringLiteral("Cannot watch child %1, polling it: %2").arg(pid).arg(qt_error_string(errno)));
-            close(fd);
-            m_unwatchedPids.push_back(pid);
-        }
-    }
+    const std::lock_guard lock(m_mutex);
+    m_unwatchedPids.insert(m_unwatchedPids.end(), m_incomingPids.begin(), m_incomingPids.end());
+    m_incomingPids.clear();
 }
 
 void TQChildReaper::pollUnwatched() {

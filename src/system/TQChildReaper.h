@@ -32,8 +32,7 @@ private:
     void reapEndedWithoutThread(qint64 newPid);
 
     std::mutex m_mutex;
-    // Each descriptor with its child, so a child whose descriptor cannot be watched is polled instead.
-    std::vector<std::pair<int, qint64>> m_incomingFds;
+    // Children without a process descriptor that can be watched, for the reaper thread to poll.
     std::vector<qint64> m_incomingPids;
     // Children that could not get a process descriptor; only the reaper thread touches this list.
     std::vector<qint64> m_unwatchedPids;

@@ -536,10 +536,21 @@ qint64 DisplayWatch::cardinalProperty(Window window, Atom atom) const {
 
 } // namespace
 
+namespace {
+
+std::atomic<bool> watcherExists{false};
+
+} // namespace
+
 TQHiddenLaunchWatcher& TQHiddenLaunchWatcher::instance() {
     // Never destroyed: the watcher thread runs until the process ends.
     static TQHiddenLaunchWatcher* watcher = new TQHiddenLaunchWatcher;
+    watcherExists.store(true, std::memory_order_release);
     return *watcher;
+}
+
+bool TQHiddenLaunchWatcher::exists() {
+    return watcherExists.load(std::memory_order_acquire);
 }
 
 QByteArray TQHiddenLaunchWatcher::newStartupId() {

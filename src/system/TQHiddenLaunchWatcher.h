@@ -24,6 +24,9 @@ public:
     static constexpr int GraceMilliseconds = 2000;
 
     static TQHiddenLaunchWatcher& instance();
+    // Whether the watcher was ever asked for: without it, nothing was started hidden, and asking would
+    // start its thread.
+    static bool exists();
 
     // A fresh startup notification id, to hand to a program started hidden as DESKTOP_STARTUP_ID.
     static QByteArray newStartupId();
