@@ -41,6 +41,7 @@ int runCommandLine(int argc, char** argv) {
         status = commandLine.exec(app.arguments(), out, err);
     }
     TQLogging::shutdown();
+    if (getenv("FASTEXIT")) { prof::dump(); _exit(status); }
     return status;
 }
 

@@ -6,6 +6,7 @@
 
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopEntryCache.h"
+#include "system/TQGio.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
@@ -13,8 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
-
-#include <gio/gio.h>
 
 namespace {
 
@@ -87,11 +86,12 @@ TQWorkspace::ItemKind TQDesktopWorkspace::itemKindAtPath(const QString& path) co
     if (!info.exists())
         return ItemKind::Unknown;
     const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-    GAppInfo* application = g_app_info_get_default_for_type(type.name().toUtf8().constData(), FALSE);
-    if (!application)
+    const TQGio* gio = TQGio::library();
+    if (!gio)
         return ItemKind::Unknown;
-    g_object_unref(application);
-    return ItemKind::Document;
+    const TQGio::Ref<GAppInfo> application(
+        gio->g_app_info_get_default_for_type(type.name().toUtf8().constData(), FALSE));
+    return application ? ItemKind::Document : ItemKind::Unknown;
 }
 
 TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags) {

@@ -10,8 +10,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <gio/gdesktopappinfo.h>
-#include <gio/gio.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -25,6 +23,7 @@
 
 #include "system/TQChildReaper.h"
 #include "system/TQDesktopEntryCache.h"
+#include "system/TQGio.h"
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
 
@@ -451,7 +450,7 @@ void appendQuoted(std::string& line, const char* text) {
 }
 
 // The Exec line with its field codes filled as GIO fills them when it opens an entry without files.
-std::string expandFieldCodes(GDesktopAppInfo* info, const char* exec, const char* path) {
+std::string expandFieldCodes(GKeyFile* keys, const char* exec, const char* path) {
     std::string line;
     for (const char* p = exec; *p; ++p) {
         if (p[0] != '%' || p[1] == '\0') {
@@ -462,13 +461,15 @@ std::string expandFieldCodes(GDesktopAppInfo* info, const char* exec, const char
         if (*p == '%') {
             line += '%';
         } else if (*p == 'i') {
-            g_autofree char* icon = g_desktop_app_info_get_locale_string(info, "Icon");
+            g_autofree char* icon =
+                g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Icon", nullptr, nullptr);
             if (icon) {
                 line += "--icon ";
                 appendQuoted(line, icon);
             }
         } else if (*p == 'c') {
-            g_autofree char* name = g_desktop_app_info_get_locale_string(info, "Name");
+            g_autofree char* name =
+                g_key_file_get_locale_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Name", nullptr, nullptr);
             if (name)
                 appendQuoted(line, name);
         } else if (*p == 'k') {
@@ -495,33 +496,35 @@ void collectPid(GDesktopAppInfo*, GPid pid, gpointer launched) {
 }
 
 // The environment GIO gives the program: Dawnly's own launch marks removed, the item's set.
-GAppLaunchContext* newLaunchContext(const LaunchSetup& setup) {
-    GAppLaunchContext* context = g_app_launch_context_new();
+GAppLaunchContext* newLaunchContext(const TQGio* gio, const LaunchSetup& setup) {
+    GAppLaunchContext* context = gio->g_app_launch_context_new();
     for (const std::string_view entry : LaunchVariables) {
         const std::string name(entry.substr(0, entry.size() - 1));
-        g_app_launch_context_unsetenv(context, name.c_str());
+        gio->g_app_launch_context_unsetenv(context, name.c_str());
     }
-    g_app_launch_context_setenv(context, TQRunningApplications::ItemVariable, setup.itemPath.constData());
+    gio->g_app_launch_context_setenv(context, TQRunningApplications::ItemVariable,
+                                     setup.itemPath.constData());
     if (!setup.startupId.isEmpty())
-        g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", setup.startupId.constData());
+        gio->g_app_launch_context_setenv(context, "DESKTOP_STARTUP_ID", setup.startupId.constData());
     return context;
 }
 
 // Opens `uris` (none for an application) with `info` through GIO, with the launcher's standard streams
 // and sessions; `pids` receives the processes GIO spawned (none when it activated the program over D-Bus).
-TQLaunchResult launchThroughGio(GAppInfo* info, GList* uris, const LaunchSetup& setup, Launched* launched) {
-    g_autoptr(GAppLaunchContext) context = newLaunchContext(setup);
+TQLaunchResult launchThroughGio(const TQGio* gio, GAppInfo* info, GList* uris, const LaunchSetup& setup,
+                                Launched* launched) {
+    const TQGio::Ref<GAppLaunchContext> context(newLaunchContext(gio, setup));
     g_autoptr(GError) error = nullptr;
     launched->throughGio = true;
-    if (!G_IS_DESKTOP_APP_INFO(info)) {
-        if (!g_app_info_launch_uris(info, uris, context, &error))
+    if (!gio->isDesktopAppInfo(info)) {
+        if (!gio->g_app_info_launch_uris(info, uris, context.get(), &error))
             return gioFailure(error);
         return succeeded();
     }
     const auto flags = static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_DO_NOT_REAP_CHILD);
-    const gboolean started = g_desktop_app_info_launch_uris_as_manager_with_fds(
-        G_DESKTOP_APP_INFO(info), uris, context, flags, startSession, nullptr, collectPid, launched,
-        setup.input, setup.output, setup.output, &error);
+    const gboolean started = gio->g_desktop_app_info_launch_uris_as_manager_with_fds(
+        reinterpret_cast<GDesktopAppInfo*>(info), uris, context.get(), flags, startSession, nullptr,
+        collectPid, launched, setup.input, setup.output, setup.output, &error);
     for (const qint64 pid : launched->pids)
         TQChildReaper::instance().adopt(pid);
     if (!started)
@@ -529,12 +532,12 @@ TQLaunchResult launchThroughGio(GAppInfo* info, GList* uris, const LaunchSetup& 
     return succeeded();
 }
 
-TQLaunchResult spawnEntry(GDesktopAppInfo* info, const QByteArray& path, const LaunchSetup& setup,
+TQLaunchResult spawnEntry(GKeyFile* keys, const QByteArray& path, const LaunchSetup& setup,
                           qint64* processId) {
-    const char* exec = g_app_info_get_commandline(G_APP_INFO(info));
+    g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", nullptr);
     if (!exec || !*exec)
         return errnoFailure(ENOEXEC);
-    const std::string line = expandFieldCodes(info, exec, path.constData());
+    const std::string line = expandFieldCodes(keys, exec, path.constData());
     g_auto(GStrv) argv = nullptr;
     g_autoptr(GError) error = nullptr;
     if (!g_shell_parse_argv(line.c_str(), nullptr, &argv, &error))
@@ -544,7 +547,8 @@ TQLaunchResult spawnEntry(GDesktopAppInfo* info, const QByteArray& path, const L
     g_autofree char* found = std::strchr(argv[0], '/') ? nullptr : g_find_program_in_path(argv[0]);
     if (!found && !std::strchr(argv[0], '/'))
         return errnoFailure(ENOENT);
-    g_autofree char* workingDirectory = g_desktop_app_info_get_string(info, "Path");
+    g_autofree char* workingDirectory =
+        g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", nullptr);
     if (workingDirectory && !*workingDirectory)
         g_clear_pointer(&workingDirectory, g_free);
     return spawnProcess(found ? found : argv[0], argv, workingDirectory, path, setup, processId);
@@ -581,35 +585,63 @@ TQLaunchResult diagnoseEntry(const QByteArray& path) {
     return errnoFailure(ENOENT);
 }
 
-// GIO's reading of the entry at `path` whose status is `file`; the bytes usually come from the reading of
-// the item's kind a moment before. Without its file name, GIO's own launch could not name the entry. An
-// entry that is no small regular file GIO reads itself, as it always did.
-GDesktopAppInfo* desktopAppInfo(const QByteArray& path, const struct stat& file) {
-    const std::optional<QByteArray> bytes = TQDesktopEntryCache::shared().read(path, nullptr, &file);
-    if (!bytes)
-        return g_desktop_app_info_new_from_filename(path.constData());
-    g_autoptr(GKeyFile) keys = g_key_file_new();
-    if (!g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()), G_KEY_FILE_NONE, nullptr))
-        return nullptr;
-    return g_desktop_app_info_new_from_keyfile(keys);
+// Whether GIO would take `keys` as an application it can start, by GIO's own checks: the program it runs
+// and the one it tries must be installed.
+bool isStartableApplication(GKeyFile* keys) {
+    g_autofree char* startGroup = g_key_file_get_start_group(keys);
+    g_autofree char* type = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr);
+    if (g_strcmp0(startGroup, G_KEY_FILE_DESKTOP_GROUP) != 0 || g_strcmp0(type, "Application") != 0)
+        return false;
+    g_autofree char* tryExec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "TryExec", nullptr);
+    if (tryExec && *tryExec) {
+        g_autofree char* found = g_find_program_in_path(tryExec);
+        if (!found)
+            return false;
+    }
+    g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", nullptr);
+    if (!exec || !*exec)
+        return true;
+    g_auto(GStrv) argv = nullptr;
+    if (!g_shell_parse_argv(exec, nullptr, &argv, nullptr))
+        return false;
+    g_autofree char* found = g_find_program_in_path(argv[0]);
+    return found != nullptr;
 }
 
+// The entry at `path` whose status is `file`; the bytes usually come from the reading of the item's kind a
+// moment before. An entry that is no small regular file is read from its file.
+GKeyFile* readEntry(const QByteArray& path, const struct stat& file) {
+    GKeyFile* keys = g_key_file_new();
+    const std::optional<QByteArray> bytes = TQDesktopEntryCache::shared().read(path, nullptr, &file);
+    const gboolean read = bytes ? g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()),
+                                                            G_KEY_FILE_NONE, nullptr)
+                                : g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, nullptr);
+    if (read)
+        return keys;
+    g_key_file_free(keys);
+    return nullptr;
+}
+
+// An entry is read and started as GIO would start it; only an entry that needs a terminal or D-Bus
+// activation goes through GIO, which knows both (and whose launch needs the entry's file name). A login run
+// of plain entries never loads GIO.
 TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file, const LaunchSetup& setup,
                                 Launched* launched) {
-    g_autoptr(GDesktopAppInfo) info = desktopAppInfo(path, file);
-    if (!info)
+    g_autoptr(GKeyFile) keys = readEntry(path, file);
+    if (!keys || !isStartableApplication(keys))
         return diagnoseEntry(path);
-    // A terminal has to be found and D-Bus activation needs the bus: GIO knows both, and its launch needs
-    // the entry's file name.
-    if (g_desktop_app_info_get_boolean(info, "Terminal") ||
-        g_desktop_app_info_get_boolean(info, "DBusActivatable")) {
-        g_autoptr(GDesktopAppInfo) named = g_desktop_app_info_new_from_filename(path.constData());
+    if (g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Terminal", nullptr) ||
+        g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr)) {
+        const TQGio* gio = TQGio::library();
+        if (!gio)
+            return errnoFailure(ELIBACC);
+        const TQGio::Ref<GDesktopAppInfo> named(gio->g_desktop_app_info_new_from_filename(path.constData()));
         if (!named)
             return diagnoseEntry(path);
-        return launchThroughGio(G_APP_INFO(named), nullptr, setup, launched);
+        return launchThroughGio(gio, reinterpret_cast<GAppInfo*>(named.get()), nullptr, setup, launched);
     }
     qint64 pid = 0;
-    const TQLaunchResult result = spawnEntry(info, path, setup, &pid);
+    const TQLaunchResult result = spawnEntry(keys, path, setup, &pid);
     if (pid > 0)
         launched->pids.push_back(pid);
     return result;
@@ -624,15 +656,16 @@ TQLaunchResult spawnExecutable(QByteArray path, const LaunchSetup& setup, Launch
     return result;
 }
 
-TQLaunchResult openDocument(const QByteArray& path, const LaunchSetup& setup, Launched* launched) {
-    g_autoptr(GFile) file = g_file_new_for_path(path.constData());
+TQLaunchResult openDocument(const TQGio* gio, const QByteArray& path, const LaunchSetup& setup,
+                            Launched* launched) {
+    const TQGio::Ref<GFile> file(gio->g_file_new_for_path(path.constData()));
     g_autoptr(GError) error = nullptr;
-    g_autoptr(GAppInfo) application = g_file_query_default_handler(file, nullptr, &error);
+    const TQGio::Ref<GAppInfo> application(gio->g_file_query_default_handler(file.get(), nullptr, &error));
     if (!application)
         return gioFailure(error);
-    g_autofree char* uri = g_file_get_uri(file);
+    g_autofree char* uri = gio->g_file_get_uri(file.get());
     GList uris{uri, nullptr, nullptr};
-    return launchThroughGio(application, &uris, setup, launched);
+    return launchThroughGio(gio, application.get(), &uris, setup, launched);
 }
 
 void watchHiddenLaunch(const QString& path, const Launched& launched, const QByteArray& startupId) {
@@ -650,13 +683,6 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
 
 void TQLauncher::prepare() {
     journalStreamFunction();
-    // GIO's first reading of a desktop entry sets up its lists of installed applications.
-    static constexpr char Entry[] = "[Desktop Entry]\nType=Application\nName=Dawnly\nExec=true\n";
-    g_autoptr(GKeyFile) keys = g_key_file_new();
-    if (!g_key_file_load_from_data(keys, Entry, sizeof Entry - 1, G_KEY_FILE_NONE, nullptr))
-        return;
-    GDesktopAppInfo* info = g_desktop_app_info_new_from_keyfile(keys);
-    g_clear_object(&info);
 }
 
 TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
@@ -680,8 +706,10 @@ TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* 
         result = openDesktopEntry(setup.itemPath, info, setup, &launched);
     else if (isFile && access(setup.itemPath.constData(), X_OK) == 0)
         result = spawnExecutable(setup.itemPath, setup, &launched);
+    else if (const TQGio* gio = TQGio::library())
+        result = openDocument(gio, setup.itemPath, setup, &launched);
     else
-        result = openDocument(setup.itemPath, setup, &launched);
+        result = errnoFailure(ELIBACC);
     if (!result.ok)
         return result;
     if (processId && !launched.throughGio && !launched.pids.empty())

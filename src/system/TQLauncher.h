@@ -21,7 +21,7 @@ public:
     // to /dev/null without one), and marked with the item's path (TQRunningApplications::ItemVariable).
     // With LaunchAndHide its windows are minimised as they appear (TQHiddenLaunchWatcher).
     TQLaunchResult openItem(const QString& path, quint32 flags, qint64* processId = nullptr) const;
-    // Sets up what the first launch needs and takes a moment (the journal's library, GIO's lists of
-    // installed applications), so that a run about to start can have it done on another thread.
+    // Sets up what the first launch needs and takes a moment (the journal's library), so that a run about
+    // to start can have it done on another thread.
     static void prepare();
 };

@@ -1,9 +1,9 @@
 #include "system/TQSessionBus.h"
 
+#include "system/TQGio.h"
+
 #include <QStringList>
 #include <QVariantMap>
-
-#include <gio/gio.h>
 
 namespace {
 
@@ -44,20 +44,20 @@ QVariant fromVariant(GVariant* value) {
 }
 
 // The session bus of this process, shared by all its calls; none when there is no bus.
-GDBusConnection* sessionBus(GError** error) {
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error);
+GDBusConnection* sessionBus(const TQGio* gio, GError** error) {
+    GDBusConnection* bus = gio->g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error);
     // GIO ends the process when the bus goes away; a lost bus fails the next call instead.
     if (bus)
-        g_dbus_connection_set_exit_on_close(bus, FALSE);
+        gio->g_dbus_connection_set_exit_on_close(bus, FALSE);
     return bus;
 }
 
-TQSessionBus::Reply failure(GError* error) {
+TQSessionBus::Reply failure(const TQGio* gio, GError* error) {
     TQSessionBus::Reply reply;
-    if (g_dbus_error_is_remote_error(error)) {
-        g_autofree char* name = g_dbus_error_get_remote_error(error);
+    if (gio->g_dbus_error_is_remote_error(error)) {
+        g_autofree char* name = gio->g_dbus_error_get_remote_error(error);
         reply.errorName = QString::fromUtf8(name);
-        g_dbus_error_strip_remote_error(error);
+        gio->g_dbus_error_strip_remote_error(error);
     }
     reply.errorMessage = QString::fromUtf8(error->message);
     return reply;
@@ -68,20 +68,26 @@ TQSessionBus::Reply failure(GError* error) {
 TQSessionBus::Reply TQSessionBus::call(const QString& service, const QString& path, const QString& interface,
                                        const QString& method, const QVariantList& arguments,
                                        int timeoutMilliseconds) {
+    const TQGio* gio = TQGio::library();
+    if (!gio) {
+        Reply reply;
+        reply.errorMessage = QStringLiteral("GIO cannot be loaded.");
+        return reply;
+    }
     g_autoptr(GError) error = nullptr;
-    g_autoptr(GDBusConnection) bus = sessionBus(&error);
+    const TQGio::Ref<GDBusConnection> bus(sessionBus(gio, &error));
     if (!bus)
-        return failure(error);
+        return failure(gio, error);
     GVariantBuilder parameters;
     g_variant_builder_init(&parameters, G_VARIANT_TYPE_TUPLE);
     for (const QVariant& argument : arguments)
         g_variant_builder_add_value(&parameters, toVariant(argument));
-    g_autoptr(GVariant) result = g_dbus_connection_call_sync(
-        bus, service.toUtf8().constData(), path.toUtf8().constData(), interface.toUtf8().constData(),
+    g_autoptr(GVariant) result = gio->g_dbus_connection_call_sync(
+        bus.get(), service.toUtf8().constData(), path.toUtf8().constData(), interface.toUtf8().constData(),
         method.toUtf8().constData(), g_variant_builder_end(&parameters), nullptr, G_DBUS_CALL_FLAGS_NONE,
         timeoutMilliseconds, nullptr, &error);
     if (!result)
-        return failure(error);
+        return failure(gio, error);
     Reply reply;
     reply.ok = true;
     const gsize count = g_variant_n_children(result);
