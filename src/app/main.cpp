@@ -41,7 +41,6 @@ int runCommandLine(int argc, char** argv) {
         status = commandLine.exec(app.arguments(), out, err);
     }
     TQLogging::shutdown();
-    if (getenv("FASTEXIT")) { prof::dump(); _exit(status); }
     return status;
 }
 
