@@ -156,7 +156,7 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
     const bool started = handler.startExecutingItemsUnread();
     const std::shared_ptr<TQLoginItemsController> group =
         TQModelController::sharedTQModelController()->applicationGroupController();
-    const std::optional<QList<DBLoginItem*>> items = getenv("NOMAINREAD") ? std::optional<QList<DBLoginItem*>>(QList<DBLoginItem*>()) : (group ? group->items() : std::nullopt);
+    const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items) {
         handler.cancelItemsOperations();
         handler.waitUntilOperationsAreFinished();
