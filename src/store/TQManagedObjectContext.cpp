@@ -93,6 +93,12 @@ bool TQManagedObjectContext::ensureConnection(TQError* error) {
             error, TQStoreError::error(TQStoreError::NoStore, QStringLiteral("The context has no store.")));
         return false;
     }
+    // The connection that checked the file, when this is its thread's first context.
+    m_connectionName = m_coordinator->takeCheckedConnection();
+    if (!m_connectionName.isEmpty()) {
+        m_connectionOpen = true;
+        return true;
+    }
     m_connectionName =
         QStringLiteral("%1-context-%2").arg(m_coordinator->storeIdentifier()).arg(++s_connectionCounter);
     if (!m_coordinator->openConnection(m_connectionName, error)) {

@@ -16,6 +16,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QUrl>
 #include <QUuid>
 
@@ -32,12 +33,17 @@ public:
     explicit ScopedConnection(QString name)
         : m_name(std::move(name)) {}
     ~ScopedConnection() {
+        if (m_name.isEmpty())
+            return;
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
             db.close();
         }
         QSqlDatabase::removeDatabase(m_name);
     }
+
+    // Leaves the connection open, for its new owner; its name.
+    QString release() { return std::exchange(m_name, QString()); }
 
 private:
     QString m_name;
@@ -129,8 +135,17 @@ TQPersistentStoreCoordinator::TQPersistentStoreCoordinator(std::shared_ptr<const
 }
 
 TQPersistentStoreCoordinator::~TQPersistentStoreCoordinator() {
+    if (!m_checkedConnection.isEmpty())
+        ScopedConnection checked(m_checkedConnection);
     if (!m_keeperConnection.isEmpty())
         ScopedConnection keeper(m_keeperConnection);
+}
+
+QString TQPersistentStoreCoordinator::takeCheckedConnection() {
+    const std::lock_guard lock(m_checkedMutex);
+    if (m_checkedConnection.isEmpty() || m_checkedThread != QThread::currentThread())
+        return {};
+    return std::exchange(m_checkedConnection, QString());
 }
 
 QString TQPersistentStoreCoordinator::databaseName() const {
@@ -278,9 +293,7 @@ bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error)
     if (!openConnectionUnchecked(name, error))
         return false;
     QSqlDatabase db = QSqlDatabase::database(name, false);
-    const bool ok = checkStore(db, error);
-    db.close();
-    if (!ok)
+    if (!checkStore(db, error))
         return false;
     struct stat fileInfo {};
     if (::stat(QFile::encodeName(path).constData(), &fileInfo) != 0) {
@@ -289,6 +302,11 @@ bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error)
     }
     m_fileDevice = fileInfo.st_dev;
     m_fileInode = fileInfo.st_ino;
+    // Checked and set up as every connection is: the first context on this thread takes it instead of
+    // opening another one.
+    const std::lock_guard lock(m_checkedMutex);
+    m_checkedConnection = scope.release();
+    m_checkedThread = QThread::currentThread();
     return true;
 }
 

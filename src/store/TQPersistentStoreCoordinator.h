@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class TQManagedObjectModel;
 
@@ -16,6 +17,8 @@ class TQManagedObjectModel;
 // Adding a file store checks it before anything is written: a file that is not a store of this model
 // (random bytes, an empty file, another database), a damaged one or one from a newer schema version is
 // refused and left as it was. A new file is built under a temporary name and appears complete or not at all.
+class QThread;
+
 class TQPersistentStoreCoordinator {
     TQ_DECLARE_LOGGER
 
@@ -42,6 +45,9 @@ public:
 
     // Opens a connection under `name` for the calling thread, with the store's settings applied.
     bool openConnection(const QString& name, TQError* error = nullptr) const;
+    // The name of the connection that checked the file as it was opened, for the first caller on the
+    // thread that opened it (its first context), which then owns it; empty for any other caller.
+    QString takeCheckedConnection();
     // Whether the store's path still leads to the file that was opened. A connection keeps writing to the
     // file it opened: after the file was removed the writes would vanish, and after it was replaced they
     // would land in the new file's journal and overwrite its pages. Always true for a store in memory.
@@ -72,6 +78,10 @@ private:
     bool m_hasStore = false;
     // Keeps a database in memory alive while the coordinator lives.
     QString m_keeperConnection;
+    // The open connection that checked the file, until a context takes it; its thread.
+    QString m_checkedConnection;
+    const QThread* m_checkedThread = nullptr;
+    std::mutex m_checkedMutex;
     std::atomic<qint64> m_lastKey{0};
     // The device and inode of the file that was opened.
     quint64 m_fileDevice = 0;

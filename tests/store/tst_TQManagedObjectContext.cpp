@@ -760,8 +760,19 @@ void tst_TQManagedObjectContext::newFileIsPrivateAndInWalMode() {
     struct stat info {};
     QCOMPARE(::stat(QFile::encodeName(m_path).constData(), &info), 0);
     QCOMPARE(int(info.st_mode & 0777), 0600);
-    QCOMPARE(QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files),
-             QStringList{QStringLiteral("Test.data")});
+    // No file of the creation is left; the connection that checked the file stays open for the first
+    // context, with the journal files of an open store in WAL mode, as private as the store.
+    const QStringList files = QDir(QFileInfo(m_path).absolutePath()).entryList(QDir::Files);
+    QVERIFY2(files.contains(QStringLiteral("Test.data")), qPrintable(files.join(u' ')));
+    for (const QString& file : files) {
+        QVERIFY2(QStringList({QStringLiteral("Test.data"), QStringLiteral("Test.data-wal"),
+                              QStringLiteral("Test.data-shm")})
+                     .contains(file),
+                 qPrintable(file));
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(m_path).absolutePath() + u'/' + file).constData(), &info),
+                 0);
+        QCOMPARE(int(info.st_mode & 0777), 0600);
+    }
     auto context = newContext(coordinator);
     newBook(context.get(), QStringLiteral("Dune"));
     QVERIFY(context->save());
