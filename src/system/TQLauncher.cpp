@@ -685,6 +685,13 @@ void TQLauncher::prepare() {
     journalStreamFunction();
 }
 
+bool TQLauncher::acceptsEntry(const QByteArray& bytes) {
+    g_autoptr(GKeyFile) keys = g_key_file_new();
+    return g_key_file_load_from_data(keys, bytes.constData(), gsize(bytes.size()), G_KEY_FILE_NONE,
+                                     nullptr) &&
+           isStartableApplication(keys);
+}
+
 TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
     if (processId)
         *processId = 0;

@@ -24,4 +24,8 @@ public:
     // Sets up what the first launch needs and takes a moment (the journal's library), so that a run about
     // to start can have it done on another thread.
     static void prepare();
+    // Whether the desktop entry `bytes` is an application the launcher can start: one that GIO takes (its
+    // first group the entry's, an application, and the programs of TryExec and Exec installed), read with
+    // the key file parser GIO reads it with.
+    static bool acceptsEntry(const QByteArray& bytes);
 };

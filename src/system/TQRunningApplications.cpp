@@ -280,12 +280,15 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
     }
     reading.state = State::Read;
     const QByteArray environment = readFrom(fd);
-    reading.changingProgram = environment.isEmpty() && isChangingProgram(procFd, name);
     if (keepEnvironment)
         reading.environmentFd = fd;
     else
         close(fd);
     reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
+    // Without an environment and without a program (a kernel thread, one that has ended) it changes
+    // nothing: a process replacing its program already shows the new one as its executable.
+    reading.changingProgram =
+        environment.isEmpty() && !reading.path.isEmpty() && isChangingProgram(procFd, name);
     return reading;
 }
 

@@ -205,24 +205,36 @@ void TQRunningApplicationsIndex::catchUp() {
 }
 
 void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince) {
-    if (pid <= 0 || m_processes.contains(pid))
+    if (pid <= 0)
         return;
-    // Looked at before the environment file is opened: a process that had memory of its own then cannot
-    // share its parent's when the file is opened.
-    const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);
-    if (!layout) {
-        noteMissing(pid, missedSince);
+    if (m_processes.contains(pid)) {
+        m_startedChildren.remove(pid);
         return;
     }
-    m_startedChildren.remove(pid);
-    const bool parentsMemory = hasParentsMemory(*layout);
+    // A child this process started has replaced its program (or ended) by the time its start returned: it
+    // is a process with memory of its own, and one that is gone has ended.
+    const bool startedChild = m_startedChildren.remove(pid);
+    bool parentsMemory = false;
+    if (!startedChild) {
+        // Looked at before the environment file is opened: a process that had memory of its own then
+        // cannot share its parent's when the file is opened.
+        const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);
+        if (!layout) {
+            noteMissing(pid, missedSince);
+            return;
+        }
+        // A thread's id opens its process's files too; the process itself stands for it.
+        if (layout->isThread)
+            return;
+        parentsMemory = hasParentsMemory(*layout);
+    }
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
     if (reading.state == ProcessReading::State::Gone) {
-        noteMissing(pid, missedSince);
+        if (!startedChild)
+            noteMissing(pid, missedSince);
         return;
     }
-    // A thread's id opens its process's files too; the process itself stands for it.
-    if (reading.state != ProcessReading::State::Read || layout->isThread) {
+    if (reading.state != ProcessReading::State::Read) {
         if (reading.environmentFd >= 0)
             close(reading.environmentFd);
         return;

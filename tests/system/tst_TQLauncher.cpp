@@ -4,6 +4,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void executableIsSpawnedDirectly_data();
     void executableIsSpawnedDirectly();
     void terminalEntryGoesThroughGio();
+    void entryIsTakenAsGioTakesIt_data();
+    void entryIsTakenAsGioTakesIt();
     void documentOpensWithDefaultApplication();
     void failureGivesStatusAndMessage_data();
     void failureGivesStatusAndMessage();
@@ -200,6 +203,47 @@ void tst_TQLauncher::verifyDetached(const TQLaunchRecord& record, const QString&
     };
     QCOMPARE(record.blockedSignals, quint64(0));
     QCOMPARE(record.ignoredSignals & (bit(SIGPIPE) | bit(SIGUSR1) | bit(SIGUSR2)), bit(SIGUSR2));
+}
+
+void tst_TQLauncher::entryIsTakenAsGioTakesIt_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("application") << QByteArray("Type=Application\nExec=true\n");
+    QTest::newRow("field codes") << QByteArray("Type=Application\nExec=true %f %U %i %c %k\n");
+    QTest::newRow("link") << QByteArray("Type=Link\nURL=file:/tmp\n");
+    QTest::newRow("no type") << QByteArray("Exec=true\n");
+    QTest::newRow("another group first")
+        << QByteArray("[Other]\nKey=1\n[Desktop Entry]\nType=Application\nExec=true\n");
+    QTest::newRow("installed TryExec") << QByteArray("Type=Application\nTryExec=true\nExec=true\n");
+    QTest::newRow("TryExec not installed")
+        << QByteArray("Type=Application\nTryExec=dawnly-no-such-program\nExec=true\n");
+    QTest::newRow("TryExec path missing")
+        << QByteArray("Type=Application\nTryExec=/nonexistent/x\nExec=true\n");
+    QTest::newRow("empty TryExec") << QByteArray("Type=Application\nTryExec=\nExec=true\n");
+    QTest::newRow("program not installed")
+        << QByteArray("Type=Application\nExec=dawnly-no-such-program --x\n");
+    QTest::newRow("program path missing") << QByteArray("Type=Application\nExec=/nonexistent/program\n");
+    QTest::newRow("program through env") << QByteArray("Type=Application\nExec=env A=1 true\n");
+    QTest::newRow("unbalanced quote") << QByteArray("Type=Application\nExec=\"true\n");
+    QTest::newRow("no Exec") << QByteArray("Type=Application\nName=Nothing\n");
+    QTest::newRow("empty Exec") << QByteArray("Type=Application\nExec=\n");
+    QTest::newRow("hidden") << QByteArray("Type=Application\nExec=true\nHidden=true\nNoDisplay=true\n");
+    QTest::newRow("only in another desktop")
+        << QByteArray("Type=Application\nExec=true\nOnlyShowIn=NoSuchDesktop;\n");
+    QTest::newRow("translated Exec") << QByteArray(
+        "Type=Application\nExec[de]=dawnly-no-such-program\nExec=true\n");
+}
+
+// The launcher starts an entry itself only when GIO would have taken it; the others fail as before.
+void tst_TQLauncher::entryIsTakenAsGioTakesIt() {
+    QFETCH(QByteArray, body);
+    if (!body.startsWith('['))
+        body.prepend("[Desktop Entry]\n");
+    g_autoptr(GKeyFile) keys = g_key_file_new();
+    QVERIFY(g_key_file_load_from_data(keys, body.constData(), gsize(body.size()), G_KEY_FILE_NONE, nullptr));
+    GDesktopAppInfo* info = g_desktop_app_info_new_from_keyfile(keys);
+    const bool gioTakesIt = info != nullptr;
+    g_clear_object(&info);
+    QCOMPARE(TQLauncher::acceptsEntry(body), gioTakesIt);
 }
 
 void tst_TQLauncher::desktopEntryIsSpawnedDirectly_data() {
