@@ -12,7 +12,7 @@
 
 namespace {
 
-QString translated(const char* text) {
+QString driverText(const char* text) {
     return QCoreApplication::translate("QSQLiteDriver", text);
 }
 
@@ -81,7 +81,7 @@ bool TQSQLiteDriver::open(const QString& database, const QString&, const QString
     const int status =
         sqlite3_open_v2(database.toUtf8().constData(), &m_connection, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (status != SQLITE_OK) {
-        setLastError(makeError(translated("Error opening database"), QSqlError::ConnectionError, status));
+        setLastError(makeError(driverText("Error opening database"), QSqlError::ConnectionError, status));
         setOpenError(true);
         sqlite3_close_v2(m_connection);
         m_connection = nullptr;
@@ -120,17 +120,17 @@ bool TQSQLiteDriver::execute(const QString& statement, const QString& descriptio
 }
 
 bool TQSQLiteDriver::beginTransaction() {
-    return execute(QStringLiteral("BEGIN"), translated("Unable to begin transaction"),
+    return execute(QStringLiteral("BEGIN"), driverText("Unable to begin transaction"),
                    QSqlError::TransactionError);
 }
 
 bool TQSQLiteDriver::commitTransaction() {
-    return execute(QStringLiteral("COMMIT"), translated("Unable to commit transaction"),
+    return execute(QStringLiteral("COMMIT"), driverText("Unable to commit transaction"),
                    QSqlError::TransactionError);
 }
 
 bool TQSQLiteDriver::rollbackTransaction() {
-    return execute(QStringLiteral("ROLLBACK"), translated("Unable to rollback transaction"),
+    return execute(QStringLiteral("ROLLBACK"), driverText("Unable to rollback transaction"),
                    QSqlError::TransactionError);
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString translated(const char* text) {
+QString resultText(const char* text) {
     return QCoreApplication::translate("QSQLiteResult", text);
 }
 
@@ -103,7 +103,7 @@ bool TQSQLiteResult::prepare(const QString& query) {
     const int status = sqlite3_prepare16_v3(connection, query.utf16(), int(query.size() * sizeof(QChar)),
                                             SQLITE_PREPARE_PERSISTENT, &m_statement, &tail);
     if (status != SQLITE_OK) {
-        setLastError(sqliteDriver()->makeError(translated("Unable to execute statement"),
+        setLastError(sqliteDriver()->makeError(resultText("Unable to execute statement"),
                                                QSqlError::StatementError, status));
         finalize();
         return false;
@@ -111,7 +111,7 @@ bool TQSQLiteResult::prepare(const QString& query) {
     // What follows the first statement may only be blanks; the store never runs several at once.
     const qsizetype used = (static_cast<const QChar*>(tail) - reinterpret_cast<const QChar*>(query.utf16()));
     if (!QStringView(query).sliced(used).trimmed().isEmpty()) {
-        setLastError(QSqlError(translated("Unable to execute multiple statements at a time"),
+        setLastError(QSqlError(resultText("Unable to execute multiple statements at a time"),
                                QString::fromUtf8(sqlite3_errmsg(connection)), QSqlError::StatementError,
                                QString::number(SQLITE_MISUSE)));
         finalize();
@@ -123,13 +123,13 @@ bool TQSQLiteResult::prepare(const QString& query) {
 bool TQSQLiteResult::bindValues() {
     const QVariantList values = boundValues();
     if (values.size() != sqlite3_bind_parameter_count(m_statement)) {
-        setLastError(QSqlError(translated("Parameter count mismatch"), QString(), QSqlError::StatementError));
+        setLastError(QSqlError(resultText("Parameter count mismatch"), QString(), QSqlError::StatementError));
         return false;
     }
     for (qsizetype i = 0; i < values.size(); ++i) {
         const int status = bindVariant(m_statement, int(i + 1), values.at(i));
         if (status != SQLITE_OK) {
-            setLastError(sqliteDriver()->makeError(translated("Unable to bind parameters"),
+            setLastError(sqliteDriver()->makeError(resultText("Unable to bind parameters"),
                                                    QSqlError::StatementError, status));
             return false;
         }
@@ -152,7 +152,7 @@ bool TQSQLiteResult::exec() {
     sqlite3* connection = sqliteDriver()->connection();
     const int status = sqlite3_step(m_statement);
     if (status != SQLITE_ROW && status != SQLITE_DONE) {
-        setLastError(sqliteDriver()->makeError(translated("Unable to fetch row"), QSqlError::ConnectionError,
+        setLastError(sqliteDriver()->makeError(resultText("Unable to fetch row"), QSqlError::ConnectionError,
                                                sqlite3_extended_errcode(connection)));
         sqlite3_reset(m_statement);
         m_done = true;
@@ -189,7 +189,7 @@ bool TQSQLiteResult::step() {
         return true;
     m_done = true;
     if (status != SQLITE_DONE) {
-        setLastError(sqliteDriver()->makeError(translated("Unable to fetch row"), QSqlError::ConnectionError,
+        setLastError(sqliteDriver()->makeError(resultText("Unable to fetch row"), QSqlError::ConnectionError,
                                                sqlite3_extended_errcode(sqliteDriver()->connection())));
     }
     sqlite3_reset(m_statement);

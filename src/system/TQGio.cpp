@@ -6,12 +6,7 @@
 
 TQ_DEFINE_LOGGER(TQGio)
 
-namespace {
-
-constexpr auto logLevel = &TQGio::logLevel;
-constexpr auto logClassName = &TQGio::logClassName;
-
-const TQGio* load() {
+const TQGio* TQGio::load() {
     // Global, as if linked: GIO's own modules resolve its symbols from it.
     void* handle = dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
     if (!handle) {
@@ -31,8 +26,6 @@ const TQGio* load() {
     }
     return &functions;
 }
-
-} // namespace
 
 const TQGio* TQGio::library() {
     static const TQGio* const library = load();

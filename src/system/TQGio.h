@@ -65,4 +65,7 @@ public:
 
     // Whether `info` is a desktop entry's application (which GDesktopAppInfo launches itself).
     bool isDesktopAppInfo(GAppInfo* info) const;
+
+private:
+    static const TQGio* load();
 };
