@@ -30,15 +30,10 @@ namespace {
 // Turns the run's notifications into one line per item.
 class RunReport : public QObject {
 public:
-    explicit RunReport(TQCommandSession& session)
-        : m_session(session) {}
-
-    // The items' positions, and the names' column width from each item's kind (read from its file); set
-    // before the first line is printed.
-    void setItems(const QList<DBLoginItem*>& items) {
+    RunReport(TQCommandSession& session, const QList<DBLoginItem*>& items)
+        : m_session(session) {
         for (qsizetype i = 0; i < items.size(); ++i)
             m_positions.insert(items.at(i)->objectID(), static_cast<int>(i + 1));
-        m_width = TQItemDescriptions::nameWidth(items);
     }
 
     // Which items' files are gone, read before the run so that the run does not wait for it.
@@ -48,6 +43,10 @@ public:
                 m_missingIDs.insert(item->objectID());
         }
     }
+
+    // The names' column width, from each item's kind (read from its file); done once the run has started,
+    // so that it does not delay the first item, and before the first line is printed.
+    void measureNames(const QList<DBLoginItem*>& items) { m_width = TQItemDescriptions::nameWidth(items); }
 
     void observe(const void* sender) {
         TQNotificationCenter* center = tq::notificationCenter();
@@ -146,33 +145,26 @@ void TQRunCommand::prepare(const QCommandLineParser&) {
 }
 
 int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
-    const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
-    // The run needs no autostart list: a handler without providers.
-    TQApplicationItemsHandler handler;
-    RunReport report(session);
-    report.observe(&handler);
-    // Started before the items are read here for the report, so that the first item does not wait for it;
-    // the lines are printed once this thread waits for the run.
-    const bool started = handler.startExecutingItemsUnread();
     const std::shared_ptr<TQLoginItemsController> group =
         TQModelController::sharedTQModelController()->applicationGroupController();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
-    if (!items) {
-        handler.cancelItemsOperations();
-        handler.waitUntilOperationsAreFinished();
-        handler.invalidate();
+    if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));
-    }
+    const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
     if (!runAllowed && !session.isJson())
         session.out() << tr("The debugging options prevent the login run; nothing was opened.") << Qt::endl;
-    report.setItems(*items);
-    report.noteMissing(*items);
-    if (started) {
+    // The run needs no autostart list: a handler without providers.
+    TQApplicationItemsHandler handler;
+    RunReport report(session, *items);
+    report.observe(&handler);
+    if (handler.startExecutingItems()) {
+        report.measureNames(*items);
+        report.noteMissing(*items);
         handler.waitUntilOperationsAreFinished();
         handler.invalidate();
-    }
-    if ((!started || items->isEmpty()) && !session.isJson())
+    } else if (!session.isJson()) {
         session.out() << tr("No items.") << Qt::endl;
+    }
     if (session.isJson())
         session.printJson(QJsonObject{{QStringLiteral("runAllowed"), runAllowed},
                                       {QStringLiteral("items"), report.items()},

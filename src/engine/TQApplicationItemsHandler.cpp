@@ -182,12 +182,6 @@ bool TQApplicationItemsHandler::startExecutingItems() {
         TQ_LOG_VERBOSE(QStringLiteral("No item in the database, execution cancelled."));
         return false;
     }
-    return startExecutingItemsUnread();
-}
-
-bool TQApplicationItemsHandler::startExecutingItemsUnread() {
-    if (isOperationRunning(TQItemsExecutionOperation::Kind))
-        return true;
     auto operation = std::make_shared<TQItemsExecutionOperation>(model()->databaseProvider());
     operation->setCanRun(tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems());
     operation->setExecutionGroupID(model()->applicationGroupID());

@@ -69,11 +69,7 @@ public:
     DBLoginItem* moveAndUpdateLoginItemFromItem(const TQSystemItem& item, TQLoginItemsController* target,
                                                 TQLoginItemsController* other, TQError* error = nullptr);
 
-    // Starts the login run on the background thread; false when there is no item (or no thread).
     bool startExecutingItems();
-    // Starts the login run without reading the items first, for a caller that reads them meanwhile: a run
-    // over no items ends at once. False when there is no thread.
-    bool startExecutingItemsUnread();
     void cancelItemsOperations();
     bool isOperationRunning(const QString& kind) const;
     // Blocks until the background queue is empty, handling main-thread calls meanwhile (tools, tests).

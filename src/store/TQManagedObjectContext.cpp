@@ -438,23 +438,12 @@ bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
         return true;
     if (relationship.storage == TQRelationshipDescription::Storage::Column)
         return loadToOneColumn(object, relationship, error);
-    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
-    const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
     if (!ensureConnection(error))
         return false;
-    QString statement;
-    if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
-        const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
-        const QString theirs = relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
-        statement = QStringLiteral("SELECT d.* FROM %1 d JOIN %2 j ON d.id = j.%3 WHERE j.%4 = ?")
-                        .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine);
-    } else {
-        statement = QStringLiteral("SELECT * FROM %1 WHERE %2 = ?")
-                        .arg(quoted(destination->name()), quoted(inverse.name));
-    }
     QList<QSqlRecord> records;
     QSqlError sqlError;
-    if (!readRelationshipRows(statement, object->m_id.key(), &records, &sqlError)) {
+    if (!readRelationshipRows(relationshipRows(relationship, true), object->m_id.key(), &records,
+                              &sqlError)) {
         const TQError readError = TQStoreError::error(
             TQStoreError::FetchFailed,
             QStringLiteral("Couldn't read %1 of %2.").arg(relationship.name, object->logDescription()),
@@ -484,22 +473,9 @@ bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>&
     }
     if (!ensureConnection(error))
         return false;
-    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship->destinationEntity);
-    const TQRelationshipDescription& inverse = *destination->relationship(relationship->inverseName);
-    QString statement;
-    if (relationship->storage == TQRelationshipDescription::Storage::JoinTable) {
-        const QString mine = relationship->isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
-        const QString theirs = relationship->isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
-        statement = QStringLiteral("SELECT j.%4 AS %5, d.* FROM %1 d JOIN %2 j ON d.id = j.%3")
-                        .arg(quoted(destination->name()), quoted(relationship->joinTable), theirs, mine,
-                             PrefetchOwnerColumn);
-    } else {
-        statement = QStringLiteral("SELECT %2 AS %3, * FROM %1 WHERE %2 IS NOT NULL")
-                        .arg(quoted(destination->name()), quoted(inverse.name), PrefetchOwnerColumn);
-    }
     QList<QSqlRecord> records;
     QSqlError sqlError;
-    if (!readRelationshipRows(statement, std::nullopt, &records, &sqlError)) {
+    if (!readRelationshipRows(relationshipRows(*relationship, false), std::nullopt, &records, &sqlError)) {
         TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
                                                      QStringLiteral("Couldn't read %1.").arg(key), sqlError));
         return false;
@@ -513,6 +489,22 @@ bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>&
             adoptRelationshipRows(object, *relationship, recordsByOwner.value(object->m_id.key()));
     }
     return true;
+}
+
+QString TQManagedObjectContext::relationshipRows(const TQRelationshipDescription& relationship,
+                                                 bool ofOneObject) const {
+    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
+    if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
+        const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
+        const QString theirs = relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
+        return QStringLiteral("SELECT j.%4 AS %5, d.* FROM %1 d JOIN %2 j ON d.id = j.%3%6")
+            .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine,
+                 PrefetchOwnerColumn, ofOneObject ? QStringLiteral(" WHERE j.%1 = ?").arg(mine) : QString());
+    }
+    const QString owner = quoted(destination->relationship(relationship.inverseName)->name);
+    return QStringLiteral("SELECT %2 AS %3, * FROM %1 WHERE %2 %4")
+        .arg(quoted(destination->name()), owner, PrefetchOwnerColumn,
+             ofOneObject ? QStringLiteral("= ?") : QStringLiteral("IS NOT NULL"));
 }
 
 bool TQManagedObjectContext::readRelationshipRows(const QString& statement, std::optional<qint64> key,

@@ -92,6 +92,9 @@ private:
                       TQError* error = nullptr);
     bool loadToOneColumn(TQManagedObject* object, const TQRelationshipDescription& relationship,
                          TQError* error);
+    // The statement reading the destinations of the to-many `relationship`, each row with the key of the
+    // object it belongs to: of the one object bound to its placeholder, or of every object.
+    QString relationshipRows(const TQRelationshipDescription& relationship, bool ofOneObject) const;
     // Runs a relationship's read, with `key` bound when given; false with `sqlError` when it failed.
     bool readRelationshipRows(const QString& statement, std::optional<qint64> key, QList<QSqlRecord>* records,
                               class QSqlError* sqlError);

@@ -554,13 +554,11 @@ TQLaunchResult spawnEntry(GKeyFile* keys, const QByteArray& path, const LaunchSe
     return spawnProcess(found ? found : argv[0], argv, workingDirectory, path, setup, processId);
 }
 
-// Says why GIO refused the entry at `path`, which GIO does not tell.
-TQLaunchResult diagnoseEntry(const QByteArray& path) {
+// Why GIO would refuse to start the application entry `keys` (of the file `path`), by GIO's own checks: its
+// first group the entry's, an application, the programs of TryExec and Exec installed; none when GIO takes
+// it. GIO does not say why it refuses one, so the reason is logged.
+std::optional<TQLaunchResult> refusalOf(GKeyFile* keys, const QByteArray& path) {
     const QString name = QFile::decodeName(path);
-    g_autoptr(GKeyFile) keys = g_key_file_new();
-    g_autoptr(GError) error = nullptr;
-    if (!g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, &error))
-        return gioFailure(error);
     g_autofree char* startGroup = g_key_file_get_start_group(keys);
     g_autofree char* type = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr);
     if (g_strcmp0(startGroup, G_KEY_FILE_DESKTOP_GROUP) != 0 || g_strcmp0(type, "Application") != 0) {
@@ -574,48 +572,29 @@ TQLaunchResult diagnoseEntry(const QByteArray& path) {
                         .arg(QString::fromUtf8(tryExec), name));
         return errnoFailure(ENOENT);
     }
-    g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", &error);
-    if (!exec)
-        return gioFailure(error);
+    g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", nullptr);
+    if (!exec || !*exec)
+        return std::nullopt;
     g_auto(GStrv) argv = nullptr;
+    g_autoptr(GError) error = nullptr;
     if (!g_shell_parse_argv(exec, nullptr, &argv, &error))
         return gioFailure(error);
+    g_autofree char* found = g_find_program_in_path(argv[0]);
+    if (found)
+        return std::nullopt;
     TQ_LOG_WARN(
         QStringLiteral("The program %1 of %2 is not installed").arg(QString::fromUtf8(argv[0]), name));
     return errnoFailure(ENOENT);
 }
 
-// Whether GIO would take `keys` as an application it can start, by GIO's own checks: the program it runs
-// and the one it tries must be installed.
-bool isStartableApplication(GKeyFile* keys) {
-    g_autofree char* startGroup = g_key_file_get_start_group(keys);
-    g_autofree char* type = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Type", nullptr);
-    if (g_strcmp0(startGroup, G_KEY_FILE_DESKTOP_GROUP) != 0 || g_strcmp0(type, "Application") != 0)
-        return false;
-    g_autofree char* tryExec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "TryExec", nullptr);
-    if (tryExec && *tryExec) {
-        g_autofree char* found = g_find_program_in_path(tryExec);
-        if (!found)
-            return false;
-    }
-    g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", nullptr);
-    if (!exec || !*exec)
-        return true;
-    g_auto(GStrv) argv = nullptr;
-    if (!g_shell_parse_argv(exec, nullptr, &argv, nullptr))
-        return false;
-    g_autofree char* found = g_find_program_in_path(argv[0]);
-    return found != nullptr;
-}
-
 // The entry at `path` whose status is `file`; the bytes usually come from the reading of the item's kind a
 // moment before. An entry that is no small regular file is read from its file.
-GKeyFile* readEntry(const QByteArray& path, const struct stat& file) {
+GKeyFile* readEntry(const QByteArray& path, const struct stat& file, GError** error) {
     GKeyFile* keys = g_key_file_new();
     const std::optional<QByteArray> bytes = TQDesktopEntryCache::shared().read(path, nullptr, &file);
     const gboolean read = bytes ? g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()),
-                                                            G_KEY_FILE_NONE, nullptr)
-                                : g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, nullptr);
+                                                            G_KEY_FILE_NONE, error)
+                                : g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, error);
     if (read)
         return keys;
     g_key_file_free(keys);
@@ -627,17 +606,21 @@ GKeyFile* readEntry(const QByteArray& path, const struct stat& file) {
 // of plain entries never loads GIO.
 TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file, const LaunchSetup& setup,
                                 Launched* launched) {
-    g_autoptr(GKeyFile) keys = readEntry(path, file);
-    if (!keys || !isStartableApplication(keys))
-        return diagnoseEntry(path);
+    g_autoptr(GError) error = nullptr;
+    g_autoptr(GKeyFile) keys = readEntry(path, file, &error);
+    if (!keys)
+        return gioFailure(error);
+    if (const std::optional<TQLaunchResult> refusal = refusalOf(keys, path))
+        return *refusal;
     if (g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Terminal", nullptr) ||
         g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr)) {
         const TQGio* gio = TQGio::library();
         if (!gio)
             return errnoFailure(ELIBACC);
+        // GIO reads the file again: one that changed meanwhile may no longer be an entry it starts.
         const TQGio::Ref<GDesktopAppInfo> named(gio->g_desktop_app_info_new_from_filename(path.constData()));
         if (!named)
-            return diagnoseEntry(path);
+            return errnoFailure(ENOEXEC);
         return launchThroughGio(gio, reinterpret_cast<GAppInfo*>(named.get()), nullptr, setup, launched);
     }
     qint64 pid = 0;
@@ -689,7 +672,7 @@ bool TQLauncher::acceptsEntry(const QByteArray& bytes) {
     g_autoptr(GKeyFile) keys = g_key_file_new();
     return g_key_file_load_from_data(keys, bytes.constData(), gsize(bytes.size()), G_KEY_FILE_NONE,
                                      nullptr) &&
-           isStartableApplication(keys);
+           !refusalOf(keys, {});
 }
 
 TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
