@@ -189,11 +189,22 @@ QByteArray readLink(int dirFd, const char* name) {
     return QByteArray(target, length);
 }
 
-// Whether the process `name`, whose environment read empty, is between replacing its program and the kernel
-// setting up the new one's environment: then it shows none although it will have one.
-bool isChangingProgram(int procFd, const char* name) {
+// What the environment of the process `name`, read empty from `environmentFd`, stands for. A process caught
+// between replacing its program and the kernel setting up the new one's environment shows none although it
+// will have one: it is changing its program. One whose environment was set up between the read and this
+// look has it read again, from the same file: a file opened on the new program's memory would otherwise go
+// on showing that environment, and never tell that the one read first was not its own.
+QByteArray environmentAfterEmptyRead(int procFd, const char* name, int environmentFd, bool* changingProgram) {
     const auto layout = TQRunningApplications::readMemoryLayout(procFd, std::strtoll(name, nullptr, 10));
-    return layout && !layout->withoutMemory && layout->environmentEnd == 0;
+    if (!layout || layout->withoutMemory)
+        return {};
+    if (layout->environmentEnd == 0) {
+        *changingProgram = true;
+        return {};
+    }
+    if (lseek(environmentFd, 0, SEEK_SET) != 0)
+        return {};
+    return readFrom(environmentFd);
 }
 
 // The launch variables found in a process's environment.
@@ -279,16 +290,21 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
         return reading;
     }
     reading.state = State::Read;
-    const QByteArray environment = readFrom(fd);
+    QByteArray environment = readFrom(fd);
+    reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
+    // Without an environment and without a program (a kernel thread, one that has ended) it changes
+    // nothing: a process replacing its program already shows the new one as its executable.
+    if (environment.isEmpty() && !reading.path.isEmpty()) {
+        environment = environmentAfterEmptyRead(procFd, name, fd, &reading.changingProgram);
+        if (!environment.isEmpty()) {
+            reading.runsInterpreter = false;
+            reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
+        }
+    }
     if (keepEnvironment)
         reading.environmentFd = fd;
     else
         close(fd);
-    reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
-    // Without an environment and without a program (a kernel thread, one that has ended) it changes
-    // nothing: a process replacing its program already shows the new one as its executable.
-    reading.changingProgram =
-        environment.isEmpty() && !reading.path.isEmpty() && isChangingProgram(procFd, name);
     return reading;
 }
 

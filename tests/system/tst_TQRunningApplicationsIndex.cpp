@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <csignal>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sched.h>
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +41,7 @@ private Q_SLOTS:
     void wrapperIsFoundAsTheProgramItExecs_data();
     void wrapperIsFoundAsTheProgramItExecs();
     void childSharingItsParentsMemoryIsFoundAfterItsExec();
+    void itemsOpenedOneAfterAnotherAreEachFound();
     void threadsAreNotProcesses();
     void endedChildIsNotAwaited_data();
     void endedChildIsNotAwaited();
@@ -247,6 +251,44 @@ void tst_TQRunningApplicationsIndex::childSharingItsParentsMemoryIsFoundAfterIts
     ::kill(pid, SIGKILL);
     QVERIFY(parent->wait(20000));
     QVERIFY(!index.isApplicationRunning(path));
+}
+
+// A wrapper asked about while it hands its process over to the program is caught at any step of the
+// change: before its new program's environment is set up, and as it is being set up. Busy threads make the
+// questions meet the changes at every step.
+void tst_TQRunningApplicationsIndex::itemsOpenedOneAfterAnotherAreEachFound() {
+    const QString path = program(QStringLiteral("one-after-another"));
+    QVERIFY(!path.isEmpty());
+    const QString item = m_root + QStringLiteral("/one-after-another-item");
+    QVERIFY(TQTestFiles::writeFile(item, "#!/bin/sh\nexec '" + QFile::encodeName(path) + "' 600\n"));
+    QVERIFY(QFile::setPermissions(item, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    std::atomic<bool> busy = true;
+    std::vector<std::thread> spinners;
+    for (int i = 0; i < 2; ++i) {
+        spinners.emplace_back([&busy] {
+            while (busy.load(std::memory_order_relaxed)) {
+            }
+        });
+    }
+    const auto stopped = qScopeGuard([&] {
+        busy = false;
+        for (std::thread& spinner : spinners)
+            spinner.join();
+    });
+    for (int round = 0; round < 300; ++round) {
+        TQRunningApplicationsIndex index;
+        qint64 pid = 0;
+        QVERIFY(TQLauncher().openItem(item, TQLauncher::LaunchDefaults, &pid).ok);
+        m_started.append(pid);
+        const QDeadlineTimer deadline(20000);
+        bool found = false;
+        while (!found && !deadline.hasExpired())
+            found = index.isApplicationRunning(item);
+        QVERIFY2(found, qPrintable(QStringLiteral("round %1: the index took the item's process for %2")
+                                       .arg(round)
+                                       .arg(index.applicationPaths().filter(path).join(u' '))));
+        end(pid);
+    }
 }
 
 void tst_TQRunningApplicationsIndex::endedChildIsNotAwaited_data() {
