@@ -38,10 +38,6 @@ QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& control
     return ids;
 }
 
-QString groupName(TQLoginItemsController* controller) {
-    return controller && controller->group() ? controller->group()->displayName() : QString();
-}
-
 TQModelController* model() {
     return TQModelController::sharedTQModelController();
 }
@@ -517,7 +513,7 @@ DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQS
     const TQSystemItemValues values = TQSystemItemConverter::values(item);
     if (DBLoginItem* stored = target->itemRepresentingSystemItem(&values)) {
         TQ_LOG_DEBUG(QStringLiteral("Updating group %1 item with data from %2...")
-                         .arg(groupName(target), item.displayName()));
+                         .arg(target->groupName(), item.displayName()));
         stored->assignValuesFromSystemItem(values);
         return stored;
     }
@@ -525,7 +521,7 @@ DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQS
     if (!stored)
         return nullptr;
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 from group %2 to %3...")
-                     .arg(item.displayName(), groupName(other), groupName(target)));
+                     .arg(item.displayName(), other->groupName(), target->groupName()));
     stored->assignValuesFromSystemItem(values);
     TQLoginItemsController::moveItems({stored}, target, error);
     return stored;

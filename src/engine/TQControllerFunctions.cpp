@@ -35,10 +35,6 @@ using namespace TQItemsNotifications;
 
 namespace {
 
-QString groupName(const TQLoginItemsController* controller) {
-    return controller && controller->group() ? controller->group()->displayName() : QString();
-}
-
 // Group positions are ints; any index beyond the last item means the end.
 int groupIndex(qint64 index) {
     return int(std::clamp<qint64>(index, 0, INT_MAX));
@@ -393,13 +389,13 @@ bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to autostart and marking them ignored...")
                      .arg(items.size())
-                     .arg(groupName(from)));
+                     .arg(from->groupName()));
     TQUndoStep step(undoName, undoManager());
     const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
         TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
     bool moved = true;
     if (addTo) {
-        TQ_LOG_DEBUG(QStringLiteral("Moving items to %1...").arg(groupName(addTo)));
+        TQ_LOG_DEBUG(QStringLiteral("Moving items to %1...").arg(addTo->groupName()));
         moved = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, error);
     }
     // An entry that is skipped (a missing file, a debugging option) is no failure; an error is.
@@ -424,7 +420,7 @@ bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteb
         return false;
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving items from %1 to %2 via pasteboard data %3...")
-                     .arg(groupName(from), groupName(to), dataType));
+                     .arg(from->groupName(), to->groupName(), dataType));
     const std::optional<QList<qint64>> rows = TQPasteboardData::rows(pasteboard, dataType);
     if (!rows)
         return false;
@@ -437,7 +433,7 @@ bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteb
             TQ_LOG_ERROR(QStringLiteral("Ignoring pasteboard row %1 beyond the %2 items of %3!")
                              .arg(row)
                              .arg(current.size())
-                             .arg(groupName(from)));
+                             .arg(from->groupName()));
     }
     TQUndoStep step(undoName, undoManager());
     const bool ok = moveLoginItems(taken, from, to, index, nullptr, error);
@@ -457,19 +453,19 @@ bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQL
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items from %2 to %3...")
                      .arg(items.size())
-                     .arg(groupName(from), groupName(to)));
+                     .arg(from->groupName(), to->groupName()));
     QList<DBLoginItem*> moving;
     for (DBLoginItem* item : items) {
         if (item && item->loginGroup() == from->group() && !moving.contains(item))
             moving.append(item);
         else if (item && item->loginGroup() != from->group())
-            TQ_LOG_ERROR(
-                QStringLiteral("Not moving %1 that is not in %2!").arg(item->displayName(), groupName(from)));
+            TQ_LOG_ERROR(QStringLiteral("Not moving %1 that is not in %2!")
+                             .arg(item->displayName(), from->groupName()));
     }
     TQUndoStep step(undoName, undoManager());
     bool ok = true;
     if (from != to && !moving.isEmpty()) {
-        TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to %2...").arg(moving.size()).arg(groupName(to)));
+        TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to %2...").arg(moving.size()).arg(to->groupName()));
         ok = TQLoginItemsController::moveItems(moving, to, error);
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(moving.size()).arg(index));
@@ -488,7 +484,7 @@ bool TQControllerFunctions::deleteLoginItems(const QList<DBLoginItem*>& items, T
         TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: from != nil"));
         return false;
     }
-    TQ_LOG_DEBUG(QStringLiteral("Deleting %1 items from %2...").arg(items.size()).arg(groupName(from)));
+    TQ_LOG_DEBUG(QStringLiteral("Deleting %1 items from %2...").arg(items.size()).arg(from->groupName()));
     TQUndoStep step(undoName, undoManager());
     bool ok = true;
     if (addTo) {

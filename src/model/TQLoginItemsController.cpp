@@ -29,6 +29,10 @@ DBLoginGroup* TQLoginItemsController::group() const {
     return m_group.data();
 }
 
+QString TQLoginItemsController::groupName() const {
+    return m_group ? m_group->displayName() : QString();
+}
+
 void TQLoginItemsController::setGroup(DBLoginGroup* group) {
     if (group == m_group)
         return;

@@ -31,6 +31,8 @@ public:
 
     TQDatabaseProvider* databaseProvider() const { return m_provider.get(); }
     DBLoginGroup* group() const;
+    // The group's name for messages; empty without a group.
+    QString groupName() const;
     void setGroup(DBLoginGroup* group);
 
     // The group's items by sort index; none without a group or when the fetch fails.
