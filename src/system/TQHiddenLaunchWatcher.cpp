@@ -38,6 +38,25 @@ const TQXlib& xlib() {
     return *TQXlib::library();
 }
 
+// A window's hints belong to its program, which may set them at any moment: reading them, changing one
+// field and writing them back is done with the server held, so that the program's own write comes
+// wholly before (and is kept) or wholly after (and is seen again).
+class ServerHold {
+public:
+    explicit ServerHold(Display* display)
+        : m_display(display) {
+        xlib().XGrabServer(m_display);
+    }
+    ~ServerHold() {
+        xlib().XUngrabServer(m_display);
+        xlib().XFlush(m_display);
+    }
+    Q_DISABLE_COPY_MOVE(ServerHold)
+
+private:
+    Display* m_display;
+};
+
 // The display the watcher talks to; X errors on it (a window destroyed under our feet) are expected.
 std::atomic<Display*> s_watchedDisplay{nullptr};
 XErrorHandler s_previousErrorHandler = nullptr;
@@ -349,6 +368,7 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
 // Asks the window manager, through the window's own hints, to map the window iconic: it never shows.
 // The program may set its hints again before it maps; then this runs again.
 void DisplayWatch::askIconicStart(Window window, WindowState& state) {
+    const ServerHold hold(m_display);
     XWMHints* hints = xlib().XGetWMHints(m_display, window);
     if (hints && (hints->flags & StateHint) && hints->initial_state == IconicState) {
         xlib().XFree(hints);
@@ -382,6 +402,7 @@ void DisplayWatch::finish(Window window, WindowState& state) {
     state.done = true;
     TQ_LOG_DEBUG(QStringLiteral("Window 0x%1 is minimised").arg(window, 0, 16));
     if (state.hinted) {
+        const ServerHold hold(m_display);
         if (XWMHints* hints = xlib().XGetWMHints(m_display, window)) {
             if (!state.hadStateHint)
                 hints->flags &= ~StateHint;

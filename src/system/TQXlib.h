@@ -20,6 +20,7 @@ public:
     X(XGetWMHints)                                                                                           \
     X(XGetWindowAttributes)                                                                                  \
     X(XGetWindowProperty)                                                                                    \
+    X(XGrabServer)                                                                                           \
     X(XIconifyWindow)                                                                                        \
     X(XInternAtom)                                                                                           \
     X(XNextEvent)                                                                                            \
@@ -31,6 +32,7 @@ public:
     X(XSetIOErrorExitHandler)                                                                                \
     X(XSetIOErrorHandler)                                                                                    \
     X(XSetWMHints)                                                                                           \
+    X(XUngrabServer)                                                                                         \
     X(XkbGetState)                                                                                           \
     X(XkbOpenDisplay)
 #define TQ_XLIB_DECLARE(name) decltype(&::name) name = nullptr;
