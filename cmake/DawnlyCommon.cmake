@@ -12,14 +12,20 @@ target_compile_definitions(dawnly_common INTERFACE
 target_include_directories(dawnly_common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(DAWNLY_SANITIZE STREQUAL "address")
-    set(_dawnly_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    set(_dawnly_san -fsanitize=address -fsanitize=undefined -fno-sanitize-recover=undefined
+        -fno-omit-frame-pointer)
+    # The tests' own code (a target whose DAWNLY_TEST_CODE is set) is not instrumented: the suite checks
+    # the code it tests, and instrumenting each test doubled the time its build takes.
+    set(_dawnly_san_compile "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:DAWNLY_TEST_CODE>>>:${_dawnly_san}>")
 elseif(DAWNLY_SANITIZE STREQUAL "thread")
+    # Every thread's accesses must be seen, the tests' own as well.
     set(_dawnly_san -fsanitize=thread -fno-omit-frame-pointer)
+    set(_dawnly_san_compile ${_dawnly_san})
 elseif(NOT DAWNLY_SANITIZE STREQUAL "")
     message(FATAL_ERROR "DAWNLY_SANITIZE must be empty, 'address' or 'thread'")
 endif()
 if(_dawnly_san)
-    target_compile_options(dawnly_common INTERFACE ${_dawnly_san})
+    target_compile_options(dawnly_common INTERFACE ${_dawnly_san_compile})
     target_link_options(dawnly_common INTERFACE ${_dawnly_san})
 endif()
 
