@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,9 +13,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -189,22 +192,34 @@ QByteArray readLink(int dirFd, const char* name) {
     return QByteArray(target, length);
 }
 
-// What the environment of the process `name`, read empty from `environmentFd`, stands for. A process caught
-// between replacing its program and the kernel setting up the new one's environment shows none although it
-// will have one: it is changing its program. One whose environment was set up between the read and this
-// look has it read again, from the same file: a file opened on the new program's memory would otherwise go
-// on showing that environment, and never tell that the one read first was not its own.
-QByteArray environmentAfterEmptyRead(int procFd, const char* name, int environmentFd, bool* changingProgram) {
-    const auto layout = TQRunningApplications::readMemoryLayout(procFd, std::strtoll(name, nullptr, 10));
-    if (!layout || layout->withoutMemory)
-        return {};
-    if (layout->environmentEnd == 0) {
-        *changingProgram = true;
-        return {};
+// A process caught between replacing its program and the kernel setting up the new program's environment
+// shows none, although it will have one. The set-up takes moments; waiting that long for it keeps the process
+// from being taken for its bare executable meanwhile (a wrapper that execs its program would not be found
+// as its item). Only a process that the scheduler keeps from running for longer is left changing.
+constexpr auto ProgramChangeWait = std::chrono::milliseconds(100);
+constexpr timespec ProgramChangePause = {0, 20'000};
+
+enum class ProgramChange { None, Done, Ongoing };
+
+// Waits, until `deadline`, for the process `name`, whose environment read empty, to finish changing its
+// program. Done: it has an environment to read now; None: it has none (it has ended, is a kernel thread, or
+// runs with an empty environment).
+ProgramChange waitForProgramChange(int procFd, const char* name, const QDeadlineTimer& deadline) {
+    const qint64 pid = std::strtoll(name, nullptr, 10);
+    for (;;) {
+        const auto layout = TQRunningApplications::readMemoryLayout(procFd, pid);
+        if (!layout || layout->withoutMemory)
+            return ProgramChange::None;
+        // The kernel moves the start of the stack below the arguments once it has laid out the new
+        // program's arguments and environment; until then the environment may show as set but still be
+        // filled in.
+        if (layout->stack != 0 && layout->stack < layout->argumentsStart)
+            return layout->environmentEnd > layout->environmentStart ? ProgramChange::Done
+                                                                     : ProgramChange::None;
+        if (deadline.hasExpired())
+            return ProgramChange::Ongoing;
+        nanosleep(&ProgramChangePause, nullptr);
     }
-    if (lseek(environmentFd, 0, SEEK_SET) != 0)
-        return {};
-    return readFrom(environmentFd);
 }
 
 // The launch variables found in a process's environment.
@@ -265,12 +280,13 @@ QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, co
     return QDir::cleanPath(QString::fromLocal8Bit(workingDirectory) + u'/' + script);
 }
 
-// The process `name` in /proc (open as `procFd`), when it is the user's. The environment file is opened
-// straight away and its owner stands for the process's (both are the process's owner), which spares opening
-// and closing the process's folder. A process whose environment cannot be opened (a kernel thread, another
-// user's process) costs one look at its folder's owner.
-TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* name, uid_t user,
-                                                       bool keepEnvironment) {
+// One look at the process `name` in /proc (open as `procFd`), when it is the user's. The environment file is
+// opened straight away and its owner stands for the process's (both are the process's owner), which spares
+// opening and closing the process's folder. A process whose environment cannot be opened (a kernel thread,
+// another user's process) costs one look at its folder's owner. `emptyEnvironment` tells whether the
+// environment was opened and read empty.
+TQRunningApplications::ProcessReading readProcessOnce(int procFd, const char* name, uid_t user,
+                                                      bool keepEnvironment, bool* emptyEnvironment) {
     using State = TQRunningApplications::ProcessReading::State;
     TQRunningApplications::ProcessReading reading;
     const QByteArray folder = QByteArray(name) + '/';
@@ -290,22 +306,40 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
         return reading;
     }
     reading.state = State::Read;
-    QByteArray environment = readFrom(fd);
+    const QByteArray environment = readFrom(fd);
+    *emptyEnvironment = environment.isEmpty();
     reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
-    // Without an environment and without a program (a kernel thread, one that has ended) it changes
-    // nothing: a process replacing its program already shows the new one as its executable.
-    if (environment.isEmpty() && !reading.path.isEmpty()) {
-        environment = environmentAfterEmptyRead(procFd, name, fd, &reading.changingProgram);
-        if (!environment.isEmpty()) {
-            reading.runsInterpreter = false;
-            reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
-        }
-    }
     if (keepEnvironment)
         reading.environmentFd = fd;
     else
         close(fd);
     return reading;
+}
+
+// The process `name`, read again while it is changing its program.
+TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* name, uid_t user,
+                                                       bool keepEnvironment) {
+    std::optional<QDeadlineTimer> deadline;
+    for (;;) {
+        bool emptyEnvironment = false;
+        TQRunningApplications::ProcessReading reading =
+            readProcessOnce(procFd, name, user, keepEnvironment, &emptyEnvironment);
+        // Without an environment and without a program (a kernel thread, one that has ended) it changes
+        // nothing: a process replacing its program already shows the new one as its executable.
+        if (!emptyEnvironment || reading.path.isEmpty())
+            return reading;
+        if (!deadline)
+            deadline.emplace(ProgramChangeWait);
+        const ProgramChange change = waitForProgramChange(procFd, name, *deadline);
+        if (change != ProgramChange::Done) {
+            reading.changingProgram = change == ProgramChange::Ongoing;
+            return reading;
+        }
+        // Read afresh: the file may have been opened on the memory of the program being replaced, and the
+        // process may have replaced its program again since.
+        if (reading.environmentFd >= 0)
+            close(reading.environmentFd);
+    }
 }
 
 QString bundlePathOfProcess(int procFd, const char* name, uid_t user) {

@@ -33,8 +33,8 @@ public:
         // The process's open environment file when asked to keep it, else -1. Its memory goes with the
         // program: once the process replaces its program or ends, a read from it finds nothing.
         int environmentFd = -1;
-        // Caught between replacing its program and the kernel setting up the new one's environment: its path
-        // is the one its executable gives, until it is looked at again.
+        // Still caught, after a short wait, between replacing its program and the kernel setting up the new
+        // one's environment: its path is the one its executable gives, until it is looked at again.
         bool changingProgram = false;
     };
     // One look at the process `pid` through the open /proc folder `procFd`.

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void wrapperIsFoundAsTheProgramItExecs();
     void childSharingItsParentsMemoryIsFoundAfterItsExec();
     void itemsOpenedOneAfterAnotherAreEachFound();
+    void itemStaysFoundWhileItsWrapperExecs_data();
+    void itemStaysFoundWhileItsWrapperExecs();
     void threadsAreNotProcesses();
     void endedChildIsNotAwaited_data();
     void endedChildIsNotAwaited();
@@ -289,6 +291,48 @@ void tst_TQRunningApplicationsIndex::itemsOpenedOneAfterAnotherAreEachFound() {
                                        .arg(index.applicationPaths().filter(path).join(u' '))));
         end(pid);
     }
+}
+
+void tst_TQRunningApplicationsIndex::itemStaysFoundWhileItsWrapperExecs_data() {
+    QTest::addColumn<bool>("throughIndex");
+    QTest::newRow("index") << true;
+    QTest::newRow("look at every process") << false;
+}
+
+// Asked without pause while a wrapper replaces its program again and again, each question meets some of
+// the changes between the old program's end and the new one's environment: the item is running all along.
+void tst_TQRunningApplicationsIndex::itemStaysFoundWhileItsWrapperExecs() {
+    QFETCH(bool, throughIndex);
+    const QString path = program(QStringLiteral("exec-chain"));
+    QVERIFY(!path.isEmpty());
+    const QString item = m_root + QStringLiteral("/exec-chain/item");
+    QVERIFY(TQTestFiles::writeFile(item, "#!/bin/sh\nn=${EXECS_LEFT:-300}\n"
+                                         "if [ \"$n\" -gt 0 ]; then EXECS_LEFT=$((n - 1)) exec \"$0\"; fi\n"
+                                         "exec '" +
+                                             QFile::encodeName(path) + "' 600\n"));
+    QVERIFY(QFile::setPermissions(item, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    TQRunningApplicationsIndex index;
+    const auto isRunning = [&] {
+        return throughIndex ? index.isApplicationRunning(item)
+                            : TQRunningApplications::isApplicationRunning(item);
+    };
+    qint64 pid = 0;
+    QVERIFY(TQLauncher().openItem(item, TQLauncher::LaunchDefaults, &pid).ok);
+    m_started.append(pid);
+    QTRY_VERIFY_WITH_TIMEOUT(isRunning(), 20000);
+
+    const QString executable = QStringLiteral("/proc/%1/exe").arg(pid);
+    const QDeadlineTimer deadline(60000);
+    int questions = 0;
+    int missed = 0;
+    while (QFileInfo(executable).symLinkTarget() != path && !deadline.hasExpired()) {
+        ++questions;
+        missed += isRunning() ? 0 : 1;
+    }
+    QVERIFY(!deadline.hasExpired());
+    QVERIFY2(missed == 0,
+             qPrintable(QStringLiteral("not found at %1 of %2 questions").arg(missed).arg(questions)));
+    QVERIFY(isRunning());
 }
 
 void tst_TQRunningApplicationsIndex::endedChildIsNotAwaited_data() {
