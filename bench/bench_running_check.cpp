@@ -55,12 +55,12 @@ double cpuMilliseconds(Function& function) {
     return double(after.tv_sec - before.tv_sec) * 1e3 + double(after.tv_nsec - before.tv_nsec) / 1e6;
 }
 
-void startItem(const char* program) {
+pid_t startItem(const char* program) {
     char option[] = "--item";
     char number[] = "0";
     char* const arguments[] = {const_cast<char*>(program), option, number, nullptr};
     pid_t child = 0;
-    ::posix_spawn(&child, program, nullptr, nullptr, arguments, environ);
+    return ::posix_spawn(&child, program, nullptr, nullptr, arguments, environ) == 0 ? child : 0;
 }
 
 void reapItems() {
@@ -95,7 +95,10 @@ CheckTimes checkMilliseconds(const char* program, int items, bool indexed) {
         times.total += spent;
         if (item == 0)
             times.first = spent;
-        startItem(program);
+        // The run tells the index of each child it starts.
+        const pid_t child = startItem(program);
+        if (index)
+            index->noteStartedChild(child, QString::fromLocal8Bit(program));
         reapItems();
     }
     return times;

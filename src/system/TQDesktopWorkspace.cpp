@@ -100,7 +100,7 @@ TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags) 
     if (pid > 0) {
         const QMutexLocker lock(&m_runningChecksMutex);
         if (m_runningIndex)
-            m_runningIndex->noteStartedChild(pid);
+            m_runningIndex->noteStartedChild(pid, path);
     }
     return result;
 }

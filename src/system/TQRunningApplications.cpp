@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QScopeGuard>
 
 namespace {
 
@@ -192,12 +193,48 @@ QByteArray readLink(int dirFd, const char* name) {
     return QByteArray(target, length);
 }
 
+// The memory layout from a process's stat file open as `fd`, read from its start; the kernel writes the file
+// anew for each read from there.
+std::optional<TQRunningApplications::MemoryLayout> memoryLayoutIn(int fd) {
+    char stat[1024];
+    const ssize_t length = pread(fd, stat, sizeof stat - 1, 0);
+    if (length <= 0)
+        return std::nullopt;
+    stat[length] = '\0';
+    // The program's name comes before and may hold anything, spaces and parentheses too.
+    const char* nameEnd = std::strrchr(stat, ')');
+    if (!nameEnd)
+        return std::nullopt;
+    // The fields from the third on, each read as a number; the state letter is the third.
+    std::array<quint64, EnvironmentEndField + 1> fields{};
+    const char state = nameEnd[1] == ' ' ? nameEnd[2] : '\0';
+    const char* at = nameEnd + 1;
+    for (int number = 3; number <= EnvironmentEndField && *at == ' '; ++number) {
+        char* end = nullptr;
+        fields[number] = number == ExitSignalField ? quint64(std::strtoll(at + 1, &end, 10))
+                                                   : std::strtoull(at + 1, &end, 10);
+        at = std::strchr(at + 1, ' ');
+        if (!at)
+            break;
+    }
+    TQRunningApplications::MemoryLayout layout;
+    layout.parent = qint64(fields[ParentField]);
+    layout.stack = fields[StackField];
+    layout.argumentsStart = fields[ArgumentsStartField];
+    layout.environmentStart = fields[EnvironmentStartField];
+    layout.environmentEnd = fields[EnvironmentEndField];
+    layout.isThread = qint64(fields[ExitSignalField]) == -1;
+    layout.withoutMemory =
+        (fields[FlagsField] & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
+    return layout;
+}
+
 // A process caught between replacing its program and the kernel setting up the new program's environment
 // shows none, although it will have one. The set-up takes moments; waiting that long for it keeps the process
 // from being taken for its bare executable meanwhile (a wrapper that execs its program would not be found
 // as its item). Only a process that the scheduler keeps from running for longer is left changing.
 constexpr auto ProgramChangeWait = std::chrono::milliseconds(100);
-constexpr timespec ProgramChangePause = {0, 20'000};
+constexpr timespec ProgramChangePause = {0, 50'000};
 
 enum class ProgramChange { None, Done, Ongoing };
 
@@ -205,9 +242,12 @@ enum class ProgramChange { None, Done, Ongoing };
 // program. Done: it has an environment to read now; None: it has none (it has ended, is a kernel thread, or
 // runs with an empty environment).
 ProgramChange waitForProgramChange(int procFd, const char* name, const QDeadlineTimer& deadline) {
-    const qint64 pid = std::strtoll(name, nullptr, 10);
+    const int fd = openat(procFd, QByteArray(QByteArray(name) + "/stat").constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return ProgramChange::None;
+    const auto closed = qScopeGuard([fd] { close(fd); });
     for (;;) {
-        const auto layout = TQRunningApplications::readMemoryLayout(procFd, pid);
+        const auto layout = memoryLayoutIn(fd);
         if (!layout || layout->withoutMemory)
             return ProgramChange::None;
         // The kernel moves the start of the stack below the arguments once it has laid out the new
@@ -318,7 +358,7 @@ TQRunningApplications::ProcessReading readProcessOnce(int procFd, const char* na
 
 // The process `name`, read again while it is changing its program.
 TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* name, uid_t user,
-                                                       bool keepEnvironment) {
+                                                       bool keepEnvironment, bool waitForProgram = true) {
     std::optional<QDeadlineTimer> deadline;
     for (;;) {
         bool emptyEnvironment = false;
@@ -329,7 +369,7 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
         if (!emptyEnvironment || reading.path.isEmpty())
             return reading;
         if (!deadline)
-            deadline.emplace(ProgramChangeWait);
+            deadline.emplace(waitForProgram ? ProgramChangeWait : std::chrono::milliseconds(0));
         const ProgramChange change = waitForProgramChange(procFd, name, *deadline);
         if (change != ProgramChange::Done) {
             reading.changingProgram = change == ProgramChange::Ongoing;
@@ -392,11 +432,12 @@ QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {
     return path;
 }
 
-TQRunningApplications::ProcessReading TQRunningApplications::readProcess(int procFd, qint64 pid,
-                                                                         bool keepEnvironment) {
+TQRunningApplications::ProcessReading
+TQRunningApplications::readProcess(int procFd, qint64 pid, bool keepEnvironment, bool waitForProgram) {
     // Asked for each new process of a run; the user does not change.
     static const uid_t user = getuid();
-    return readProcessNamed(procFd, QByteArray::number(pid).constData(), user, keepEnvironment);
+    return readProcessNamed(procFd, QByteArray::number(pid).constData(), user, keepEnvironment,
+                            waitForProgram);
 }
 
 std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMemoryLayout(int procFd,
@@ -406,37 +447,8 @@ std::optional<TQRunningApplications::MemoryLayout> TQRunningApplications::readMe
     const int fd = openat(procFd, path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return std::nullopt;
-    char stat[1024];
-    const ssize_t length = read(fd, stat, sizeof stat - 1);
+    const auto layout = memoryLayoutIn(fd);
     close(fd);
-    if (length <= 0)
-        return std::nullopt;
-    stat[length] = '\0';
-    // The program's name comes before and may hold anything, spaces and parentheses too.
-    const char* nameEnd = std::strrchr(stat, ')');
-    if (!nameEnd)
-        return std::nullopt;
-    // The fields from the third on, each read as a number; the state letter is the third.
-    std::array<quint64, EnvironmentEndField + 1> fields{};
-    const char state = nameEnd[1] == ' ' ? nameEnd[2] : '\0';
-    const char* at = nameEnd + 1;
-    for (int number = 3; number <= EnvironmentEndField && *at == ' '; ++number) {
-        char* end = nullptr;
-        fields[number] = number == ExitSignalField ? quint64(std::strtoll(at + 1, &end, 10))
-                                                   : std::strtoull(at + 1, &end, 10);
-        at = std::strchr(at + 1, ' ');
-        if (!at)
-            break;
-    }
-    MemoryLayout layout;
-    layout.parent = qint64(fields[ParentField]);
-    layout.stack = fields[StackField];
-    layout.argumentsStart = fields[ArgumentsStartField];
-    layout.environmentStart = fields[EnvironmentStartField];
-    layout.environmentEnd = fields[EnvironmentEndField];
-    layout.isThread = qint64(fields[ExitSignalField]) == -1;
-    layout.withoutMemory =
-        (fields[FlagsField] & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
     return layout;
 }
 

@@ -33,12 +33,15 @@ public:
         // The process's open environment file when asked to keep it, else -1. Its memory goes with the
         // program: once the process replaces its program or ends, a read from it finds nothing.
         int environmentFd = -1;
-        // Still caught, after a short wait, between replacing its program and the kernel setting up the new
-        // one's environment: its path is the one its executable gives, until it is looked at again.
+        // Caught between replacing its program and the kernel setting up the new one's environment (when
+        // asked to wait, for longer than a short wait): its path is the one its executable gives, until it
+        // is looked at again.
         bool changingProgram = false;
     };
-    // One look at the process `pid` through the open /proc folder `procFd`.
-    static ProcessReading readProcess(int procFd, qint64 pid, bool keepEnvironment);
+    // One look at the process `pid` through the open /proc folder `procFd`. A process caught changing its
+    // program is waited for a moment when `waitForProgram` is set.
+    static ProcessReading readProcess(int procFd, qint64 pid, bool keepEnvironment,
+                                      bool waitForProgram = true);
     // Where a process's memory holds its stack, arguments and environment, and its parent: a child that
     // has not yet replaced its program has its parent's.
     struct MemoryLayout {

@@ -122,11 +122,11 @@ QStringList TQRunningApplicationsIndex::applicationPaths() {
     return paths;
 }
 
-void TQRunningApplicationsIndex::noteStartedChild(qint64 pid) {
+void TQRunningApplicationsIndex::noteStartedChild(qint64 pid, const QString& path) {
     if (pid <= 0)
         return;
     const QMutexLocker lock(&m_mutex);
-    m_startedChildren.insert(pid);
+    m_startedChildren.insert(pid, path);
 }
 
 bool TQRunningApplicationsIndex::awaits(qint64 pid) {
@@ -213,7 +213,11 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
     }
     // A child this process started has replaced its program (or ended) by the time its start returned: it
     // is a process with memory of its own, and one that is gone has ended.
-    const bool startedChild = m_startedChildren.remove(pid);
+    const auto started = m_startedChildren.constFind(pid);
+    const bool startedChild = started != m_startedChildren.cend();
+    const QString startedFor = startedChild ? *started : QString();
+    if (startedChild)
+        m_startedChildren.erase(started);
     bool parentsMemory = false;
     if (!startedChild) {
         // Looked at before the environment file is opened: a process that had memory of its own then
@@ -228,7 +232,9 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
             return;
         parentsMemory = hasParentsMemory(*layout);
     }
-    const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
+    // A started child that is still changing its program is the item it was started for: the run it is
+    // part of does not wait for it.
+    const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true, !startedChild);
     if (reading.state == ProcessReading::State::Gone) {
         if (!startedChild)
             noteMissing(pid, missedSince);
@@ -242,8 +248,11 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
     if (parentsMemory || reading.changingProgram) {
         if (reading.environmentFd >= 0)
             close(reading.environmentFd);
-        add(pid, reading.path, -1);
+        const bool asStarted = startedChild && reading.changingProgram;
+        add(pid, asStarted && !startedFor.isEmpty() ? startedFor : reading.path, -1);
         m_unsettled.insert(pid);
+        if (asStarted)
+            m_startedChildren.insert(pid, startedFor);
         return;
     }
     // One whose environment cannot be read (it has ended and waits for its parent) runs nothing more.

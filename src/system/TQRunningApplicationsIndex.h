@@ -26,9 +26,11 @@ public:
     bool isApplicationRunning(const QString& path);
     // The bundle paths of the user's processes, one per process, each looked at again.
     QStringList applicationPaths();
-    // Tells of a child this process started: it is in /proc from the moment its start returned, so when a
-    // look does not find it, it has ended and is not looked for again.
-    void noteStartedChild(qint64 pid);
+    // Tells of a child this process started for the item `path`, with the item's marks in its environment:
+    // it is in /proc from the moment its start returned, so when a look does not find it, it has ended and
+    // is not looked for again; and until the kernel has set up its program's environment, it is that item
+    // (instead of being waited for).
+    void noteStartedChild(qint64 pid, const QString& path);
     // Whether `pid`, given since the last look but whose process was not found, is looked for again.
     bool awaits(qint64 pid);
 
@@ -76,8 +78,9 @@ private:
         qint64 nextLook = 0;
     };
     QHash<qint64, Missing> m_missing;
-    // Children started since the last look that has not found them yet.
-    QSet<qint64> m_startedChildren;
+    // Children started since the last look that has not found them yet, or found changing their program,
+    // with the paths of the items they were started for.
+    QHash<qint64, QString> m_startedChildren;
     // When the last look began, in milliseconds of the monotonic clock.
     qint64 m_lastLook = 0;
     // New processes that showed their parent's memory: one created to run another program may share that

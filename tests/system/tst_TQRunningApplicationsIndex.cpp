@@ -96,14 +96,17 @@ void tst_TQRunningApplicationsIndex::end(qint64 pid) {
 void tst_TQRunningApplicationsIndex::processIsFoundUntilItEnds_data() {
     QTest::addColumn<bool>("beforeIndex");
     QTest::addColumn<bool>("throughLauncher");
-    QTest::newRow("running before the index") << true << false;
-    QTest::newRow("started after the index") << false << false;
-    QTest::newRow("opened by the launcher after the index") << false << true;
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("running before the index") << true << false << false;
+    QTest::newRow("started after the index") << false << false << false;
+    QTest::newRow("opened by the launcher after the index") << false << true << false;
+    QTest::newRow("opened by the launcher and noted as started") << false << true << true;
 }
 
 void tst_TQRunningApplicationsIndex::processIsFoundUntilItEnds() {
     QFETCH(bool, beforeIndex);
     QFETCH(bool, throughLauncher);
+    QFETCH(bool, noted);
     const QString path = program(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'));
     QVERIFY(!path.isEmpty());
     const QString copy = program(QStringLiteral("copy"));
@@ -124,7 +127,12 @@ void tst_TQRunningApplicationsIndex::processIsFoundUntilItEnds() {
             QVERIFY(QFile::setPermissions(item, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             QVERIFY(TQLauncher().openItem(item, TQLauncher::LaunchDefaults, &pid).ok);
             m_started.append(pid);
-            // Opened by Dawnly, the process is the item, also after its exec.
+            // Opened by Dawnly, the process is the item, also after its exec; noted as started, it is the
+            // item from the moment its start returned, whether its program is set up by then or not.
+            if (noted) {
+                index.noteStartedChild(pid, item);
+                QVERIFY(index.isApplicationRunning(item));
+            }
             QTRY_VERIFY_WITH_TIMEOUT(index.isApplicationRunning(item), 20000);
             QTRY_COMPARE_WITH_TIMEOUT(TQRunningApplications::applicationPathOfProcess(pid), item, 20000);
             QCOMPARE(index.applicationPaths().count(item), 1);
@@ -352,7 +360,7 @@ void tst_TQRunningApplicationsIndex::endedChildIsNotAwaited() {
     // Reaped by the launcher's reaper once it ends.
     QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH, 20000);
     if (noted)
-        index.noteStartedChild(pid);
+        index.noteStartedChild(pid, QStringLiteral("/bin/true"));
     QVERIFY(!index.isApplicationRunning(QStringLiteral("/bin/true")));
     QCOMPARE(index.awaits(pid), !noted);
 }
