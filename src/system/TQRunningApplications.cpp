@@ -236,6 +236,11 @@ std::optional<TQRunningApplications::MemoryLayout> memoryLayoutIn(int fd) {
 constexpr auto ProgramChangeWait = std::chrono::milliseconds(100);
 constexpr timespec ProgramChangePause = {0, 50'000};
 
+// A process whose environment still reads empty once its layout is complete has replaced its program again
+// meanwhile, and is read afresh; past a few such reads it is left changing, whatever it does, and looked at
+// again later.
+constexpr int MostFreshReads = 4;
+
 enum class ProgramChange { None, Done, Ongoing };
 
 // Waits, until `deadline`, for the process `name`, whose environment read empty, to finish changing its
@@ -360,7 +365,7 @@ TQRunningApplications::ProcessReading readProcessOnce(int procFd, const char* na
 TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* name, uid_t user,
                                                        bool keepEnvironment, bool waitForProgram = true) {
     std::optional<QDeadlineTimer> deadline;
-    for (;;) {
+    for (int freshReads = 0;; ++freshReads) {
         bool emptyEnvironment = false;
         TQRunningApplications::ProcessReading reading =
             readProcessOnce(procFd, name, user, keepEnvironment, &emptyEnvironment);
@@ -371,8 +376,8 @@ TQRunningApplications::ProcessReading readProcessNamed(int procFd, const char* n
         if (!deadline)
             deadline.emplace(waitForProgram ? ProgramChangeWait : std::chrono::milliseconds(0));
         const ProgramChange change = waitForProgramChange(procFd, name, *deadline);
-        if (change != ProgramChange::Done) {
-            reading.changingProgram = change == ProgramChange::Ongoing;
+        if (change != ProgramChange::Done || freshReads == MostFreshReads) {
+            reading.changingProgram = change != ProgramChange::None;
             return reading;
         }
         // Read afresh: the file may have been opened on the memory of the program being replaced, and the
