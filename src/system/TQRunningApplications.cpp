@@ -27,12 +27,12 @@ namespace {
 
 using namespace std::string_view_literals;
 
-const QByteArray DesktopFileVariable = QByteArrayLiteral("GIO_LAUNCHED_DESKTOP_FILE=");
-const QByteArray ItemVariable = QByteArray(TQRunningApplications::ItemVariable) + '=';
-const QByteArray ItemPidVariable = QByteArray(TQRunningApplications::ItemPidVariable) + '=';
+// Views of literals, with nothing to destroy: a reading on another thread may still run while the process
+// exits and destroys its other static objects.
+constexpr QByteArrayView DesktopFileVariable("GIO_LAUNCHED_DESKTOP_FILE");
 // What the kernel appends to the executable's link when the file was replaced or removed, as a package
 // upgrade does with a running program.
-const QByteArray DeletedSuffix = QByteArrayLiteral(" (deleted)");
+constexpr QByteArrayView DeletedSuffix(" (deleted)");
 
 // How an interpreter's command line names the script: the options that give code instead of a script,
 // and those that take the next argument as their value.
@@ -275,6 +275,13 @@ struct LaunchMarks {
     bool hasItemPid = false;
 };
 
+// The value of the environment entry `entry` ("NAME=value") when its name is `name`.
+std::optional<QByteArrayView> valueOf(QByteArrayView entry, QByteArrayView name) {
+    if (entry.size() <= name.size() || entry.at(name.size()) != '=' || !entry.startsWith(name))
+        return std::nullopt;
+    return entry.sliced(name.size() + 1);
+}
+
 LaunchMarks launchMarksIn(const QByteArray& environment) {
     LaunchMarks marks;
     for (qsizetype start = 0; start < environment.size();) {
@@ -282,12 +289,12 @@ LaunchMarks launchMarksIn(const QByteArray& environment) {
         if (end < 0)
             end = environment.size();
         const QByteArrayView entry(environment.constData() + start, end - start);
-        if (entry.startsWith(DesktopFileVariable)) {
-            marks.desktopFile = entry.sliced(DesktopFileVariable.size());
-        } else if (entry.startsWith(ItemVariable)) {
-            marks.item = entry.sliced(ItemVariable.size());
-        } else if (entry.startsWith(ItemPidVariable)) {
-            marks.itemPid = entry.sliced(ItemPidVariable.size());
+        if (const auto value = valueOf(entry, DesktopFileVariable)) {
+            marks.desktopFile = *value;
+        } else if (const auto value = valueOf(entry, TQRunningApplications::ItemVariable)) {
+            marks.item = *value;
+        } else if (const auto value = valueOf(entry, TQRunningApplications::ItemPidVariable)) {
+            marks.itemPid = *value;
             marks.hasItemPid = true;
         }
         start = end + 1;
