@@ -213,11 +213,8 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
     }
     // A child this process started has replaced its program (or ended) by the time its start returned: it
     // is a process with memory of its own, and one that is gone has ended.
-    const auto started = m_startedChildren.constFind(pid);
-    const bool startedChild = started != m_startedChildren.cend();
-    const QString startedFor = startedChild ? *started : QString();
-    if (startedChild)
-        m_startedChildren.erase(started);
+    const bool startedChild = m_startedChildren.contains(pid);
+    const QString startedFor = m_startedChildren.take(pid);
     bool parentsMemory = false;
     if (!startedChild) {
         // Looked at before the environment file is opened: a process that had memory of its own then
