@@ -30,8 +30,11 @@ namespace {
 // Turns the run's notifications into one line per item.
 class RunReport : public QObject {
 public:
-    RunReport(TQCommandSession& session, const QList<DBLoginItem*>& items)
-        : m_session(session) {
+    explicit RunReport(TQCommandSession& session)
+        : m_session(session) {}
+
+    // The items' positions, known before the first notification of the run is handled.
+    void setItems(const QList<DBLoginItem*>& items) {
         for (qsizetype i = 0; i < items.size(); ++i)
             m_positions.insert(items.at(i)->objectID(), static_cast<int>(i + 1));
     }
@@ -144,27 +147,37 @@ void TQRunCommand::prepare(const QCommandLineParser&) {
         services->workspace()->prepareForRun();
 }
 
+// The run starts before this thread reads the items for the report: the run reads them on its own thread
+// meanwhile, and the report handles the run's notifications only once it has them.
 int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
     const std::shared_ptr<TQLoginItemsController> group =
         TQModelController::sharedTQModelController()->applicationGroupController();
+    // The run needs no autostart list: a handler without providers.
+    TQApplicationItemsHandler handler;
+    RunReport report(session);
+    report.observe(&handler);
+    const bool started = group && handler.startExecutingItemsWithoutReading();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
-    if (!items)
+    if (!items) {
+        // What the run reads on its thread comes from the same store: it is stopped rather than left to
+        // open items that this report could not name.
+        handler.cancelItemsOperations();
+        handler.waitUntilOperationsAreFinished();
+        handler.invalidate();
         return session.fail(Failure, tr("Could not read the items from the store."));
+    }
+    report.setItems(*items);
     const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
     if (!runAllowed && !session.isJson())
         session.out() << tr("The debugging options prevent the login run; nothing was opened.") << Qt::endl;
-    // The run needs no autostart list: a handler without providers.
-    TQApplicationItemsHandler handler;
-    RunReport report(session, *items);
-    report.observe(&handler);
-    if (handler.startExecutingItems()) {
+    if (started && !items->isEmpty()) {
         report.measureNames(*items);
         report.noteMissing(*items);
-        handler.waitUntilOperationsAreFinished();
-        handler.invalidate();
     } else if (!session.isJson()) {
         session.out() << tr("No items.") << Qt::endl;
     }
+    handler.waitUntilOperationsAreFinished();
+    handler.invalidate();
     if (session.isJson())
         session.printJson(QJsonObject{{QStringLiteral("runAllowed"), runAllowed},
                                       {QStringLiteral("items"), report.items()},

@@ -172,10 +172,20 @@ bool TQApplicationItemsHandler::removeDawnlyFromSystemItems(TQError* error) {
 bool TQApplicationItemsHandler::startExecutingItems() {
     if (isOperationRunning(TQItemsExecutionOperation::Kind))
         return true;
-    TQ_LOG_VERBOSE(QStringLiteral("Starting executing application items..."));
     const std::shared_ptr<TQLoginItemsController> group = model()->applicationGroupController();
-    if (!group || group->items().value_or(QList<DBLoginItem*>()).isEmpty()) {
+    if (group && group->items().value_or(QList<DBLoginItem*>()).isEmpty()) {
         TQ_LOG_VERBOSE(QStringLiteral("No item in the database, execution cancelled."));
+        return false;
+    }
+    return startExecutingItemsWithoutReading();
+}
+
+bool TQApplicationItemsHandler::startExecutingItemsWithoutReading() {
+    if (isOperationRunning(TQItemsExecutionOperation::Kind))
+        return true;
+    TQ_LOG_VERBOSE(QStringLiteral("Starting executing application items..."));
+    if (!model()->applicationGroupController()) {
+        TQ_LOG_VERBOSE(QStringLiteral("No application group in the database, execution cancelled."));
         return false;
     }
     auto operation = std::make_shared<TQItemsExecutionOperation>(model()->databaseProvider());

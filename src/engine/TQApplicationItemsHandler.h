@@ -69,7 +69,11 @@ public:
     DBLoginItem* moveAndUpdateLoginItemFromItem(const TQSystemItem& item, TQLoginItemsController* target,
                                                 TQLoginItemsController* other, TQError* error = nullptr);
 
+    // False, with nothing queued, when the group has no items or a run is not possible.
     bool startExecutingItems();
+    // The same without reading the items on this thread first: the run reads them on its own thread, and
+    // one without items ends at once, with its notifications. False only when a run is not possible.
+    bool startExecutingItemsWithoutReading();
     void cancelItemsOperations();
     bool isOperationRunning(const QString& kind) const;
     // Blocks until the background queue is empty, handling main-thread calls meanwhile (tools, tests).

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void checkGivesEveryReasonAndOpensNothing();
     void runOpensItemsAndReportsEach();
     void runFailsWhenAnItemFails();
+    void runWithoutItemsSaysSo();
     void removesByPositionAndName();
     void listsConditions();
     void classifiesAndDecidesSystemEntries();
@@ -280,9 +281,9 @@ void tst_TQCommandLine::runOpensItemsAndReportsEach() {
     QCOMPARE(result.status, 0);
     const QStringList lines = result.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    QVERIFY2(lines.at(0).contains(QLatin1String("First   started")), qPrintable(result.out));
-    QVERIFY2(lines.at(1).contains(QLatin1String("Second  started")), qPrintable(result.out));
-    QVERIFY2(lines.at(2).contains(QLatin1String("Off     skipped: disabled")), qPrintable(result.out));
+    QCOMPARE(lines.at(0), QStringLiteral("  1  First   started"));
+    QCOMPARE(lines.at(1), QStringLiteral("  2  Second  started"));
+    QCOMPARE(lines.at(2), QStringLiteral("  3  Off     skipped: disabled"));
     QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 2, 10000);
     QStringList started;
     for (const TQLaunchRecord& record : TQLaunchRecord::readAll(TQEngineTestFiles::records()))
@@ -302,6 +303,17 @@ void tst_TQCommandLine::runFailsWhenAnItemFails() {
              qPrintable(result.out));
     QVERIFY2(result.out.contains(QLatin1String("Fine    started")), qPrintable(result.out));
     QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+}
+
+void tst_TQCommandLine::runWithoutItemsSaysSo() {
+    const Result result = dawnly({QStringLiteral("run")});
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, QStringLiteral("No items.\n"));
+
+    const Result json = dawnly({QStringLiteral("run"), QStringLiteral("--json")});
+    QCOMPARE(json.status, 0);
+    QCOMPARE(json.json()[QLatin1String("items")].toArray().size(), 0);
+    QCOMPARE(json.json()[QLatin1String("failed")].toInt(), 0);
 }
 
 void tst_TQCommandLine::removesByPositionAndName() {
