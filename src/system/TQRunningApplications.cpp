@@ -345,7 +345,8 @@ TQRunningApplications::ProcessReading readProcessOnce(int procFd, const char* na
     const int fd = openat(procFd, QByteArray(folder + "environ").constData(), O_RDONLY | O_CLOEXEC);
     struct stat info {};
     if (fd < 0) {
-        if (fstatat(procFd, name, &info, 0) != 0)
+        // No such file: the process has ended (its folder went with it). Other failures leave the folder.
+        if (errno == ENOENT || fstatat(procFd, name, &info, 0) != 0)
             return reading;
         reading.state = info.st_uid == user ? State::Read : State::NotOurs;
         if (reading.state == State::Read)
