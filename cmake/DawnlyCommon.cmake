@@ -25,7 +25,9 @@ elseif(NOT DAWNLY_SANITIZE STREQUAL "")
     message(FATAL_ERROR "DAWNLY_SANITIZE must be empty, 'address' or 'thread'")
 endif()
 if(_dawnly_san)
-    target_compile_options(dawnly_common INTERFACE ${_dawnly_san_compile})
+    # Line tables are all a sanitizer's report needs to name the file and line of each frame; with full
+    # debug information each file took about a seventh longer to compile.
+    target_compile_options(dawnly_common INTERFACE ${_dawnly_san_compile} -g1)
     target_link_options(dawnly_common INTERFACE ${_dawnly_san})
 endif()
 
