@@ -113,6 +113,7 @@ private Q_SLOTS:
     void executionOfOneFailingItemAmongThree();
     void forbiddenExecutionPostsStartAndEndOnly();
     void emptyGroupPostsNothing();
+    void emptyGroupStartedWithoutReadingOnlyEnds();
     void runsThatEndEarlyStillAnnounceTheirEnd_data();
     void runsThatEndEarlyStillAnnounceTheirEnd();
     void forbiddenReadingStillEndsThePass();
@@ -458,6 +459,16 @@ void tst_TQApplicationItemsHandler::emptyGroupPostsNothing() {
     QVERIFY(!handler.startExecutingItems());
     handler.waitUntilOperationsAreFinished();
     QVERIFY(log.received.isEmpty());
+}
+
+// The run reads the group on its own thread and finds it empty: it only announces its end.
+void tst_TQApplicationItemsHandler::emptyGroupStartedWithoutReadingOnlyEnds() {
+    NotificationLog log;
+    TQApplicationItemsHandler handler;
+    QVERIFY(handler.startExecutingItemsWithoutReading());
+    handler.waitUntilOperationsAreFinished();
+    QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsExecutionDidEnd")});
+    QVERIFY(launchedNames().isEmpty());
 }
 
 void tst_TQApplicationItemsHandler::runsThatEndEarlyStillAnnounceTheirEnd_data() {
