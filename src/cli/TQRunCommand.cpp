@@ -156,13 +156,11 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
     TQApplicationItemsHandler handler;
     RunReport report(session);
     report.observe(&handler);
-    const bool started = group && handler.startExecutingItemsWithoutReading();
+    const bool started = handler.startExecutingItemsWithoutReading();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items) {
-        // What the run reads on its thread comes from the same store: it is stopped rather than left to
-        // open items that this report could not name.
-        handler.cancelItemsOperations();
-        handler.waitUntilOperationsAreFinished();
+        // What the run reads on its thread comes from the same store: it is stopped (cancelled, its thread
+        // joined) rather than left to open items that this report could not name.
         handler.invalidate();
         return session.fail(Failure, tr("Could not read the items from the store."));
     }
