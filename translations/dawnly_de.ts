@@ -17,7 +17,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+19"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+20"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -62,12 +62,12 @@
         <translation>%1 ist bereits in der Liste.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>added: %1</source>
         <translation>hinzugefügt: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-2"/>
         <source>Nothing was added.</source>
         <translation>Es wurde nichts hinzugefügt.</translation>
     </message>
@@ -83,7 +83,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+468"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+473"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -144,7 +144,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationItemsHandler</name>
     <message>
-        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+171"/>
+        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+183"/>
         <source>Failed removing Dawnly from Autostart.</source>
         <translation>Dawnly konnte nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -154,12 +154,12 @@ Fehler: %2</translation>
         <translation>Die Liste wird gerade gelesen; versuchen Sie es danach erneut.</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+92"/>
         <source>Failed importing login items from Autostart.</source>
         <translation>Anmeldeobjekte konnten nicht aus dem Autostart importiert werden.</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+73"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -610,9 +610,27 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     </message>
 </context>
 <context>
+    <name>TQControllerFunctions</name>
+    <message>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+394"/>
+        <source>Failed removing items from Autostart.</source>
+        <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Failed adding items to Autostart.</source>
+        <translation>Objekte konnten nicht zum Autostart hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>There is no autostart list to change.</source>
+        <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
+    </message>
+</context>
+<context>
     <name>TQDatabaseProvider</name>
     <message>
-        <location filename="../src/model/TQDatabaseProvider.cpp" line="+299"/>
+        <location filename="../src/model/TQDatabaseProvider.cpp" line="+301"/>
         <source>Failed creating new database object!</source>
         <translation>Ein neues Datenbankobjekt konnte nicht angelegt werden!</translation>
     </message>
@@ -959,6 +977,14 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location filename="../src/engine/TQEnabledStatusHandler.cpp" line="+58"/>
         <source>Failed handing the items back to the autostart list.</source>
         <translation>Die Objekte konnten nicht an die Autostart-Liste zurückgegeben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQEntryChange</name>
+    <message>
+        <location filename="../src/engine/TQEntryChange.cpp" line="+52"/>
+        <source>There is no autostart list to change.</source>
+        <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
 </context>
 <context>
@@ -1563,7 +1589,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>%1 Anmeldeobjekte</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>Opening %1…</source>
         <translation>%1 wird geöffnet…</translation>
     </message>
@@ -1786,7 +1812,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+62"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+66"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -1801,22 +1827,22 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>gestartet</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Runs the items once, exactly as at login, and reports what each did: started, skipped and why, or failed. Exits with 1 when an item failed.</source>
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+27"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The debugging options prevent the login run; nothing was opened.</source>
         <translation>Die Debugging-Optionen verhindern den Anmeldedurchlauf; es wurde nichts geöffnet.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+5"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
     </message>
@@ -1824,7 +1850,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunningApplication</name>
     <message>
-        <location filename="../src/cli/TQRunningApplication.cpp" line="+65"/>
+        <location filename="../src/cli/TQRunningApplication.cpp" line="+57"/>
         <source>dawnly %1: the running Dawnly did not carry out the command: %2</source>
         <translation>dawnly %1: Das laufende Dawnly hat den Befehl nicht ausgeführt: %2</translation>
     </message>
@@ -2322,7 +2348,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+165"/>
+        <location line="+167"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>
@@ -2463,7 +2489,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/windows/main.cpp" line="+35"/>
+        <location filename="../src/app/windows/main.cpp" line="+33"/>
         <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>

@@ -2,16 +2,17 @@
 
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemSelector.h"
+#include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQSystemItemConverter.h"
+#include "engine/TQUndoStep.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
-#include "store/TQUndoManager.h"
 
 #include <QFileInfo>
 
@@ -77,22 +78,20 @@ int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     session.itemsHandler();
-    // One undo step for the adding and the settings of the new items, so a failure takes back both.
-    TQUndoManager* undoManager = functions->undoManager();
-    undoManager->beginUndoGrouping();
+    // One step for the adding and the settings of the new items, saved together: a failure takes back
+    // both, so an item is never stored without the mode or the conditions asked for.
+    TQUndoStep step(&TQStrings::undoActionNameForAddingItems, functions->undoManager());
     TQError error;
     const bool added = functions->createApplicationItemsWithDataFromArray(array, &error);
     const QStringList names = added ? applySettings(parser, entries, *conditions) : QStringList();
-    undoManager->endUndoGrouping();
-    // The settings of the new items are not saved yet.
-    if (added && session.databaseProvider()->save(&error)) {
-        for (const QString& name : names)
-            session.report(QStringLiteral("added"), tr("added: %1").arg(name), name);
-        return Success;
-    }
-    undoManager->undo();
-    session.databaseProvider()->save();
-    return session.fail(Failure, tr("Nothing was added."), error);
+    if (!added)
+        step.fail(error);
+    step.setCount(names.size());
+    if (!step.close(&error))
+        return session.fail(Failure, tr("Nothing was added."), error);
+    for (const QString& name : names)
+        session.report(QStringLiteral("added"), tr("added: %1").arg(name), name);
+    return Success;
 }
 
 QStringList TQAddCommand::applySettings(const QCommandLineParser& parser,

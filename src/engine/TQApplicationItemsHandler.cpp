@@ -11,12 +11,14 @@
 #include "engine/TQSystemItemConverter.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
+#include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "system/TQItemsProviding.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QThread>
 #include <QUrl>
 
@@ -154,6 +156,20 @@ TQApplicationItemsHandler::newReadingOperation(bool removeDawnlyMode) {
 void TQApplicationItemsHandler::checkForItemsRequiringUserAttention() {
     if (!tq::userDefaults().enableDawnly())
         return;
+    // A pass reads the store on its own thread, so it waits until the action asking for it is saved.
+    TQDatabaseProvider* provider = model()->databaseProvider();
+    if (provider && provider->isHoldingSaves()) {
+        if (!m_readingAfterAction) {
+            m_readingAfterAction = true;
+            provider->afterSavesReleased([handler = QPointer<TQApplicationItemsHandler>(this)] {
+                if (!handler)
+                    return;
+                handler->m_readingAfterAction = false;
+                handler->checkForItemsRequiringUserAttention();
+            });
+        }
+        return;
+    }
     TQ_LOG_INFO(QStringLiteral("Checking for items requiring user attention..."));
     startReadingSystemItems(false);
 }
@@ -305,6 +321,18 @@ TQApplicationItemsHandler::itemsRequiringUserAttention(TQError* error) const {
     return copies;
 }
 
+std::optional<TQSystemItem> TQApplicationItemsHandler::listedSystemItem(const TQSystemItem& item) const {
+    if (item.provider() && !item.reference().isEmpty())
+        return item;
+    for (const std::optional<QList<TQSystemItem>>* list : {&m_itemsRequiringAttention, &m_ignoredItems}) {
+        for (const TQSystemItem& listed : list->value_or(QList<TQSystemItem>())) {
+            if (listed.provider() && listed.fullPath() == item.fullPath())
+                return listed;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<QList<TQSystemItem>> TQApplicationItemsHandler::ignoredItems(TQError* error) const {
     if (error)
         *error = m_itemsError;
@@ -354,8 +382,8 @@ bool TQApplicationItemsHandler::addItemsToSystemItems(const QList<TQSystemItem>&
     return result;
 }
 
-bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProviding* provider,
-                                        TQError* error) {
+bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error,
+                                        TQItemsProviding::Addition* addition) {
     TQItemsProviding* target = provider ? provider : (item.provider() ? item.provider() : defaultProvider());
     TQ_LOG_DEBUG(QStringLiteral("Adding %1 to %2...")
                      .arg(item.displayName(), target ? target->description() : QString()));
@@ -372,7 +400,7 @@ bool TQApplicationItemsHandler::addItem(const TQSystemItem& item, TQItemsProvidi
         TQ_LOG_INFO(QStringLiteral("Not adding %1 because its file is missing.").arg(item.displayName()));
         return false;
     }
-    return target->addSystemItem(item, error);
+    return target->addSystemItem(item, error, addition);
 }
 
 bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemItem>& items, TQError* error) {

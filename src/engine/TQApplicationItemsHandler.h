@@ -4,6 +4,7 @@
 #include "core/TQLogger.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsReadingOperationDelegate.h"
+#include "system/TQItemsProviding.h"
 #include "system/TQSystemItem.h"
 
 #include <QList>
@@ -45,8 +46,9 @@ public:
     // `error`, when it could not be queued.
     bool removeDawnlyFromSystemItems(TQError* error = nullptr);
     // False, without an error, when nothing was written because a debugging option forbids it or the
-    // item's file is missing.
-    bool addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
+    // item's file is missing. `addition` receives what was written.
+    bool addItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr,
+                 TQItemsProviding::Addition* addition = nullptr);
     // False, without an error, when a debugging option forbids the removal.
     bool removeItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
 
@@ -61,6 +63,9 @@ public:
     void checkForItemsRequiringUserAttention();
     std::optional<QList<TQSystemItem>> itemsRequiringUserAttention(TQError* error = nullptr) const;
     std::optional<QList<TQSystemItem>> ignoredItems(TQError* error = nullptr) const;
+    // The entry of the autostart list that `item` stands for, with its provider and reference: the item
+    // itself when it was read from the list, else the entry of the last reading pass with its path.
+    std::optional<TQSystemItem> listedSystemItem(const TQSystemItem& item) const;
 
     // The stored items the decisions created, updated or moved; when a save failed, `error` says why and
     // the list holds what was changed in the context all the same.
@@ -95,5 +100,6 @@ private:
     std::optional<QList<TQSystemItem>> m_itemsRequiringAttention;
     std::optional<QList<TQSystemItem>> m_ignoredItems;
     TQError m_itemsError;
+    bool m_readingAfterAction = false;
     std::unique_ptr<TQOperationQueue> m_operationQueue;
 };

@@ -179,7 +179,7 @@ DBStartupCondition* TQConditionFunctions::createScheduledCondition(const QString
         applyRules(condition, rules);
     }
     step.setCount(1);
-    return condition;
+    return step.close(error) ? condition : nullptr;
 }
 
 DBStartupCondition* TQConditionFunctions::createHotkeyCondition(const QString& name, qint32 combination,
@@ -195,7 +195,7 @@ DBStartupCondition* TQConditionFunctions::createHotkeyCondition(const QString& n
         applyHotkey(condition, combination, status);
     }
     step.setCount(1);
-    return condition;
+    return step.close(error) ? condition : nullptr;
 }
 
 bool TQConditionFunctions::renameCondition(DBStartupCondition* condition, const QString& name,
@@ -208,7 +208,7 @@ bool TQConditionFunctions::renameCondition(DBStartupCondition* condition, const 
     TQUndoStep step(&TQStrings::undoActionNameForRenamingConditions, undoManager());
     condition->setDisplayName(name);
     step.setCount(1);
-    return true;
+    return step.close(error);
 }
 
 bool TQConditionFunctions::setScheduleRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules,
@@ -223,7 +223,7 @@ bool TQConditionFunctions::setScheduleRules(DBStartupCondition* condition, const
     condition->setConditionTypeValue(TQConditionTypeScheduled);
     applyRules(condition, rules);
     step.setCount(1);
-    return true;
+    return step.close(error);
 }
 
 bool TQConditionFunctions::setHotkeyRule(DBStartupCondition* condition, qint32 combination, qint32 status,
@@ -237,7 +237,7 @@ bool TQConditionFunctions::setHotkeyRule(DBStartupCondition* condition, qint32 c
                     undoManager());
     condition->setConditionTypeValue(TQConditionTypeHotkey);
     applyHotkey(condition, combination, status);
-    return true;
+    return step.close(error);
 }
 
 TQScheduleRule TQConditionFunctions::ruleValue(const DBScheduledConditionData* rule) {
@@ -259,7 +259,7 @@ DBScheduledConditionData* TQConditionFunctions::insertScheduleRule(DBStartupCond
     DBScheduledConditionData* rule = controller->createScheduleInsertAfter(after);
     controller->invalidate();
     step.setCount(1);
-    return rule;
+    return step.close() ? rule : nullptr;
 }
 
 bool TQConditionFunctions::deleteScheduleRule(DBScheduledConditionData* rule, TQError* error) {
@@ -277,7 +277,7 @@ bool TQConditionFunctions::deleteScheduleRule(DBScheduledConditionData* rule, TQ
     const bool deleted = controller->deleteSchedule(rule);
     controller->invalidate();
     step.setCount(1);
-    return deleted;
+    return step.close(error) && deleted;
 }
 
 bool TQConditionFunctions::changeScheduleRule(DBScheduledConditionData* rule, const TQScheduleRule& value,
@@ -303,7 +303,7 @@ bool TQConditionFunctions::changeScheduleRule(DBScheduledConditionData* rule, co
     rule->setScheduleDayValue(value.day);
     rule->setScheduleFromTime(storedTime(value.from));
     rule->setScheduleToTime(storedTime(value.to));
-    return true;
+    return step.close(error);
 }
 
 bool TQConditionFunctions::setHotkeyStatus(DBStartupCondition* condition, qint32 status) {
@@ -316,7 +316,7 @@ bool TQConditionFunctions::setHotkeyStatus(DBStartupCondition* condition, qint32
     TQUndoStep step([](qsizetype) { return TQStrings::undoActionNameForChangingHotkeyStatus(); },
                     undoManager());
     condition->hotkey()->setHotkeyStatusValue(status);
-    return true;
+    return step.close();
 }
 
 bool TQConditionFunctions::moveConditions(const QList<DBStartupCondition*>& conditions, int index) {
@@ -327,7 +327,7 @@ bool TQConditionFunctions::moveConditions(const QList<DBStartupCondition*>& cond
     const bool moved =
         tq::modelController()->startupConditionsController()->moveConditions(conditions, index);
     step.setCount(conditions.size());
-    return moved;
+    return step.close() && moved;
 }
 
 QString TQConditionFunctions::unusedConditionName(const QString& base) {
@@ -347,7 +347,7 @@ bool TQConditionFunctions::deleteConditions(const QList<DBStartupCondition*>& co
     TQUndoStep step(&TQStrings::undoActionNameForDeletingConditions, undoManager());
     const int deleted = tq::modelController()->startupConditionsController()->deleteConditions(conditions);
     step.setCount(conditions.size());
-    return deleted == conditions.size();
+    return step.close() && deleted == conditions.size();
 }
 
 bool TQConditionFunctions::setConditionOfItems(DBStartupCondition* condition,
@@ -366,7 +366,7 @@ bool TQConditionFunctions::setConditionOfItems(DBStartupCondition* condition,
             item->startupConditionsSet().remove(condition);
     }
     step.setCount(items.size());
-    return true;
+    return step.close();
 }
 
 QList<DBLoginItem*> TQConditionFunctions::itemsUsingConditions(const QList<DBStartupCondition*>& conditions) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
@@ -13,6 +14,7 @@
 #include "core/TQStrings.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQEntryChange.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQPasteboardData.h"
@@ -27,6 +29,7 @@
 #include "model/TQModelTypes.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
+#include "system/TQItemsProviding.h"
 #include "system/TQSessionBus.h"
 
 TQ_DEFINE_LOGGER(TQControllerFunctions)
@@ -315,7 +318,8 @@ bool TQControllerFunctions::revealPathInFinder(const QString& path) {
     return shown;
 }
 
-bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode) {
+bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode,
+                                                   TQError* error) {
     TQ_LOG_INFO(QStringLiteral("Changing startup mode of %1 items to %2...").arg(items.size()).arg(mode));
     if (mode < TQStartupModeShow || mode > TQStartupModeDisabled) {
         TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: mode is a startup mode"));
@@ -327,8 +331,9 @@ bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& it
             item->setStartupModeValue(mode);
     }
     step.setCount(items.size());
+    const bool ok = closeStep(step, error);
     TQ_LOG_VERBOSE(QStringLiteral("Finished changing startup mode."));
-    return true;
+    return ok;
 }
 
 bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
@@ -364,15 +369,114 @@ bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> 
     }
     TQError failure;
     const QList<DBLoginItem*> stored = m_handler->updateDatabaseWithSystemItemsFromArray(items, &failure);
-    bool ok = failure.isNull();
-    if (!ok && error)
-        *error = failure;
-    ok = ok && moveLoginItems(stored, target, target, index, nullptr, error);
+    bool ok = failure.isNull() && moveLoginItems(stored, target, target, index, nullptr, &failure);
+    // An imported entry leaves the session's list in the same step, so the session never starts it too.
+    ok = ok && (action != TQSystemItemActionImport || takeOverEntries(items, &failure));
+    if (!ok)
+        step.fail(failure);
     m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
-    step.close();
+    ok = closeStep(step, error);
     TQ_LOG_DEBUG(QStringLiteral("Finished creating login items."));
     return ok;
+}
+
+bool TQControllerFunctions::takeOverEntries(const QList<TQSystemItem>& items, TQError* error) {
+    for (const TQSystemItem& item : items) {
+        const std::optional<TQSystemItem> entry = m_handler->listedSystemItem(item);
+        if (!entry)
+            continue;
+        TQError failure;
+        if (m_handler->removeItem(*entry, entry->provider(), &failure)) {
+            TQEntryChange(TQEntryChange::Hidden, *entry).record(undoManager(), m_handler);
+        } else if (!failure.isNull()) {
+            *error = TQError::detailedErrorWithCode(TQError::RemoveSystemItemsFailed,
+                                                    tr("Failed removing items from Autostart."), QString(),
+                                                    {failure});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TQControllerFunctions::handBackEntries(const QList<TQSystemItem>& items, TQError* error) {
+    for (const TQSystemItem& item : items) {
+        TQItemsProviding* provider = m_handler->itemsProviders().value(0);
+        TQError failure;
+        TQItemsProviding::Addition addition;
+        if (provider && m_handler->addItem(item, provider, &failure, &addition)) {
+            TQSystemItem entry = item;
+            entry.setProvider(provider);
+            entry.setReference(addition.reference);
+            // An entry given back is hidden again by undo; one written anew is deleted.
+            TQEntryChange(addition.existed ? TQEntryChange::Shown : TQEntryChange::Written, entry)
+                .record(undoManager(), m_handler);
+        } else if (!provider || !failure.isNull()) {
+            *error = TQError::detailedErrorWithCode(
+                TQError::AddSystemItemsFailed, tr("Failed adding items to Autostart."), QString(),
+                {failure.isNull() ? TQError::errorWithCode(TQError::AddSystemItemsFailed,
+                                                           tr("There is no autostart list to change."))
+                                  : failure});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TQControllerFunctions::closeStep(TQUndoStep& step, TQError* error) const {
+    TQError failure;
+    if (step.close(&failure))
+        return true;
+    // A step inside another leaves the telling to the outer one; the store's delegate reports a failed
+    // save itself.
+    if (error)
+        *error = failure;
+    else if (step.isOutermost() && !step.saveFailed())
+        TQErrorPresenter::presenter()->presentError(failure);
+    return false;
+}
+
+bool TQControllerFunctions::undo(TQError* error) {
+    return replayStep(true, error);
+}
+
+bool TQControllerFunctions::redo(TQError* error) {
+    return replayStep(false, error);
+}
+
+bool TQControllerFunctions::replayStep(bool undo, TQError* error) {
+    TQUndoManager* manager = undoManager();
+    if (!manager || !(undo ? manager->canUndo() : manager->canRedo()))
+        return false;
+    TQ_LOG_INFO(undo ? QStringLiteral("Undoing %1...").arg(manager->undoActionName())
+                     : QStringLiteral("Redoing %1...").arg(manager->redoActionName()));
+    TQDatabaseProvider* provider = tq::databaseProvider();
+    provider->holdSaves();
+    TQEntryChange::takeReplayFailure();
+    undo ? manager->undo() : manager->redo();
+    TQError failure = TQEntryChange::takeReplayFailure();
+    bool saveFailed = false;
+    if (failure.isNull() && !provider->saveHeldChanges(&failure))
+        saveFailed = true;
+    if (!failure.isNull()) {
+        TQ_LOG_ERROR(QStringLiteral("Failed %1, putting it back, error was %2!")
+                         .arg(undo ? QStringLiteral("undoing") : QStringLiteral("redoing"),
+                              failure.localizedDescription()));
+        // What could be changed is changed back, so the step stays where it was, whole.
+        undo ? manager->redo() : manager->undo();
+        TQEntryChange::takeReplayFailure();
+        provider->saveHeldChanges();
+    }
+    provider->releaseSaves();
+    if (m_handler)
+        m_handler->checkForItemsRequiringUserAttention();
+    if (failure.isNull())
+        return true;
+    if (error)
+        *error = failure;
+    else if (!saveFailed)
+        TQErrorPresenter::presenter()->presentError(failure);
+    return false;
 }
 
 bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*>& items,
@@ -393,21 +497,22 @@ bool TQControllerFunctions::moveLoginItemsToSystemItems(const QList<DBLoginItem*
     TQUndoStep step(undoName, undoManager());
     const QList<TQSystemItem> systemItems = TQSystemItemConverter::systemItems(
         TQLoginItemsController::createSystemItemsFromItemsFromArray(items));
-    bool moved = true;
+    TQError failure;
+    bool ok = true;
     if (addTo) {
         TQ_LOG_DEBUG(QStringLiteral("Moving items to %1...").arg(addTo->groupName()));
-        moved = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, error);
+        ok = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, &failure);
     }
-    // An entry that is skipped (a missing file, a debugging option) is no failure; an error is.
-    TQError failure;
-    m_handler->addItemsToSystemItems(systemItems, &failure);
+    // An entry that is skipped (a missing file, a debugging option) is no failure; an error is, and
+    // takes the whole step back.
+    ok = ok && handBackEntries(systemItems, &failure);
+    if (!ok)
+        step.fail(failure);
     m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
-    step.close();
-    if (!failure.isNull())
-        fail(failure, error);
+    ok = closeStep(step, error);
     TQ_LOG_DEBUG(QStringLiteral("Finished moving items to autostart."));
-    return moved && failure.isNull();
+    return ok;
 }
 
 bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteboard, const QString& dataType,
@@ -436,9 +541,11 @@ bool TQControllerFunctions::moveLoginItemsFromPasteboard(const QMimeData* pasteb
                              .arg(from->groupName()));
     }
     TQUndoStep step(undoName, undoManager());
-    const bool ok = moveLoginItems(taken, from, to, index, nullptr, error);
+    TQError failure;
+    if (!moveLoginItems(taken, from, to, index, nullptr, &failure))
+        step.fail(failure);
     step.setCount(taken.size());
-    step.close();
+    const bool ok = closeStep(step, error);
     TQ_LOG_DEBUG(QStringLiteral("Finished moving items from pasteboard."));
     return ok;
 }
@@ -463,16 +570,19 @@ bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQL
                              .arg(item->displayName(), from->groupName()));
     }
     TQUndoStep step(undoName, undoManager());
+    TQError failure;
     bool ok = true;
     if (from != to && !moving.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to %2...").arg(moving.size()).arg(to->groupName()));
-        ok = TQLoginItemsController::moveItems(moving, to, error);
+        ok = TQLoginItemsController::moveItems(moving, to, &failure);
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(moving.size()).arg(index));
     if (ok && !moving.isEmpty())
-        ok = to->moveItems(moving, groupIndex(index), error);
+        ok = to->moveItems(moving, groupIndex(index), &failure);
+    if (!ok)
+        step.fail(failure);
     step.setCount(items.size());
-    step.close();
+    ok = closeStep(step, error);
     TQ_LOG_DEBUG(QStringLiteral("Finished moving items."));
     return ok;
 }
@@ -486,17 +596,20 @@ bool TQControllerFunctions::deleteLoginItems(const QList<DBLoginItem*>& items, T
     }
     TQ_LOG_DEBUG(QStringLiteral("Deleting %1 items from %2...").arg(items.size()).arg(from->groupName()));
     TQUndoStep step(undoName, undoManager());
+    TQError failure;
     bool ok = true;
     if (addTo) {
-        ok = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, error);
+        ok = moveLoginItems(items, from, addTo, TQPasteboardData::EndIndex, nullptr, &failure);
     } else {
         // A deletion the debugging options refuse is no error, but the items are not gone either.
-        ok = from->deleteItems(items, error) == items.size();
+        ok = from->deleteItems(items, &failure) == items.size();
     }
+    if (!failure.isNull())
+        step.fail(failure);
     if (m_handler)
         m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
-    step.close();
+    ok = closeStep(step, error) && ok;
     TQ_LOG_DEBUG(QStringLiteral("Finished deleting items."));
     return ok;
 }

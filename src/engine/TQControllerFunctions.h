@@ -15,6 +15,7 @@ class QMimeData;
 class TQApplicationItemsHandler;
 class TQLoginItemsController;
 class TQUndoManager;
+class TQUndoStep;
 
 // The item operations a user triggers from a window or the command line. Each changes the stored groups,
 // lets the system list follow through the items handler and records one named undo step per user action.
@@ -76,8 +77,12 @@ public:
     bool openItems(const QList<DBLoginItem*>& items);
     // Shows the file selected in a file browser window, or else opens its folder.
     bool revealPathInFinder(const QString& path);
-    // Gives the items a startup mode (a TQStartupMode) as one undo step; the caller saves.
-    bool setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode);
+    // Gives the items a startup mode (a TQStartupMode) as one undo step, saved.
+    bool setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode, TQError* error = nullptr);
+    // Takes the last step back, or does again the last one taken back: store and autostart folder
+    // together, saved at once. When that cannot be done whole, nothing of it is done.
+    bool undo(TQError* error = nullptr);
+    bool redo(TQError* error = nullptr);
 
     // The building blocks; with an undo name each is one undo step, without one it joins the caller's.
     bool createLoginItemsFromSystemItems(QList<TQSystemItem> items, qint64 action, qint64 index,
@@ -101,6 +106,13 @@ private:
 
     bool createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
                                   UndoNameFunction undoName, TQError* error = nullptr);
+    // Hides the listed entries the items stand for from the session, recorded for undo.
+    bool takeOverEntries(const QList<TQSystemItem>& items, TQError* error);
+    // Gives the items to the session's list, recorded for undo.
+    bool handBackEntries(const QList<TQSystemItem>& items, TQError* error);
+    // Closes a user action's step; a failure goes to the caller when it asked for it, else to the user.
+    bool closeStep(TQUndoStep& step, TQError* error) const;
+    bool replayStep(bool undo, TQError* error);
     // Hands `failure` to the caller when it asked for it, and presents it otherwise.
     void fail(const TQError& failure, TQError* error) const;
 

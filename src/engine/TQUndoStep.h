@@ -1,13 +1,18 @@
 #pragma once
 
+#include "core/TQError.h"
+
 #include <QString>
 
 #include <cstddef>
 
+class TQDatabaseProvider;
 class TQUndoManager;
 
-// One user action's store changes as one named undo step; without a name the changes join the caller's
-// step. The step closes when it goes out of scope, named for the count given last.
+// One user action's changes as one named undo step, stored whole: the outermost step holds the store's
+// saves back while the action runs and writes them in one transaction when it closes. An action that
+// failed, or whose save failed, is taken back whole (store and autostart folder), so what the windows
+// show stays what is stored. Without a name the changes join the caller's step.
 class TQUndoStep {
 public:
     // The undo name for a count of elements (a TQStrings operation).
@@ -19,10 +24,26 @@ public:
     TQUndoStep& operator=(const TQUndoStep&) = delete;
 
     void setCount(qsizetype count) { m_count = count; }
-    void close();
+    // The action could not be carried out completely: closing takes back what it did. The first reason
+    // given is the one reported.
+    void fail(const TQError& error);
+    // False, with the reason, when the action failed or could not be saved and was taken back. A step
+    // inside another one leaves both to the outermost.
+    bool close(TQError* error = nullptr);
+    // Whether the store had refused to save this step; the store's delegate has told the user then.
+    bool saveFailed() const { return m_saveFailed; }
+    // Whether this step is a whole user action rather than a part of one.
+    bool isOutermost() const { return m_outermost; }
 
 private:
+    void takeBack();
+
     NameFunction m_name;
     TQUndoManager* m_manager;
+    TQDatabaseProvider* m_provider = nullptr;
     qsizetype m_count = 0;
+    int m_stepsBefore = 0;
+    TQError m_failure;
+    bool m_saveFailed = false;
+    bool m_outermost = false;
 };

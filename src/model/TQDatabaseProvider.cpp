@@ -1,5 +1,7 @@
 #include "model/TQDatabaseProvider.h"
 
+#include <utility>
+
 #include "core/TQConveniences.h"
 #include "core/TQFileManager.h"
 #include "core/TQServiceProvider.h"
@@ -376,7 +378,7 @@ TQDatabaseProvider::objectsForEntityName(const QString& entityName,
 }
 
 bool TQDatabaseProvider::save(TQError* error) {
-    if (!m_context)
+    if (!m_context || m_saveHolds > 0)
         return true;
     TQ_LOG_VERBOSE(QStringLiteral("Saving database..."));
     TQError failure;
@@ -390,6 +392,32 @@ bool TQDatabaseProvider::save(TQError* error) {
         return false;
     }
     return true;
+}
+
+void TQDatabaseProvider::holdSaves() {
+    ++m_saveHolds;
+}
+
+void TQDatabaseProvider::releaseSaves() {
+    Q_ASSERT_X(m_saveHolds > 0, "TQDatabaseProvider::releaseSaves", "saves are not held");
+    if (m_saveHolds == 0 || --m_saveHolds > 0)
+        return;
+    for (const std::function<void()>& work : std::exchange(m_afterRelease, {}))
+        work();
+}
+
+bool TQDatabaseProvider::saveHeldChanges(TQError* error) {
+    const int holds = std::exchange(m_saveHolds, 0);
+    const bool saved = save(error);
+    m_saveHolds = holds;
+    return saved;
+}
+
+void TQDatabaseProvider::afterSavesReleased(std::function<void()> work) {
+    if (m_saveHolds > 0)
+        m_afterRelease.append(std::move(work));
+    else
+        work();
 }
 
 TQSortDescriptor TQDatabaseProvider::sortIndexSortDescriptor() {

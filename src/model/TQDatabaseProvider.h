@@ -85,6 +85,17 @@ public:
     // False when the pending changes could not be written; `error` then says why. The delegate is told
     // as well, later, on the main thread.
     bool save(TQError* error = nullptr);
+    // While a hold lasts, saves are only noted; the end of the last hold writes everything in one
+    // transaction, so one user action is stored whole or not at all.
+    void holdSaves();
+    // Ends a hold; the end of the last one runs the work waiting for it. The holder writes what it held
+    // with saveHeldChanges first.
+    void releaseSaves();
+    bool saveHeldChanges(TQError* error = nullptr);
+    bool isHoldingSaves() const { return m_saveHolds > 0; }
+    // Runs `work` when the last hold has ended, at once when there is none: for work that reads what the
+    // action wrote, such as a reading pass on another thread.
+    void afterSavesReleased(std::function<void()> work);
     TQSortDescriptor sortIndexSortDescriptor();
 
     // The provider whose context this is, if any.
@@ -109,4 +120,6 @@ private:
     bool m_initializationFailed = false;
     bool m_initializedEmptyDatabase = false;
     bool m_isBare = false;
+    int m_saveHolds = 0;
+    QList<std::function<void()>> m_afterRelease;
 };

@@ -36,7 +36,7 @@ void TQUndoManager::closeGroup() {
     m_implicitOpen = false;
     Group group = std::move(m_open);
     m_open = Group();
-    if (group.actions.isEmpty())
+    if (group.actions.isEmpty() || m_mode == Mode::RollingBack)
         return;
     if (m_mode == Mode::Undoing) {
         m_redoStack.append(std::move(group));
@@ -107,6 +107,12 @@ void TQUndoManager::redo() {
     closeImplicitGroup();
     if (m_level == 0 && !m_redoStack.isEmpty())
         replay(m_redoStack, Mode::Redoing);
+}
+
+void TQUndoManager::rollBackLastStep() {
+    closeImplicitGroup();
+    if (m_level == 0 && !m_undoStack.isEmpty())
+        replay(m_undoStack, Mode::RollingBack);
 }
 
 void TQUndoManager::replay(QList<Group>& from, Mode mode) {

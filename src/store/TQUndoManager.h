@@ -46,6 +46,8 @@ public:
     bool isRedoing() const { return m_mode == Mode::Redoing; }
     void undo();
     void redo();
+    // Takes the last step back without making it a step of redo: for a step that could not be completed.
+    void rollBackLastStep();
     void removeAllActions();
 
 Q_SIGNALS:
@@ -58,7 +60,7 @@ private:
         QString actionName;
         QList<Action> actions;
     };
-    enum class Mode { Normal, Undoing, Redoing };
+    enum class Mode { Normal, Undoing, Redoing, RollingBack };
 
     void closeGroup();
     void replay(QList<Group>& from, Mode mode);

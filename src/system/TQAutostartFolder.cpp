@@ -42,10 +42,12 @@ struct FileDescriptor {
 };
 
 // The folder, opened to write its entry `name`; -1 with an errno status for a name that is no plain entry
-// name (a hidden name, a path) or a folder that cannot be opened.
+// name (a path, the folder of temporary files) or a folder that cannot be opened. A name may start with a
+// dot: the session starts such an entry like any other.
 int openFolderForEntry(const QByteArray& folder, const QByteArray& name, int* status) {
     int fd = -1;
-    if (name.isEmpty() || name.contains('/') || name.startsWith('.'))
+    if (name.isEmpty() || name.contains('/') || name == "." || name == ".." ||
+        name == TQAutostartFolder::TemporaryFolderName)
         errno = EINVAL;
     else
         fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -178,7 +180,8 @@ bool TQAutostartFolder::writeEntry(const QByteArray& name, const QByteArray& dat
     QByteArray temporaryName;
     FileDescriptor file;
     for (int attempt = 0; attempt < 100 && file.fd < 0; ++attempt) {
-        temporaryName = name + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 16);
+        // Not derived from the entry's name, which may already be as long as a name can be.
+        temporaryName = "entry." + QByteArray::number(QRandomGenerator::global()->generate(), 16);
         file.fd = ::openat(temporaryFolder.fd, temporaryName.constData(),
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (file.fd < 0 && errno != EEXIST)

@@ -16,7 +16,14 @@ public:
 
     // The entries in list order, possibly none; entries that failed are reported through `error`.
     virtual QList<TQSystemItem> systemItemsByReadingFromList(TQError* error = nullptr) = 0;
-    virtual bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
+    // What an addition wrote: the entry's reference, and whether that entry was there before (hidden) and
+    // was given back rather than written anew.
+    struct Addition {
+        QByteArray reference;
+        bool existed = false;
+    };
+    virtual bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr,
+                               Addition* addition = nullptr) = 0;
     // The item must carry the reference the list gave it when it was read.
     virtual bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
     // Takes the entry out of the list for good, for an entry Dawnly wrote for itself; a list that keeps

@@ -309,7 +309,7 @@ bool TQSystemItemsProvider::isStartedBySession(const TQDesktopEntry& entry) cons
     return true;
 }
 
-bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* error) {
+bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* error, Addition* addition) {
     const QString displayName = item.displayName();
     const QString path = item.fullPath();
     TQ_LOG_VERBOSE(QStringLiteral("Adding %1 at %2 to %3 list...").arg(displayName, path, m_listType));
@@ -340,6 +340,8 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         return false;
     }
     noteOwnWrite(name);
+    if (addition)
+        *addition = {m_folder.entryPath(name), replace};
     return true;
 }
 
@@ -392,7 +394,9 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
             *name = ownName;
         }
     }
-    entry->setBoolean(LaunchHiddenKey, hidden);
+    // An entry given back keeps its bytes: the key goes into one that lacks it only where it says something.
+    if (hidden || !*replace || entry->hasKey(LaunchHiddenKey))
+        entry->setBoolean(LaunchHiddenKey, hidden);
     return entry->toData();
 }
 

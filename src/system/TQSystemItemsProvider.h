@@ -35,7 +35,8 @@ public:
     ~TQSystemItemsProvider() override;
 
     QList<TQSystemItem> systemItemsByReadingFromList(TQError* error = nullptr) override;
-    bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
+    bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr,
+                       Addition* addition = nullptr) override;
     bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
     // Deletes the entry file: Dawnly's own entry holds nothing of the user's worth keeping hidden.
     bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;

@@ -250,8 +250,7 @@ void TQMainItemsViewController::changeItemStartupMode(int mode) {
     if (items.isEmpty())
         return;
     TQ_LOG_NORMAL(QStringLiteral("Item startup mode changed..."));
-    if (TQControllerFunctions::sharedTQControllerFunctions()->setStartupModeForItems(items, mode))
-        TQModelController::sharedTQModelController()->databaseProvider()->save();
+    TQControllerFunctions::sharedTQControllerFunctions()->setStartupModeForItems(items, mode);
 }
 
 void TQMainItemsViewController::itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,

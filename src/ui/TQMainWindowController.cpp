@@ -224,13 +224,11 @@ bool TQMainWindowController::validateUndoOrRedo(QAction* action, bool undo) cons
 }
 
 void TQMainWindowController::undoOrRedo(bool undo) {
-    TQUndoManager* manager = TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
-    if (!manager)
-        return;
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     if (undo)
-        manager->undo();
+        functions->undo();
     else
-        manager->redo();
+        functions->redo();
 }
 
 void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler* handler,

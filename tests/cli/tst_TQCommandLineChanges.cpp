@@ -280,8 +280,8 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                                    QStringLiteral("Nope"), QStringLiteral("New")}
                                     << 2 << "No condition is named \"Nope\"";
     QTest::newRow("rename to a taken name")
-        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("Alt")} << 1
-        << "already exists";
+        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("Alt")}
+        << 1 << "already exists";
     QTest::newRow("delete in use") << QStringList{conditions, QStringLiteral("delete"),
                                                   QStringLiteral("Work")}
                                    << 1 << "Condition \"Work\" is used by Hello, World; --force";
@@ -580,8 +580,9 @@ void tst_TQCommandLineChanges::systemAllSkipsInvalidEntries() {
     QCOMPARE(classes, (QMap<QString, QString>{
                           {QStringLiteral("dangling.desktop"), QStringLiteral("invalid a dangling link")},
                           {QStringLiteral("fifo.desktop"), QStringLiteral("ignored ")},
-                          {QStringLiteral("good.desktop"), QStringLiteral("started-by-dawnly ")},
                           {QStringLiteral("twice.desktop"), QStringLiteral("invalid key Exec repeated")}}));
+    // The import took the entry out of the session's list at once.
+    QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/good.desktop")).contains("Hidden=true"));
 }
 
 void tst_TQCommandLineChanges::reportsAsJson_data() {

@@ -148,7 +148,7 @@ private Q_SLOTS:
     void emptyFileListQueuesReadingWithoutAStep();
     void openItemsOpensDisabledAndPostsFailures();
     void deleteSystemItemsLeavesTheStore();
-    void listErrorsArePresentedAfterTheStoreChange();
+    void listErrorsTakeTheStepBack();
     void revealFallsBackToTheFolder();
     void pasteboardRoundTrip();
     void fileNamesAreFilesOfThisMachine_data();
@@ -468,15 +468,23 @@ void tst_TQControllerFunctions::importOfIgnoredEntryMovesItAndUndoLeavesTheList(
     QCOMPARE(notes->loginGroup(), applications()->group());
     QVERIFY(names(ignored()).isEmpty());
     QCOMPARE(currentUndoName(), QStringLiteral("Import Item"));
-    // The reading pass the import queued takes the entry out of the system list.
-    m_handler->waitUntilOperationsAreFinished();
+    // The import takes the entry out of the session's list in the same step, and stores it.
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    QVERIFY(!m_store->managedObjectContext()->hasChanges());
 
-    functions()->undoManager()->undo();
+    // Undo gives the entry back to the session as it was.
+    QVERIFY(functions()->undo());
     QCOMPARE(names(applications()), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
     QCOMPARE(notes->loginGroup(), ignored()->group());
     QVERIFY(!functions()->undoManager()->canUndo());
+    QCOMPARE(TQTestFiles::readFile(entry), TQTestFiles::readFile(recorderEntry(QStringLiteral("Notes"))));
+    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+
+    QVERIFY(functions()->redo());
+    QCOMPARE(notes->loginGroup(), applications()->group());
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    m_handler->waitUntilOperationsAreFinished();
+    QVERIFY(!m_handler->ignoredItems().has_value());
 }
 
 void tst_TQControllerFunctions::rowsMoveInTheGroupsOrder() {
@@ -528,8 +536,12 @@ void tst_TQControllerFunctions::movingToSystemListSkipsMissingFile() {
                  .contains("\nHidden=true"));
     QVERIFY(m_presenter->presented.isEmpty());
 
-    functions()->undoManager()->undo();
+    // The entry written for the item goes with the undo, and comes back with the redo.
+    QVERIFY(functions()->undo());
     QCOMPARE(names(applications()), (QStringList{QStringLiteral("Present"), QStringLiteral("Gone")}));
+    QVERIFY(!QFile::exists(autostartFolder() + QStringLiteral("/Present.desktop")));
+    QVERIFY(functions()->redo());
+    QCOMPARE(names(ignored()), (QStringList{QStringLiteral("Present"), QStringLiteral("Gone")}));
     QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/Present.desktop")));
 }
 
@@ -590,8 +602,9 @@ void tst_TQControllerFunctions::deleteSystemItemsLeavesTheStore() {
     QVERIFY(m_presenter->presented.isEmpty());
 }
 
-void tst_TQControllerFunctions::listErrorsArePresentedAfterTheStoreChange() {
-    // Without a list to write to, removing and adding fail; the store change stays and the user is told.
+void tst_TQControllerFunctions::listErrorsTakeTheStepBack() {
+    // Without a list to write to, removing and adding fail; the store change is taken back and the user is
+    // told.
     m_handler->unregisterItemsProvider(m_provider.get());
     QVERIFY(!functions()->deleteSystemItems({TQSystemItem(nullptr, recorderEntry(QStringLiteral("Notes")))}));
     QCOMPARE(m_presenter->presented.size(), 1);
@@ -602,9 +615,12 @@ void tst_TQControllerFunctions::listErrorsArePresentedAfterTheStoreChange() {
     m_handler->registerItemsProvider(m_provider.get());
     DBLoginItem* item =
         storeItem(applications(), QStringLiteral("Present"), recorderEntry(QStringLiteral("Present")));
+    m_store->managedObjectContext()->processPendingChanges();
     const bool added = functions()->moveApplicationItemsToSystemPreferences({item});
     QVERIFY(!added);
-    QCOMPARE(names(ignored()), QStringList{QStringLiteral("Present")});
+    QVERIFY(names(ignored()).isEmpty());
+    QCOMPARE(names(applications()), QStringList{QStringLiteral("Present")});
+    QVERIFY(!functions()->undoManager()->undoActionName().contains(QLatin1String("Autostart")));
     QCOMPARE(m_presenter->presented.size(), 2);
     QCOMPARE(m_presenter->presented.last().code(), int(TQError::AddSystemItemsFailed));
 }
