@@ -108,13 +108,19 @@ void TQWindowControllerBase::setActiveViewController(TQViewControllerBase* contr
         old->controllerDidResignActive();
         m_viewControllers.removeAll(old);
     }
+    QWidget* focus = m_window ? m_window->focusWidget() : nullptr;
+    // The keyboard stays where the user is (a list being walked through with the arrow keys); only focus
+    // that had nowhere to be or lay in the content going away moves on.
+    const bool focusLeaves = !focus || !focus->isVisible() ||
+                             (m_activeViewController && m_activeViewController->view() &&
+                              m_activeViewController->view()->isAncestorOf(focus));
     m_activeViewController = controller;
     if (!controller)
         return;
     controller->controllerWillBecomeActive();
     m_viewControllers.append(controller);
     // Typing starts at the beginning of the new content's key-view chain.
-    if (m_window && m_window->isVisible() && controller->firstKeyView())
+    if (focusLeaves && m_window && m_window->isVisible() && controller->firstKeyView())
         controller->firstKeyView()->setFocus(Qt::TabFocusReason);
 }
 

@@ -112,6 +112,7 @@ private Q_SLOTS:
     void deletingAConditionItemsUseAsksFirst();
     void draggedRowsMoveBetweenRowsOnly();
     void theKeyboardMovesTheSelectedCondition();
+    void walkingTheListWithTheKeysChangesNothing();
     void twoSelectedConditionsShowNoEditor();
     void tabReachesEveryControlOfTheEditor();
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
@@ -635,6 +636,33 @@ void tst_TQItemsInspector::theKeyboardMovesTheSelectedCondition() {
     QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"Work"_s, u"Alt"_s}));
     QTest::keyClick(table, Qt::Key_Up, Qt::ControlModifier);
     QCOMPARE(TQModelTestStore::names(storedConditions()), (QStringList{u"Alt"_s, u"Work"_s}));
+}
+
+void tst_TQItemsInspector::walkingTheListWithTheKeysChangesNothing() {
+    const QList<DBLoginItem*> items = addItems({u"Notes"_s});
+    makeInspector();
+    m_inspector->setRepresentedObjects(items);
+    DBStartupCondition* work = conditionNamed(u"Work"_s);
+    const auto days = [work] {
+        QList<int> values;
+        for (const auto& rule : work->schedules())
+            values.append(rule->scheduleDayValue());
+        return values;
+    };
+    const QList<int> before = days();
+    QTableView* table = m_inspector->conditionsTableView();
+    table->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), table);
+    // The keys go wherever the keyboard focus is, as a user's do.
+    for (const Qt::Key key : {Qt::Key_Home, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCOMPARE(QApplication::focusWidget(), table);
+    }
+    QCOMPARE(TQModelTestStore::names(m_inspector->selectedConditionModelObjects()), QStringList{u"Work"_s});
+    QVERIFY(scheduleEditor());
+    QCOMPARE(days(), before);
+    QVERIFY(!undoManager()->canUndo());
+    QVERIFY(!m_store->managedObjectContext()->hasChanges());
 }
 
 void tst_TQItemsInspector::twoSelectedConditionsShowNoEditor() {
