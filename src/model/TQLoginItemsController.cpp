@@ -161,17 +161,13 @@ bool TQLoginItemsController::deleteItem(DBLoginItem* item, bool saveAndRaiseKVO,
                          .arg(item->displayName()));
         return false;
     }
-    const int index = item->sortIndexValue();
     if (!m_provider->deleteObject(item) || !itemGroup)
         return false;
-    if (saveAndRaiseKVO) {
-        stopObservingItems();
-        updateSortIndexesStartingAt(index);
-        return saveAndObserve(error);
-    } else {
-        updateSortIndexesStartingAt(index);
-    }
-    return true;
+    if (!saveAndRaiseKVO)
+        return true;
+    stopObservingItems();
+    closeGaps();
+    return saveAndObserve(error);
 }
 
 int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items, TQError* error) {
@@ -183,7 +179,14 @@ int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items, TQErro
         if (deleteItem(item, false))
             ++count;
     }
+    closeGaps();
     return saveAndObserve(error) ? count : 0;
+}
+
+void TQLoginItemsController::closeGaps() {
+    // Indexes may have gaps (a move into the group appends past them), so an item's index is no position:
+    // the whole group is numbered again, which changes only the indexes that differ.
+    updateSortIndexesStartingAt(0);
 }
 
 bool TQLoginItemsController::containsSystemItem(const TQSystemItemValues* systemItem) {

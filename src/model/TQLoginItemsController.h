@@ -69,6 +69,8 @@ public:
     DBLoginItem* itemRepresentingSystemItem(const TQSystemItemValues* systemItem);
 
     void updateSortIndexesStartingAt(int start);
+    // Numbers the items after a deletion without changing their order.
+    void closeGaps();
 
     void startObservingItems(bool raiseKVO);
     void stopObservingItems();
