@@ -369,16 +369,17 @@ bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> 
     }
     TQError failure;
     const QList<DBLoginItem*> stored = m_handler->updateDatabaseWithSystemItemsFromArray(items, &failure);
-    bool ok = failure.isNull() && moveLoginItems(stored, target, target, index, nullptr, &failure);
-    // An imported entry leaves the session's list in the same step, so the session never starts it too.
-    ok = ok && (action != TQSystemItemActionImport || takeOverEntries(items, &failure));
+    const bool ok = failure.isNull() && moveLoginItems(stored, target, target, index, nullptr, &failure);
     if (!ok)
         step.fail(failure);
+    // An imported entry leaves the session's list in the same step, so the session never starts it too.
+    if (ok && action == TQSystemItemActionImport)
+        step.afterSave([this, items](TQError* error) { return takeOverEntries(items, error); });
     m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
-    ok = closeStep(step, error);
+    const bool done = closeStep(step, error);
     TQ_LOG_DEBUG(QStringLiteral("Finished creating login items."));
-    return ok;
+    return done;
 }
 
 bool TQControllerFunctions::takeOverEntries(const QList<TQSystemItem>& items, TQError* error) {

@@ -18,11 +18,14 @@ TQUndoStep::TQUndoStep(NameFunction name, TQUndoManager* manager)
     if (m_manager->groupingLevel() == 0 && !m_manager->isUndoing() && !m_manager->isRedoing()) {
         m_provider = provider;
         m_outermost = true;
+        s_outermost = this;
         m_provider->holdSaves();
         m_stepsBefore = m_manager->undoStepCount();
     }
     m_manager->beginUndoGrouping();
 }
+
+TQUndoStep* TQUndoStep::s_outermost = nullptr;
 
 TQUndoStep::~TQUndoStep() {
     close();
@@ -34,20 +37,11 @@ void TQUndoStep::fail(const TQError& error) {
 }
 
 bool TQUndoStep::close(TQError* error) {
-    if (m_manager) {
+    if (m_provider) {
+        finishAction();
+    } else if (m_manager) {
         m_manager->setActionName(m_name(m_count));
         m_manager->endUndoGrouping();
-    }
-    if (m_provider) {
-        if (!m_failure.isNull())
-            takeBack();
-        TQError saveError;
-        if (!m_provider->saveHeldChanges(&saveError) && m_failure.isNull()) {
-            m_failure = saveError;
-            m_saveFailed = true;
-            takeBack();
-        }
-        m_provider->releaseSaves();
     }
     m_manager = nullptr;
     m_provider = nullptr;
@@ -56,6 +50,41 @@ bool TQUndoStep::close(TQError* error) {
     if (error)
         *error = m_failure;
     return false;
+}
+
+void TQUndoStep::afterSave(std::function<bool(TQError*)> work) {
+    if (m_provider) {
+        m_afterSave.append(std::move(work));
+    } else if (s_outermost) {
+        s_outermost->afterSave(std::move(work));
+    } else {
+        TQError failure;
+        if (!work(&failure))
+            fail(failure);
+    }
+}
+
+void TQUndoStep::finishAction() {
+    s_outermost = nullptr;
+    TQError failure;
+    const bool saved = m_failure.isNull() && m_provider->saveHeldChanges(&failure);
+    if (m_failure.isNull() && !saved) {
+        m_failure = failure;
+        m_saveFailed = true;
+    }
+    for (const std::function<bool(TQError*)>& work : std::as_const(m_afterSave)) {
+        if (m_failure.isNull() && !work(&failure))
+            fail(failure);
+    }
+    m_manager->setActionName(m_name(m_count));
+    m_manager->endUndoGrouping();
+    if (!m_failure.isNull()) {
+        takeBack();
+        // What was saved already is taken back in the store too.
+        if (saved)
+            m_provider->saveHeldChanges();
+    }
+    m_provider->releaseSaves();
 }
 
 void TQUndoStep::takeBack() {

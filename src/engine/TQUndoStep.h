@@ -2,9 +2,11 @@
 
 #include "core/TQError.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstddef>
+#include <functional>
 
 class TQDatabaseProvider;
 class TQUndoManager;
@@ -27,6 +29,11 @@ public:
     // The action could not be carried out completely: closing takes back what it did. The first reason
     // given is the one reported.
     void fail(const TQError& error);
+    // Work that must follow the save, such as hiding an entry from the session: were the program to end
+    // between the two, the store would still say who starts the entry, and the next reading of the list
+    // hides it. A failure of the work takes the whole action back. Inside another step the work waits
+    // for the outermost one.
+    void afterSave(std::function<bool(TQError*)> work);
     // False, with the reason, when the action failed or could not be saved and was taken back. A step
     // inside another one leaves both to the outermost.
     bool close(TQError* error = nullptr);
@@ -36,7 +43,10 @@ public:
     bool isOutermost() const { return m_outermost; }
 
 private:
+    void finishAction();
     void takeBack();
+
+    static TQUndoStep* s_outermost;
 
     NameFunction m_name;
     TQUndoManager* m_manager;
@@ -46,4 +56,5 @@ private:
     TQError m_failure;
     bool m_saveFailed = false;
     bool m_outermost = false;
+    QList<std::function<bool(TQError*)>> m_afterSave;
 };

@@ -271,6 +271,15 @@ void tst_TQSingleInstance::commandLineChangesRunInTheApplication() {
     QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
     QCOMPARE(storedNames(), before);
     QTRY_VERIFY(!isListed(added));
+    // What undo and redo do is stored at once, for the command line and the next login to read.
+    const auto listed = [] {
+        return dawnly({QStringLiteral("list")}, QProcessEnvironment::systemEnvironment()).out;
+    };
+    QVERIFY2(!listed().contains(added), qPrintable(listed()));
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Redo));
+    QTRY_VERIFY(isListed(added));
+    QVERIFY2(listed().contains(added), qPrintable(listed()));
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
 }
 
 void tst_TQSingleInstance::severalChangesOfOneCommandAreOneUndoStep() {

@@ -152,6 +152,7 @@ class tst_TQWindowsAndStore : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void anUndoneImportGivesTheEntryBackToTheSession();
     void randomActionsKeepWindowsStoreAndFolderTogether();
 
 private:
@@ -315,8 +316,7 @@ bool tst_TQWindowsAndStore::decideOnEntry(bool import) {
     QWidget* window = button->window();
     window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
-    if (!button->isEnabled())
+    if (!QTest::qWaitForWindowActive(window) || !button->isEnabled())
         return false;
     button->click();
     (import ? m_next.applications : m_next.ignored).append({chosen, true, TQStartupModeShow, false, !import});
@@ -549,6 +549,52 @@ void tst_TQWindowsAndStore::compare() {
     QVERIFY2(listedNew == waiting,
              qPrintable(context() + QStringLiteral(": waiting ") + listedNew.join(u' ') +
                         QStringLiteral("; expected ") + waiting.join(u' ')));
+}
+
+void tst_TQWindowsAndStore::anUndoneImportGivesTheEntryBackToTheSession() {
+    const QString path = autostartFolder() + QStringLiteral("/chat.desktop");
+    const QByteArray bytes = "[Desktop Entry]\n# written by the chat program\nType=Application\nName=Chat\n"
+                             "Name[de]=Plaudern\nExec=true --tray\n";
+    QVERIFY(TQTestFiles::writeFile(path, bytes));
+    m_delegate->applicationItemsHandler()->startReadingSystemItems(false);
+    settle();
+    m_entries.append(QStringLiteral("Chat"));
+    answerAnyQuestion();
+    QVERIFY(decideOnEntry(true));
+    settle();
+    QVERIFY(TQTestFiles::readFile(path).contains("\nHidden=true"));
+    QCOMPARE(describe(readJson({QStringLiteral("list"), QStringLiteral("--json")})),
+             QStringList{QStringLiteral("Chat shown")});
+
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
+    settle();
+    // The session starts it again, as before the import; the panel and another process ask about it again.
+    QCOMPARE(TQTestFiles::readFile(path), bytes);
+    QVERIFY(describe(readJson({QStringLiteral("list"), QStringLiteral("--json")})).isEmpty());
+    QStringList rows;
+    for (int row = 0; row < panel()->itemsModel()->rowCount(); ++row)
+        rows.append(panel()->itemsModel()->index(row).data(TQItemRoles::Text).toString());
+    QVERIFY2(rows.contains(QStringLiteral("Chat")), qPrintable(rows.join(u' ')));
+    const QJsonObject system = readJson({QStringLiteral("system"), QStringLiteral("--json")}).toObject();
+    QStringList waiting;
+    for (const QJsonValue& entry : system[QLatin1String("entries")].toArray()) {
+        if (entry[QLatin1String("class")].toString() == QLatin1String("new"))
+            waiting.append(entry[QLatin1String("name")].toString());
+    }
+    QCOMPARE(waiting, QStringList{QStringLiteral("Chat")});
+
+    // Redo takes it over again.
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Redo));
+    settle();
+    QVERIFY(TQTestFiles::readFile(path).contains("\nHidden=true"));
+    QCOMPARE(describe(readJson({QStringLiteral("list"), QStringLiteral("--json")})),
+             QStringList{QStringLiteral("Chat shown")});
+    // The random actions start from nothing.
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
+    settle();
+    QVERIFY(QFile::remove(path));
+    m_entries.clear();
+    TQControllerFunctions::sharedTQControllerFunctions()->undoManager()->removeAllActions();
 }
 
 void tst_TQWindowsAndStore::randomActionsKeepWindowsStoreAndFolderTogether() {
