@@ -159,7 +159,7 @@ Fehler: %2</translation>
         <translation>Anmeldeobjekte konnten nicht aus dem Autostart importiert werden.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+78"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -612,12 +612,12 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+394"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+395"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>Failed adding items to Autostart.</source>
         <translation>Objekte konnten nicht zum Autostart hinzugefügt werden.</translation>
     </message>
@@ -982,7 +982,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEntryChange</name>
     <message>
-        <location filename="../src/engine/TQEntryChange.cpp" line="+52"/>
+        <location filename="../src/engine/TQEntryChange.cpp" line="+53"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -1850,7 +1850,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunningApplication</name>
     <message>
-        <location filename="../src/cli/TQRunningApplication.cpp" line="+57"/>
+        <location filename="../src/cli/TQRunningApplication.cpp" line="+60"/>
+        <source>dawnly %1: Dawnly ended before it answered; the change may have been made (dawnly list shows what is stored).</source>
+        <translation>dawnly %1: Dawnly wurde beendet, bevor es antwortete; die Änderung wurde vielleicht schon vorgenommen (dawnly list zeigt, was gespeichert ist).</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>dawnly %1: the running Dawnly did not carry out the command: %2</source>
         <translation>dawnly %1: Das laufende Dawnly hat den Befehl nicht ausgeführt: %2</translation>
     </message>
@@ -2323,7 +2328,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+44"/>
         <source>not started by this session</source>
         <translation>wird von dieser Sitzung nicht gestartet</translation>
     </message>
@@ -2348,7 +2353,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+169"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>

@@ -54,10 +54,21 @@ std::optional<int> runCommand(const QStringList& arguments, const QString& worki
         if (reply.errorName == QLatin1String(NotReadyError) ||
             reply.errorName == QLatin1String("org.freedesktop.DBus.Error.ServiceUnknown"))
             return std::nullopt;
-        err << QCoreApplication::translate("TQRunningApplication",
-                                           "dawnly %1: the running Dawnly did not carry out the command: %2")
-                   .arg(arguments.value(0), reply.errorMessage)
-            << Qt::endl;
+        // An application that ended while it worked may have stored the change before it went.
+        if (reply.errorName == QLatin1String("org.freedesktop.DBus.Error.NoReply") ||
+            reply.errorName == QLatin1String("org.freedesktop.DBus.Error.Disconnected"))
+            err << QCoreApplication::translate(
+                       "TQRunningApplication",
+                       "dawnly %1: Dawnly ended before it answered; the change may have "
+                       "been made (dawnly list shows what is stored).")
+                       .arg(arguments.value(0))
+                << Qt::endl;
+        else
+            err << QCoreApplication::translate(
+                       "TQRunningApplication",
+                       "dawnly %1: the running Dawnly did not carry out the command: %2")
+                       .arg(arguments.value(0), reply.errorMessage)
+                << Qt::endl;
         return 1;
     }
     const QVariantList& values = reply.values;

@@ -330,6 +330,11 @@ std::optional<TQSystemItem> TQApplicationItemsHandler::listedSystemItem(const TQ
                 return listed;
         }
     }
+    // An entry the last pass has not seen yet, such as one just given back, is read at once.
+    for (TQItemsProviding* provider : m_providers) {
+        if (std::optional<TQSystemItem> entry = provider->systemItemAtPath(item.fullPath()))
+            return entry;
+    }
     return std::nullopt;
 }
 

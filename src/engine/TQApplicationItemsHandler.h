@@ -64,7 +64,8 @@ public:
     std::optional<QList<TQSystemItem>> itemsRequiringUserAttention(TQError* error = nullptr) const;
     std::optional<QList<TQSystemItem>> ignoredItems(TQError* error = nullptr) const;
     // The entry of the autostart list that `item` stands for, with its provider and reference: the item
-    // itself when it was read from the list, else the entry of the last reading pass with its path.
+    // itself when it was read from the list, else the entry of the last reading pass with its path, else
+    // the entry file at its path when the session starts it.
     std::optional<TQSystemItem> listedSystemItem(const TQSystemItem& item) const;
 
     // The stored items the decisions created, updated or moved; when a save failed, `error` says why and

@@ -582,6 +582,12 @@ bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQL
         ok = to->moveItems(moving, groupIndex(index), &failure);
     if (!ok)
         step.fail(failure);
+    // Items Dawnly starts again leave the session's list, as imported ones do.
+    if (ok && from != to && to == tq::modelController()->applicationGroupController().get() && m_handler) {
+        const QList<TQSystemItem> entries = TQSystemItemConverter::systemItems(
+            TQLoginItemsController::createSystemItemsFromItemsFromArray(moving));
+        step.afterSave([this, entries](TQError* failure) { return takeOverEntries(entries, failure); });
+    }
     step.setCount(items.size());
     ok = closeStep(step, error);
     TQ_LOG_DEBUG(QStringLiteral("Finished moving items."));

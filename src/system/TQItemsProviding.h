@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // What the items handler and the reading operation need from a login list: read it in order, add an
 // entry, remove an entry, and report changes others make (its own additions and removals are not
 // announced). Reading may happen on a background thread while the owner's thread edits and watches.
@@ -30,6 +32,12 @@ public:
     // its entries removes it as removeSystemItem does.
     virtual bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) {
         return removeSystemItem(item, error);
+    }
+    // The entry of the list that is the file at `path`, as reading the list would give it; none when the
+    // file is no entry the session starts.
+    virtual std::optional<TQSystemItem> systemItemAtPath(const QString& path) {
+        Q_UNUSED(path);
+        return std::nullopt;
     }
     virtual bool isChangeNotificationEnabled() const = 0;
     virtual void setIsChangeNotificationEnabled(bool enabled) = 0;

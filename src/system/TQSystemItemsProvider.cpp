@@ -250,6 +250,16 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     return item;
 }
 
+std::optional<TQSystemItem> TQSystemItemsProvider::systemItemAtPath(const QString& path) {
+    const std::optional<QByteArray> name = m_folder.entryNameOfPath(QFile::encodeName(path));
+    if (!name || !name->endsWith(".desktop"))
+        return std::nullopt;
+    int status = 0;
+    TQError entryError;
+    std::optional<TQSystemItem> item = readEntry(*name, realPath(m_folder.path(), &status), &entryError);
+    return item && !item->fullPath().isEmpty() ? item : std::nullopt;
+}
+
 std::optional<QString> TQSystemItemsProvider::problemOfEntry(const TQSystemItem& item) {
     if (!item.fullPath().isEmpty() || item.reference().isEmpty())
         return std::nullopt;

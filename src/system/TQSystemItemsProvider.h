@@ -40,6 +40,7 @@ public:
     bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
     // Deletes the entry file: Dawnly's own entry holds nothing of the user's worth keeping hidden.
     bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
+    std::optional<TQSystemItem> systemItemAtPath(const QString& path) override;
     bool isChangeNotificationEnabled() const override;
     void setIsChangeNotificationEnabled(bool enabled) override;
     QString description() const override;
