@@ -11,8 +11,8 @@
 #include "core/TQQuitWatchdog.h"
 #include "core/TQResources.h"
 #include "core/TQServiceProvider.h"
-#include "core/TQWorkspace.h"
 #include "core/TQSimpleLogFormatter.h"
+#include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQEnabledStatusHandler.h"
@@ -219,6 +219,7 @@ void TQAppDelegate::connectNotifications() {
     observe(ItemExecutionDidEnd, &TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd);
     observe(ItemExecutionDidFail, &TQAppDelegate::applicationItemsHandlerItemExecutionDidFail);
     observe(ControllerItemExecutionDidFail, &TQAppDelegate::manualItemExecutionDidFail);
+    observe(ControllerActionDidFail, &TQAppDelegate::userActionDidFail);
 }
 
 void TQAppDelegate::applicationItemsHandlerItemsDidChange(const TQNotification&) {
@@ -308,6 +309,12 @@ void TQAppDelegate::manualItemExecutionDidFail(const TQNotification& notificatio
         QStringLiteral("Item %1 execution did fail...")
             .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
     itemExecutionFailed(nullptr, notification);
+}
+
+void TQAppDelegate::userActionDidFail(const TQNotification& notification) {
+    preventInitialAutoClose();
+    updateApplicationErrorsWithError(
+        notification.userInfo.value(TQItemsNotifications::ErrorKey).value<TQError>());
 }
 
 void TQAppDelegate::itemExecutionFailed(TQApplicationItemsHandler* handler,

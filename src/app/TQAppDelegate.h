@@ -127,6 +127,7 @@ private:
     void applicationItemsHandlerItemExecutionDidEnd(const TQNotification& notification);
     void applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification);
     void manualItemExecutionDidFail(const TQNotification& notification);
+    void userActionDidFail(const TQNotification& notification);
     void managedObjectContextObjectsDidChange(const TQNotification& notification);
     void itemExecutionFailed(TQApplicationItemsHandler* handler, const TQNotification& notification);
     void storeFailed(const QString& headline, const TQError& error);

@@ -433,8 +433,14 @@ bool TQControllerFunctions::closeStep(TQUndoStep& step, TQError* error) const {
     if (error)
         *error = failure;
     else if (step.isOutermost() && !step.saveFailed())
-        TQErrorPresenter::presenter()->presentError(failure);
+        presentFailure(failure);
     return false;
+}
+
+void TQControllerFunctions::presentFailure(const TQError& failure) const {
+    // The application keeps it among its errors; the alert tells the user now.
+    tq::notificationCenter()->post(ControllerActionDidFail, this, {{ErrorKey, QVariant::fromValue(failure)}});
+    TQErrorPresenter::presenter()->presentError(failure);
 }
 
 bool TQControllerFunctions::undo(TQError* error) {
@@ -476,7 +482,7 @@ bool TQControllerFunctions::replayStep(bool undo, TQError* error) {
     if (error)
         *error = failure;
     else if (!saveFailed)
-        TQErrorPresenter::presenter()->presentError(failure);
+        presentFailure(failure);
     return false;
 }
 

@@ -112,6 +112,7 @@ private:
     bool handBackEntries(const QList<TQSystemItem>& items, TQError* error);
     // Closes a user action's step; a failure goes to the caller when it asked for it, else to the user.
     bool closeStep(TQUndoStep& step, TQError* error) const;
+    void presentFailure(const TQError& failure) const;
     bool replayStep(bool undo, TQError* error);
     // Hands `failure` to the caller when it asked for it, and presents it otherwise.
     void fail(const TQError& failure, TQError* error) const;

@@ -22,6 +22,8 @@ inline const QString ExecutionDidFail = QStringLiteral("TQApplicationItemsExecut
 inline const QString ExecutionDidEnd = QStringLiteral("TQApplicationItemsExecutionDidEndNotification");
 inline const QString ControllerItemExecutionDidFail =
     QStringLiteral("TQControllerItemExecutionDidFailNotification");
+// A user action, or its undo or redo, that could not be carried out and was taken back; carries the error.
+inline const QString ControllerActionDidFail = QStringLiteral("TQControllerActionDidFailNotification");
 
 inline const QString ItemIDKey = QStringLiteral("TQItemID");
 inline const QString ItemDisplayNameKey = QStringLiteral("TQItemDisplayName");

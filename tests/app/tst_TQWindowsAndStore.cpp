@@ -153,6 +153,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void anUndoneImportGivesTheEntryBackToTheSession();
+    void anImportThatFailsIsToldAndChangesNothing();
     void randomActionsKeepWindowsStoreAndFolderTogether();
 
 private:
@@ -595,6 +596,35 @@ void tst_TQWindowsAndStore::anUndoneImportGivesTheEntryBackToTheSession() {
     QVERIFY(QFile::remove(path));
     m_entries.clear();
     TQControllerFunctions::sharedTQControllerFunctions()->undoManager()->removeAllActions();
+}
+
+void tst_TQWindowsAndStore::anImportThatFailsIsToldAndChangesNothing() {
+    const QString path = autostartFolder() + QStringLiteral("/notes.desktop");
+    const QByteArray bytes = "[Desktop Entry]\nType=Application\nName=Notes\nExec=true\n";
+    QVERIFY(TQTestFiles::writeFile(path, bytes));
+    m_delegate->applicationItemsHandler()->startReadingSystemItems(false);
+    settle();
+    // A file where the folder keeps its temporary files: the entry cannot be rewritten.
+    const QString obstacle = autostartFolder() + QStringLiteral("/.dawnly-tmp");
+    QVERIFY(TQTestFiles::writeFile(obstacle, "in the way"));
+    const qsizetype errors = m_delegate->applicationErrors().size();
+    m_entries.append(QStringLiteral("Notes"));
+    answerAnyQuestion();
+    m_runner->enqueue(0);
+    QVERIFY(decideOnEntry(true));
+    settle();
+    // The question, then the failure, told in an alert and kept in the errors panel.
+    QCOMPARE(m_runner->asked.size(), 2);
+    QCOMPARE(m_runner->asked.last().style, TQAlert::Style::Warning);
+    QCOMPARE(m_delegate->applicationErrors().size(), errors + 1);
+    QVERIFY(describe(readJson({QStringLiteral("list"), QStringLiteral("--json")})).isEmpty());
+    QCOMPARE(TQTestFiles::readFile(path), bytes);
+    QVERIFY(!TQControllerFunctions::sharedTQControllerFunctions()->undoManager()->canUndo());
+    QVERIFY(QFile::remove(obstacle));
+    QVERIFY(QFile::remove(path));
+    m_entries.clear();
+    m_delegate->applicationItemsHandler()->startReadingSystemItems(false);
+    settle();
 }
 
 void tst_TQWindowsAndStore::randomActionsKeepWindowsStoreAndFolderTogether() {
