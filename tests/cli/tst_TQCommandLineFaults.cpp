@@ -67,6 +67,7 @@ private Q_SLOTS:
     void entriesOfAnyValidNameAreTakenOver_data();
     void entriesOfAnyValidNameAreTakenOver();
     void anAddReportedAsDoneIsStoredWhole();
+    void anAddOnAFullDiskStoresNothing();
 
 private:
     std::unique_ptr<TQFullDisk::Folder> m_disk;
@@ -171,6 +172,25 @@ void tst_TQCommandLineFaults::anAddReportedAsDoneIsStoredWhole() {
     } else {
         QVERIFY2(stored.isEmpty(), qPrintable(added.err));
     }
+}
+
+void tst_TQCommandLineFaults::anAddOnAFullDiskStoresNothing() {
+    m_disk = std::make_unique<TQFullDisk::Folder>(supportFolder(), TQFullDisk::Kind::Tmpfs, 1024 * 1024);
+    if (!m_disk->isReady())
+        QSKIP("mounting a tmpfs is not allowed here");
+    QCOMPARE(dawnly({QStringLiteral("enable")}).status, 0);
+    const QString chat =
+        desktopEntry(TQTestFiles::root() + QStringLiteral("/chat.desktop"), QStringLiteral("Chat"));
+    TQFullDisk full(supportFolder(), TQFullDisk::Kind::Tmpfs);
+    QVERIFY(full.fill(0));
+    const Result added = dawnly({QStringLiteral("add"), QStringLiteral("--disabled"),
+                                 QStringLiteral("--condition"), QStringLiteral("Work"), chat});
+    QCOMPARE(added.status, 1);
+    QVERIFY2(!added.out.contains(QLatin1String("added")), qPrintable(added.out));
+    QVERIFY(full.empty());
+    QVERIFY(storedNames().isEmpty());
+    QCOMPARE(dawnly({QStringLiteral("add"), QStringLiteral("--disabled"), chat}).status, 0);
+    QCOMPARE(itemNamed(QStringLiteral("Chat"))[QLatin1String("mode")].toString(), QStringLiteral("disabled"));
 }
 
 int main(int argc, char** argv) {
