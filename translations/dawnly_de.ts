@@ -83,7 +83,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+473"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+480"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -1103,7 +1103,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemCommand</name>
     <message>
-        <location filename="../src/cli/TQItemCommand.cpp" line="+52"/>
+        <location filename="../src/cli/TQItemCommand.cpp" line="+54"/>
         <source>Shows one item, named by position or by name, or changes it: its startup mode, its conditions, its place in the list; --open opens it now, without any checks.</source>
         <translation>Zeigt ein Objekt, genannt nach Position oder Name, oder ändert es: seinen Startmodus, seine Bedingungen, seinen Platz in der Liste; --open öffnet es sofort, ohne jede Prüfung.</translation>
     </message>
@@ -1174,7 +1174,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Es gibt keine Position %1; die Liste hat %2 Objekte.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+30"/>
+        <source>Nothing was changed.</source>
+        <translation>Nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>%1 was not opened.</source>
         <translation>%1 wurde nicht geöffnet.</translation>
     </message>

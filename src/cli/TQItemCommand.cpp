@@ -6,11 +6,13 @@
 #include "cli/TQItemSelector.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
+#include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQConditionFunctions.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQPasteboardData.h"
+#include "engine/TQUndoStep.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
@@ -126,22 +128,32 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
         return false;
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
-    if (parser.isSet(Mode))
-        functions->setStartupModeForItems({item}, *modeOf(parser.value(Mode)));
+    // Every change of the command is one step, stored whole or not at all.
+    TQUndoStep step(parser.isSet(Mode) ? &TQStrings::undoActionNameForChangingStartupModeForItems
+                    : parser.isSet(MoveTo) && given->isEmpty() && taken->isEmpty()
+                        ? &TQStrings::undoActionNameForReorderingItems
+                        : &TQStrings::undoActionNameForChangingConditionsForItems,
+                    functions->undoManager());
+    step.setCount(1);
+    TQError error;
+    bool done = !parser.isSet(Mode) || functions->setStartupModeForItems({item}, *modeOf(parser.value(Mode)));
     for (DBStartupCondition* condition : *given)
-        TQConditionFunctions::setConditionOfItems(condition, {item}, true);
+        done = done && TQConditionFunctions::setConditionOfItems(condition, {item}, true);
     for (DBStartupCondition* condition : *taken)
-        TQConditionFunctions::setConditionOfItems(condition, {item}, false);
-    if (parser.isSet(MoveTo)) {
+        done = done && TQConditionFunctions::setConditionOfItems(condition, {item}, false);
+    if (done && parser.isSet(MoveTo)) {
         // The same move a drag in the list makes.
         QMimeData rows;
         TQPasteboardData::setRows(&rows, TQPasteboardData::ApplicationItemsType, {items.indexOf(item)});
-        functions->moveApplicationItemsFromPasteboardToIndex(&rows,
-                                                             reorderIndex(items.indexOf(item), target));
+        done = functions->moveApplicationItemsFromPasteboardToIndex(
+            &rows, reorderIndex(items.indexOf(item), target), &error);
     }
-    if (session.save())
+    if (!done)
+        step.fail(error);
+    if (step.close(&error))
         return true;
-    *status = Failure;
+    *status = session.fail(Failure, error.isNull() ? tr("Nothing was changed.")
+                                                   : TQCommandErrorPresenter::text(error));
     return false;
 }
 
