@@ -2430,6 +2430,14 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
 </context>
 <context>
+    <name>TQUndoStep</name>
+    <message>
+        <location filename="../src/engine/TQUndoStep.cpp" line="+41"/>
+        <source>The change could not be completed.</source>
+        <translation>Die Änderung konnte nicht abgeschlossen werden.</translation>
+    </message>
+</context>
+<context>
     <name>TQWelcomeWindowController</name>
     <message>
         <location filename="../src/ui/TQWelcomeWindowController.cpp" line="+23"/>

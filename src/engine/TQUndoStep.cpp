@@ -6,6 +6,8 @@
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
 
+#include <QCoreApplication>
+
 TQUndoStep::TQUndoStep(NameFunction name, TQUndoManager* manager)
     : m_name(name)
     , m_manager(name ? manager : nullptr) {
@@ -33,7 +35,11 @@ TQUndoStep::~TQUndoStep() {
 
 void TQUndoStep::fail(const TQError& error) {
     if (m_failure.isNull())
-        m_failure = error.isNull() ? TQError::errorWithCode(TQError::SynchronizeFailed, QString()) : error;
+        m_failure = !error.isNull()
+                        ? error
+                        : TQError::errorWithCode(TQError::SynchronizeFailed,
+                                                 QCoreApplication::translate(
+                                                     "TQUndoStep", "The change could not be completed."));
 }
 
 bool TQUndoStep::close(TQError* error) {
