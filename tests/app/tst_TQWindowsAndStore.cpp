@@ -119,6 +119,17 @@ QStringList describe(const QJsonValue& items) {
     return lines;
 }
 
+// The entries waiting for a decision, as `dawnly system --json` lists them.
+QStringList newEntries() {
+    QStringList names;
+    const QJsonObject system = readJson({QStringLiteral("system"), QStringLiteral("--json")}).toObject();
+    for (const QJsonValue& entry : system[QLatin1String("entries")].toArray()) {
+        if (entry[QLatin1String("class")].toString() == QLatin1String("new"))
+            names.append(entry[QLatin1String("name")].toString());
+    }
+    return names;
+}
+
 DBStartupCondition* workCondition() {
     for (DBStartupCondition* condition :
          tq::modelController()->startupConditionsController()->conditions().value_or(
@@ -539,12 +550,7 @@ void tst_TQWindowsAndStore::compare() {
         if (!state.holds(name))
             waiting.append(name);
     }
-    QStringList listedNew;
-    const QJsonObject system = readJson({QStringLiteral("system"), QStringLiteral("--json")}).toObject();
-    for (const QJsonValue& entry : system[QLatin1String("entries")].toArray()) {
-        if (entry[QLatin1String("class")].toString() == QLatin1String("new"))
-            listedNew.append(entry[QLatin1String("name")].toString());
-    }
+    QStringList listedNew = newEntries();
     listedNew.sort();
     waiting.sort();
     QVERIFY2(listedNew == waiting,
@@ -576,13 +582,7 @@ void tst_TQWindowsAndStore::anUndoneImportGivesTheEntryBackToTheSession() {
     for (int row = 0; row < panel()->itemsModel()->rowCount(); ++row)
         rows.append(panel()->itemsModel()->index(row).data(TQItemRoles::Text).toString());
     QVERIFY2(rows.contains(QStringLiteral("Chat")), qPrintable(rows.join(u' ')));
-    const QJsonObject system = readJson({QStringLiteral("system"), QStringLiteral("--json")}).toObject();
-    QStringList waiting;
-    for (const QJsonValue& entry : system[QLatin1String("entries")].toArray()) {
-        if (entry[QLatin1String("class")].toString() == QLatin1String("new"))
-            waiting.append(entry[QLatin1String("name")].toString());
-    }
-    QCOMPARE(waiting, QStringList{QStringLiteral("Chat")});
+    QCOMPARE(newEntries(), QStringList{QStringLiteral("Chat")});
 
     // Redo takes it over again.
     QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Redo));
