@@ -2440,7 +2440,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQWriterLock</name>
     <message>
-        <location filename="../src/system/TQWriterLock.cpp" line="+59"/>
+        <location filename="../src/system/TQWriterLock.cpp" line="+62"/>
+        <source>Cannot write to %1.</source>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not open the lock file %1.</source>
         <translation>Die Sperrdatei %1 konnte nicht geöffnet werden.</translation>
     </message>

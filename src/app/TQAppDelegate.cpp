@@ -11,8 +11,8 @@
 #include "core/TQQuitWatchdog.h"
 #include "core/TQResources.h"
 #include "core/TQServiceProvider.h"
-#include "core/TQWorkspace.h"
 #include "core/TQSimpleLogFormatter.h"
+#include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQEnabledStatusHandler.h"
@@ -115,7 +115,7 @@ void TQAppDelegate::applicationDidFinishLaunching() {
     m_launching = true;
     m_feedbackPanel = std::make_unique<TQFeedbackPanel>();
     const QString folder = tq::serviceProvider()->applicationSupportFolder();
-    m_writerLock = std::make_unique<TQWriterLock>(folder);
+    m_writerLock = std::make_unique<TQWriterLock>(folder, TQWriterLock::Holder::Application);
     m_lockWait.start();
     waitForWriterLock();
 }
