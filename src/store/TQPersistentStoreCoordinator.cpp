@@ -323,7 +323,7 @@ bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error)
 }
 
 bool TQPersistentStoreCoordinator::isStoreFileInPlace(TQError* error) const {
-    if (m_storeType != SQLiteStoreType)
+    if (m_storeType != SQLiteStoreType || m_readOnly)
         return true;
     struct stat fileInfo {};
     if (::stat(QFile::encodeName(m_storePath).constData(), &fileInfo) != 0) {
@@ -555,7 +555,8 @@ bool TQPersistentStoreCoordinator::openConnectionUnchecked(const QString& name, 
 bool TQPersistentStoreCoordinator::openConnection(const QString& name, TQError* error) const {
     if (!openConnectionUnchecked(name, error))
         return false;
-    if (m_storeType != SQLiteStoreType)
+    // Read as one immutable file, a store in a read-only folder has no log to be in.
+    if (m_storeType != SQLiteStoreType || m_readOnly)
         return true;
     QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlError sqlError;

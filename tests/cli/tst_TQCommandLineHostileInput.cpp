@@ -202,6 +202,7 @@ void tst_TQCommandLineHostileInput::readOnlySupportFolderReadsButNeverWrites_dat
                                           QStringLiteral("2026-12-14 10:00")}
                            << false << "  1  Hello  open\n"
                            << false;
+    QTest::newRow("run") << QStringList{QStringLiteral("run")} << false << "  1  Hello  started\n" << false;
     QTest::newRow("conditions") << QStringList{QStringLiteral("conditions")} << false << "Work (schedule)\n"
                                 << false;
     QTest::newRow("system") << QStringList{QStringLiteral("system")} << false << "new.desktop\n" << false;
