@@ -47,8 +47,10 @@ int depth(const QVariant& value) {
 void readEverySetting(const QVariantMap& registered) {
     for (auto it = registered.cbegin(); it != registered.cend(); ++it) {
         defaults->boolValue(it.key());
-        defaults->integerValue(it.key());
-        defaults->doubleValue(it.key());
+        const qint64 integer = defaults->integerValue(it.key(), -5, 5);
+        fuzz::check(integer >= -5 && integer <= 5, "a number read from the settings is within its range");
+        const double number = defaults->doubleValue(it.key(), -0.5, 0.5);
+        fuzz::check(number >= -0.5 && number <= 0.5, "a number read from the settings is within its range");
         defaults->stringValue(it.key());
     }
     const int level = defaults->commonLoggingLevel();
@@ -59,7 +61,9 @@ void readEverySetting(const QVariantMap& registered) {
     defaults->useVerboseLogMessageFormat();
     defaults->performExecuteAtStartup();
     defaults->closeAfterInitialExecution();
-    defaults->initialAutoCloseDelay();
+    const qint64 delay = defaults->initialAutoCloseDelay();
+    fuzz::check(delay >= 0 && delay <= DawnlyDefaults::MaximumInitialAutoCloseDelay,
+                "the auto-close delay is within the preferences' range");
     defaults->showDockAndMainMenu();
     defaults->lastNewsDate();
     defaults->loginItemCellGapBeforeConditions();

@@ -4,7 +4,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+51"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+55"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -17,7 +17,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+20"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+23"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -142,6 +142,14 @@ Fehler: %2</translation>
     </message>
 </context>
 <context>
+    <name>TQApplicationArguments</name>
+    <message>
+        <location filename="../src/cli/TQApplicationArguments.cpp" line="+59"/>
+        <source>option %1 takes its value as the next argument</source>
+        <translation>Option %1 erwartet ihren Wert als nächstes Argument</translation>
+    </message>
+</context>
+<context>
     <name>TQApplicationItemsHandler</name>
     <message>
         <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+183"/>
@@ -185,7 +193,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+20"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+21"/>
         <source>Shows what a login run would open now, or at another moment, and why it would not; opens nothing. Modifier keys are read now.</source>
         <translation>Zeigt, was ein Anmeldedurchlauf jetzt oder zu einem anderen Zeitpunkt öffnen würde, und warum nicht; öffnet nichts. Sondertasten werden jetzt gelesen.</translation>
     </message>
@@ -210,7 +218,7 @@ Fehler: %2</translation>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>At %1:</source>
         <translation>Um %1:</translation>
     </message>
@@ -231,6 +239,11 @@ Fehler: %2</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>open hidden</source>
+        <translation>versteckt öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>open</source>
         <translation>öffnen</translation>
     </message>
@@ -238,12 +251,37 @@ Fehler: %2</translation>
 <context>
     <name>TQCommand</name>
     <message>
-        <location filename="../src/cli/TQCommand.cpp" line="+23"/>
-        <source>Unexpected argument: %1</source>
-        <translation>Unerwartetes Argument: %1</translation>
+        <location filename="../src/cli/TQCommand.cpp" line="+28"/>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>option %1 needs a value</source>
+        <translation>Option %1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>option %1 takes no value</source>
+        <translation>Option %1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>See &quot;dawnly --help&quot;.</source>
+        <translation>Siehe „dawnly --help“.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>See &quot;dawnly %1 --help&quot;.</source>
+        <translation>Siehe „dawnly %1 --help“.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Options %1 cannot be combined.</source>
         <translation>Die Optionen %1 können nicht kombiniert werden.</translation>
     </message>
@@ -261,7 +299,7 @@ Fehler: %2</translation>
         <translation>Aufruf: dawnly %1 [OPTIONEN]</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+78"/>
         <source>Usage: dawnly [COMMAND [OPTIONS]]
 
 Without a command Dawnly starts as the application. Commands:
@@ -273,6 +311,11 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     </message>
     <message>
         <location line="+6"/>
+        <source>Describes a command</source>
+        <translation>Beschreibt einen Befehl</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>
 &quot;dawnly COMMAND --help&quot; describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.
 </source>
@@ -282,11 +325,28 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     </message>
     <message>
         <location line="+19"/>
-        <source>dawnly: unknown command &quot;%1&quot;.</source>
-        <translation>dawnly: unbekannter Befehl „%1“.</translation>
+        <location line="+21"/>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unbekannter Befehl „%1“</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-7"/>
+        <source>Usage: dawnly help [COMMAND]
+
+Describes the command as &quot;dawnly COMMAND --help&quot; does; without one, lists the commands.
+</source>
+        <translation>Aufruf: dawnly help [BEFEHL]
+
+Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die Liste der Befehle.
+</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source>Not reading the settings file %1: %2; using the factory settings.</source>
+        <translation>Die Einstellungsdatei %1 wird nicht gelesen: %2; es gelten die Werkseinstellungen.</translation>
+    </message>
+    <message>
+        <location line="-25"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -294,12 +354,6 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
         <location line="+2"/>
         <source>Writes JSON for programs instead of text.</source>
         <translation>Schreibt JSON für Programme statt Text.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <location line="+8"/>
-        <source>See &quot;dawnly %1 --help&quot;.</source>
-        <translation>Siehe „dawnly %1 --help“.</translation>
     </message>
 </context>
 <context>
@@ -320,12 +374,27 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
 <context>
     <name>TQCommandSession</name>
     <message>
-        <location filename="../src/cli/TQCommandSession.cpp" line="+107"/>
-        <source>Nothing was changed; try again later.</source>
-        <translation>Es wurde nichts geändert; versuchen Sie es später erneut.</translation>
+        <location filename="../src/cli/TQCommandSession.cpp" line="+130"/>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+3"/>
+        <source>Nothing was changed; try again in a moment.</source>
+        <translation>Es wurde nichts geändert; versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly is still starting; nothing was changed, try again in a moment.</source>
+        <translation>Dawnly startet noch; es wurde nichts geändert, versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>That process is the running Dawnly, which holds your items as long as it runs, and this command cannot reach it: they share no session bus. Nothing was changed; run the command in Dawnly&apos;s desktop session, or quit Dawnly first.</source>
+        <translation>Dieser Prozess ist das laufende Dawnly, das Ihre Objekte hält, solange es läuft, und dieser Befehl erreicht es nicht: Sie teilen keinen Sitzungsbus. Es wurde nichts geändert; führen Sie den Befehl in der Desktop-Sitzung von Dawnly aus, oder beenden Sie Dawnly zuerst.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <location line="+12"/>
         <source>Could not open the store.</source>
         <translation>Der Datenspeicher konnte nicht geöffnet werden.</translation>
@@ -375,11 +444,21 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     </message>
     <message>
         <location line="+2"/>
-        <source>&quot;%1&quot; is no modifier key; use ctrl, alt, shift or super.</source>
+        <source>&quot;%1&quot; is not a modifier key; use ctrl, alt, shift or super.</source>
         <translation>„%1“ ist keine Sondertaste; verwenden Sie ctrl, alt, shift oder super.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+58"/>
+        <source>&quot;%1&quot; is not a day; use mon, tue, wed, thu, fri, sat, sun, or mon-fri, sat-sun or every-day for several.</source>
+        <translation>„%1“ ist kein Tag; verwenden Sie mon, tue, wed, thu, fri, sat, sun, oder mon-fri, sat-sun oder every-day für mehrere.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; is not a time; write it as HH:MM, e.g. 09:00.</source>
+        <translation>„%1“ ist keine Uhrzeit; schreiben Sie sie als HH:MM, z. B. 09:00.</translation>
+    </message>
+    <message>
+        <location line="-60"/>
         <source>Options --held, --not-held cannot be combined.</source>
         <translation>Die Optionen --held, --not-held können nicht kombiniert werden.</translation>
     </message>
@@ -394,17 +473,7 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
         <translation>--schedule nimmt drei Werte, die Tage, den Beginn und das Ende: „--schedule mon-fri 09:00 17:00“.</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>&quot;%1&quot; are no days; use mon, tue, wed, thu, fri, sat, sun, mon-fri, sat-sun or every-day.</source>
-        <translation>„%1“ sind keine Tage; verwenden Sie mon, tue, wed, thu, fri, sat, sun, mon-fri, sat-sun oder every-day.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>&quot;%1&quot; is no time; write it as HH:MM, e.g. 09:00.</source>
-        <translation>„%1“ ist keine Uhrzeit; schreiben Sie sie als HH:MM, z. B. 09:00.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>The rule from %1 to %2 ends before it starts; split a night into two rules, e.g. &quot;22:00 23:59&quot; and &quot;00:00 06:00&quot;.</source>
         <translation>Die Regel von %1 bis %2 endet, bevor sie beginnt; teilen Sie eine Nacht in zwei Regeln, z. B. „22:00 23:59“ und „00:00 06:00“.</translation>
     </message>
@@ -461,7 +530,7 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
 <context>
     <name>TQConditionsCommand</name>
     <message>
-        <location filename="../src/cli/TQConditionsCommand.cpp" line="+43"/>
+        <location filename="../src/cli/TQConditionsCommand.cpp" line="+44"/>
         <source>Shows every startup condition with its rules. &quot;add NAME&quot; makes a condition, &quot;rename NAME NEW&quot; renames one, &quot;delete NAME...&quot; deletes conditions no item uses (--force: used ones too), &quot;set NAME&quot; replaces a condition&apos;s rules.</source>
         <translation>Zeigt jede Startbedingung mit ihren Regeln. „add NAME“ legt eine Bedingung an, „rename NAME NEU“ benennt eine um, „delete NAME...“ löscht Bedingungen, die kein Objekt verwendet (--force: auch verwendete), „set NAME“ ersetzt die Regeln einer Bedingung.</translation>
     </message>
@@ -946,7 +1015,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEnabledCommand</name>
     <message>
-        <location filename="../src/cli/TQEnabledCommand.cpp" line="+20"/>
+        <location filename="../src/cli/TQEnabledCommand.cpp" line="+21"/>
         <source>Enables Dawnly: it registers itself in the autostart list, takes over the entries of its items and opens them from the next login on.</source>
         <translation>Aktiviert Dawnly: Es trägt sich in die Autostart-Liste ein, übernimmt die Einträge seiner Objekte und öffnet sie ab der nächsten Anmeldung.</translation>
     </message>
@@ -956,7 +1025,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Deaktiviert Dawnly: Es gibt jedes Objekt an die Autostart-Liste zurück und entfernt seinen eigenen Eintrag; Ihre Objekte bleiben für ein späteres Aktivieren in seiner Liste.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>Dawnly is enabled: it opens its items from the next login on.</source>
         <translation>Dawnly ist aktiviert: Es öffnet seine Objekte ab der nächsten Anmeldung.</translation>
     </message>
@@ -1176,7 +1245,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     <message>
         <location line="+30"/>
         <source>Nothing was changed.</source>
-        <translation>Nichts wurde geändert.</translation>
+        <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1192,7 +1261,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemDescriptions</name>
     <message>
-        <location filename="../src/cli/TQItemDescriptions.cpp" line="+99"/>
+        <location filename="../src/cli/TQItemDescriptions.cpp" line="+117"/>
         <source>if: %1</source>
         <translation>wenn: %1</translation>
     </message>
@@ -1202,18 +1271,18 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>fehlt: %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+41"/>
         <source>file missing</source>
         <translation>Datei fehlt</translation>
     </message>
     <message>
-        <location line="-87"/>
-        <location line="+92"/>
+        <location line="-116"/>
+        <location line="+121"/>
         <source>disabled</source>
         <translation>deaktiviert</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-123"/>
         <source>hidden</source>
         <translation>versteckt</translation>
     </message>
@@ -1223,7 +1292,37 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>sichtbar</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+19"/>
+        <source>application</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>document</source>
+        <translation>Dokument</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>path: %1</source>
+        <translation>Pfad: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>kind: %1</source>
+        <translation>Art: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dawnly is disabled: it opens no item at login until you enable it (&quot;dawnly enable&quot;).</source>
+        <translation>Dawnly ist deaktiviert: Es öffnet bei der Anmeldung kein Objekt, bis Sie es aktivieren („dawnly enable“).</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>condition &quot;%1&quot; does not allow it</source>
         <translation>Bedingung „%1“ erlaubt es nicht</translation>
     </message>
@@ -1256,7 +1355,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemSelector</name>
     <message>
-        <location filename="../src/cli/TQItemSelector.cpp" line="+23"/>
+        <location filename="../src/cli/TQItemSelector.cpp" line="+25"/>
         <source>No condition is named &quot;%1&quot;.</source>
         <translation>Keine Bedingung heißt „%1“.</translation>
     </message>
@@ -1286,7 +1385,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>„%1“ passt auf mehrere Objekte (an %2); verwenden Sie eine Position oder den vollen Pfad.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+25"/>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Did you mean %1?</source>
+        <translation>Meinten Sie %1?</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <source>There is no item at position %1; the list has %2 items.</source>
         <translation>An Position %1 gibt es kein Objekt; die Liste hat %2 Objekte.</translation>
     </message>
@@ -1761,7 +1870,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+29"/>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+32"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -1817,12 +1926,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+66"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+67"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>failed: %1</source>
         <translation>fehlgeschlagen: %1</translation>
     </message>
@@ -1832,7 +1941,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>gestartet</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Runs the items once, exactly as at login, and reports what each did: started, skipped and why, or failed. Exits with 1 when an item failed.</source>
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
@@ -1855,7 +1964,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunningApplication</name>
     <message>
-        <location filename="../src/cli/TQRunningApplication.cpp" line="+60"/>
+        <location filename="../src/cli/TQRunningApplication.cpp" line="+61"/>
         <source>dawnly %1: Dawnly ended before it answered; the change may have been made (dawnly list shows what is stored).</source>
         <translation>dawnly %1: Dawnly wurde beendet, bevor es antwortete; die Änderung wurde vielleicht schon vorgenommen (dawnly list zeigt, was gespeichert ist).</translation>
     </message>
@@ -2164,7 +2273,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemCommand</name>
     <message>
-        <location filename="../src/cli/TQSystemCommand.cpp" line="+50"/>
+        <location filename="../src/cli/TQSystemCommand.cpp" line="+76"/>
         <source>not a valid application entry: %1</source>
         <translation>kein gültiger Programmeintrag: %1</translation>
     </message>
@@ -2194,7 +2303,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>neu</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+37"/>
         <source>Dawnly itself is not in the autostart list.</source>
         <translation>Dawnly selbst ist nicht in der Autostart-Liste.</translation>
     </message>
@@ -2214,12 +2323,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>„%1“ ist kein neuer Eintrag: %2.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>skipped: %1 (%2)</source>
         <translation>übersprungen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+65"/>
         <source>No new entries.</source>
         <translation>Keine neuen Einträge.</translation>
     </message>
@@ -2484,7 +2593,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQWriterLock</name>
     <message>
-        <location filename="../src/system/TQWriterLock.cpp" line="+59"/>
+        <location filename="../src/system/TQWriterLock.cpp" line="+62"/>
+        <source>Cannot write to %1.</source>
+        <translation>In %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Could not open the lock file %1.</source>
         <translation>Die Sperrdatei %1 konnte nicht geöffnet werden.</translation>
     </message>
@@ -2512,7 +2626,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+76"/>
+        <location filename="../src/app/main.cpp" line="+82"/>
         <source>dawnly: cannot start Dawnly&apos;s windows (%1): %2</source>
         <translation>dawnly: Die Fenster von Dawnly lassen sich nicht starten (%1): %2</translation>
     </message>

@@ -115,7 +115,7 @@ void TQAppDelegate::applicationDidFinishLaunching() {
     m_launching = true;
     m_feedbackPanel = std::make_unique<TQFeedbackPanel>();
     const QString folder = tq::serviceProvider()->applicationSupportFolder();
-    m_writerLock = std::make_unique<TQWriterLock>(folder);
+    m_writerLock = std::make_unique<TQWriterLock>(folder, TQWriterLock::Holder::Application);
     m_lockWait.start();
     waitForWriterLock();
 }

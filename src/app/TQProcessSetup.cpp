@@ -25,6 +25,9 @@ void TQProcessSetup::initialize() {
     const std::optional<QVariantMap> defaults = TQPropertyList::dictionaryFromFile(path, &error);
     tq::userDefaults().registerDefaults(defaults.value_or(QVariantMap()));
     initializeLogging();
+    if (const QString refusal = tq::userDefaults().refusal(); !refusal.isEmpty())
+        TQ_LOG_ERROR(QStringLiteral("Not reading the settings file %1: %2; using the factory settings.")
+                         .arg(tq::userDefaults().fileName(), refusal));
     if (!defaults)
         TQ_LOG_ERROR(QStringLiteral("Could not read the factory defaults (%1); using the built-in values.")
                          .arg(error));

@@ -4,7 +4,9 @@
 
 #include "app/TQProcessSetup.h"
 #include "cli/TQCommandLine.h"
+#include "core/DawnlyDefaults.h"
 #include "core/TQConsoleSink.h"
+#include "core/TQConveniences.h"
 #include "core/TQLogging.h"
 #include "core/TQTranslations.h"
 #include "system/TQApplicationBundle.h"
@@ -24,12 +26,16 @@
 
 namespace {
 
-// A command runs without windows and without a display; its log lines go to standard error.
+// A command runs without windows and without a display. Its log lines go to the system log, and to standard
+// error only when the user chose a log level: the command's own messages tell the user what happened.
 int runCommandLine(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     TQProcessSetup::applyIdentity();
     TQTranslations::install();
-    TQLogging::setDefaultSink(std::make_shared<TQConsoleSink>(TQConsoleSink::Destination::StandardError));
+    const bool logToTerminal = tq::userDefaults().hasUserValue(DawnlyDefaults::CommonLoggingLevelKey);
+    TQLogging::setDefaultSink(
+        std::make_shared<TQConsoleSink>(logToTerminal ? TQConsoleSink::Destination::SystemLogAndStandardError
+                                                      : TQConsoleSink::Destination::SystemLogOnly));
     TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
     TQXkbKeyboardState::install();

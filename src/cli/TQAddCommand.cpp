@@ -1,7 +1,10 @@
 #include "cli/TQAddCommand.h"
 
 #include "cli/TQCommandSession.h"
+#include "cli/TQItemDescriptions.h"
 #include "cli/TQItemSelector.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
@@ -91,6 +94,8 @@ int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parse
         return session.fail(Failure, tr("Nothing was added."), error);
     for (const QString& name : names)
         session.report(QStringLiteral("added"), tr("added: %1").arg(name), name);
+    if (!tq::userDefaults().enableDawnly())
+        session.warn(TQItemDescriptions::disabledNote());
     return Success;
 }
 

@@ -2,6 +2,7 @@
 
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
+#include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBLoginItem.h"
@@ -52,8 +53,11 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
     if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));
     const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
+    const bool enabled = tq::userDefaults().enableDawnly();
     QJsonArray array;
     if (!session.isJson()) {
+        if (!enabled)
+            session.out() << TQItemDescriptions::disabledNote() << Qt::endl;
         session.out() << tr("At %1:").arg(moment.toString(MomentFormat)) << Qt::endl;
         if (!runAllowed)
             session.out() << tr("The debugging options prevent the login run; it would open nothing.")
@@ -78,15 +82,17 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
         }
         const QString verdict =
             refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal, item->isMissing()))
-                    : tr("open");
+            : item->startupModeValue() == TQStartupModeHide ? tr("open hidden")
+                                                            : tr("open");
         session.out() << QStringLiteral("%1  %2  %3")
                              .arg(static_cast<int>(i + 1), 3)
-                             .arg(item->niceDisplayName(), -width)
+                             .arg(TQItemDescriptions::visibleName(item), -width)
                              .arg(verdict)
                       << Qt::endl;
     }
     if (session.isJson())
         session.printJson(QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},
+                                      {QStringLiteral("dawnlyEnabled"), enabled},
                                       {QStringLiteral("runAllowed"), runAllowed},
                                       {QStringLiteral("items"), array}});
     return Success;

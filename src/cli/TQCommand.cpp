@@ -20,8 +20,29 @@ bool TQCommand::changesStore(const QCommandLineParser&) const {
 
 QString TQCommand::usageError(const QCommandLineParser& parser) const {
     if (parameters().isEmpty() && !parser.positionalArguments().isEmpty())
-        return tr("Unexpected argument: %1").arg(parser.positionalArguments().constFirst());
+        return unexpectedArgument(parser.positionalArguments().constFirst());
     return {};
+}
+
+QString TQCommand::unknownOption(const QString& option) {
+    return tr("unknown option %1").arg(option);
+}
+
+QString TQCommand::optionNeedsValue(const QString& option) {
+    return tr("option %1 needs a value").arg(option);
+}
+
+QString TQCommand::optionTakesNoValue(const QString& option) {
+    return tr("option %1 takes no value").arg(option);
+}
+
+QString TQCommand::unexpectedArgument(const QString& argument) {
+    return tr("unexpected argument \"%1\"").arg(argument);
+}
+
+QString TQCommand::usageHint(const QString& commandName) {
+    return commandName.isEmpty() ? tr("See \"dawnly --help\".")
+                                 : tr("See \"dawnly %1 --help\".").arg(commandName);
 }
 
 QString TQCommand::mutuallyExclusive(const QCommandLineParser& parser, const QStringList& options) {

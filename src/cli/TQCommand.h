@@ -35,6 +35,14 @@ public:
     virtual void prepare(const QCommandLineParser&) {}
     virtual int run(TQCommandSession& session, const QCommandLineParser& parser) = 0;
 
+    // The line after a usage error: where the command's help is (the program's without a command).
+    static QString usageHint(const QString& commandName);
+    // The usage errors every command line has, with the option as it was written.
+    static QString unknownOption(const QString& option);
+    static QString optionNeedsValue(const QString& option);
+    static QString optionTakesNoValue(const QString& option);
+    static QString unexpectedArgument(const QString& argument);
+
     // The folder relative paths are read against: the caller's, which is not the running application's.
     void setWorkingDirectory(const QString& folder) { m_workingDirectory = folder; }
 

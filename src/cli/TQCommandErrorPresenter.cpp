@@ -1,5 +1,7 @@
 #include "cli/TQCommandErrorPresenter.h"
 
+#include "core/TQTerminalText.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -17,14 +19,23 @@ TQCommandErrorPresenter::TQCommandErrorPresenter(QTextStream& stream, QString pr
     , m_prefix(std::move(prefix)) {}
 
 void TQCommandErrorPresenter::presentError(const TQError& error) {
-    m_stream << m_prefix << text(error) << Qt::endl;
+    m_stream << m_prefix << visibleText(error) << Qt::endl;
 }
 
 QString TQCommandErrorPresenter::text(const TQError& error) {
-    QString result = withoutStoreNames(error.localizedDescription());
+    return lines(error, false).join(QStringLiteral("\n  "));
+}
+
+QString TQCommandErrorPresenter::visibleText(const TQError& error) {
+    return lines(error, true).join(QStringLiteral("\n  "));
+}
+
+QStringList TQCommandErrorPresenter::lines(const TQError& error, bool visible) {
+    QString first = withoutStoreNames(error.localizedDescription());
     if (const QString reason = withoutStoreNames(error.localizedFailureReason()); !reason.isEmpty())
-        result += QStringLiteral(" (%1)").arg(reason);
+        first += QStringLiteral(" (%1)").arg(reason);
+    QStringList result{visible ? TQTerminalText::visible(first) : first};
     for (const TQError& detail : error.detailedErrors())
-        result += QStringLiteral("\n  ") + text(detail);
+        result.append(lines(detail, visible).join(QStringLiteral("\n  ")));
     return result;
 }

@@ -1,6 +1,7 @@
 #include "cli/TQCommandLine.h"
 
 #include "cli/TQAddCommand.h"
+#include "cli/TQApplicationArguments.h"
 #include "cli/TQCheckCommand.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQConditionsCommand.h"
@@ -12,6 +13,9 @@
 #include "cli/TQRunCommand.h"
 #include "cli/TQRunningApplication.h"
 #include "cli/TQSystemCommand.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQTerminalText.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -65,6 +69,33 @@ bool isVersion(const QString& argument) {
     return argument == QLatin1String("--version") || argument == QLatin1String("-v");
 }
 
+// The option `name` (as the parser names it) as it was written among `arguments`.
+QString spelledOption(const QStringList& arguments, const QString& name) {
+    for (const QString& argument : arguments) {
+        const QString spelled = argument.section(QLatin1Char('='), 0, 0);
+        if (argument.startsWith(QLatin1Char('-')) &&
+            (spelled == QLatin1String("--") + name || spelled == QLatin1Char('-') + name))
+            return spelled;
+    }
+    return QLatin1String(name.size() == 1 ? "-" : "--") + name;
+}
+
+// The parser's complaint in the command line's own words: an unknown option, or an option given a value
+// it does not take or not given one it needs.
+QString parseError(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (const QStringList unknown = parser.unknownOptionNames(); !unknown.isEmpty())
+        return TQCommand::unknownOption(spelledOption(arguments, unknown.constFirst()));
+    static const QRegularExpression quoted(QStringLiteral("'([^']+)'"));
+    const QString option = quoted.match(parser.errorText()).captured(1);
+    for (const QString& argument : arguments) {
+        if (option.isEmpty() || argument.section(QLatin1Char('='), 0, 0) != option)
+            continue;
+        return argument.contains(QLatin1Char('=')) ? TQCommand::optionTakesNoValue(option)
+                                                   : TQCommand::optionNeedsValue(option);
+    }
+    return parser.errorText();
+}
+
 } // namespace
 
 TQCommandLine::TQCommandLine() {
@@ -89,8 +120,9 @@ bool TQCommandLine::isCommandLine(const QStringList& arguments) {
     if (arguments.size() < 2)
         return false;
     const QString& first = arguments.at(1);
-    // Other options belong to the application (Qt's own, such as -platform).
-    return !first.startsWith(QLatin1Char('-')) || isHelp(first) || isVersion(first);
+    // Options the application takes start it; any other argument is the command line's to run or refuse.
+    return !first.startsWith(QLatin1Char('-')) || isHelp(first) || isVersion(first) ||
+           !TQApplicationArguments::usageError(arguments).isEmpty();
 }
 
 TQCommand* TQCommandLine::command(const QString& name) const {
@@ -108,6 +140,7 @@ QString TQCommandLine::usage() const {
         text += QStringLiteral("  %1  %2\n")
                     .arg(command->name(), -10)
                     .arg(command->summary().section(QRegularExpression(QStringLiteral("[.:;]")), 0, 0));
+    text += QStringLiteral("  %1  %2\n").arg(Help, -10).arg(tr("Describes a command"));
     text += tr(
         "\n\"dawnly COMMAND --help\" describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.\n");
     return text;
@@ -119,23 +152,45 @@ int TQCommandLine::exec(const QStringList& arguments, QTextStream& out, QTextStr
         out << QStringLiteral("dawnly %1").arg(QCoreApplication::applicationVersion()) << Qt::endl;
         return TQCommand::Success;
     }
-    if (isHelp(first) && arguments.size() <= 2) {
+    if (isHelp(first))
+        return help(arguments.mid(2), out, err);
+    TQCommand* found = command(first);
+    // The application's own options reach here only from a caller that runs commands alone (the bus).
+    const QString argumentsError =
+        first.startsWith(QLatin1Char('-')) ? TQApplicationArguments::usageError(arguments) : QString();
+    if (!found)
+        return usageFailure(err, QString(),
+                            argumentsError.isEmpty() ? tr("unknown command \"%1\"").arg(first)
+                                                     : argumentsError);
+    found->setWorkingDirectory(m_workingDirectory);
+    return execCommand(*found, arguments.mid(2), out, err);
+}
+
+// "dawnly help COMMAND" is "dawnly COMMAND --help"; "dawnly help" alone lists the commands.
+int TQCommandLine::help(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const QString name = arguments.value(0);
+    if (name.isEmpty()) {
         out << usage();
         return TQCommand::Success;
     }
-    // "dawnly help COMMAND" is "dawnly COMMAND --help".
-    const bool helpFor = isHelp(first);
-    TQCommand* found = command(helpFor ? arguments.value(2) : first);
-    if (!found) {
-        err << tr("dawnly: unknown command \"%1\".").arg(helpFor ? arguments.value(2) : first) << Qt::endl
-            << usage();
-        return TQCommand::UsageError;
+    if (isHelp(name)) {
+        out << tr("Usage: dawnly help [COMMAND]\n\n"
+                  "Describes the command as \"dawnly COMMAND --help\" does; without one, lists the "
+                  "commands.\n");
+        return TQCommand::Success;
     }
-    QStringList rest = arguments.mid(helpFor ? 3 : 2);
-    if (helpFor)
-        rest.prepend(QStringLiteral("--help"));
-    found->setWorkingDirectory(m_workingDirectory);
-    return execCommand(*found, rest, out, err);
+    TQCommand* found = command(name);
+    if (!found)
+        return usageFailure(err, QString(), tr("unknown command \"%1\"").arg(name));
+    return execCommand(*found, QStringList{QStringLiteral("--help")} + arguments.mid(1), out, err);
+}
+
+int TQCommandLine::usageFailure(QTextStream& err, const QString& commandName, const QString& message) {
+    const QString program =
+        commandName.isEmpty() ? QStringLiteral("dawnly") : QStringLiteral("dawnly ") + commandName;
+    err << program << QStringLiteral(": ") << TQTerminalText::visible(message) << Qt::endl
+        << TQCommand::usageHint(commandName) << Qt::endl;
+    return TQCommand::UsageError;
 }
 
 int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out,
@@ -149,20 +204,17 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
     if (command.acceptsJson())
         parser.addOption({Json, tr("Writes JSON for programs instead of text.")});
     command.addOptions(parser);
-    const QString prefix = QStringLiteral("dawnly %1: ").arg(command.name());
-    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + command.normalizedArguments(arguments))) {
-        err << prefix << parser.errorText() << Qt::endl
-            << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
-        return TQCommand::UsageError;
-    }
+    // "-json" is "--json", not the letters j, s, o and n.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QStringList normalized = command.normalizedArguments(arguments);
+    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + normalized))
+        return usageFailure(err, command.name(), parseError(parser, normalized));
     if (parser.isSet(Help)) {
         out << commandHelp(command, parser);
         return TQCommand::Success;
     }
-    if (const QString error = command.usageError(parser); !error.isEmpty()) {
-        err << prefix << error << Qt::endl << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
-        return TQCommand::UsageError;
-    }
+    if (const QString error = command.usageError(parser); !error.isEmpty())
+        return usageFailure(err, command.name(), error);
     if (command.changesStore(parser) && !m_host) {
         const QString folder = m_workingDirectory.isEmpty() ? QDir::currentPath() : m_workingDirectory;
         if (const std::optional<int> status =
@@ -171,6 +223,10 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
     }
     command.prepare(parser);
     TQCommandSession session(command.name(), out, err, command.acceptsJson() && parser.isSet(Json), m_host);
+    // The log has the reason too, but a command's reader does not see the log.
+    if (const QString refusal = tq::userDefaults().refusal(); !refusal.isEmpty() && !m_host)
+        session.warn(tr("Not reading the settings file %1: %2; using the factory settings.")
+                         .arg(tq::userDefaults().fileName(), refusal));
     if (command.changesStore(parser) && !session.lockForWriting())
         return TQCommand::Failure;
     if (!session.openStore())

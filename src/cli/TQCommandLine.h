@@ -36,6 +36,9 @@ public:
 private:
     TQCommand* command(const QString& name) const;
     QString usage() const;
+    int help(const QStringList& arguments, QTextStream& out, QTextStream& err);
+    // Writes "dawnly COMMAND: message" and the hint to the command's help; returns the usage error's status.
+    static int usageFailure(QTextStream& err, const QString& commandName, const QString& message);
     int execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     std::vector<std::unique_ptr<TQCommand>> m_commands;

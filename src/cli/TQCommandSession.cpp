@@ -1,14 +1,19 @@
 #include "cli/TQCommandSession.h"
 
+#include "cli/TQCommand.h"
 #include "cli/TQCommandErrorPresenter.h"
+#include "cli/TQRunningApplication.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQTerminalText.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQWriterLock.h"
+
+#include <cerrno>
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -70,7 +75,7 @@ void TQCommandSession::printJson(const QJsonValue& value) {
 
 void TQCommandSession::report(const QString& key, const QString& line, const QJsonValue& value) {
     if (!m_json) {
-        m_out << line << Qt::endl;
+        m_out << TQTerminalText::visible(line) << Qt::endl;
         return;
     }
     QJsonArray array = m_report.value(key).toArray();
@@ -85,13 +90,24 @@ void TQCommandSession::printReport() {
 }
 
 int TQCommandSession::fail(int status, const QString& message) {
-    m_out.flush();
-    m_err << prefix() << message << Qt::endl;
-    return status;
+    return writeError(status, TQTerminalText::visible(message));
+}
+
+void TQCommandSession::warn(const QString& message) {
+    writeError(TQCommand::Success, TQTerminalText::visible(message));
 }
 
 int TQCommandSession::fail(int status, const TQError& error) {
-    return fail(status, TQCommandErrorPresenter::text(error));
+    return writeError(status, TQCommandErrorPresenter::visibleText(error));
+}
+
+// A usage error found while the command runs (a name that matches no item) reads as one found before.
+int TQCommandSession::writeError(int status, const QString& visibleMessage) {
+    m_out.flush();
+    m_err << prefix() << visibleMessage << Qt::endl;
+    if (status == TQCommand::UsageError)
+        m_err << TQCommand::usageHint(m_commandName) << Qt::endl;
+    return status;
 }
 
 bool TQCommandSession::lockForWriting() {
@@ -99,13 +115,31 @@ bool TQCommandSession::lockForWriting() {
         return true;
     if (m_lock && m_lock->isLocked())
         return true;
-    m_lock = std::make_unique<TQWriterLock>(tq::serviceProvider()->applicationSupportFolder());
+    const QString folder = tq::serviceProvider()->applicationSupportFolder();
+    m_lock = std::make_unique<TQWriterLock>(folder);
     TQError error;
     if (m_lock->tryLock(0, &error))
         return true;
-    fail(1, TQCommandErrorPresenter::text(error) + QLatin1Char(' ') +
-                QCoreApplication::translate("TQCommandSession", "Nothing was changed; try again later."));
+    fail(1, TQCommandErrorPresenter::text(error) + QLatin1Char(' ') + lockRemedy(error, folder));
     return false;
+}
+
+// What can help when the lock is taken: a command ends soon, the application holds it while it runs.
+QString TQCommandSession::lockRemedy(const TQError& error, const QString& folder) {
+    if (error.osStatus() != EWOULDBLOCK)
+        return QCoreApplication::translate("TQCommandSession", "Nothing was changed.");
+    const TQWriterLock::HolderInfo holder = TQWriterLock::holderOf(folder);
+    if (!holder.isApplication)
+        return QCoreApplication::translate("TQCommandSession", "Nothing was changed; try again in a moment.");
+    if (TQRunningApplication::isRunning())
+        return QCoreApplication::translate("TQCommandSession",
+                                           "Dawnly is still starting; nothing was changed, try again in a "
+                                           "moment.");
+    return QCoreApplication::translate(
+        "TQCommandSession", "That process is the running Dawnly, which holds your items as long as "
+                            "it runs, and this command cannot reach it: they share no session bus. "
+                            "Nothing was changed; run the command in Dawnly's desktop session, or "
+                            "quit Dawnly first.");
 }
 
 bool TQCommandSession::openStore() {

@@ -40,14 +40,17 @@ public:
     bool isJson() const { return m_json; }
     bool isHosted() const { return m_host.has_value(); }
     void printJson(const QJsonValue& value);
-    // One thing a command did: `line` on standard output as text, or `value` appended to the array
-    // `key` of the JSON object that printReport() writes.
+    // One thing a command did: `line` (shown escaped) on standard output as text, or `value` appended to the
+    // array `key` of the JSON object that printReport() writes.
     void report(const QString& key, const QString& line, const QJsonValue& value);
     // Writes the JSON object of what was reported, if anything was and the output is JSON.
     void printReport();
-    // Writes "dawnly COMMAND: message" on standard error and returns `status`.
+    // Writes "dawnly COMMAND: message" on standard error and returns `status`; the message's control
+    // characters are shown escaped.
     int fail(int status, const QString& message);
     int fail(int status, const TQError& error);
+    // Writes "dawnly COMMAND: message" on standard error, for something the command goes on without.
+    void warn(const QString& message);
     // The error first, when there is one, then the message.
     int fail(int status, const QString& message, const TQError& error);
 
@@ -70,6 +73,8 @@ public:
 
 private:
     QString prefix() const;
+    static QString lockRemedy(const TQError& error, const QString& folder);
+    int writeError(int status, const QString& visibleMessage);
 
     QString m_commandName;
     QTextStream& m_out;

@@ -53,7 +53,7 @@ QString TQConditionArguments::usageError(const QCommandLineParser& parser) {
         if (parser.values(Key).size() > 1)
             return tr("A key condition has one key.");
         if (!key(parser.value(Key)))
-            return tr("\"%1\" is no modifier key; use ctrl, alt, shift or super.").arg(parser.value(Key));
+            return tr("\"%1\" is not a modifier key; use ctrl, alt, shift or super.").arg(parser.value(Key));
         if (parser.isSet(Held) && parser.isSet(NotHeld))
             return tr("Options --held, --not-held cannot be combined.");
         return {};
@@ -111,11 +111,11 @@ std::optional<TQScheduleRule> TQConditionArguments::scheduleRule(const QString& 
     const std::optional<QTime> from = time(words.at(1));
     const std::optional<QTime> to = time(words.at(2));
     if (!days)
-        *error =
-            tr("\"%1\" are no days; use mon, tue, wed, thu, fri, sat, sun, mon-fri, sat-sun or every-day.")
-                .arg(words.at(0));
+        *error = tr("\"%1\" is not a day; use mon, tue, wed, thu, fri, sat, sun, or mon-fri, sat-sun or "
+                    "every-day for several.")
+                     .arg(words.at(0));
     else if (!from || !to)
-        *error = tr("\"%1\" is no time; write it as HH:MM, e.g. 09:00.").arg(words.at(from ? 2 : 1));
+        *error = tr("\"%1\" is not a time; write it as HH:MM, e.g. 09:00.").arg(words.at(from ? 2 : 1));
     // A window never wraps past midnight, so one that ends before it starts would never allow.
     else if (*from > *to)
         *error = tr("The rule from %1 to %2 ends before it starts; split a night into two rules, e.g. "

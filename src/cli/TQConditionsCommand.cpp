@@ -4,6 +4,7 @@
 #include "cli/TQConditionArguments.h"
 #include "cli/TQItemDescriptions.h"
 #include "cli/TQItemSelector.h"
+#include "core/TQTerminalText.h"
 #include "engine/TQConditionFunctions.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
@@ -114,7 +115,7 @@ int TQConditionsCommand::list(TQCommandSession& session) {
     if (conditions->isEmpty())
         session.out() << tr("No conditions.") << Qt::endl;
     for (const DBStartupCondition* condition : *conditions) {
-        session.out() << condition->displayName() << QStringLiteral(" (")
+        session.out() << TQTerminalText::visible(condition->displayName()) << QStringLiteral(" (")
                       << TQItemDescriptions::conditionTypeName(condition) << QStringLiteral(")") << Qt::endl;
         const QStringList rules = TQItemDescriptions::ruleTexts(condition);
         if (rules.isEmpty())

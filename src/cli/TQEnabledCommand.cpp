@@ -4,6 +4,7 @@
 #include "cli/TQCommandSession.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQEnabledStatusHandler.h"
+#include "system/TQSystemItemsProvider.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -35,8 +36,14 @@ int TQEnabledCommand::run(TQCommandSession& session, const QCommandLineParser&) 
     bool done = m_enable ? status.enableDawnly(&error) : status.disableDawnly(&error);
     handler->waitUntilOperationsAreFinished();
     qsizetype waiting = 0;
-    if (m_enable && done)
-        waiting = handler->itemsRequiringUserAttention(&error).value_or(QList<TQSystemItem>()).size();
+    if (m_enable && done) {
+        // An entry that can never be imported waits for nothing.
+        const QList<TQSystemItem> entries =
+            handler->itemsRequiringUserAttention(&error).value_or(QList<TQSystemItem>());
+        waiting = std::count_if(entries.cbegin(), entries.cend(), [](const TQSystemItem& entry) {
+            return !TQSystemItemsProvider::problemOfEntry(entry);
+        });
+    }
     done = done && error.isNull();
     if (session.isJson()) {
         QJsonArray errors;

@@ -99,7 +99,7 @@ int TQItemCommand::run(TQCommandSession& session, const QCommandLineParser& pars
     const bool opened = parser.isSet(Open) && open(session, item);
     const int position = int(applicationItems().indexOf(item) + 1);
     if (!session.isJson()) {
-        session.out() << TQItemDescriptions::itemLine(item, position, 0) << Qt::endl;
+        session.out() << TQItemDescriptions::itemDetails(item, position) << Qt::endl;
     } else {
         QJsonObject object = TQItemDescriptions::itemObject(item, position);
         if (parser.isSet(Open))
@@ -174,6 +174,6 @@ bool TQItemCommand::open(TQCommandSession& session, DBLoginItem* item) {
         return false;
     }
     if (!session.isJson())
-        session.out() << tr("opened: %1").arg(item->niceDisplayName()) << Qt::endl;
+        session.out() << tr("opened: %1").arg(TQItemDescriptions::visibleName(item)) << Qt::endl;
     return true;
 }

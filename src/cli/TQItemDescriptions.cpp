@@ -1,5 +1,6 @@
 #include "cli/TQItemDescriptions.h"
 
+#include "core/TQTerminalText.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBScheduledConditionData.h"
@@ -58,6 +59,18 @@ QString TQItemDescriptions::kindName(TQLoginItemType type) {
     return QStringLiteral("unknown");
 }
 
+QString TQItemDescriptions::kindText(TQLoginItemType type) {
+    switch (type) {
+    case TQLoginItemTypeApplication:
+        return tr("application");
+    case TQLoginItemTypeDocument:
+        return tr("document");
+    case TQLoginItemTypeUnknown:
+        break;
+    }
+    return tr("unknown");
+}
+
 QList<DBStartupCondition*> TQItemDescriptions::conditionsOfItem(const DBLoginItem* item) {
     return sortedBySortIndex(item->startupConditions());
 }
@@ -79,10 +92,14 @@ QJsonObject TQItemDescriptions::itemObject(DBLoginItem* item, int position) {
             {QStringLiteral("missing"), item->isMissing()}};
 }
 
+QString TQItemDescriptions::visibleName(const DBLoginItem* item) {
+    return TQTerminalText::visible(item->niceDisplayName());
+}
+
 int TQItemDescriptions::nameWidth(const QList<DBLoginItem*>& items) {
     qsizetype width = 0;
     for (const DBLoginItem* item : items)
-        width = std::max(width, item->niceDisplayName().size());
+        width = std::max(width, visibleName(item).size());
     return static_cast<int>(std::min<qsizetype>(width, 40));
 }
 
@@ -92,16 +109,29 @@ QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWi
                                    modeText(TQStartupModeDisabled).size()}));
     QString line = QStringLiteral("%1  %2  %3")
                        .arg(position, 3)
-                       .arg(item->niceDisplayName(), -nameWidth)
+                       .arg(visibleName(item), -nameWidth)
                        .arg(modeText(item->startupModeValue()), -modeWidth);
     const QStringList conditions = conditionNames(item);
     if (!conditions.isEmpty())
-        line += QStringLiteral("  ") + tr("if: %1").arg(conditions.join(QStringLiteral(", ")));
+        line += QStringLiteral("  ") +
+                tr("if: %1").arg(TQTerminalText::visible(conditions.join(QStringLiteral(", "))));
     if (item->isMissing())
-        line += QStringLiteral("  ") + tr("missing: %1").arg(item->fullPath());
+        line += QStringLiteral("  ") + tr("missing: %1").arg(TQTerminalText::visible(item->fullPath()));
     while (line.endsWith(QLatin1Char(' ')))
         line.chop(1);
     return line;
+}
+
+QString TQItemDescriptions::itemDetails(DBLoginItem* item, int position) {
+    // Beneath the name, as the list's columns place it.
+    const QString indent(5, QLatin1Char(' '));
+    return itemLine(item, position, 0) + QLatin1Char('\n') + indent +
+           tr("path: %1").arg(TQTerminalText::visible(item->fullPath())) + QLatin1Char('\n') + indent +
+           tr("kind: %1").arg(kindText(item->itemType()));
+}
+
+QString TQItemDescriptions::disabledNote() {
+    return tr("Dawnly is disabled: it opens no item at login until you enable it (\"dawnly enable\").");
 }
 
 QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason, bool missing) {
@@ -134,7 +164,7 @@ QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool 
     case TQExecutionRefusal::Disabled:
         return tr("disabled");
     case TQExecutionRefusal::Condition:
-        return tr("condition \"%1\" does not allow it").arg(refusal.conditionName);
+        return tr("condition \"%1\" does not allow it").arg(TQTerminalText::visible(refusal.conditionName));
     case TQExecutionRefusal::AlreadyRunning:
         return tr("already running");
     case TQExecutionRefusal::UnknownType:

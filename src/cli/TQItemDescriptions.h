@@ -22,13 +22,21 @@ public:
     // The startup mode as a reader of the list reads it, in the session's language.
     static QString modeText(qint32 mode);
     static QString kindName(TQLoginItemType type);
+    static QString kindText(TQLoginItemType type);
     // The item's conditions in their stored order.
     static QList<DBStartupCondition*> conditionsOfItem(const DBLoginItem* item);
     static QStringList conditionNames(const DBLoginItem* item);
     static QJsonObject itemObject(DBLoginItem* item, int position);
-    // "  3  Name  mode  if: A, B  missing", the name padded to `nameWidth`.
+    // The item's name as the terminal shows it.
+    static QString visibleName(const DBLoginItem* item);
+    // "  3  Name  mode  if: A, B  missing", the name padded to `nameWidth`; ready for the terminal.
     static QString itemLine(DBLoginItem* item, int position, int nameWidth);
     static int nameWidth(const QList<DBLoginItem*>& items);
+    // The item's line with its path and kind beneath, what `dawnly item` shows.
+    static QString itemDetails(DBLoginItem* item, int position);
+
+    // What a user who changes or checks the items while Dawnly is disabled needs to know.
+    static QString disabledNote();
 
     // `missing`: the item's file is gone.
     static QString refusalCode(TQExecutionRefusal::Reason reason, bool missing = false);

@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 QList<qsizetype> matches(const QList<QStringList>& namesOfEach, const QString& wanted,
@@ -42,6 +44,31 @@ QString severalNamed(TQItemSelector::Kind kind) {
     return TQItemSelector::tr("\"%1\" names several items (at %2); use a position or the full path.");
 }
 
+// The first names of the elements one of whose names starts with `wanted`, ignoring case: what a user who
+// gave the start of a name may have meant.
+QStringList startingWith(const QList<QStringList>& namesOfEach, const QString& wanted) {
+    QStringList found;
+    for (const QStringList& names : namesOfEach) {
+        const bool starts = std::any_of(names.cbegin(), names.cend(), [&wanted](const QString& name) {
+            return name.startsWith(wanted, Qt::CaseInsensitive);
+        });
+        if (starts && !names.isEmpty() && !found.contains(names.constFirst()))
+            found.append(names.constFirst());
+    }
+    return found;
+}
+
+// "A", "A" or "B", "A", "B" or "C".
+QString quotedChoice(const QStringList& names) {
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted.append(QLatin1Char('"') + name + QLatin1Char('"'));
+    const QString last = quoted.takeLast();
+    if (quoted.isEmpty())
+        return last;
+    return TQItemSelector::tr("%1 or %2").arg(quoted.join(QStringLiteral(", ")), last);
+}
+
 } // namespace
 
 std::optional<qsizetype> TQItemSelector::find(const QList<QStringList>& namesOfEach, const QString& wanted,
@@ -53,6 +80,9 @@ std::optional<qsizetype> TQItemSelector::find(const QList<QStringList>& namesOfE
         return found.constFirst();
     if (found.isEmpty()) {
         *error = noneNamed(kind).arg(wanted);
+        if (const QStringList meant = startingWith(namesOfEach, wanted);
+            !wanted.isEmpty() && !meant.isEmpty())
+            *error += QLatin1Char(' ') + tr("Did you mean %1?").arg(quotedChoice(meant));
     } else {
         QStringList positions;
         for (qsizetype index : std::as_const(found))

@@ -11,7 +11,8 @@ class DBLoginItem;
 class DBStartupCondition;
 
 // Finds what a user names on the command line: items by position (1 is the first) or by name, conditions
-// by name. A name is compared exactly, then ignoring case; a name that fits several is refused.
+// by name. A name is compared exactly, then ignoring case; a name that fits several is refused, one that
+// fits none suggests the names it begins.
 class TQItemSelector {
     Q_DECLARE_TR_FUNCTIONS(TQItemSelector)
 

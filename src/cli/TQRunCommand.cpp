@@ -6,6 +6,7 @@
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQTerminalText.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQItemsNotifications.h"
@@ -69,9 +70,10 @@ public:
         center->addObserver(this, ItemExecutionDidFail, sender, [this](const TQNotification& n) {
             ++m_failed;
             m_failedIDs.insert(itemID(n));
-            const QString error = TQCommandErrorPresenter::text(n.userInfo.value(ErrorKey).value<TQError>());
-            print(n, QStringLiteral("failed"), TQRunCommand::tr("failed: %1").arg(error),
-                  {{QStringLiteral("error"), error}});
+            const TQError error = n.userInfo.value(ErrorKey).value<TQError>();
+            print(n, QStringLiteral("failed"),
+                  TQRunCommand::tr("failed: %1").arg(TQCommandErrorPresenter::visibleText(error)),
+                  {{QStringLiteral("error"), TQCommandErrorPresenter::text(error)}});
         });
         center->addObserver(this, ItemExecutionDidEnd, sender, [this](const TQNotification& n) {
             if (!m_failedIDs.contains(itemID(n)))
@@ -99,7 +101,8 @@ private:
         }
         m_session.out() << QStringLiteral("%1  %2  %3")
                                .arg(m_positions.value(itemID(n)), 3)
-                               .arg(n.userInfo.value(ItemDisplayNameKey).toString(), -m_width)
+                               .arg(TQTerminalText::visible(n.userInfo.value(ItemDisplayNameKey).toString()),
+                                    -m_width)
                                .arg(verdict)
                         << Qt::endl;
     }

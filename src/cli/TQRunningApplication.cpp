@@ -1,5 +1,6 @@
 #include "cli/TQRunningApplication.h"
 
+#include "core/TQTerminalText.h"
 #include "system/TQSessionBus.h"
 
 #include <QCoreApplication>
@@ -67,7 +68,7 @@ std::optional<int> runCommand(const QStringList& arguments, const QString& worki
             err << QCoreApplication::translate(
                        "TQRunningApplication",
                        "dawnly %1: the running Dawnly did not carry out the command: %2")
-                       .arg(arguments.value(0), reply.errorMessage)
+                       .arg(arguments.value(0), TQTerminalText::visible(reply.errorMessage))
                 << Qt::endl;
         return 1;
     }

@@ -5,11 +5,16 @@
 #include "cli/TQItemSelector.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQTerminalText.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQItemsReadingOperation.h"
 #include "engine/TQItemsReadingOperationDelegate.h"
 #include "engine/TQOperationQueue.h"
+#include "engine/TQSystemItemConverter.h"
+#include "model/TQLoginItemsController.h"
+#include "model/TQModelController.h"
+#include "system/TQAutostartFolder.h"
 #include "system/TQSystemItemsProvider.h"
 
 #include <QFileInfo>
@@ -37,14 +42,35 @@ public:
     QList<TQError> m_errors;
 };
 
+const QString Invalid = QStringLiteral("invalid");
+const QString New = QStringLiteral("new");
+const QString StartedByDawnly = QStringLiteral("started-by-dawnly");
+
+// The groups in the order they are shown.
+const QStringList Kinds{QStringLiteral("dawnly"), QStringLiteral("ignored"), StartedByDawnly, New, Invalid};
+
+QString entryFile(const QString& path) {
+    return QFileInfo(path).fileName();
+}
+
 struct Entry {
+    Entry(const TQSystemItem& systemItem, QString entryKind, QString why = {})
+        : item(systemItem)
+        , name(systemItem.niceDisplayName())
+        , file(entryFile(systemItem.reference().isEmpty() ? systemItem.fullPath()
+                                                          : QFile::decodeName(systemItem.reference())))
+        , path(systemItem.fullPath())
+        , kind(std::move(entryKind))
+        , reason(std::move(why)) {}
+
     TQSystemItem item;
+    QString name;
+    QString file;
+    QString path;
     QString kind;
     // Why an invalid entry is no application entry.
     QString reason;
 };
-
-const QString Invalid = QStringLiteral("invalid");
 
 QString invalidText(const Entry& entry) {
     return TQSystemCommand::tr("not a valid application entry: %1").arg(entry.reason);
@@ -55,7 +81,7 @@ QString kindText(const QString& kind) {
         return TQSystemCommand::tr("Dawnly itself");
     if (kind == QLatin1String("ignored"))
         return TQSystemCommand::tr("ignored");
-    if (kind == QLatin1String("started-by-dawnly"))
+    if (kind == StartedByDawnly)
         return TQSystemCommand::tr("started by Dawnly");
     if (kind == Invalid)
         return TQSystemCommand::tr("invalid");
@@ -67,29 +93,25 @@ QString kindOfAction(TQReadingAction action) {
     case TQReadingActionIgnored:
         return QStringLiteral("ignored");
     case TQReadingActionRemoveFromSystemList:
-        return QStringLiteral("started-by-dawnly");
+        return StartedByDawnly;
     case TQReadingActionRequiresAttention:
-        return QStringLiteral("new");
+        return New;
     default:
         return {};
     }
 }
 
-QString entryFile(const TQSystemItem& item) {
-    return QFileInfo(QFile::decodeName(item.reference())).fileName();
-}
-
-QStringList namesOfEntry(const TQSystemItem& item) {
-    return {item.displayName(), item.niceDisplayName(), entryFile(item), item.fullPath()};
+QStringList namesOfEntry(const Entry& entry) {
+    return {entry.name, entry.item.displayName(), entry.file, entry.path};
 }
 
 void print(TQCommandSession& session, const QList<Entry>& entries, bool registered) {
     if (session.isJson()) {
         QJsonArray array;
         for (const Entry& entry : entries) {
-            QJsonObject object{{QStringLiteral("name"), entry.item.niceDisplayName()},
-                               {QStringLiteral("file"), entryFile(entry.item)},
-                               {QStringLiteral("path"), entry.item.fullPath()},
+            QJsonObject object{{QStringLiteral("name"), entry.name},
+                               {QStringLiteral("file"), entry.file},
+                               {QStringLiteral("path"), entry.path},
                                {QStringLiteral("class"), entry.kind}};
             if (entry.kind == Invalid)
                 object.insert(QStringLiteral("reason"), entry.reason);
@@ -105,15 +127,15 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
         session.out() << TQSystemCommand::tr("No entries.") << Qt::endl;
     qsizetype width = 0;
     for (const Entry& entry : entries)
-        width = std::max(width, entry.item.niceDisplayName().size());
+        width = std::max(width, TQTerminalText::visible(entry.name).size());
     for (const Entry& entry : entries) {
         QString line =
             QStringLiteral("%1  %2  %3")
                 .arg(kindText(entry.kind), -17)
-                .arg(entry.item.niceDisplayName(), -static_cast<int>(std::min<qsizetype>(width, 40)))
-                .arg(entryFile(entry.item));
+                .arg(TQTerminalText::visible(entry.name), -static_cast<int>(std::min<qsizetype>(width, 40)))
+                .arg(TQTerminalText::visible(entry.file));
         if (entry.kind == Invalid)
-            line += QStringLiteral("  ") + invalidText(entry);
+            line += QStringLiteral("  ") + TQTerminalText::visible(invalidText(entry));
         session.out() << line << Qt::endl;
     }
 }
@@ -123,7 +145,7 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
                                                    const QList<Entry>& entries, bool ignore, int* status) {
     QList<QStringList> namesOfEach;
     for (const Entry& entry : entries)
-        namesOfEach.append(namesOfEntry(entry.item));
+        namesOfEach.append(namesOfEntry(entry));
     QList<TQSystemItem> chosen;
     for (const QString& name : names) {
         QString problem;
@@ -145,7 +167,7 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
                 chosen.append(entry.item.ignorableItem());
             continue;
         }
-        if (entry.kind != QLatin1String("new")) {
+        if (entry.kind != New) {
             *status = session.fail(
                 TQCommand::UsageError,
                 TQSystemCommand::tr("\"%1\" is not a new entry: %2.").arg(name, kindText(entry.kind)));
@@ -161,12 +183,51 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
 void reportSkipped(TQCommandSession& session, const QList<Entry>& entries) {
     for (const Entry& entry : entries) {
         if (entry.kind == Invalid)
-            session.report(
-                QStringLiteral("skipped"),
-                TQSystemCommand::tr("skipped: %1 (%2)").arg(entryFile(entry.item), invalidText(entry)),
-                QJsonObject{{QStringLiteral("name"), entry.item.niceDisplayName()},
-                            {QStringLiteral("file"), entryFile(entry.item)},
-                            {QStringLiteral("reason"), entry.reason}});
+            session.report(QStringLiteral("skipped"),
+                           TQSystemCommand::tr("skipped: %1 (%2)").arg(entry.file, invalidText(entry)),
+                           QJsonObject{{QStringLiteral("name"), entry.name},
+                                       {QStringLiteral("file"), entry.file},
+                                       {QStringLiteral("reason"), entry.reason}});
+    }
+}
+
+// The entries of the autostart list, each in the group the reading pass put it in.
+QList<Entry> entriesOfList(const QList<TQSystemItem>& list, const QList<TQReadingReport>& reports) {
+    QList<Entry> entries;
+    for (const TQSystemItem& item : list) {
+        if (item.isDawnly()) {
+            entries.append(Entry(item, QStringLiteral("dawnly")));
+            continue;
+        }
+        for (const TQReadingReport& report : reports) {
+            const QString kind = kindOfAction(static_cast<TQReadingAction>(report.action));
+            if (report.item.reference() != item.reference() || kind.isEmpty())
+                continue;
+            const std::optional<QString> problem = report.action == TQReadingActionRequiresAttention
+                                                       ? TQSystemItemsProvider::problemOfEntry(report.item)
+                                                       : std::nullopt;
+            entries.append(problem ? Entry(report.item, Invalid, *problem) : Entry(report.item, kind));
+        }
+    }
+    return entries;
+}
+
+// The entries Dawnly took over are hidden from the session, so no longer in its list: they are the other
+// entries of the autostart folder that stand for one of Dawnly's items.
+void addEntriesTakenOver(QList<Entry>& entries) {
+    const std::shared_ptr<TQLoginItemsController> group =
+        TQModelController::sharedTQModelController()->applicationGroupController();
+    if (!group)
+        return;
+    const TQAutostartFolder folder(TQAutostartFolder::defaultPath());
+    for (const QByteArray& name : folder.entryNames().value_or(QList<QByteArray>())) {
+        const QString file = QFile::decodeName(name);
+        if (std::any_of(entries.cbegin(), entries.cend(), [&file](const Entry& e) { return e.file == file; }))
+            continue;
+        const TQSystemItem entry(nullptr, QFile::decodeName(folder.entryPath(name)));
+        const TQSystemItemValues values = TQSystemItemConverter::values(entry);
+        if (group->itemRepresentingSystemItem(&values))
+            entries.append(Entry(entry, StartedByDawnly));
     }
 }
 
@@ -176,7 +237,7 @@ int decide(TQCommandSession& session, const QCommandLineParser& parser, const QL
     int status = TQCommand::Success;
     if (parser.isSet(All)) {
         for (const Entry& entry : entries) {
-            if (entry.kind == QLatin1String("new"))
+            if (entry.kind == New)
                 chosen.append(entry.item);
         }
         reportSkipped(session, entries);
@@ -261,30 +322,16 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
         session.err() << QStringLiteral("dawnly system: ") << TQCommandErrorPresenter::text(error)
                       << Qt::endl;
     bool registered = true;
-    QList<Entry> entries;
-    for (const TQSystemItem& item : session.itemsProvider()->systemItemsByReadingFromList()) {
-        if (item.isDawnly()) {
-            entries.append({item, QStringLiteral("dawnly"), QString()});
-            continue;
-        }
-        for (const TQReadingReport& report : std::as_const(collector.m_reports)) {
-            if (report.item.reference() != item.reference() ||
-                kindOfAction(static_cast<TQReadingAction>(report.action)).isEmpty())
-                continue;
-            const std::optional<QString> problem = report.action == TQReadingActionRequiresAttention
-                                                       ? TQSystemItemsProvider::problemOfEntry(report.item)
-                                                       : std::nullopt;
-            if (problem)
-                entries.append({report.item, Invalid, *problem});
-            else
-                entries.append(
-                    {report.item, kindOfAction(static_cast<TQReadingAction>(report.action)), QString()});
-        }
-    }
     for (const TQReadingReport& report : std::as_const(collector.m_reports))
         registered = registered && report.action != TQReadingActionAddToSystemList;
+    QList<Entry> entries =
+        entriesOfList(session.itemsProvider()->systemItemsByReadingFromList(), collector.m_reports);
     if (changesStore(parser))
         return decide(session, parser, entries);
+    addEntriesTakenOver(entries);
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return Kinds.indexOf(a.kind) < Kinds.indexOf(b.kind);
+    });
     print(session, entries, registered);
     return Success;
 }

@@ -1,9 +1,15 @@
 #include "core/DawnlyDefaults.h"
 
 #include <array>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -25,6 +31,29 @@ QString standardFileName() {
     return config + QStringLiteral("/Dawnly/Dawnly.conf");
 }
 
+QString kindOfFile(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("not a regular file");
+}
+
+// Why the file at `fileName` is not to be opened; empty when it is a regular file or not there. Opening a
+// named pipe waits for a writer, and a device may never end, so only the type is looked at.
+QString refusalOfFile(const QString& fileName) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(fileName).constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QString() : QString::fromLocal8Bit(std::strerror(errno));
+    if (S_ISREG(info.st_mode))
+        return {};
+    return QStringLiteral("it is %1, not a file").arg(kindOfFile(info.st_mode));
+}
+
 } // namespace
 
 DawnlyDefaults& DawnlyDefaults::standard() {
@@ -33,7 +62,22 @@ DawnlyDefaults& DawnlyDefaults::standard() {
 }
 
 DawnlyDefaults::DawnlyDefaults(const QString& fileName)
-    : m_settings(std::make_unique<QSettings>(fileName, QSettings::IniFormat)) {}
+    : m_fileName(fileName)
+    , m_refusal(refusalOfFile(fileName)) {
+    if (!m_refusal.isEmpty())
+        return;
+    m_settings = std::make_unique<QSettings>(fileName, QSettings::IniFormat);
+    // A file QSettings cannot read it would replace on the first write, losing what the user wrote.
+    if (m_settings->status() == QSettings::AccessError) {
+        m_settings.reset();
+        m_refusal = QStringLiteral("it cannot be read");
+    }
+}
+
+bool DawnlyDefaults::hasUserValue(const QString& key) const {
+    QMutexLocker locker(&m_mutex);
+    return m_settings ? m_settings->contains(key) : m_unsaved.contains(key);
+}
 
 void DawnlyDefaults::registerDefaults(const QVariantMap& defaults) {
     QMutexLocker locker(&m_mutex);
@@ -47,6 +91,8 @@ QVariantMap DawnlyDefaults::registeredDefaults() const {
 
 QVariant DawnlyDefaults::value(const QString& key) const {
     QMutexLocker locker(&m_mutex);
+    if (!m_settings)
+        return m_unsaved.contains(key) ? m_unsaved.value(key) : m_registered.value(key);
     if (m_settings->contains(key))
         return m_settings->value(key);
     return m_registered.value(key);
@@ -54,17 +100,24 @@ QVariant DawnlyDefaults::value(const QString& key) const {
 
 void DawnlyDefaults::setValue(const QString& key, const QVariant& value) {
     QMutexLocker locker(&m_mutex);
-    m_settings->setValue(key, value);
+    if (m_settings)
+        m_settings->setValue(key, value);
+    else
+        m_unsaved.insert(key, value);
 }
 
 void DawnlyDefaults::removeValue(const QString& key) {
     QMutexLocker locker(&m_mutex);
-    m_settings->remove(key);
+    if (m_settings)
+        m_settings->remove(key);
+    else
+        m_unsaved.remove(key);
 }
 
 void DawnlyDefaults::synchronize() {
     QMutexLocker locker(&m_mutex);
-    m_settings->sync();
+    if (m_settings)
+        m_settings->sync();
 }
 
 bool DawnlyDefaults::boolValue(const QString& key) const {
@@ -77,12 +130,18 @@ bool DawnlyDefaults::boolValue(const QString& key) const {
     return v.toBool();
 }
 
-qint64 DawnlyDefaults::integerValue(const QString& key) const {
-    return value(key).toLongLong();
+qint64 DawnlyDefaults::integerValue(const QString& key, qint64 minimum, qint64 maximum) const {
+    // Read as a floating-point number first, so that a value beyond 64 bits is large, not 0.
+    const double number = doubleValue(key, double(minimum), double(maximum));
+    return std::clamp(qint64(std::llround(number)), minimum, maximum);
 }
 
-double DawnlyDefaults::doubleValue(const QString& key) const {
-    return value(key).toDouble();
+double DawnlyDefaults::doubleValue(const QString& key, double minimum, double maximum) const {
+    bool ok = false;
+    const double number = value(key).toDouble(&ok);
+    if (!ok || std::isnan(number))
+        return std::clamp(0.0, minimum, maximum);
+    return std::clamp(number, minimum, maximum);
 }
 
 QString DawnlyDefaults::stringValue(const QString& key) const {
@@ -164,7 +223,7 @@ void DawnlyDefaults::setWindowFrame(const QString& frameName, const QByteArray& 
 }
 
 qint64 DawnlyDefaults::initialAutoCloseDelay() const {
-    return integerValue(StartupAutoCloseDelayKey);
+    return integerValue(StartupAutoCloseDelayKey, 0, MaximumInitialAutoCloseDelay);
 }
 
 void DawnlyDefaults::setInitialAutoCloseDelay(qint64 seconds) {
@@ -188,15 +247,15 @@ void DawnlyDefaults::setNewsUrl(const QString& value) {
 }
 
 double DawnlyDefaults::loginItemCellGapBeforeConditions() const {
-    return doubleValue(GapBeforeConditionsKey);
+    return doubleValue(GapBeforeConditionsKey, 0, MaximumConditionGap);
 }
 
 double DawnlyDefaults::loginItemCellGapBetweenConditions() const {
-    return doubleValue(GapBetweenConditionsKey);
+    return doubleValue(GapBetweenConditionsKey, 0, MaximumConditionGap);
 }
 
 double DawnlyDefaults::loginItemCellOffsetBetweenConditionFrameAndText() const {
-    return doubleValue(OffsetBetweenConditionFrameAndTextKey);
+    return doubleValue(OffsetBetweenConditionFrameAndTextKey, 0, MaximumConditionTextOffset);
 }
 
 QString DawnlyDefaults::loginItemCellAdditionalConditionsMarker() const {

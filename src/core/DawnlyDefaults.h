@@ -8,7 +8,9 @@
 #include <memory>
 
 // The one place that knows the settings keys: typed accessors over the user's settings file, with the
-// factory defaults as a fallback domain that is never written. Safe to use from any thread.
+// factory defaults as a fallback domain that is never written. Safe to use from any thread. A settings
+// file that cannot be read as a file (a named pipe, a folder, a device) is left alone: the settings then
+// live in memory for the process, starting from the factory values.
 class DawnlyDefaults {
 public:
     static inline const QString CommonLoggingLevelKey = QStringLiteral("CommonLoggingLevel");
@@ -18,7 +20,10 @@ public:
     static inline const QString PerformItemsExecuteAtStartupKey =
         QStringLiteral("PerformItemsExecuteAtStartup");
     static inline const QString StartupCloseAfterExecutionKey = QStringLiteral("StartupCloseAfterExecution");
+    // Seconds, 0 to MaximumInitialAutoCloseDelay; 0 means the application's own delay.
     static inline const QString StartupAutoCloseDelayKey = QStringLiteral("StartupAutoCloseDelay");
+    // The longest delay the preferences offer.
+    static constexpr qint64 MaximumInitialAutoCloseDelay = 60;
     static inline const QString ShowDockAndMainMenuKey = QStringLiteral("ShowDockAndMainMenu");
     static inline const QString ShowItemInspectorKey = QStringLiteral("ShowItemInspector");
     static inline const QString LastNewsDateKey = QStringLiteral("LastNewsDate");
@@ -40,6 +45,10 @@ public:
     // "system", "light" or "dark".
     static inline const QString ColorSchemeKey = QStringLiteral("ColorScheme");
     static inline const QString WindowFramePrefix = QStringLiteral("WindowFrame_");
+    // The item cell's spacing in points: the gaps 0 to MaximumConditionGap, the offset 0 to
+    // MaximumConditionTextOffset.
+    static constexpr double MaximumConditionGap = 32;
+    static constexpr double MaximumConditionTextOffset = 16;
     static inline const QString GapBeforeConditionsKey = QStringLiteral("LoginItemCell_GapBeforeConditions");
     static inline const QString GapBetweenConditionsKey =
         QStringLiteral("LoginItemCell_GapBetweenConditions");
@@ -55,13 +64,19 @@ public:
     // The fallback domain; a key the user has set overrides it.
     void registerDefaults(const QVariantMap& defaults);
     QVariantMap registeredDefaults() const;
+    QString fileName() const { return m_fileName; }
+    // Why the settings file is not read, for a line in the log; empty when it is read.
+    QString refusal() const { return m_refusal; }
+    // Whether the user's own settings hold `key` (the fallback domain does not count).
+    bool hasUserValue(const QString& key) const;
 
     QVariant value(const QString& key) const;
     void setValue(const QString& key, const QVariant& value);
     void removeValue(const QString& key);
     bool boolValue(const QString& key) const;
-    qint64 integerValue(const QString& key) const;
-    double doubleValue(const QString& key) const;
+    // A number read from the settings, brought into [minimum, maximum]; an unreadable one is 0.
+    qint64 integerValue(const QString& key, qint64 minimum, qint64 maximum) const;
+    double doubleValue(const QString& key, double minimum, double maximum) const;
     QString stringValue(const QString& key) const;
     // Writes pending changes to the file now.
     void synchronize();
@@ -122,7 +137,11 @@ public:
     QString loginItemCellAdditionalConditionsMarker() const;
 
 private:
+    QString m_fileName;
+    QString m_refusal;
     mutable QMutex m_mutex;
+    // None when the file is refused; the user's values are then kept in m_unsaved.
     std::unique_ptr<QSettings> m_settings;
+    QVariantMap m_unsaved;
     QVariantMap m_registered;
 };

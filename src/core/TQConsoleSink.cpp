@@ -2,6 +2,7 @@
 
 #include "core/TQLogLevel.h"
 #include "core/TQLogPayload.h"
+#include "core/TQTerminalText.h"
 
 #include <cstdio>
 #include <syslog.h>
@@ -46,28 +47,26 @@ QByteArray terminalPrefix(const spdlog::details::log_msg& msg) {
 TQConsoleSink::TQConsoleSink(Destination destination)
     : m_destination(destination)
     , m_toTerminal(::isatty(STDERR_FILENO) == 1) {
-    if (m_destination == Destination::SystemLog)
-        ::openlog("dawnly", LOG_PID, LOG_USER);
+    ::openlog("dawnly", LOG_PID, LOG_USER);
 }
 
 void TQConsoleSink::sink_it_(const spdlog::details::log_msg& msg) {
     spdlog::memory_buf_t line;
     formatter_->format(msg, line);
     const std::string text(line.data(), line.size());
-    QByteArray out;
-    if (m_destination == Destination::SystemLog) {
-        const int flag = TQLogPayload::decode(msg.payload.data(), qsizetype(msg.payload.size())).flag;
-        ::syslog(syslogPriority(flag), "%s", text.c_str());
-        if (!m_toTerminal)
-            return;
-        out = terminalPrefix(msg);
-    }
-    // A command reads the autostart list more than once; its reader is told each problem once.
-    else if (!m_written.insert(text).second)
+    const int flag = TQLogPayload::decode(msg.payload.data(), qsizetype(msg.payload.size())).flag;
+    ::syslog(syslogPriority(flag), "%s", text.c_str());
+    if (m_destination == Destination::SystemLogOnly ||
+        (m_destination == Destination::SystemLog && !m_toTerminal))
         return;
-    out += QByteArray::fromStdString(text);
-    if (!out.endsWith('\n'))
-        out += '\n';
+    // A command reads the autostart list more than once; its reader is told each problem once.
+    if (m_destination == Destination::SystemLogAndStandardError && !m_written.insert(text).second)
+        return;
+    QString shown = QString::fromStdString(text);
+    while (shown.endsWith(QLatin1Char('\n')))
+        shown.chop(1);
+    const QByteArray out = (m_destination == Destination::SystemLog ? terminalPrefix(msg) : QByteArray()) +
+                           TQTerminalText::visible(shown).toUtf8() + '\n';
     std::fwrite(out.constData(), 1, size_t(out.size()), stderr);
 }
 

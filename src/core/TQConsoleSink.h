@@ -7,10 +7,11 @@
 #include <unordered_set>
 
 // The one destination of log lines: the system log, and standard error when it is a terminal; for the
-// command line standard error alone, line by line.
+// command line the system log, and standard error line by line only when the user asked for log lines
+// there. On standard error, control characters in a line are shown escaped.
 class TQConsoleSink : public spdlog::sinks::base_sink<std::mutex> {
 public:
-    enum class Destination { SystemLog, StandardError };
+    enum class Destination { SystemLog, SystemLogOnly, SystemLogAndStandardError };
 
     explicit TQConsoleSink(Destination destination = Destination::SystemLog);
 

@@ -1,5 +1,7 @@
 #include "core/TQCrashReporter.h"
 
+#include "core/TQFileManager.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -14,7 +16,7 @@
 namespace {
 
 // Filled before any signal arrives: a handler may only use what is ready.
-char reportPath[4096];
+char reportFile[4096];
 
 void writeText(int fd, const char* text) {
     const size_t length = std::strlen(text);
@@ -38,7 +40,8 @@ void writeNumber(int fd, int value) {
 }
 
 void handleFatalSignal(int signalNumber) {
-    const int fd = ::open(reportPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A file or link already at the name (put there by someone else) is never written through.
+    const int fd = ::open(reportFile, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) {
         writeText(fd, "Dawnly " DAWNLY_VERSION " ended on signal ");
         writeNumber(fd, signalNumber);
@@ -58,15 +61,16 @@ void handleFatalSignal(int signalNumber) {
 
 void TQCrashReporter::install(const QString& supportFolder) {
     const QString folder = QDir(supportFolder).filePath(FolderName);
-    if (!QDir().mkpath(folder))
+    // For the user alone, as the store's folder is: a report holds the process's memory addresses.
+    if (!TQFileManager().createDirectoryAtPath(folder, 0700))
         return;
     const QString name = QStringLiteral("crash-%1-%2.txt")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")))
                              .arg(QCoreApplication::applicationPid());
     const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
-    if (path.size() >= static_cast<qsizetype>(sizeof(reportPath)))
+    if (path.size() >= static_cast<qsizetype>(sizeof(reportFile)))
         return;
-    std::memcpy(reportPath, path.constData(), static_cast<size_t>(path.size()) + 1);
+    std::memcpy(reportFile, path.constData(), static_cast<size_t>(path.size()) + 1);
     // Loads the unwinder now; the first call may allocate, which a signal handler must not.
     void* frame[1];
     backtrace(frame, 1);
@@ -82,6 +86,10 @@ void TQCrashReporter::install(const QString& supportFolder) {
 #endif
     for (const int signalNumber : signals)
         sigaction(signalNumber, &action, nullptr);
+}
+
+QString TQCrashReporter::reportPath() {
+    return QFile::decodeName(reportFile);
 }
 
 QStringList TQCrashReporter::unseenReports(const QString& supportFolder) {

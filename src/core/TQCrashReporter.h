@@ -12,8 +12,10 @@ public:
 
     TQCrashReporter() = delete;
 
-    // Reports go to `supportFolder`/CrashReports.
+    // Reports go to `supportFolder`/CrashReports, made for the user alone when it is missing.
     static void install(const QString& supportFolder);
+    // Where a fatal signal of this process is reported; empty before install.
+    static QString reportPath();
     // Reports not offered yet, newest first.
     static QStringList unseenReports(const QString& supportFolder);
     // Marks a report as offered, so it is offered once.

@@ -151,8 +151,15 @@ QString TQPersistentStoreCoordinator::takeCheckedConnection() {
 QString TQPersistentStoreCoordinator::databaseName() const {
     if (m_storeType == InMemoryStoreType)
         return QStringLiteral("file:dawnly-%1?mode=memory&cache=shared").arg(m_identifier);
+    const QString file = QUrl::fromLocalFile(m_storePath).toString(QUrl::FullyEncoded);
+    // In a folder that cannot be written the shared-memory file of the write-ahead log cannot be made;
+    // without a log to read, the file alone is the whole store, and nobody can change it there.
+    if (m_readOnly)
+        return file + (QFileInfo::exists(m_storePath + QStringLiteral("-wal"))
+                           ? QStringLiteral("?mode=ro")
+                           : QStringLiteral("?mode=ro&immutable=1"));
     // mode=rw: a connection never creates a file that has gone away meanwhile.
-    return QUrl::fromLocalFile(m_storePath).toString(QUrl::FullyEncoded) + QStringLiteral("?mode=rw");
+    return file + QStringLiteral("?mode=rw");
 }
 
 bool TQPersistentStoreCoordinator::addStore(const QString& storeType, const QString& path, TQError* error) {
@@ -179,6 +186,11 @@ bool TQPersistentStoreCoordinator::addStore(const QString& storeType, const QStr
     const QFileInfo info(m_storePath);
     if (!info.exists() && !info.isSymLink() && !createFile(m_storePath, error))
         return false;
+    m_readOnly =
+        ::faccessat(AT_FDCWD, QFile::encodeName(info.absolutePath()).constData(), W_OK, AT_EACCESS) != 0;
+    if (m_readOnly)
+        TQ_LOG_INFO(QStringLiteral("The folder of the store %1 cannot be written; reading it only.")
+                        .arg(m_storePath));
     if (!openFile(m_storePath, error))
         return false;
     m_hasStore = true;
@@ -311,7 +323,7 @@ bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error)
 }
 
 bool TQPersistentStoreCoordinator::isStoreFileInPlace(TQError* error) const {
-    if (m_storeType != SQLiteStoreType)
+    if (m_storeType != SQLiteStoreType || m_readOnly)
         return true;
     struct stat fileInfo {};
     if (::stat(QFile::encodeName(m_storePath).constData(), &fileInfo) != 0) {
@@ -389,7 +401,7 @@ bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) 
         return false;
     }
     const std::optional<QVariant> mode = firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
-    if (mode && mode->toString().toLower() != QLatin1String("wal")) {
+    if (mode && mode->toString().toLower() != QLatin1String("wal") && !m_readOnly) {
         const std::optional<QVariant> changed =
             firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
         if (!changed || changed->toString().toLower() != QLatin1String("wal")) {
@@ -543,7 +555,8 @@ bool TQPersistentStoreCoordinator::openConnectionUnchecked(const QString& name, 
 bool TQPersistentStoreCoordinator::openConnection(const QString& name, TQError* error) const {
     if (!openConnectionUnchecked(name, error))
         return false;
-    if (m_storeType != SQLiteStoreType)
+    // Read as one immutable file, a store in a read-only folder has no log to be in.
+    if (m_storeType != SQLiteStoreType || m_readOnly)
         return true;
     QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlError sqlError;

@@ -40,6 +40,8 @@ public:
     std::shared_ptr<const TQManagedObjectModel> model() const { return m_model; }
     QString storeType() const { return m_storeType; }
     QString storePath() const { return m_storePath; }
+    // The store's folder cannot be written: the store is opened for reading only.
+    bool isReadOnly() const { return m_readOnly; }
     // Unique to this coordinator; part of every object identifier it hands out.
     QString storeIdentifier() const { return m_identifier; }
 
@@ -76,6 +78,7 @@ private:
     QString m_storeType;
     QString m_storePath;
     bool m_hasStore = false;
+    bool m_readOnly = false;
     // Keeps a database in memory alive while the coordinator lives.
     QString m_keeperConnection;
     // The open connection that checked the file, until a context takes it; its thread.

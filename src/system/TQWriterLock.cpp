@@ -14,6 +14,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
+#include "core/TQFileManager.h"
+
 namespace {
 
 QString lockPath(const QString& folder) {
@@ -24,10 +26,13 @@ QString tr(const char* text) {
     return QCoreApplication::translate("TQWriterLock", text);
 }
 
+const QByteArray ApplicationRole = QByteArrayLiteral("application");
+
 } // namespace
 
-TQWriterLock::TQWriterLock(QString folder)
-    : m_folder(std::move(folder)) {}
+TQWriterLock::TQWriterLock(QString folder, Holder holder)
+    : m_folder(std::move(folder))
+    , m_holder(holder) {}
 
 TQWriterLock::~TQWriterLock() {
     unlock();
@@ -47,9 +52,19 @@ bool TQWriterLock::tryOnce(int fd, int& status) {
 bool TQWriterLock::tryLock(int waitMilliseconds, TQError* error) {
     if (isLocked())
         return true;
-    // Created as the store creates it: for the user alone.
-    if (!QDir(m_folder).exists() && QDir().mkpath(m_folder))
-        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Created as the store creates it: for the user alone. A lock file made earlier opens for writing even
+    // in a folder that can no longer be written, and the store beside it could then not be changed.
+    QString reason;
+    const bool created = TQFileManager().createDirectoryAtPath(m_folder, 0700, &reason);
+    if (!created || ::faccessat(AT_FDCWD, QFile::encodeName(m_folder).constData(), W_OK, AT_EACCESS) != 0) {
+        const int status = created ? errno : EACCES;
+        if (error) {
+            *error = TQError::errorWithCode(TQError::SaveFailed, tr("Cannot write to %1.").arg(m_folder),
+                                            created ? QString::fromLocal8Bit(std::strerror(status)) : reason);
+            error->setOSStatus(status);
+        }
+        return false;
+    }
     const QByteArray file = QFile::encodeName(path());
     const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0) {
@@ -78,7 +93,7 @@ bool TQWriterLock::tryLock(int waitMilliseconds, TQError* error) {
     if (status != 0) {
         ::close(fd);
         if (error) {
-            const qint64 holder = holderProcess(m_folder);
+            const qint64 holder = holderOf(m_folder).process;
             const QString reason =
                 status == EWOULDBLOCK
                     ? (holder > 0 ? tr("Another Dawnly process (%1) is changing your items.").arg(holder)
@@ -95,11 +110,14 @@ bool TQWriterLock::tryLock(int waitMilliseconds, TQError* error) {
     return true;
 }
 
-// The holder's process number is written into the file for the messages of the processes that wait.
+// The holder's process number and role are written into the file for the messages of the processes that
+// wait.
 void TQWriterLock::recordHolder() {
-    const QByteArray pid = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+    QByteArray record = QByteArray::number(static_cast<qint64>(::getpid())) + '\n';
+    if (m_holder == Holder::Application)
+        record += ApplicationRole + '\n';
     if (::ftruncate(m_fd, 0) == 0)
-        (void)!::pwrite(m_fd, pid.constData(), static_cast<size_t>(pid.size()), 0);
+        (void)!::pwrite(m_fd, record.constData(), static_cast<size_t>(record.size()), 0);
 }
 
 void TQWriterLock::unlock() {
@@ -113,16 +131,21 @@ void TQWriterLock::unlock() {
 }
 
 qint64 TQWriterLock::holderProcess(const QString& folder) {
+    return holderOf(folder).process;
+}
+
+TQWriterLock::HolderInfo TQWriterLock::holderOf(const QString& folder) {
     QFile file(lockPath(folder));
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        return {};
     const int fd = file.handle();
     // Free for the taking means nobody holds it, whatever the file says.
     if (::flock(fd, LOCK_SH | LOCK_NB) == 0) {
         ::flock(fd, LOCK_UN);
-        return 0;
+        return {};
     }
+    const QList<QByteArray> lines = file.read(64).split('\n');
     bool ok = false;
-    const qint64 pid = file.read(32).trimmed().toLongLong(&ok);
-    return ok ? pid : 0;
+    const qint64 pid = lines.value(0).trimmed().toLongLong(&ok);
+    return {ok ? pid : 0, lines.value(1).trimmed() == ApplicationRole};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DawnlyDefaults.h"
 #include "core/TQLogger.h"
 #include "ui/TQPreferencesPane.h"
 
@@ -20,6 +21,8 @@ class TQPreferencesGeneralViewController final : public TQPreferencesPane {
 public:
     // The delays the slider's positions store, in seconds.
     static constexpr std::array<qint64, 5> Delays{5, 10, 15, 30, 60};
+    static_assert(Delays.back() == DawnlyDefaults::MaximumInitialAutoCloseDelay,
+                  "a stored delay is read within the slider's values");
 
     TQPreferencesGeneralViewController(TQWindowControllerBase* windowController,
                                        TQWindowsControllerDelegate* delegate);

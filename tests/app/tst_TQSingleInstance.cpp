@@ -245,6 +245,9 @@ void tst_TQSingleInstance::commandLineChangesRunInTheApplication() {
 
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    // Enabled as the application's Dawnly is, which the output of a change mentions.
+    QVERIFY(TQTestFiles::writeFile(home.filePath(QStringLiteral(".config/Dawnly/Dawnly.conf")),
+                                   "[General]\nEnableDawnly=true\n"));
     const Run alone = dawnly(arguments, aloneEnvironment(home.path()), entries.path());
     const QStringList before = storedNames();
     const int steps = TQControllerFunctions::sharedTQControllerFunctions()->undoManager()->undoStepCount();

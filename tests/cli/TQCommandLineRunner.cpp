@@ -1,6 +1,7 @@
 #include "TQCommandLineRunner.h"
 
 #include "support/TQLaunchRecord.h"
+#include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
 
 #include <QDir>
@@ -18,11 +19,17 @@ QJsonValue Result::json() const {
 }
 
 Result dawnly(const QStringList& arguments, const QString& workingFolder) {
+    return dawnly(arguments, Options{workingFolder});
+}
+
+Result dawnly(const QStringList& arguments, const Options& options) {
     QProcess process;
-    if (!workingFolder.isEmpty())
-        process.setWorkingDirectory(workingFolder);
+    if (!options.workingFolder.isEmpty())
+        process.setWorkingDirectory(options.workingFolder);
+    if (options.permissionsEnforced)
+        process.setChildProcessModifier(&TQPermissionsEnforced::dropForGood);
     process.start(QStringLiteral(DAWNLY_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(options.timeoutMilliseconds)) {
         process.kill();
         process.waitForFinished();
     }

@@ -18,6 +18,15 @@ struct Result {
 };
 
 Result dawnly(const QStringList& arguments, const QString& workingFolder = {});
+
+struct Options {
+    QString workingFolder;
+    // A run that takes longer has hung: it is killed, and its status is -1.
+    int timeoutMilliseconds = 60000;
+    // File permissions hold for the program even when the test runs as root, as CI does.
+    bool permissionsEnforced = false;
+};
+Result dawnly(const QStringList& arguments, const Options& options);
 // ~/.local/share/Dawnly of the private home.
 QString supportFolder();
 QByteArray storeBytes();

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void checksScheduleAtMoments_data();
     void checksScheduleAtMoments();
     void checkGivesEveryReasonAndOpensNothing();
+    void checkAndAddSayWhenDawnlyIsDisabled();
+    void itemShowsPathAndKind();
     void runOpensItemsAndReportsEach();
     void runFailsWhenAnItemFails();
     void runWithoutItemsSaysSo();
@@ -107,14 +109,35 @@ void tst_TQCommandLine::refusesBadInputAndChangesNothing_data() {
     QTest::addColumn<QString>("message");
     const QString fresh = apps() + QStringLiteral("/Fresh.desktop");
     const QString hello = apps() + QStringLiteral("/Hello.desktop");
-    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")} << "unknown command";
+    // Without a command: the application's options alone are taken, anything else never starts it.
+    QTest::newRow("unknown application option")
+        << QStringList{QStringLiteral("--bogus")} << "dawnly: unknown option --bogus";
+    QTest::newRow("unknown short option") << QStringList{QStringLiteral("-x")} << "dawnly: unknown option -x";
+    QTest::newRow("misspelt option before a command")
+        << QStringList{QStringLiteral("--jsn"), QStringLiteral("list")} << "dawnly: unknown option --jsn";
+    QTest::newRow("Qt option without its value")
+        << QStringList{QStringLiteral("-platform")} << "dawnly: option -platform needs a value";
+    QTest::newRow("command after application options")
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("list")}
+        << "dawnly: unexpected argument \"list\"";
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("frobnicate")}
+                                     << "dawnly: unknown command \"frobnicate\"";
+    QTest::newRow("help for an unknown command")
+        << QStringList{QStringLiteral("help"), QStringLiteral("frobnicate")}
+        << "dawnly: unknown command \"frobnicate\"";
     QTest::newRow("unknown option") << QStringList{QStringLiteral("list"), QStringLiteral("--bogus")}
-                                    << "Unknown option";
+                                    << "dawnly list: unknown option --bogus";
+    QTest::newRow("misspelt option") << QStringList{QStringLiteral("list"), QStringLiteral("--jsn")}
+                                     << "dawnly list: unknown option --jsn";
+    QTest::newRow("single-dash word") << QStringList{QStringLiteral("list"), QStringLiteral("-bogus")}
+                                      << "dawnly list: unknown option -bogus";
+    QTest::newRow("value for a switch") << QStringList{QStringLiteral("list"), QStringLiteral("--json=yes")}
+                                        << "dawnly list: option --json takes no value";
     QTest::newRow("option of another command")
         << QStringList{QStringLiteral("run"), QStringLiteral("--at"), QStringLiteral("2026-12-15 08:00")}
-        << "Unknown option";
-    QTest::newRow("unexpected argument")
-        << QStringList{QStringLiteral("list"), QStringLiteral("extra")} << "Unexpected argument";
+        << "dawnly run: unknown option --at";
+    QTest::newRow("unexpected argument") << QStringList{QStringLiteral("list"), QStringLiteral("extra")}
+                                         << "dawnly list: unexpected argument \"extra\"";
     QTest::newRow("add nothing") << QStringList{QStringLiteral("add")} << "at least one path";
     QTest::newRow("add missing path")
         << QStringList{QStringLiteral("add"), QStringLiteral("/nonexistent/x")} << "does not exist";
@@ -141,8 +164,8 @@ void tst_TQCommandLine::refusesBadInputAndChangesNothing_data() {
         QTest::newRow(qPrintable(QStringLiteral("check at \"%1\"").arg(QLatin1String(moment))))
             << QStringList{QStringLiteral("check"), QStringLiteral("--at"), QString::fromLatin1(moment)}
             << "is not a moment";
-    QTest::newRow("check without moment")
-        << QStringList{QStringLiteral("check"), QStringLiteral("--at")} << "Missing value";
+    QTest::newRow("check without moment") << QStringList{QStringLiteral("check"), QStringLiteral("--at")}
+                                          << "dawnly check: option --at needs a value";
     QTest::newRow("import without names")
         << QStringList{QStringLiteral("system"), QStringLiteral("--import")} << "Name the entries";
     QTest::newRow("all with names") << QStringList{QStringLiteral("system"), QStringLiteral("--all"),
@@ -156,6 +179,14 @@ void tst_TQCommandLine::refusesBadInputAndChangesNothing_data() {
     QTest::newRow("import unknown entry")
         << QStringList{QStringLiteral("system"), QStringLiteral("--import"), QStringLiteral("Nobody")}
         << "No entry is named \"Nobody\"";
+    QTest::newRow("start of a name") << QStringList{QStringLiteral("remove"), QStringLiteral("hel")}
+                                     << "dawnly remove: No item is named \"hel\". Did you mean \"Hello\"?";
+    QTest::newRow("start of several names") << QStringList{QStringLiteral("item"), QStringLiteral("Tw"),
+                                                           QStringLiteral("--mode"), QStringLiteral("hidden")}
+                                            << "dawnly item: No item is named \"Tw\". Did you mean \"Twin\"?";
+    QTest::newRow("start of an entry's name")
+        << QStringList{QStringLiteral("system"), QStringLiteral("--import"), QStringLiteral("Fre")}
+        << "dawnly system: No entry is named \"Fre\". Did you mean \"Fresh\"?";
 }
 
 void tst_TQCommandLine::refusesBadInputAndChangesNothing() {
@@ -173,7 +204,18 @@ void tst_TQCommandLine::refusesBadInputAndChangesNothing() {
 
     const Result result = dawnly(arguments);
     QCOMPARE(result.status, 2);
-    QVERIFY2(result.err.contains(message), qPrintable(result.err));
+    // One line that says what is wrong, then where the help is.
+    const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QStringList commands{QStringLiteral("run"),    QStringLiteral("check"),     QStringLiteral("list"),
+                               QStringLiteral("add"),    QStringLiteral("remove"),    QStringLiteral("item"),
+                               QStringLiteral("system"), QStringLiteral("conditions")};
+    const QString program = commands.contains(arguments.constFirst())
+                                ? QStringLiteral("dawnly ") + arguments.constFirst()
+                                : QStringLiteral("dawnly");
+    QVERIFY2(lines.at(0).startsWith(program + QStringLiteral(": ")) && lines.at(0).contains(message),
+             qPrintable(result.err));
+    QCOMPARE(lines.at(1), QStringLiteral("See \"%1 --help\".").arg(program));
     QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
     QCOMPARE(TQTestFiles::readFile(supportFolder() + QStringLiteral("/Dawnly.data")), storeBefore);
     QCOMPARE(folderListing(TQEngineTestFiles::autostartFolder()), autostartBefore);
@@ -268,6 +310,71 @@ void tst_TQCommandLine::checkGivesEveryReasonAndOpensNothing() {
     QVERIFY(result.json()[QLatin1String("runAllowed")].toBool());
     QTest::qWait(300);
     QCOMPARE(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 0);
+}
+
+// What a login would do: nothing while Dawnly is disabled, which a user checking or adding items is told;
+// an item that opens hidden says so.
+void tst_TQCommandLine::checkAndAddSayWhenDawnlyIsDisabled() {
+    const QString hidden = TQEngineTestFiles::recorderEntry(QStringLiteral("Quiet"));
+    const QString shown = TQEngineTestFiles::recorderEntry(QStringLiteral("Loud"));
+    const QString note = QStringLiteral(
+        "Dawnly is disabled: it opens no item at login until you enable it (\"dawnly enable\").");
+    const Result added = dawnly({QStringLiteral("add"), QStringLiteral("--hidden"), hidden});
+    QCOMPARE(added.status, 0);
+    QCOMPARE(added.out, QStringLiteral("added: Quiet\n"));
+    QCOMPARE(added.err, QStringLiteral("dawnly add: %1\n").arg(note));
+    QCOMPARE(dawnly({QStringLiteral("add"), shown}).status, 0);
+
+    const Result disabled =
+        dawnly({QStringLiteral("check"), QStringLiteral("--at"), QStringLiteral("2026-12-14 10:00")});
+    QCOMPARE(disabled.status, 0);
+    QCOMPARE(
+        disabled.out,
+        QStringLiteral("%1\nAt 2026-12-14 10:00:\n  1  Quiet  open hidden\n  2  Loud   open\n").arg(note));
+    QCOMPARE(dawnly({QStringLiteral("check"), QStringLiteral("--json")})
+                 .json()[QLatin1String("dawnlyEnabled")]
+                 .toBool(true),
+             false);
+
+    tq::userDefaults().setEnableDawnly(true);
+    tq::userDefaults().synchronize();
+    const Result enabled =
+        dawnly({QStringLiteral("check"), QStringLiteral("--at"), QStringLiteral("2026-12-14 10:00")});
+    const Result json = dawnly({QStringLiteral("check"), QStringLiteral("--json")});
+    const Result addedEnabled =
+        dawnly({QStringLiteral("add"), TQEngineTestFiles::recorderEntry(QStringLiteral("Third"))});
+    tq::userDefaults().removeValue(DawnlyDefaults::EnableDawnlyKey);
+    tq::userDefaults().synchronize();
+    QCOMPARE(enabled.out,
+             QStringLiteral("At 2026-12-14 10:00:\n  1  Quiet  open hidden\n  2  Loud   open\n"));
+    QCOMPARE(json.json()[QLatin1String("dawnlyEnabled")].toBool(false), true);
+    QCOMPARE(addedEnabled.status, 0);
+    QVERIFY2(addedEnabled.err.isEmpty(), qPrintable(addedEnabled.err));
+}
+
+// The text says what the JSON says of an item: where its file is and what it is.
+void tst_TQCommandLine::itemShowsPathAndKind() {
+    const QString hello = TQEngineTestFiles::recorderEntry(QStringLiteral("Hello"));
+    const QString notes = apps() + QStringLiteral("/notes.txt");
+    QVERIFY(TQTestFiles::writeFile(notes, "plain text\n"));
+    QCOMPARE(dawnly({QStringLiteral("add"), hello, notes}).status, 0);
+
+    const Result item = dawnly({QStringLiteral("item"), QStringLiteral("Hello")});
+    QCOMPARE(item.status, 0);
+    QCOMPARE(item.out,
+             QStringLiteral("  1  Hello  shown\n     path: %1\n     kind: application\n").arg(hello));
+    const QJsonObject json =
+        dawnly({QStringLiteral("item"), QStringLiteral("Hello"), QStringLiteral("--json")}).json().toObject();
+    QCOMPARE(json[QLatin1String("path")].toString(), hello);
+    QCOMPARE(json[QLatin1String("kind")].toString(), QStringLiteral("application"));
+    // A file that no program opens is of unknown kind, as the JSON names it too.
+    const QStringList other =
+        dawnly({QStringLiteral("item"), QStringLiteral("2")}).out.split(QLatin1Char('\n'));
+    QCOMPARE(other.value(2),
+             QStringLiteral("     kind: %1")
+                 .arg(dawnly({QStringLiteral("item"), QStringLiteral("2"), QStringLiteral("--json")})
+                          .json()[QLatin1String("kind")]
+                          .toString()));
 }
 
 void tst_TQCommandLine::runOpensItemsAndReportsEach() {
@@ -435,6 +542,10 @@ void tst_TQCommandLine::answersHelpAndVersion_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << "dawnly " DAWNLY_VERSION "\n";
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << "Commands:";
+    QTest::newRow("help is a listed command")
+        << QStringList{QStringLiteral("help")} << "\n  help        Describes a command\n";
+    QTest::newRow("help --help") << QStringList{QStringLiteral("help"), QStringLiteral("--help")}
+                                 << "Usage: dawnly help [COMMAND]\n";
     QTest::newRow("help for a command")
         << QStringList{QStringLiteral("help"), QStringLiteral("add")} << "--condition <name>";
     QTest::newRow("add --help") << QStringList{QStringLiteral("add"), QStringLiteral("--help")} << "--hidden";

@@ -3,6 +3,9 @@
 
 #include "TQCommandLineRunner.h"
 #include "TQEngineTestFiles.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 
@@ -240,7 +243,7 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                                  QStringLiteral("weekdays"),
                                                  QStringLiteral("09:00"),
                                                  QStringLiteral("10:00")}
-                                  << 2 << "\"weekdays\" are no days";
+                                  << 2 << "\"weekdays\" is not a day; use mon, tue";
     QTest::newRow("bad time") << QStringList{conditions,
                                              add,
                                              QStringLiteral("X"),
@@ -248,7 +251,7 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                              QStringLiteral("mon"),
                                              QStringLiteral("09:00"),
                                              QStringLiteral("24:00")}
-                              << 2 << "\"24:00\" is no time";
+                              << 2 << "\"24:00\" is not a time";
     QTest::newRow("two values of three") << QStringList{conditions,
                                                         add,
                                                         QStringLiteral("X"),
@@ -258,7 +261,7 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                          << 2 << "--schedule takes three values";
     QTest::newRow("unknown key") << QStringList{conditions, add, QStringLiteral("X"), QStringLiteral("--key"),
                                                 QStringLiteral("meta")}
-                                 << 2 << "\"meta\" is no modifier key";
+                                 << 2 << "\"meta\" is not a modifier key";
     QTest::newRow("held without key") << QStringList{conditions,
                                                      add,
                                                      QStringLiteral("X"),
@@ -482,6 +485,9 @@ void tst_TQCommandLineChanges::releasesIgnoresAndUnignores() {
 void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
     TQTestFiles::writeFile(autostart() + QStringLiteral("/foreign.desktop"),
                            "[Desktop Entry]\nType=Application\nName=Foreign\nExec=/bin/true foreign\n");
+    // Never importable, so nothing that waits for a decision.
+    TQTestFiles::writeFile(autostart() + QStringLiteral("/broken.desktop"),
+                           "[Desktop Entry]\nType=Application\nName=Broken\n");
     QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("First")), entry(QStringLiteral("Second"))})
                  .status,
              0);
@@ -495,8 +501,19 @@ void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
     QCOMPARE(enabled.status, 0);
     QVERIFY2(enabled.out.contains(QLatin1String("Dawnly is enabled")), qPrintable(enabled.out));
     // The foreign entry is new to Dawnly and waits for a decision.
-    QVERIFY2(enabled.out.contains(QLatin1String("Autostart entries waiting for your decision: 1")),
+    QVERIFY2(enabled.out.contains(QLatin1String("Autostart entries waiting for your decision: 1 ")),
              qPrintable(enabled.out));
+    // Every group the help names, the entries Dawnly took over among them, in the help's order.
+    const QStringList groups =
+        dawnly({QStringLiteral("system")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(groups, (QStringList{
+                         QStringLiteral("Dawnly itself      Dawnly   dawnly.desktop"),
+                         QStringLiteral("started by Dawnly  First    First.desktop"),
+                         QStringLiteral("started by Dawnly  Second   Second.desktop"),
+                         QStringLiteral("new                Foreign  foreign.desktop"),
+                         QStringLiteral("invalid            Broken   broken.desktop  not a valid application "
+                                        "entry: no Exec line"),
+                     }));
     const QByteArray own = TQTestFiles::readFile(autostart() + QStringLiteral("/dawnly.desktop"));
     QVERIFY2(own.contains("Exec="), own.constData());
     QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/First.desktop")).contains("Hidden=true"));
@@ -505,7 +522,10 @@ void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
     QVERIFY(system[QLatin1String("dawnlyRegistered")].toBool());
 
     const QString third = entry(QStringLiteral("Third"));
-    QCOMPARE(dawnly({QStringLiteral("add"), third}).status, 0);
+    const Result added = dawnly({QStringLiteral("add"), third});
+    QCOMPARE(added.status, 0);
+    // Enabled, Dawnly opens it at the next login: nothing to point out.
+    QVERIFY2(added.err.isEmpty(), qPrintable(added.err));
     const Result disabled = dawnly({QStringLiteral("disable")});
     QCOMPARE(disabled.status, 0);
     QVERIFY2(disabled.out.contains(QLatin1String("Dawnly is disabled")), qPrintable(disabled.out));
@@ -562,10 +582,17 @@ void tst_TQCommandLineChanges::systemAllSkipsInvalidEntries() {
                             "skipped: fifo.desktop (not a valid application entry: not a regular file)\n"
                             "skipped: twice.desktop (not a valid application entry: key Exec repeated)\n"
                             "imported: Good\n"));
-    QVERIFY2(!all.err.contains(QLatin1String("dawnly-store:")), qPrintable(all.err));
-    // Each problem is told once, however often the list is read.
-    QCOMPARE(all.err.count(QLatin1String("fifo.desktop")), 1);
+    // The skipped lines say what is wrong; the log's lines about the same entries stay in the log.
+    QVERIFY2(all.err.isEmpty(), qPrintable(all.err));
     QCOMPARE(storedNames(), QStringList{QStringLiteral("Good")});
+    // Asked for, they come to the terminal too, each problem once however often the list is read.
+    tq::userDefaults().setCommonLoggingLevel(TQLogLevel::Error);
+    tq::userDefaults().synchronize();
+    const Result logged = dawnly({QStringLiteral("system")});
+    tq::userDefaults().removeValue(DawnlyDefaults::CommonLoggingLevelKey);
+    tq::userDefaults().synchronize();
+    QCOMPARE(logged.err.count(QLatin1String("Failed resolving login item fifo.desktop path!")), 1);
+    QVERIFY2(!logged.err.contains(QLatin1String("dawnly-store:")), qPrintable(logged.err));
 
     QCOMPARE(
         dawnly({QStringLiteral("system"), QStringLiteral("--ignore"), QStringLiteral("fifo.desktop")}).status,
@@ -580,6 +607,7 @@ void tst_TQCommandLineChanges::systemAllSkipsInvalidEntries() {
     QCOMPARE(classes, (QMap<QString, QString>{
                           {QStringLiteral("dangling.desktop"), QStringLiteral("invalid a dangling link")},
                           {QStringLiteral("fifo.desktop"), QStringLiteral("ignored ")},
+                          {QStringLiteral("good.desktop"), QStringLiteral("started-by-dawnly ")},
                           {QStringLiteral("twice.desktop"), QStringLiteral("invalid key Exec repeated")}}));
     // The import took the entry out of the session's list at once.
     QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/good.desktop")).contains("Hidden=true"));

@@ -1,13 +1,19 @@
 #include "core/DawnlyDefaults.h"
+#include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
 #include <iterator>
+#include <optional>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,6 +75,10 @@ private Q_SLOTS:
     void valuesSurviveANewStore();
     void garbageSettingsFileReadsAsDefaults_data();
     void garbageSettingsFileReadsAsDefaults();
+    void settingsThatAreNoFileAreLeftAlone_data();
+    void settingsThatAreNoFileAreLeftAlone();
+    void numbersAreReadWithinTheirRange_data();
+    void numbersAreReadWithinTheirRange();
     void readingFromManyThreadsIsSafe();
 
 private:
@@ -217,6 +227,94 @@ void tst_DawnlyDefaults::garbageSettingsFileReadsAsDefaults() {
     // The store stays usable.
     defaults.setInitialAutoCloseDelay(15);
     QCOMPARE(defaults.initialAutoCloseDelay(), 15);
+}
+
+void tst_DawnlyDefaults::settingsThatAreNoFileAreLeftAlone_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("named pipe") << "fifo"
+                                << "it is a named pipe, not a file";
+    QTest::newRow("folder") << "folder"
+                            << "it is a folder, not a file";
+    QTest::newRow("link to an endless device") << "zero"
+                                               << "it is a device, not a file";
+    QTest::newRow("unreadable file") << "unreadable"
+                                     << "it cannot be read";
+}
+
+// Opening a named pipe would wait for a writer and a device may never end, so neither is opened; a file
+// that cannot be read is not replaced on the first write. The factory values hold, and what the process
+// sets stays with it.
+void tst_DawnlyDefaults::settingsThatAreNoFileAreLeftAlone() {
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
+    const QByteArray name = QFile::encodeName(m_file);
+    std::optional<TQPermissionsEnforced> enforced;
+    if (kind != QLatin1String("unreadable")) {
+        QVERIFY(TQTestFiles::makeNoFile(m_file, kind));
+    } else {
+        QVERIFY(TQTestFiles::writeFile(m_file, "[General]\nEnableDawnly=true\n"));
+        QCOMPARE(::chmod(name.constData(), 0), 0);
+        enforced.emplace();
+    }
+    struct stat before {};
+    QCOMPARE(::lstat(name.constData(), &before), 0);
+
+    DawnlyDefaults defaults(m_file);
+    QCOMPARE(defaults.refusal(), refusal);
+    defaults.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, 10}});
+    QCOMPARE(defaults.initialAutoCloseDelay(), 10);
+    QCOMPARE(defaults.enableDawnly(), false);
+    defaults.setInitialAutoCloseDelay(30);
+    defaults.setEnableDawnly(true);
+    defaults.synchronize();
+    QCOMPARE(defaults.initialAutoCloseDelay(), 30);
+    QVERIFY(defaults.hasUserValue(DawnlyDefaults::EnableDawnlyKey));
+    defaults.removeValue(DawnlyDefaults::StartupAutoCloseDelayKey);
+    QCOMPARE(defaults.initialAutoCloseDelay(), 10);
+
+    struct stat after {};
+    QCOMPARE(::lstat(name.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_size, before.st_size);
+    enforced.reset();
+    ::chmod(name.constData(), 0600);
+}
+
+void tst_DawnlyDefaults::numbersAreReadWithinTheirRange_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<qint64>("delay");
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<double>("offset");
+    QTest::newRow("in range") << QByteArray("30") << qint64(30) << 30.0 << 16.0;
+    QTest::newRow("beyond a timer's milliseconds") << QByteArray("4294968") << qint64(60) << 32.0 << 16.0;
+    QTest::newRow("beyond 64 bits") << QByteArray("1e30") << qint64(60) << 32.0 << 16.0;
+    QTest::newRow("negative") << QByteArray("-5") << qint64(0) << 0.0 << 0.0;
+    QTest::newRow("fraction") << QByteArray("2.5") << qint64(3) << 2.5 << 2.5;
+    QTest::newRow("not a number") << QByteArray("soon") << qint64(0) << 0.0 << 0.0;
+    QTest::newRow("nan") << QByteArray("nan") << qint64(0) << 0.0 << 0.0;
+    QTest::newRow("infinite") << QByteArray("inf") << qint64(60) << 32.0 << 16.0;
+}
+
+// A number is brought into its documented range before anyone uses it: the auto-close delay into the
+// preferences' choices (a timer counts int milliseconds), the cell's spacing into a few points.
+void tst_DawnlyDefaults::numbersAreReadWithinTheirRange() {
+    QFETCH(QByteArray, stored);
+    QFETCH(qint64, delay);
+    QFETCH(double, gap);
+    QFETCH(double, offset);
+    QVERIFY(TQTestFiles::writeFile(
+        m_file, "[General]\nStartupAutoCloseDelay=" + stored + "\nLoginItemCell_GapBetweenConditions=" +
+                    stored + "\nLoginItemCell_OffsetBetweenConditionFrameAndText=" + stored + "\n"));
+    DawnlyDefaults defaults(m_file);
+    QCOMPARE(defaults.initialAutoCloseDelay(), delay);
+    QCOMPARE(defaults.loginItemCellGapBetweenConditions(), gap);
+    QCOMPARE(defaults.loginItemCellOffsetBetweenConditionFrameAndText(), offset);
+    // The factory values are read the same way.
+    DawnlyDefaults factory(m_file + QStringLiteral(".none"));
+    factory.registerDefaults({{DawnlyDefaults::StartupAutoCloseDelayKey, QString::fromLatin1(stored)}});
+    QCOMPARE(factory.initialAutoCloseDelay(), delay);
 }
 
 // Readers on other threads see the default and the written value and nothing else, and each sees the

@@ -1,5 +1,6 @@
 #include "support/TQPermissionsEnforced.h"
 
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -14,4 +15,10 @@ TQPermissionsEnforced::TQPermissionsEnforced() {
 TQPermissionsEnforced::~TQPermissionsEnforced() {
     if (m_active)
         ::syscall(SYS_capset, &m_header, m_saved);
+}
+
+void TQPermissionsEnforced::dropForGood() {
+    // Without the right to drop them (not root) there is nothing to drop.
+    ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+    ::prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
 }

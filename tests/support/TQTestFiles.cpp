@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace TQTestFiles {
 
 QString root() {
@@ -20,6 +22,18 @@ bool writeFile(const QString& path, const QByteArray& content) {
 QByteArray readFile(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool makeNoFile(const QString& path, const QString& kind) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path);
+    if (kind == QLatin1String("zero"))
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    const QString pipe = kind == QLatin1String("fifo") ? path : path + QStringLiteral(".pipe");
+    if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+        return false;
+    return pipe == path || QFile::link(pipe, path);
 }
 
 } // namespace TQTestFiles

@@ -10,5 +10,8 @@ namespace TQTestFiles {
 QString root();
 bool writeFile(const QString& path, const QByteArray& content);
 QByteArray readFile(const QString& path);
+// What a file's reader must not open as a file, put at `path`: "fifo" (a named pipe), "folder", "zero" (a
+// link to the endless /dev/zero) or "link to fifo" (a link to a named pipe beside it).
+bool makeNoFile(const QString& path, const QString& kind);
 
 } // namespace TQTestFiles

@@ -183,7 +183,11 @@ void tst_TQPreferencesWindow::storedDelayShowsAtItsPosition_data() {
     QTest::newRow("31") << qint64(31) << 4 << QStringLiteral("After 31 seconds");
     QTest::newRow("45") << qint64(45) << 4 << QStringLiteral("After 45 seconds");
     QTest::newRow("60") << qint64(60) << 4 << QStringLiteral("After 1 minute");
-    QTest::newRow("an hour") << qint64(3600) << 4 << QStringLiteral("After 1 hour");
+    // Beyond the slider's values a stored delay reads as its longest.
+    QTest::newRow("an hour") << qint64(3600) << 4 << QStringLiteral("After 1 minute");
+    QTest::newRow("beyond a timer's milliseconds")
+        << qint64(4294968) << 4 << QStringLiteral("After 1 minute");
+    QTest::newRow("negative") << qint64(-5) << 0 << QStringLiteral("Immediately");
 }
 
 void tst_TQPreferencesWindow::storedDelayShowsAtItsPosition() {
@@ -195,7 +199,7 @@ void tst_TQPreferencesWindow::storedDelayShowsAtItsPosition() {
     QCOMPARE(general()->initialCloseDelaySlider()->value(), position);
     QCOMPARE(general()->initialCloseDelayStringValue(), text);
     // Showing is not changing: the stored value stays what it was.
-    QCOMPARE(tq::userDefaults().initialAutoCloseDelay(), stored);
+    QCOMPARE(tq::userDefaults().value(DawnlyDefaults::StartupAutoCloseDelayKey).toLongLong(), stored);
 }
 
 void tst_TQPreferencesWindow::movingTheSliderStoresOneOfTheDelays_data() {
