@@ -169,7 +169,7 @@ void TQAppDelegate::continueLaunching() {
         m_windowsController->initializeWindows();
         // Started again while this one still waited for the lock: the window comes forward now.
         if (m_reopenPending)
-            m_windowsController->showMainWindow();
+            applicationShouldHandleReopen(m_reopenWithToken);
         // The offer waits for its answer; the login run is queued first so that it never waits with it.
         QTimer::singleShot(0, this, [this] {
             if (m_windowsController && m_feedbackPanel)
@@ -558,11 +558,15 @@ void TQAppDelegate::databaseProviderModelInitFailed(TQDatabaseProvider*) {
 
 // Reopen, restart and termination -------------------------------------------------------------------------
 
-bool TQAppDelegate::applicationShouldHandleReopen() {
-    if (m_windowsController)
-        m_windowsController->showMainWindow();
-    else
+bool TQAppDelegate::applicationShouldHandleReopen(bool withActivationToken) {
+    if (!m_windowsController) {
         m_reopenPending = m_windowsEnabled;
+        m_reopenWithToken = withActivationToken;
+        return false;
+    }
+    m_windowsController->showMainWindow();
+    if (!withActivationToken)
+        QApplication::alert(m_windowsController->mainWindowController()->window());
     return false;
 }
 

@@ -48,7 +48,9 @@ public:
     void setRelaunchProgram(const QString& path) { m_relaunchProgram = path; }
 
     void applicationDidFinishLaunching();
-    bool applicationShouldHandleReopen();
+    // Without a token of the start that asked, the compositor may refuse the focus: the window asks for
+    // attention instead.
+    bool applicationShouldHandleReopen(bool withActivationToken = true);
     void applicationWillTerminate();
     bool applicationShouldTerminateAfterLastWindowClosed() const;
     void invalidate();
@@ -159,6 +161,7 @@ private:
     bool m_windowsEnabled = true;
     bool m_singleInstance = true;
     bool m_reopenPending = false;
+    bool m_reopenWithToken = true;
     bool m_launched = false;
     bool m_launching = false;
     bool m_terminating = false;

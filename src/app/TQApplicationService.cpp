@@ -32,10 +32,13 @@ void TQApplicationService::ActivateAction(const QString& name, const QVariantLis
 
 void TQApplicationService::bringForward(const QVariantMap& platformData) {
     // The compositor lets a window take the focus only with the token of the start that asked for it; the
-    // platform plugin reads it from the environment when the window is activated.
-    if (const QString token = platformData.value(QStringLiteral("activation-token")).toString();
-        !token.isEmpty())
+    // platform plugin reads it from the environment when the window is activated. A launcher that knows
+    // only startup notification passes its id, which xdg-activation accepts as a token.
+    QString token = platformData.value(QStringLiteral("activation-token")).toString();
+    if (token.isEmpty())
+        token = platformData.value(QStringLiteral("desktop-startup-id")).toString();
+    if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
     if (m_delegate)
-        m_delegate->applicationShouldHandleReopen();
+        m_delegate->applicationShouldHandleReopen(!token.isEmpty());
 }

@@ -21,10 +21,16 @@ public:
     X(g_app_launch_context_unsetenv)                                                                         \
     X(g_bus_get_sync)                                                                                        \
     X(g_dbus_connection_call_sync)                                                                           \
+    X(g_dbus_connection_get_unique_name)                                                                     \
+    X(g_dbus_connection_register_object)                                                                     \
+    X(g_dbus_connection_unregister_object)                                                                   \
     X(g_dbus_connection_set_exit_on_close)                                                                   \
     X(g_dbus_error_get_remote_error)                                                                         \
     X(g_dbus_error_is_remote_error)                                                                          \
     X(g_dbus_error_strip_remote_error)                                                                       \
+    X(g_dbus_method_invocation_return_value)                                                                 \
+    X(g_dbus_node_info_new_for_xml)                                                                          \
+    X(g_dbus_node_info_unref)                                                                                \
     X(g_desktop_app_info_get_boolean)                                                                        \
     X(g_desktop_app_info_get_locale_string)                                                                  \
     X(g_desktop_app_info_get_string)                                                                         \

@@ -10,7 +10,6 @@
 #include <unordered_map>
 
 #include <X11/Xatom.h>
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -22,6 +21,8 @@
 
 #include "system/TQSignalFreeThread.h"
 #include "system/TQXlib.h"
+#include "system/process/TQProcessLineage.h"
+#include "system/wayland/TQWaylandWindowHider.h"
 
 TQ_DEFINE_LOGGER(TQHiddenLaunchWatcher)
 
@@ -74,53 +75,6 @@ void logOnce(std::atomic<bool>& logged, const QString& text) {
 
 std::atomic<bool> s_loggedNoDisplay{false};
 std::atomic<bool> s_loggedNoWindowManager{false};
-
-// Parent and session of a process, from /proc/PID/stat; false when it has ended.
-bool readParentAndSession(qint64 pid, qint64* parent, qint64* session) {
-    char path[48];
-    std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
-    const int fd = open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    char buffer[1024];
-    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
-    close(fd);
-    if (count <= 0)
-        return false;
-    buffer[count] = '\0';
-    // pid (name) state ppid pgrp session ...: the name can hold anything, so read after its last ')'.
-    const char* end = std::strrchr(buffer, ')');
-    long long parentValue = 0;
-    long long group = 0;
-    long long sessionValue = 0;
-    char state = 0;
-    if (!end || std::sscanf(end + 1, " %c %lld %lld %lld", &state, &parentValue, &group, &sessionValue) != 4)
-        return false;
-    *parent = parentValue;
-    *session = sessionValue;
-    return true;
-}
-
-// Whether a process other than `leader` itself still belongs to the session that `leader` started.
-bool sessionHasMembers(qint64 leader) {
-    DIR* proc = opendir("/proc");
-    if (!proc)
-        return false;
-    bool found = false;
-    while (const dirent* entry = readdir(proc)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
-            continue;
-        qint64 parent = 0;
-        qint64 session = 0;
-        const qint64 pid = std::atoll(entry->d_name);
-        if (pid != leader && readParentAndSession(pid, &parent, &session) && session == leader) {
-            found = true;
-            break;
-        }
-    }
-    closedir(proc);
-    return found;
-}
 
 // One connection to the display while launches are watched.
 class DisplayWatch {
@@ -258,7 +212,7 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
-        if (watch.pidFd < 0 && errno == ESRCH && !sessionHasMembers(pid))
+        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
             watch.deadline = Clock::now();
     }
     const bool first = m_watches.empty() && m_windows.empty();
@@ -323,19 +277,13 @@ const DisplayWatch::Watch* DisplayWatch::watchForWindow(Window window) const {
                 return &watch;
         }
     }
-    qint64 pid = cardinalProperty(window, m_pidAtom);
-    // The launched process, a process of the session it leads, or one of its descendants.
-    for (int depth = 0; pid > 1 && depth < 64; ++depth) {
-        qint64 parent = 0;
-        qint64 session = 0;
-        const bool alive = readParentAndSession(pid, &parent, &session);
-        for (const Watch& watch : m_watches) {
-            if (watch.pid > 0 && (watch.pid == pid || (alive && watch.pid == session)))
-                return &watch;
-        }
-        if (!alive)
-            break;
-        pid = parent;
+    std::vector<qint64> launched;
+    for (const Watch& watch : m_watches)
+        launched.push_back(watch.pid);
+    const qint64 launch = TQProcessLineage::launchOf(cardinalProperty(window, m_pidAtom), launched);
+    for (const Watch& watch : m_watches) {
+        if (launch > 0 && watch.pid == launch)
+            return &watch;
     }
     return nullptr;
 }
@@ -494,7 +442,7 @@ int DisplayWatch::process() {
             continue;
         close(watch.pidFd);
         watch.pidFd = -1;
-        if (!sessionHasMembers(watch.pid))
+        if (!TQProcessLineage::sessionHasMembers(watch.pid))
             watch.deadline = Clock::now();
     }
     m_readablePidFds.clear();
@@ -571,7 +519,7 @@ TQHiddenLaunchWatcher& TQHiddenLaunchWatcher::instance() {
 }
 
 bool TQHiddenLaunchWatcher::exists() {
-    return watcherExists.load(std::memory_order_acquire);
+    return watcherExists.load(std::memory_order_acquire) || TQWaylandWindowHider::exists();
 }
 
 QByteArray TQHiddenLaunchWatcher::newStartupId() {
@@ -592,43 +540,38 @@ TQHiddenLaunchWatcher::TQHiddenLaunchWatcher() {
 }
 
 void TQHiddenLaunchWatcher::watch(qint64 pid, const QByteArray& startupId) {
+    // In a Wayland session native windows are the compositor's to hide; X11 ones on XWayland are ours.
+    if (TQWaylandWindowHider::isWaylandSession()) {
+        TQWaylandWindowHider::instance().watch(pid);
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return;
+    }
     if (m_wakeFd < 0)
         return;
-    {
-        const std::lock_guard lock(m_mutex);
-        m_requests.push_back({pid, startupId});
-        ++m_pending;
-    }
+    m_requests.push({pid, startupId});
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
 }
 
 bool TQHiddenLaunchWatcher::waitUntilIdle(int milliseconds) {
-    std::unique_lock lock(m_mutex);
-    return m_idle.wait_for(lock, std::chrono::milliseconds(milliseconds), [this] { return m_pending == 0; });
+    const auto deadline = Clock::now() + std::chrono::milliseconds(milliseconds);
+    if (!m_requests.waitUntilIdle(deadline))
+        return false;
+    if (!TQWaylandWindowHider::exists())
+        return true;
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return TQWaylandWindowHider::instance().waitUntilIdle(int(std::max<long long>(left, 0)));
 }
 
 bool TQHiddenLaunchWatcher::isIdle() {
-    const std::lock_guard lock(m_mutex);
-    return m_pending == 0;
-}
-
-void TQHiddenLaunchWatcher::finishedRequests(int count) {
-    if (count == 0)
-        return;
-    const std::lock_guard lock(m_mutex);
-    m_pending -= count;
-    if (m_pending == 0)
-        m_idle.notify_all();
+    return m_requests.isIdle() &&
+           (!TQWaylandWindowHider::exists() || TQWaylandWindowHider::instance().isIdle());
 }
 
 std::vector<TQHiddenLaunchWatcher::Request> TQHiddenLaunchWatcher::takeRequests() {
     quint64 ignored = 0;
     [[maybe_unused]] const ssize_t readBytes = read(m_wakeFd, &ignored, sizeof ignored);
-    std::vector<Request> requests;
-    const std::lock_guard lock(m_mutex);
-    requests.swap(m_requests);
-    return requests;
+    return m_requests.take();
 }
 
 void TQHiddenLaunchWatcher::waitForRequests() {
@@ -643,7 +586,7 @@ void TQHiddenLaunchWatcher::run() {
         // A connection lives while launches are watched, so an idle Dawnly holds none.
         DisplayWatch display;
         if (!display.open()) {
-            finishedRequests(static_cast<int>(takeRequests().size()));
+            m_requests.finished(static_cast<int>(takeRequests().size()));
             continue;
         }
         do {
@@ -652,11 +595,11 @@ void TQHiddenLaunchWatcher::run() {
                 if (!display.add(request.pid, request.startupId))
                     ++refused;
             }
-            finishedRequests(refused);
+            m_requests.finished(refused);
             if (display.isEmpty())
                 break;
             display.wait(m_wakeFd);
-            finishedRequests(display.process());
-        } while (!display.isEmpty() || !isIdle());
+            m_requests.finished(display.process());
+        } while (!display.isEmpty() || !m_requests.isIdle());
     }
 }

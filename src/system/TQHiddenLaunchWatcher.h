@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/TQLogger.h"
+#include "system/TQPendingRequests.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <condition_variable>
-#include <mutex>
 #include <vector>
 
 // Starts programs hidden on X11 and XWayland: the top-level windows that a launched process, the
@@ -49,14 +48,9 @@ private:
 
     TQHiddenLaunchWatcher();
     void run();
-    void finishedRequests(int count);
     std::vector<Request> takeRequests();
     void waitForRequests();
 
-    std::mutex m_mutex;
-    std::condition_variable m_idle;
-    std::vector<Request> m_requests;
-    // Requests handed over and not yet ended.
-    int m_pending = 0;
+    TQPendingRequests<Request> m_requests;
     int m_wakeFd = -1;
 };

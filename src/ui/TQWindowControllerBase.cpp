@@ -52,6 +52,9 @@ void TQWindowControllerBase::showWindow() {
     if (!m_window)
         return;
     restoreFrame();
+    // show() leaves a minimised window minimised.
+    if (m_window->isMinimized())
+        m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

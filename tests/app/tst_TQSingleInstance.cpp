@@ -119,6 +119,7 @@ class tst_TQSingleInstance : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void secondStartBringsTheFirstForward_data();
     void secondStartBringsTheFirstForward();
     void secondStartWithoutABusEndsOnTheWriterLock();
     void commandLineChangesRunInTheApplication_data();
@@ -183,10 +184,33 @@ bool tst_TQSingleInstance::isListed(const QString& name) const {
     return false;
 }
 
+void tst_TQSingleInstance::secondStartBringsTheFirstForward_data() {
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("hidden, activation token") << false << "XDG_ACTIVATION_TOKEN"
+                                              << "token-of-the-second-start";
+    QTest::newRow("minimised, activation token") << true << "XDG_ACTIVATION_TOKEN"
+                                                 << "token-of-the-minimised-start";
+    QTest::newRow("minimised, startup id") << true << "DESKTOP_STARTUP_ID"
+                                           << "id-of-the-second-start_TIME0";
+}
+
 void tst_TQSingleInstance::secondStartBringsTheFirstForward() {
+    QFETCH(bool, minimised);
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
     QWidget* window = mainWindow()->window();
-    window->hide();
-    QVERIFY(!mainWindow()->isWindowVisible());
+    if (minimised) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMinimized();
+        QTRY_VERIFY(window->isMinimized());
+    } else {
+        window->hide();
+        QVERIFY(!mainWindow()->isWindowVisible());
+    }
+    qunsetenv("XDG_ACTIVATION_TOKEN");
     const QString store = TQModelController::sharedTQModelController()->databaseProvider()->storePath();
     QCOMPARE(QFileInfo(store).absolutePath(),
              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly"));
@@ -195,14 +219,17 @@ void tst_TQSingleInstance::secondStartBringsTheFirstForward() {
     QVERIFY(watch.isValid());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("token-of-the-second-start"));
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    environment.insert(variable, value);
     const Run second = dawnly({}, environment);
     QCOMPARE(second.status, 0);
     QVERIFY(second.err.isEmpty());
     QTRY_VERIFY(mainWindow()->isWindowVisible());
+    QTRY_VERIFY(!window->isMinimized());
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // The token went on to the window's activation.
-    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("token-of-the-second-start"));
+    QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), value.toUtf8());
     // The second start opened nothing in the support folder: neither the store nor the writer lock.
     QCOMPARE(watch.opened(), QStringList());
     QVERIFY(m_quits.isEmpty());

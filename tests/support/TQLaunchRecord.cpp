@@ -37,6 +37,10 @@ QString TQLaunchRecord::windowProgramPath() {
     return QStringLiteral(DAWNLY_WINDOW_PROGRAM);
 }
 
+QString TQLaunchRecord::waylandWindowPath() {
+    return QStringLiteral(DAWNLY_WAYLAND_WINDOW);
+}
+
 std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))

@@ -28,6 +28,8 @@ struct TQLaunchRecord {
     static QString recorderPath();
     // The path of window-program, which maps a window and writes its id into <pid>.window.
     static QString windowProgramPath();
+    // The path of wayland-window, a native Wayland client that writes <pid>.shown once it is shown.
+    static QString waylandWindowPath();
     static std::optional<TQLaunchRecord> read(const QString& file);
     // Every complete record in `folder`, by pid.
     static QList<TQLaunchRecord> readAll(const QString& folder);

@@ -1,0 +1,71 @@
+#include "system/process/TQProcessLineage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+bool TQProcessLineage::readParentAndSession(qint64 pid, qint64* parent, qint64* session) {
+    char path[48];
+    std::snprintf(path, sizeof path, "/proc/%lld/stat", static_cast<long long>(pid));
+    const int fd = open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    char buffer[1024];
+    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
+    close(fd);
+    if (count <= 0)
+        return false;
+    buffer[count] = '\0';
+    // pid (name) state ppid pgrp session ...: the name can hold anything, so read after its last ')'.
+    const char* end = std::strrchr(buffer, ')');
+    long long parentValue = 0;
+    long long group = 0;
+    long long sessionValue = 0;
+    char state = 0;
+    if (!end || std::sscanf(end + 1, " %c %lld %lld %lld", &state, &parentValue, &group, &sessionValue) != 4)
+        return false;
+    *parent = parentValue;
+    *session = sessionValue;
+    return true;
+}
+
+bool TQProcessLineage::sessionHasMembers(qint64 leader) {
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return false;
+    bool found = false;
+    while (const dirent* entry = readdir(proc)) {
+        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
+            continue;
+        qint64 parent = 0;
+        qint64 session = 0;
+        const qint64 pid = std::atoll(entry->d_name);
+        if (pid != leader && readParentAndSession(pid, &parent, &session) && session == leader) {
+            found = true;
+            break;
+        }
+    }
+    closedir(proc);
+    return found;
+}
+
+qint64 TQProcessLineage::launchOf(qint64 pid, const std::vector<qint64>& launched) {
+    for (int depth = 0; pid > 1 && depth < 64; ++depth) {
+        qint64 parent = 0;
+        qint64 session = 0;
+        const bool alive = readParentAndSession(pid, &parent, &session);
+        for (const qint64 launch : launched) {
+            if (launch > 0 && (launch == pid || (alive && launch == session)))
+                return launch;
+        }
+        if (!alive)
+            break;
+        pid = parent;
+    }
+    return 0;
+}

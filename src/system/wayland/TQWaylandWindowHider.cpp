@@ -1,0 +1,482 @@
+#include "system/wayland/TQWaylandWindowHider.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <memory>
+
+#include <glib-unix.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "system/TQGio.h"
+#include "system/TQSessionBus.h"
+#include "system/TQSignalFreeThread.h"
+#include "system/process/TQProcessLineage.h"
+#include "system/wayland/TQSwayIpc.h"
+
+TQ_DEFINE_LOGGER(TQWaylandWindowHider)
+
+namespace {
+
+constexpr auto logLevel = &TQWaylandWindowHider::logLevel;
+constexpr auto logClassName = &TQWaylandWindowHider::logClassName;
+
+// The same limits as on X11: a launch is watched for at most this long, and for a grace after its first
+// window went away, in case a second one follows.
+constexpr gint64 WatchMicroseconds = 10'000'000;
+constexpr gint64 GraceMicroseconds = 2'000'000;
+
+const QString KWinService = QStringLiteral("org.kde.KWin");
+const QString KWinScriptingInterface = QStringLiteral("org.kde.kwin.Scripting");
+constexpr char ClaimPath[] = "/org/dawnly/Dawnly/HiddenLaunches";
+constexpr char ClaimInterface[] = "org.dawnly.Dawnly.HiddenLaunches";
+constexpr char ClaimIntrospection[] = "<node><interface name='org.dawnly.Dawnly.HiddenLaunches'>"
+                                      "<method name='Claim'><arg type='s' name='pid' direction='in'/>"
+                                      "<arg type='b' name='hide' direction='out'/></method>"
+                                      "</interface></node>";
+
+std::atomic<bool> s_loggedNothingOffered{false};
+std::atomic<bool> s_loggedLost{false};
+std::atomic<bool> s_hiderExists{false};
+
+// The script KWin runs while launches are watched: every new window's process is put to Dawnly, which
+// knows the launches, and minimised when Dawnly claims it. Windows already there when it starts count too.
+QByteArray kwinScript(const QByteArray& service) {
+    return "function consider(client) {\n"
+           "    if (!client || !client.pid || client.pid <= 0)\n"
+           "        return;\n"
+           "    callDBus('" +
+           service + "', '" + ClaimPath + "', '" + ClaimInterface +
+           "', 'Claim', String(client.pid), function (hide) {\n"
+           "        if (hide)\n"
+           "            client.minimized = true;\n"
+           "    });\n"
+           "}\n"
+           "workspace.clientAdded.connect(consider);\n"
+           "workspace.clientList().forEach(consider);\n";
+}
+
+} // namespace
+
+// Everything below runs on the hider's thread, in its main context.
+class TQWaylandWindowHider::Session {
+public:
+    explicit Session(TQWaylandWindowHider* hider)
+        : m_hider(hider) {}
+    ~Session() { stop(); }
+
+    void takeRequests();
+    // Whether `pid` belongs to a watched launch; when it does, that launch ends after its grace.
+    bool claim(qint64 pid);
+
+private:
+    struct Watch {
+        qint64 pid = 0;
+        gint64 deadline = 0;
+        int pidFd = -1;
+        GSource* source = nullptr;
+    };
+
+    bool start();
+    void stop();
+    bool startSway();
+    bool startKWin();
+    void sweepSwayTree(const QJsonObject& node);
+    void hideSwayWindow(const QJsonObject& container);
+    void swayEvents();
+    void lose(const QString& why);
+    void endWatches(bool all);
+    void reschedule();
+    void processEnded(Watch& watch);
+
+    static gboolean onSwayReadable(gint, GIOCondition, gpointer session);
+    static gboolean onProcessEnded(gint, GIOCondition, gpointer session);
+    static gboolean onDeadline(gpointer session);
+    static void onClaim(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar*,
+                        GVariant* parameters, GDBusMethodInvocation* invocation, gpointer session);
+
+    TQWaylandWindowHider* m_hider;
+    std::vector<Watch> m_watches;
+    Method m_method = Method::Unavailable;
+    GSource* m_timer = nullptr;
+    // Sway: one connection for window events, one for commands.
+    std::unique_ptr<TQSwayIpc> m_swayEvents;
+    std::unique_ptr<TQSwayIpc> m_swayCommands;
+    GSource* m_swaySource = nullptr;
+    // KWin: the claim object on the session bus, and the script that asks it.
+    GDBusConnection* m_bus = nullptr;
+    guint m_registration = 0;
+    QString m_scriptName;
+    QString m_scriptPath;
+};
+
+void TQWaylandWindowHider::Session::takeRequests() {
+    int refused = 0;
+    for (const qint64 pid : m_hider->m_requests.take()) {
+        if (m_method == Method::Unavailable && !start()) {
+            ++refused;
+            continue;
+        }
+        Watch watch;
+        watch.pid = pid;
+        watch.deadline = g_get_monotonic_time() + WatchMicroseconds;
+        watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
+        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
+            watch.deadline = g_get_monotonic_time();
+        if (watch.pidFd >= 0) {
+            watch.source = g_unix_fd_source_new(watch.pidFd, G_IO_IN);
+            g_source_set_callback(watch.source, G_SOURCE_FUNC(&Session::onProcessEnded), this, nullptr);
+            g_source_attach(watch.source, m_hider->m_context);
+        }
+        m_watches.push_back(watch);
+        TQ_LOG_DEBUG(QStringLiteral("Watching the Wayland windows of process %1").arg(pid));
+        // The program may have mapped a window before the watch began.
+        if (m_method == Method::Sway && m_swayCommands) {
+            if (const std::optional<QJsonDocument> tree = m_swayCommands->request(TQSwayIpc::GetTree, {}))
+                sweepSwayTree(tree->object());
+        }
+    }
+    m_hider->m_requests.finished(refused);
+    reschedule();
+}
+
+bool TQWaylandWindowHider::Session::claim(qint64 pid) {
+    std::vector<qint64> launched;
+    for (const Watch& watch : m_watches)
+        launched.push_back(watch.pid);
+    const qint64 launch = TQProcessLineage::launchOf(pid, launched);
+    if (launch <= 0)
+        return false;
+    for (Watch& watch : m_watches) {
+        if (watch.pid == launch)
+            watch.deadline = std::min(watch.deadline, g_get_monotonic_time() + GraceMicroseconds);
+    }
+    TQ_LOG_DEBUG(QStringLiteral("A window of process %1 belongs to hidden launch %2").arg(pid).arg(launch));
+    reschedule();
+    return true;
+}
+
+bool TQWaylandWindowHider::Session::start() {
+    QString reason;
+    const Method method = sessionMethod(&reason);
+    bool started = false;
+    if (method == Method::Sway)
+        started = startSway();
+    else if (method == Method::KWin)
+        started = startKWin();
+    if (started) {
+        m_method = method;
+        return true;
+    }
+    stop();
+    if (method != Method::Unavailable)
+        reason = QStringLiteral("the compositor did not answer");
+    if (!s_loggedNothingOffered.exchange(true))
+        TQ_LOG_INFO(QStringLiteral("Cannot open native Wayland windows hidden in this session: %1; they open "
+                                   "normally")
+                        .arg(reason));
+    return false;
+}
+
+bool TQWaylandWindowHider::Session::startSway() {
+    const QByteArray path = qgetenv("SWAYSOCK");
+    m_swayEvents = std::make_unique<TQSwayIpc>();
+    m_swayCommands = std::make_unique<TQSwayIpc>();
+    if (!m_swayEvents->open(path) || !m_swayCommands->open(path))
+        return false;
+    const std::optional<QJsonDocument> subscribed =
+        m_swayEvents->request(TQSwayIpc::Subscribe, QByteArrayLiteral("[\"window\"]"));
+    if (!subscribed || !subscribed->object().value(QStringLiteral("success")).toBool())
+        return false;
+    m_swaySource = g_unix_fd_source_new(m_swayEvents->fd(), GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR));
+    g_source_set_callback(m_swaySource, G_SOURCE_FUNC(&Session::onSwayReadable), this, nullptr);
+    g_source_attach(m_swaySource, m_hider->m_context);
+    return true;
+}
+
+bool TQWaylandWindowHider::Session::startKWin() {
+    const TQGio* gio = TQGio::library();
+    if (!gio)
+        return false;
+    m_bus = gio->g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!m_bus)
+        return false;
+    gio->g_dbus_connection_set_exit_on_close(m_bus, FALSE);
+    GDBusNodeInfo* node = gio->g_dbus_node_info_new_for_xml(ClaimIntrospection, nullptr);
+    static const GDBusInterfaceVTable vtable = {&Session::onClaim, nullptr, nullptr, {}};
+    // Calls to the object are dispatched in the context that is the thread's default now: the hider's.
+    m_registration = gio->g_dbus_connection_register_object(m_bus, ClaimPath, node->interfaces[0], &vtable,
+                                                            this, nullptr, nullptr);
+    gio->g_dbus_node_info_unref(node);
+    if (m_registration == 0)
+        return false;
+    const QByteArray service = gio->g_dbus_connection_get_unique_name(m_bus);
+    m_scriptName = QStringLiteral("dawnly-hidden-launches-%1").arg(getpid());
+    m_scriptPath = QDir::temp().filePath(m_scriptName + QStringLiteral(".js"));
+    QFile script(m_scriptPath);
+    if (!script.open(QIODevice::WriteOnly | QIODevice::Truncate) || script.write(kwinScript(service)) < 0 ||
+        !script.flush())
+        return false;
+    script.close();
+    // A script of ours left from an earlier run of this pid would refuse the name.
+    TQSessionBus::call(KWinService, QStringLiteral("/Scripting"), KWinScriptingInterface,
+                       QStringLiteral("unloadScript"), {m_scriptName}, 5000);
+    const TQSessionBus::Reply loaded =
+        TQSessionBus::call(KWinService, QStringLiteral("/Scripting"), KWinScriptingInterface,
+                           QStringLiteral("loadScript"), {m_scriptPath, m_scriptName}, 5000);
+    const int id = loaded.ok ? loaded.values.value(0).toInt() : -1;
+    if (id < 0) {
+        TQ_LOG_DEBUG(QStringLiteral("KWin did not load the script: %1").arg(loaded.errorMessage));
+        m_scriptName.clear();
+        return false;
+    }
+    // Starts the scripts loaded and not yet running (the object path of one script differs by version).
+    const TQSessionBus::Reply ran = TQSessionBus::call(
+        KWinService, QStringLiteral("/Scripting"), KWinScriptingInterface, QStringLiteral("start"), {}, 5000);
+    if (!ran.ok)
+        TQ_LOG_DEBUG(QStringLiteral("KWin did not run the script: %1").arg(ran.errorMessage));
+    return ran.ok;
+}
+
+void TQWaylandWindowHider::Session::stop() {
+    if (m_swaySource) {
+        g_source_destroy(m_swaySource);
+        g_source_unref(m_swaySource);
+        m_swaySource = nullptr;
+    }
+    m_swayEvents.reset();
+    m_swayCommands.reset();
+    if (!m_scriptName.isEmpty()) {
+        TQSessionBus::call(KWinService, QStringLiteral("/Scripting"), KWinScriptingInterface,
+                           QStringLiteral("unloadScript"), {m_scriptName}, 5000);
+        m_scriptName.clear();
+    }
+    if (!m_scriptPath.isEmpty()) {
+        QFile::remove(m_scriptPath);
+        m_scriptPath.clear();
+    }
+    if (m_bus) {
+        if (m_registration != 0)
+            TQGio::library()->g_dbus_connection_unregister_object(m_bus, m_registration);
+        m_registration = 0;
+        TQGio::library()->g_object_unref(m_bus);
+        m_bus = nullptr;
+    }
+    m_method = Method::Unavailable;
+}
+
+// Sway names a window's process in the tree and in its events; the window itself is its container.
+void TQWaylandWindowHider::Session::sweepSwayTree(const QJsonObject& node) {
+    const QJsonArray nodes = node.value(QStringLiteral("nodes")).toArray();
+    const QJsonArray floating = node.value(QStringLiteral("floating_nodes")).toArray();
+    if (nodes.isEmpty() && floating.isEmpty() && node.value(QStringLiteral("pid")).toInteger() > 0)
+        return hideSwayWindow(node);
+    for (const QJsonValue& child : nodes)
+        sweepSwayTree(child.toObject());
+    for (const QJsonValue& child : floating)
+        sweepSwayTree(child.toObject());
+}
+
+void TQWaylandWindowHider::Session::hideSwayWindow(const QJsonObject& container) {
+    if (!m_swayCommands || !claim(container.value(QStringLiteral("pid")).toInteger()))
+        return;
+    // The container, not [pid=…]: another window of the same process may be one the user opened.
+    const QByteArray command =
+        "[con_id=" + QByteArray::number(container.value(QStringLiteral("id")).toInteger()) +
+        "] move scratchpad";
+    const std::optional<QJsonDocument> reply = m_swayCommands->request(TQSwayIpc::RunCommand, command);
+    if (!reply)
+        return lose(QStringLiteral("sway's IPC closed"));
+    const bool done = reply->array().at(0).toObject().value(QStringLiteral("success")).toBool();
+    TQ_LOG_DEBUG(QStringLiteral("Sway %1 window %2")
+                     .arg(done ? QStringLiteral("moved to the scratchpad") : QStringLiteral("did not move"))
+                     .arg(container.value(QStringLiteral("id")).toInteger()));
+}
+
+void TQWaylandWindowHider::Session::swayEvents() {
+    do {
+        const std::optional<TQSwayIpc::Message> message = m_swayEvents->read();
+        if (!message)
+            return lose(QStringLiteral("sway's IPC closed"));
+        const QJsonObject event = message->payload.object();
+        if (message->type == TQSwayIpc::WindowEvent &&
+            event.value(QStringLiteral("change")).toString() == QLatin1String("new"))
+            hideSwayWindow(event.value(QStringLiteral("container")).toObject());
+    } while (m_swayEvents && m_swayEvents->hasBufferedMessage());
+}
+
+// The compositor went away while launches were watched: they end, and their windows open as they are.
+void TQWaylandWindowHider::Session::lose(const QString& why) {
+    if (!s_loggedLost.exchange(true))
+        TQ_LOG_WARN(QStringLiteral("Stopped hiding Wayland windows: %1").arg(why));
+    stop();
+    endWatches(true);
+}
+
+void TQWaylandWindowHider::Session::endWatches(bool all) {
+    const gint64 now = g_get_monotonic_time();
+    int ended = 0;
+    std::erase_if(m_watches, [&](Watch& watch) {
+        if (!all && watch.deadline > now)
+            return false;
+        TQ_LOG_DEBUG(QStringLiteral("Stopped watching the Wayland windows of process %1").arg(watch.pid));
+        if (watch.source) {
+            g_source_destroy(watch.source);
+            g_source_unref(watch.source);
+        }
+        if (watch.pidFd >= 0)
+            close(watch.pidFd);
+        ++ended;
+        return true;
+    });
+    if (m_watches.empty())
+        stop();
+    m_hider->m_requests.finished(ended);
+}
+
+void TQWaylandWindowHider::Session::reschedule() {
+    if (m_timer) {
+        g_source_destroy(m_timer);
+        g_source_unref(m_timer);
+        m_timer = nullptr;
+    }
+    endWatches(false);
+    if (m_watches.empty())
+        return;
+    gint64 next = G_MAXINT64;
+    for (const Watch& watch : m_watches)
+        next = std::min(next, watch.deadline);
+    const gint64 remaining = std::max<gint64>(0, next - g_get_monotonic_time());
+    m_timer = g_timeout_source_new(guint((remaining + 999) / 1000));
+    g_source_set_callback(m_timer, &Session::onDeadline, this, nullptr);
+    g_source_attach(m_timer, m_hider->m_context);
+}
+
+// A launched process that has ended leaves nothing to wait for, unless its session lives on.
+void TQWaylandWindowHider::Session::processEnded(Watch& watch) {
+    g_source_destroy(watch.source);
+    g_source_unref(watch.source);
+    watch.source = nullptr;
+    close(watch.pidFd);
+    watch.pidFd = -1;
+    if (!TQProcessLineage::sessionHasMembers(watch.pid))
+        watch.deadline = g_get_monotonic_time();
+}
+
+gboolean TQWaylandWindowHider::Session::onSwayReadable(gint, GIOCondition, gpointer session) {
+    auto* self = static_cast<Session*>(session);
+    self->swayEvents();
+    // A lost connection destroyed the source already.
+    return self->m_swaySource ? G_SOURCE_CONTINUE : G_SOURCE_REMOVE;
+}
+
+gboolean TQWaylandWindowHider::Session::onProcessEnded(gint fd, GIOCondition, gpointer session) {
+    auto* self = static_cast<Session*>(session);
+    for (Watch& watch : self->m_watches) {
+        if (watch.pidFd == fd)
+            self->processEnded(watch);
+    }
+    self->reschedule();
+    return G_SOURCE_REMOVE;
+}
+
+gboolean TQWaylandWindowHider::Session::onDeadline(gpointer session) {
+    auto* self = static_cast<Session*>(session);
+    // This source ends here; reschedule must not destroy it again.
+    g_source_unref(self->m_timer);
+    self->m_timer = nullptr;
+    self->reschedule();
+    return G_SOURCE_REMOVE;
+}
+
+void TQWaylandWindowHider::Session::onClaim(GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                                            const gchar*, GVariant* parameters,
+                                            GDBusMethodInvocation* invocation, gpointer session) {
+    const gchar* pid = nullptr;
+    g_variant_get(parameters, "(&s)", &pid);
+    const bool hide = static_cast<Session*>(session)->claim(QByteArray(pid).toLongLong());
+    TQGio::library()->g_dbus_method_invocation_return_value(invocation, g_variant_new("(b)", hide));
+}
+
+TQWaylandWindowHider& TQWaylandWindowHider::instance() {
+    // Never destroyed: the thread runs until the process ends.
+    static TQWaylandWindowHider* hider = new TQWaylandWindowHider;
+    s_hiderExists.store(true, std::memory_order_release);
+    return *hider;
+}
+
+bool TQWaylandWindowHider::exists() {
+    return s_hiderExists.load(std::memory_order_acquire);
+}
+
+bool TQWaylandWindowHider::isWaylandSession() {
+    const QString type = qEnvironmentVariable("XDG_SESSION_TYPE");
+    if (!type.isEmpty())
+        return type == QLatin1String("wayland");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+TQWaylandWindowHider::Method TQWaylandWindowHider::sessionMethod(QString* reason) {
+    if (!isWaylandSession()) {
+        if (reason)
+            *reason = QStringLiteral("this is not a Wayland session");
+        return Method::Unavailable;
+    }
+    if (!qEnvironmentVariableIsEmpty("SWAYSOCK"))
+        return Method::Sway;
+    if (TQSessionBus::hasOwner(KWinService))
+        return Method::KWin;
+    if (reason) {
+        const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+        *reason = QStringLiteral("the compositor%1 offers no way to minimise another program's windows")
+                      .arg(desktop.isEmpty() ? QString() : QStringLiteral(" of %1").arg(desktop));
+    }
+    return Method::Unavailable;
+}
+
+TQWaylandWindowHider::TQWaylandWindowHider() {
+    m_context = g_main_context_new();
+    TQSignalFreeThread::start([this] { run(); });
+}
+
+void TQWaylandWindowHider::run() {
+    g_main_context_push_thread_default(m_context);
+    Session session(this);
+    m_session = &session;
+    GMainLoop* loop = g_main_loop_new(m_context, FALSE);
+    g_main_loop_run(loop);
+}
+
+void TQWaylandWindowHider::watch(qint64 pid) {
+    if (pid <= 0)
+        return;
+    m_requests.push(pid);
+    // Attached, never invoked: g_main_context_invoke would run it right here while the thread has not
+    // begun to run the context yet.
+    GSource* source = g_idle_source_new();
+    g_source_set_callback(
+        source,
+        [](gpointer hider) {
+            auto* self = static_cast<TQWaylandWindowHider*>(hider);
+            self->m_session->takeRequests();
+            return gboolean(G_SOURCE_REMOVE);
+        },
+        this, nullptr);
+    g_source_attach(source, m_context);
+    g_source_unref(source);
+}
+
+bool TQWaylandWindowHider::waitUntilIdle(int milliseconds) {
+    return m_requests.waitUntilIdle(std::chrono::steady_clock::now() +
+                                    std::chrono::milliseconds(milliseconds));
+}
+
+bool TQWaylandWindowHider::isIdle() {
+    return m_requests.isIdle();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "system/TQPendingRequests.h"
+
+#include <QString>
+#include <QtGlobal>
+
+struct _GMainContext;
+
+// Starts programs hidden in Wayland sessions, where a native window is out of reach of X11: through what
+// the compositor offers a client of the user's own session. Sway moves the windows to its scratchpad
+// through its IPC; KWin minimises them through a script of ours, which asks over the session bus whether a
+// new window's process belongs to a hidden launch. The windows of a launch are those of its process lineage
+// (TQProcessLineage). The work happens on a thread of its own, so a launch never waits for it.
+class TQWaylandWindowHider {
+    TQ_DECLARE_LOGGER
+
+public:
+    enum class Method { Unavailable, Sway, KWin };
+
+    static TQWaylandWindowHider& instance();
+    static bool exists();
+    // A Wayland session: XDG_SESSION_TYPE says so, or, without it, WAYLAND_DISPLAY is set.
+    static bool isWaylandSession();
+    // What this session's compositor offers to hide windows; when unavailable, `reason` says why.
+    static Method sessionMethod(QString* reason = nullptr);
+
+    // Watches the launch of `pid`. Where the compositor offers nothing, the launch is not watched and the
+    // log says why, once.
+    void watch(qint64 pid);
+    bool waitUntilIdle(int milliseconds);
+    bool isIdle();
+
+    TQWaylandWindowHider(const TQWaylandWindowHider&) = delete;
+    TQWaylandWindowHider& operator=(const TQWaylandWindowHider&) = delete;
+
+    // The thread's side, reached from its callbacks.
+    class Session;
+
+private:
+    TQWaylandWindowHider();
+    void run();
+
+    _GMainContext* m_context = nullptr;
+    Session* m_session = nullptr;
+    TQPendingRequests<qint64> m_requests;
+};
