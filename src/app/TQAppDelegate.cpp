@@ -11,8 +11,8 @@
 #include "core/TQQuitWatchdog.h"
 #include "core/TQResources.h"
 #include "core/TQServiceProvider.h"
-#include "core/TQWorkspace.h"
 #include "core/TQSimpleLogFormatter.h"
+#include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQEnabledStatusHandler.h"
@@ -160,6 +160,11 @@ void TQAppDelegate::continueLaunching() {
     m_userItemsProvider = TQSystemItemsProvider::create();
     m_applicationItemsHandler = std::make_unique<TQApplicationItemsHandler>();
     m_applicationItemsHandler->registerItemsProvider(m_userItemsProvider.get());
+    // A Dawnly that was moved or updated, or a guard that was deleted, would start nothing at login.
+    if (TQError error; m_userItemsProvider && tq::userDefaults().enableDawnly() &&
+                       !m_userItemsProvider->updateOwnEntry(&error))
+        TQ_LOG_WARN(QStringLiteral("Dawnly's own autostart entry could not be renewed: %1")
+                        .arg(error.logDescription()));
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(
         m_applicationItemsHandler.get());
     if (m_windowsEnabled) {

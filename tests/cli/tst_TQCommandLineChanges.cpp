@@ -280,8 +280,8 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                                    QStringLiteral("Nope"), QStringLiteral("New")}
                                     << 2 << "No condition is named \"Nope\"";
     QTest::newRow("rename to a taken name")
-        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("Alt")} << 1
-        << "already exists";
+        << QStringList{conditions, QStringLiteral("rename"), QStringLiteral("Work"), QStringLiteral("Alt")}
+        << 1 << "already exists";
     QTest::newRow("delete in use") << QStringList{conditions, QStringLiteral("delete"),
                                                   QStringLiteral("Work")}
                                    << 1 << "Condition \"Work\" is used by Hello, World; --force";
@@ -498,7 +498,12 @@ void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
     QVERIFY2(enabled.out.contains(QLatin1String("Autostart entries waiting for your decision: 1")),
              qPrintable(enabled.out));
     const QByteArray own = TQTestFiles::readFile(autostart() + QStringLiteral("/dawnly.desktop"));
-    QVERIFY2(own.contains("Exec="), own.constData());
+    // It runs the login guard, which starts Dawnly while it is installed.
+    const QString guard = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/login");
+    QVERIFY2(own.contains(QByteArray("\nExec=" + QFile::encodeName(guard) + "\n")), own.constData());
+    QVERIFY(QFileInfo(guard).isExecutable());
+    QVERIFY2(TQTestFiles::readFile(guard).contains(QFile::encodeName(QStringLiteral(DAWNLY_EXECUTABLE))),
+             TQTestFiles::readFile(guard).constData());
     QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/First.desktop")).contains("Hidden=true"));
     QVERIFY(!TQTestFiles::readFile(autostart() + QStringLiteral("/foreign.desktop")).contains("Hidden"));
     const QJsonObject system = dawnly({QStringLiteral("system"), QStringLiteral("--json")}).json().toObject();
