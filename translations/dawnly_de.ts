@@ -272,7 +272,18 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
 </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>
+Option of the application:
+  %1  starts it as at login: opens the items, then may quit by itself
+</source>
+        <translation>
+Option des Programms:
+  %1  startet wie bei der Anmeldung: öffnet die Objekte, kann sich danach selbst beenden
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>
 &quot;dawnly COMMAND --help&quot; describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.
 </source>

@@ -153,7 +153,7 @@ void TQAppDelegate::waitForWriterLock() {
 void TQAppDelegate::continueLaunching() {
     TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
     // The login run's first check and launch are made ready while the windows are built.
-    if (tq::userDefaults().performExecuteAtStartup() &&
+    if (m_loginStart && tq::userDefaults().performExecuteAtStartup() &&
         tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems() && tq::workspace())
         tq::workspace()->prepareForRun();
     TQ_LOG_INFO(QStringLiteral("Initializing items handlers..."));
@@ -185,25 +185,35 @@ void TQAppDelegate::continueLaunching() {
     connectNotifications();
     if (m_windowsController)
         startNewsCheck();
+    startLoginWork();
     DawnlyDefaults& defaults = tq::userDefaults();
-    bool executing = false;
-    if (defaults.performExecuteAtStartup()) {
-        TQ_LOG_INFO(QStringLiteral("Issuing items execution..."));
-        executing = m_applicationItemsHandler->startExecutingItems();
-    }
-    if (!executing) {
-        TQ_LOG_INFO(QStringLiteral("Checking for new items..."));
-        m_applicationItemsHandler->checkForItemsRequiringUserAttention();
-        // A disabled Dawnly reads nothing, so no pass will end the launch's work.
-        if (!defaults.enableDawnly())
-            QTimer::singleShot(0, this, &TQAppDelegate::finishInitialWork);
-    }
     defaults.setPerformExecuteAtStartup(true);
-    defaults.setIsFirstLaunch(false);
+    // Only a start that showed the windows was one where the user could see the welcome window.
+    if (m_windowsController)
+        defaults.setIsFirstLaunch(false);
     defaults.synchronize();
     m_launching = false;
     m_launched = true;
     Q_EMIT didFinishLaunching();
+}
+
+// Only the login start runs the items; every start reads the autostart folder.
+void TQAppDelegate::startLoginWork() {
+    const DawnlyDefaults& defaults = tq::userDefaults();
+    bool executing = false;
+    if (!m_loginStart) {
+        TQ_LOG_INFO(QStringLiteral("Started by the user, not at login: the items are not run."));
+    } else if (defaults.performExecuteAtStartup()) {
+        TQ_LOG_INFO(QStringLiteral("Issuing items execution..."));
+        executing = m_applicationItemsHandler->startExecutingItems();
+    }
+    if (executing)
+        return;
+    TQ_LOG_INFO(QStringLiteral("Checking for new items..."));
+    m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+    // A disabled Dawnly reads nothing, so no pass will end the launch's work.
+    if (!defaults.enableDawnly())
+        QTimer::singleShot(0, this, &TQAppDelegate::finishInitialWork);
 }
 
 void TQAppDelegate::observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&)) {
@@ -380,7 +390,7 @@ void TQAppDelegate::handleDawnlyEnabledDisabledStatus() {
 // Auto-close ----------------------------------------------------------------------------------------------
 
 void TQAppDelegate::issueInitialAutoClose() {
-    if (m_autoClosePrevented || !tq::userDefaults().closeAfterInitialExecution())
+    if (!m_loginStart || m_autoClosePrevented || !tq::userDefaults().closeAfterInitialExecution())
         return;
     cancelInitialAutoClose();
     const qint64 stored = tq::userDefaults().initialAutoCloseDelay();

@@ -12,6 +12,7 @@
 #include "cli/TQRunCommand.h"
 #include "cli/TQRunningApplication.h"
 #include "cli/TQSystemCommand.h"
+#include "system/TQLoginGuard.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -108,6 +109,9 @@ QString TQCommandLine::usage() const {
         text += QStringLiteral("  %1  %2\n")
                     .arg(command->name(), -10)
                     .arg(command->summary().section(QRegularExpression(QStringLiteral("[.:;]")), 0, 0));
+    text += tr("\nOption of the application:\n"
+               "  %1  starts it as at login: opens the items, then may quit by itself\n")
+                .arg(QLatin1String(TQLoginGuard::LoginOption), -10);
     text += tr(
         "\n\"dawnly COMMAND --help\" describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.\n");
     return text;

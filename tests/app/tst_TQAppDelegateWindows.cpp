@@ -116,6 +116,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void launchReachesTheWindowsInOrder();
+    void aStartByTheUserOpensTheWindowsAndRunsNothing();
     void autoClose_data();
     void autoClose();
     void cancellingTheDisableConfirmationKeepsDawnlyRegistered();
@@ -128,6 +129,8 @@ private Q_SLOTS:
 
 private:
     void launch();
+    // Launches with `recorder` listening at the windows, until the launch's own work is over.
+    void launchRecording(RecordingReceiver& recorder);
 
     std::shared_ptr<TQDatabaseProvider> m_store;
     std::shared_ptr<TQQueuedAlertRunner> m_runner;
@@ -161,6 +164,8 @@ void tst_TQAppDelegateWindows::init() {
     m_quits.clear();
     m_delegate = std::make_unique<TQAppDelegate>();
     m_delegate->setQuitFunction([this](int status) { m_quits.append(status); });
+    // As Dawnly's own autostart entry starts it.
+    m_delegate->setLoginStart(true);
 }
 
 void tst_TQAppDelegateWindows::cleanup() {
@@ -180,18 +185,23 @@ void tst_TQAppDelegateWindows::launch() {
     QTRY_COMPARE(launched.size(), 1);
 }
 
+void tst_TQAppDelegateWindows::launchRecording(RecordingReceiver& recorder) {
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    // The run's reports arrive queued, so a receiver registered now hears all of them.
+    TQWindowsController* windows = m_delegate->windowsController();
+    windows->mainWindowController()->registerControllerForNotifications(&recorder);
+    windows->systemItemsWindowController()->registerControllerForNotifications(&recorder);
+    QTRY_COMPARE(finished.size(), 1);
+}
+
 void tst_TQAppDelegateWindows::launchReachesTheWindowsInOrder() {
     QVERIFY(storeItem(QStringLiteral("First")));
     QVERIFY(storeItem(QStringLiteral("Second")));
     tq::userDefaults().setCloseAfterInitialExecution(false);
-    launch();
-    // The run's reports arrive queued, so a receiver registered now hears all of them.
     RecordingReceiver recorder;
+    launchRecording(recorder);
     TQWindowsController* windows = m_delegate->windowsController();
-    windows->mainWindowController()->registerControllerForNotifications(&recorder);
-    windows->systemItemsWindowController()->registerControllerForNotifications(&recorder);
-    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
-    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(recorder.calls, (QStringList{QStringLiteral("run will start"), QStringLiteral("will open First"),
                                           QStringLiteral("opened First"), QStringLiteral("will open Second"),
                                           QStringLiteral("opened Second"), QStringLiteral("run did end"),
@@ -199,6 +209,38 @@ void tst_TQAppDelegateWindows::launchReachesTheWindowsInOrder() {
     QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 2);
     QVERIFY(windows->mainWindowController()->isWindowVisible());
     QVERIFY(QFile::exists(dawnlyEntry()));
+}
+
+// Opened from the menu, a launcher or a shell: the windows, a look at the autostart folder, and nothing
+// else until the user asks.
+void tst_TQAppDelegateWindows::aStartByTheUserOpensTheWindowsAndRunsNothing() {
+    QVERIFY(storeItem(QStringLiteral("First")));
+    QVERIFY(storeItem(QStringLiteral("Second")));
+    m_delegate->setLoginStart(false);
+    RecordingReceiver recorder;
+    launchRecording(recorder);
+    TQWindowsController* windows = m_delegate->windowsController();
+    m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    QCOMPARE(recorder.calls, QStringList{QStringLiteral("attention")});
+    QVERIFY(QTest::qWaitForWindowExposed(windows->mainWindowController()->window()));
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QVERIFY(TQLaunchRecord::readAll(records()).isEmpty());
+    // Registered all the same, so that the next login is Dawnly's.
+    QVERIFY(QFile::exists(dawnlyEntry()));
+    // The setting still holds for the next login start.
+    QVERIFY(tq::userDefaults().performExecuteAtStartup());
+
+    // File > Execute Items Now runs them on request.
+    QAction* execute = windows->findMainMenuItemAssociatedWithAction(TQActionNames::ExecuteItemsNow);
+    QVERIFY(execute && execute->isEnabled());
+    execute->trigger();
+    QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 2);
+    QTRY_VERIFY(recorder.calls.contains(QStringLiteral("run did end")));
+    // The reading pass that follows the run reports to the recorder too, while it still exists.
+    m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    QCOMPARE(recorder.calls.constLast(), QStringLiteral("attention"));
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QVERIFY(m_quits.isEmpty());
 }
 
 void tst_TQAppDelegateWindows::autoClose_data() {

@@ -435,6 +435,8 @@ void tst_TQCommandLine::answersHelpAndVersion_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << "dawnly " DAWNLY_VERSION "\n";
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << "Commands:";
+    QTest::newRow("help names the login start")
+        << QStringList{QStringLiteral("--help")} << "\n  --login     ";
     QTest::newRow("help for a command")
         << QStringList{QStringLiteral("help"), QStringLiteral("add")} << "--condition <name>";
     QTest::newRow("add --help") << QStringList{QStringLiteral("add"), QStringLiteral("--help")} << "--hidden";
