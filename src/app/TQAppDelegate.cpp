@@ -18,6 +18,7 @@
 #include "engine/TQEnabledStatusHandler.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
+#include "engine/TQItemsReadingOperation.h"
 #include "engine/TQNewsHandler.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
@@ -74,7 +75,7 @@ QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QSt
 TQAppDelegate::TQAppDelegate() {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     m_autoCloseTimer.setSingleShot(true);
-    connect(&m_autoCloseTimer, &QTimer::timeout, this, [this] { terminate(Termination::AutoClose); });
+    connect(&m_autoCloseTimer, &QTimer::timeout, this, &TQAppDelegate::autoCloseDelayElapsed);
     m_lockTimer.setInterval(WriterLockPollMilliseconds);
     connect(&m_lockTimer, &QTimer::timeout, this, &TQAppDelegate::waitForWriterLock);
     if (TQApplication* app = application())
@@ -253,6 +254,11 @@ void TQAppDelegate::applicationItemsHandlerItemsDidChange(const TQNotification&)
         issueInitialAutoClose();
     m_firstItemsChange = false;
     finishInitialWork();
+    // The pass the quit waited for found nothing that needs the user.
+    if (m_autoCloseAwaitsReading) {
+        m_autoCloseAwaitsReading = false;
+        terminate(Termination::AutoClose);
+    }
 }
 
 void TQAppDelegate::applicationItemsHandlerItemsDidUpdate(const TQNotification& notification) {
@@ -310,7 +316,6 @@ void TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd(const TQNotificat
 }
 
 void TQAppDelegate::applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification) {
-    preventInitialAutoClose();
     TQ_LOG_VERBOSE(
         QStringLiteral("Application items handler did fail executing item %1...")
             .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
@@ -318,7 +323,6 @@ void TQAppDelegate::applicationItemsHandlerItemExecutionDidFail(const TQNotifica
 }
 
 void TQAppDelegate::manualItemExecutionDidFail(const TQNotification& notification) {
-    preventInitialAutoClose();
     TQ_LOG_VERBOSE(
         QStringLiteral("Item %1 execution did fail...")
             .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
@@ -409,6 +413,20 @@ void TQAppDelegate::preventInitialAutoClose() {
 
 void TQAppDelegate::cancelInitialAutoClose() {
     m_autoCloseTimer.stop();
+    m_autoCloseAwaitsReading = false;
+}
+
+// An entry written in the delay's last moments may not have been read yet: the quit waits for that pass.
+void TQAppDelegate::autoCloseDelayElapsed() {
+    if (m_userItemsProvider)
+        m_userItemsProvider->checkForChangesNow();
+    if (m_applicationItemsHandler &&
+        m_applicationItemsHandler->isOperationRunning(TQItemsReadingOperation::Kind)) {
+        TQ_LOG_VERBOSE(QStringLiteral("Auto-close waits for the reading of the autostart folder..."));
+        m_autoCloseAwaitsReading = true;
+        return;
+    }
+    terminate(Termination::AutoClose);
 }
 
 void TQAppDelegate::handleApplicationWideEvent(QEvent*) {
@@ -421,6 +439,8 @@ void TQAppDelegate::handleApplicationWideEvent(QEvent*) {
 
 void TQAppDelegate::updateApplicationErrorsWithError(const TQError& error) {
     TQ_LOG_DEBUG(QStringLiteral("Updating application errors with %1...").arg(error.localizedDescription()));
+    // A failure needs the user, even one that comes while the auto-close is pending.
+    preventInitialAutoClose();
     m_applicationErrors.prepend(error);
     requestUserAttentionWithCurrentIssues();
     if (m_windowsController)
@@ -431,6 +451,8 @@ void TQAppDelegate::updateApplicationItemsRequiringUserAttention(quint64 count) 
     TQ_LOG_DEBUG(
         QStringLiteral("Updating application items requiring user attention with %1 items...").arg(count));
     m_numberOfItemsRequiringUserAttention = count;
+    if (count > 0)
+        preventInitialAutoClose();
     requestUserAttentionWithCurrentIssues();
 }
 
@@ -495,7 +517,6 @@ void TQAppDelegate::terminateWithAlertMessage(const QString& message, const QStr
 void TQAppDelegate::storeFailed(const QString& headline, const TQError& error) {
     TQ_LOG_ERROR(headline);
     logErrorChain(error);
-    preventInitialAutoClose();
     updateApplicationErrorsWithError(error);
     TQErrorPresenter::presenter()->presentError(error);
 }

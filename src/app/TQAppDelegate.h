@@ -71,7 +71,9 @@ public:
     void preventInitialAutoClose();
     void cancelInitialAutoClose();
     void handleApplicationWideEvent(QEvent* event);
-    bool isAutoClosePending() const { return m_autoCloseTimer.isActive(); }
+    // The auto-close's delay is over: Dawnly quits, unless what arrived meanwhile needs the user.
+    void autoCloseDelayElapsed();
+    bool isAutoClosePending() const { return m_autoCloseTimer.isActive() || m_autoCloseAwaitsReading; }
     bool isAutoClosePrevented() const { return m_autoClosePrevented; }
 
     // Errors and attention.
@@ -160,6 +162,7 @@ private:
     QElapsedTimer m_lockWait;
     bool m_firstItemsChange = true;
     bool m_autoClosePrevented = false;
+    bool m_autoCloseAwaitsReading = false;
     bool m_loginStart = false;
     bool m_windowsEnabled = true;
     bool m_singleInstance = true;

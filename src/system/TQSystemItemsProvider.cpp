@@ -597,6 +597,11 @@ void TQSystemItemsProvider::setIsChangeNotificationEnabled(bool enabled) {
     updateWatchedPaths();
 }
 
+void TQSystemItemsProvider::checkForChangesNow() {
+    m_debounceTimer.stop();
+    checkForChanges();
+}
+
 void TQSystemItemsProvider::watchedFolderChanged() {
     m_debounceTimer.start();
 }

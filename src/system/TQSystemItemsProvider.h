@@ -56,6 +56,8 @@ public:
     // Points Dawnly's own entry, unless it is gone or hidden, at the login guard of the running program,
     // and writes the guard again when it is gone or names another program (Dawnly was moved or updated).
     bool updateOwnEntry(TQError* error = nullptr);
+    // Looks at the folder at once instead of after the debounce, announcing a change not announced yet.
+    void checkForChangesNow();
 
     // Stops change notifications and forgets the list.
     void invalidate();

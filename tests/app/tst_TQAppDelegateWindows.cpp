@@ -119,6 +119,8 @@ private Q_SLOTS:
     void aStartByTheUserOpensTheWindowsAndRunsNothing();
     void autoClose_data();
     void autoClose();
+    void whatNeedsTheUserCancelsThePendingAutoClose_data();
+    void whatNeedsTheUserCancelsThePendingAutoClose();
     void cancellingTheDisableConfirmationKeepsDawnlyRegistered();
     void disablingWinsOverAReadingInFlight();
     void errorsAreListedNewestFirstAndCleared();
@@ -282,6 +284,65 @@ void tst_TQAppDelegateWindows::autoClose() {
     QTest::qWait(1500);
     QVERIFY(m_quits.isEmpty());
     if (newEntry)
+        QVERIFY(m_delegate->windowsController()->isSystemItemsPanelVisible());
+}
+
+void tst_TQAppDelegateWindows::whatNeedsTheUserCancelsThePendingAutoClose_data() {
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("a new entry while the quit is pending") << QStringLiteral("entry") << false;
+    QTest::newRow("a new entry as the delay ends") << QStringLiteral("entry at the end") << false;
+    QTest::newRow("a failed item while the quit is pending") << QStringLiteral("failure") << false;
+    QTest::newRow("a failed save while the quit is pending") << QStringLiteral("failed save") << false;
+    QTest::newRow("an entry hidden from the session as the delay ends")
+        << QStringLiteral("hidden entry at the end") << true;
+}
+
+// The decision to quit stands only as long as nothing comes to need the user before the quit.
+void tst_TQAppDelegateWindows::whatNeedsTheUserCancelsThePendingAutoClose() {
+    QFETCH(QString, arrival);
+    QFETCH(bool, quits);
+    DBLoginItem* broken = storeItem(QStringLiteral("Broken"));
+    QVERIFY(broken);
+    QVERIFY(TQTestFiles::writeFile(recorderEntry(QStringLiteral("Broken")),
+                                   "[Desktop Entry]\nType=Application\nName=Broken\nExec=/nonexistent/x\n"));
+    // Long enough that the test, not the timer, decides when the delay ends.
+    tq::userDefaults().setInitialAutoCloseDelay(600);
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(m_delegate->isAutoClosePending());
+
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    if (arrival == QLatin1String("failure")) {
+        m_delegate->executeItemsNow();
+    } else if (arrival == QLatin1String("failed save")) {
+        broken->setDisplayName(QStringLiteral("Renamed"));
+        QVERIFY(QFile::remove(m_store->storePath()));
+        m_runner->enqueue(0);
+        QVERIFY(!m_delegate->applicationShouldTerminate());
+    } else if (arrival.startsWith(QLatin1String("hidden"))) {
+        QVERIFY(TQTestFiles::writeFile(entry, TQTestFiles::readFile(recorderEntry(QStringLiteral("Notes"))) +
+                                                  "Hidden=true\n"));
+    } else {
+        QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")), entry));
+    }
+    if (arrival.endsWith(QLatin1String("at the end"))) {
+        // Before the folder's watch has told anyone.
+        m_delegate->autoCloseDelayElapsed();
+        QVERIFY(m_quits.isEmpty());
+    }
+    if (quits) {
+        QTRY_COMPARE(m_quits, QList<int>{0});
+        return;
+    }
+    QTRY_VERIFY(m_delegate->isAutoClosePrevented());
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QVERIFY(m_quits.isEmpty());
+    if (arrival == QLatin1String("failure") || arrival == QLatin1String("failed save"))
+        QCOMPARE(m_delegate->applicationErrors().size(), 1);
+    else
         QVERIFY(m_delegate->windowsController()->isSystemItemsPanelVisible());
 }
 
