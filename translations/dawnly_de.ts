@@ -317,6 +317,11 @@ Option des Programms:
     <name>TQCommandLineService</name>
     <message>
         <location filename="../src/app/TQCommandLineService.cpp" line="+27"/>
+        <source>Dawnly carries out only the changes the command line hands to it, not &quot;dawnly %1&quot;.</source>
+        <translation>Dawnly führt nur die Änderungen aus, die ihm die Befehlszeile übergibt, nicht „dawnly %1“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Dawnly is still starting.</source>
         <translation>Dawnly startet noch.</translation>
     </message>

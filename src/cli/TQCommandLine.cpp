@@ -142,9 +142,18 @@ int TQCommandLine::exec(const QStringList& arguments, QTextStream& out, QTextStr
     return execCommand(*found, rest, out, err);
 }
 
-int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out,
-                               QTextStream& err) {
+bool TQCommandLine::forwardsToApplication(const QStringList& arguments) {
+    TQCommand* found = command(arguments.value(1));
+    if (!found)
+        return false;
+    found->setWorkingDirectory(m_workingDirectory);
     QCommandLineParser parser;
+    return parse(*found, arguments.mid(2), parser) && !parser.isSet(Help) &&
+           found->usageError(parser).isEmpty() && found->changesStore(parser);
+}
+
+bool TQCommandLine::parse(const TQCommand& command, const QStringList& arguments,
+                          QCommandLineParser& parser) {
     parser.setApplicationDescription(command.summary());
     parser.addPositionalArgument(command.name(), command.summary(), command.name());
     if (!command.parameters().isEmpty())
@@ -153,8 +162,14 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
     if (command.acceptsJson())
         parser.addOption({Json, tr("Writes JSON for programs instead of text.")});
     command.addOptions(parser);
+    return parser.parse(QStringList{QStringLiteral("dawnly")} + command.normalizedArguments(arguments));
+}
+
+int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out,
+                               QTextStream& err) {
+    QCommandLineParser parser;
     const QString prefix = QStringLiteral("dawnly %1: ").arg(command.name());
-    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + command.normalizedArguments(arguments))) {
+    if (!parse(command, arguments, parser)) {
         err << prefix << parser.errorText() << Qt::endl
             << tr("See \"dawnly %1 --help\".").arg(command.name()) << Qt::endl;
         return TQCommand::UsageError;
