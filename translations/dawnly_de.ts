@@ -4,7 +4,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+55"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+56"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -83,12 +83,12 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+480"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+517"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+55"/>
         <source>Unable to load the application data. Application will quit.</source>
         <translation>Die Programmdaten können nicht geladen werden. Das Programm wird beendet.</translation>
     </message>
@@ -126,7 +126,7 @@ Fehler: %2</translation>
         <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+101"/>
         <source>Dawnly %1</source>
         <translation>Dawnly %1</translation>
     </message>
@@ -167,7 +167,7 @@ Fehler: %2</translation>
         <translation>Anmeldeobjekte konnten nicht aus dem Autostart importiert werden.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+81"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -317,6 +317,17 @@ Ohne Befehl startet Dawnly als Programm mit Fenstern. Befehle:
     <message>
         <location line="+1"/>
         <source>
+Option of the application:
+  %1  starts it as at login: opens the items, then may quit by itself
+</source>
+        <translation>
+Option des Programms:
+  %1  startet wie bei der Anmeldung: öffnet die Objekte, kann sich danach selbst beenden
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
 &quot;dawnly COMMAND --help&quot; describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.
 </source>
         <translation>
@@ -341,12 +352,12 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 </translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+65"/>
         <source>Not reading the settings file %1: %2; using the factory settings.</source>
         <translation>Die Einstellungsdatei %1 wird nicht gelesen: %2; es gelten die Werkseinstellungen.</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-30"/>
         <source>Shows this help.</source>
         <translation>Zeigt diese Hilfe.</translation>
     </message>
@@ -359,7 +370,12 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQCommandLineService</name>
     <message>
-        <location filename="../src/app/TQCommandLineService.cpp" line="+27"/>
+        <location filename="../src/app/TQCommandLineService.cpp" line="+33"/>
+        <source>Dawnly carries out only the changes the command line hands to it, not &quot;dawnly %1&quot;.</source>
+        <translation>Dawnly führt nur die Änderungen aus, die ihm die Befehlszeile übergibt, nicht „dawnly %1“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Dawnly is still starting.</source>
         <translation>Dawnly startet noch.</translation>
     </message>
@@ -2422,7 +2438,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsProvider</name>
     <message>
-        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+178"/>
+        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+189"/>
         <source>Failed reading item data for %1 login items!</source>
         <translation>Die Daten der Anmeldeobjekte von %1 konnten nicht gelesen werden!</translation>
     </message>
@@ -2467,7 +2483,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+169"/>
+        <location line="+220"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>
@@ -2477,7 +2493,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Einfügen des Objekts in die Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+68"/>
         <source>Failed removing %1 from startup items!</source>
         <translation>%1 konnte nicht aus der Autostart-Liste entfernt werden!</translation>
     </message>
@@ -2621,7 +2637,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/windows/main.cpp" line="+33"/>
+        <location filename="../src/app/windows/main.cpp" line="+34"/>
         <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>

@@ -18,6 +18,7 @@
 #include "engine/TQEnabledStatusHandler.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
+#include "engine/TQItemsReadingOperation.h"
 #include "engine/TQNewsHandler.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
@@ -74,7 +75,7 @@ QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QSt
 TQAppDelegate::TQAppDelegate() {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     m_autoCloseTimer.setSingleShot(true);
-    connect(&m_autoCloseTimer, &QTimer::timeout, this, [this] { terminate(Termination::AutoClose); });
+    connect(&m_autoCloseTimer, &QTimer::timeout, this, &TQAppDelegate::autoCloseDelayElapsed);
     m_lockTimer.setInterval(WriterLockPollMilliseconds);
     connect(&m_lockTimer, &QTimer::timeout, this, &TQAppDelegate::waitForWriterLock);
     if (TQApplication* app = application())
@@ -153,13 +154,18 @@ void TQAppDelegate::waitForWriterLock() {
 void TQAppDelegate::continueLaunching() {
     TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
     // The login run's first check and launch are made ready while the windows are built.
-    if (tq::userDefaults().performExecuteAtStartup() &&
+    if (m_loginStart && tq::userDefaults().performExecuteAtStartup() &&
         tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems() && tq::workspace())
         tq::workspace()->prepareForRun();
     TQ_LOG_INFO(QStringLiteral("Initializing items handlers..."));
     m_userItemsProvider = TQSystemItemsProvider::create();
     m_applicationItemsHandler = std::make_unique<TQApplicationItemsHandler>();
     m_applicationItemsHandler->registerItemsProvider(m_userItemsProvider.get());
+    // A Dawnly that was moved or updated, or a guard that was deleted, would start nothing at login.
+    if (TQError error; m_userItemsProvider && tq::userDefaults().enableDawnly() &&
+                       !m_userItemsProvider->updateOwnEntry(&error))
+        TQ_LOG_WARN(QStringLiteral("Dawnly's own autostart entry could not be renewed: %1")
+                        .arg(error.logDescription()));
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(
         m_applicationItemsHandler.get());
     if (m_windowsEnabled) {
@@ -180,25 +186,35 @@ void TQAppDelegate::continueLaunching() {
     connectNotifications();
     if (m_windowsController)
         startNewsCheck();
+    startLoginWork();
     DawnlyDefaults& defaults = tq::userDefaults();
-    bool executing = false;
-    if (defaults.performExecuteAtStartup()) {
-        TQ_LOG_INFO(QStringLiteral("Issuing items execution..."));
-        executing = m_applicationItemsHandler->startExecutingItems();
-    }
-    if (!executing) {
-        TQ_LOG_INFO(QStringLiteral("Checking for new items..."));
-        m_applicationItemsHandler->checkForItemsRequiringUserAttention();
-        // A disabled Dawnly reads nothing, so no pass will end the launch's work.
-        if (!defaults.enableDawnly())
-            QTimer::singleShot(0, this, &TQAppDelegate::finishInitialWork);
-    }
     defaults.setPerformExecuteAtStartup(true);
-    defaults.setIsFirstLaunch(false);
+    // Only a start that showed the windows was one where the user could see the welcome window.
+    if (m_windowsController)
+        defaults.setIsFirstLaunch(false);
     defaults.synchronize();
     m_launching = false;
     m_launched = true;
     Q_EMIT didFinishLaunching();
+}
+
+// Only the login start runs the items; every start reads the autostart folder.
+void TQAppDelegate::startLoginWork() {
+    const DawnlyDefaults& defaults = tq::userDefaults();
+    bool executing = false;
+    if (!m_loginStart) {
+        TQ_LOG_INFO(QStringLiteral("Started by the user, not at login: the items are not run."));
+    } else if (defaults.performExecuteAtStartup()) {
+        TQ_LOG_INFO(QStringLiteral("Issuing items execution..."));
+        executing = m_applicationItemsHandler->startExecutingItems();
+    }
+    if (executing)
+        return;
+    TQ_LOG_INFO(QStringLiteral("Checking for new items..."));
+    m_applicationItemsHandler->checkForItemsRequiringUserAttention();
+    // A disabled Dawnly reads nothing, so no pass will end the launch's work.
+    if (!defaults.enableDawnly())
+        QTimer::singleShot(0, this, &TQAppDelegate::finishInitialWork);
 }
 
 void TQAppDelegate::observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&)) {
@@ -239,6 +255,11 @@ void TQAppDelegate::applicationItemsHandlerItemsDidChange(const TQNotification&)
         issueInitialAutoClose();
     m_firstItemsChange = false;
     finishInitialWork();
+    // The pass the quit waited for found nothing that needs the user.
+    if (m_autoCloseAwaitsReading) {
+        m_autoCloseAwaitsReading = false;
+        terminate(Termination::AutoClose);
+    }
 }
 
 void TQAppDelegate::applicationItemsHandlerItemsDidUpdate(const TQNotification& notification) {
@@ -296,7 +317,6 @@ void TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd(const TQNotificat
 }
 
 void TQAppDelegate::applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification) {
-    preventInitialAutoClose();
     TQ_LOG_VERBOSE(
         QStringLiteral("Application items handler did fail executing item %1...")
             .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
@@ -304,7 +324,6 @@ void TQAppDelegate::applicationItemsHandlerItemExecutionDidFail(const TQNotifica
 }
 
 void TQAppDelegate::manualItemExecutionDidFail(const TQNotification& notification) {
-    preventInitialAutoClose();
     TQ_LOG_VERBOSE(
         QStringLiteral("Item %1 execution did fail...")
             .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
@@ -382,7 +401,7 @@ void TQAppDelegate::handleDawnlyEnabledDisabledStatus() {
 // Auto-close ----------------------------------------------------------------------------------------------
 
 void TQAppDelegate::issueInitialAutoClose() {
-    if (m_autoClosePrevented || !tq::userDefaults().closeAfterInitialExecution())
+    if (!m_loginStart || m_autoClosePrevented || !tq::userDefaults().closeAfterInitialExecution())
         return;
     cancelInitialAutoClose();
     const qint64 stored = tq::userDefaults().initialAutoCloseDelay();
@@ -401,6 +420,20 @@ void TQAppDelegate::preventInitialAutoClose() {
 
 void TQAppDelegate::cancelInitialAutoClose() {
     m_autoCloseTimer.stop();
+    m_autoCloseAwaitsReading = false;
+}
+
+// An entry written in the delay's last moments may not have been read yet: the quit waits for that pass.
+void TQAppDelegate::autoCloseDelayElapsed() {
+    if (m_userItemsProvider)
+        m_userItemsProvider->checkForChangesNow();
+    if (m_applicationItemsHandler &&
+        m_applicationItemsHandler->isOperationRunning(TQItemsReadingOperation::Kind)) {
+        TQ_LOG_VERBOSE(QStringLiteral("Auto-close waits for the reading of the autostart folder..."));
+        m_autoCloseAwaitsReading = true;
+        return;
+    }
+    terminate(Termination::AutoClose);
 }
 
 void TQAppDelegate::handleApplicationWideEvent(QEvent*) {
@@ -413,6 +446,8 @@ void TQAppDelegate::handleApplicationWideEvent(QEvent*) {
 
 void TQAppDelegate::updateApplicationErrorsWithError(const TQError& error) {
     TQ_LOG_DEBUG(QStringLiteral("Updating application errors with %1...").arg(error.localizedDescription()));
+    // A failure needs the user, even one that comes while the auto-close is pending.
+    preventInitialAutoClose();
     m_applicationErrors.prepend(error);
     requestUserAttentionWithCurrentIssues();
     if (m_windowsController)
@@ -423,6 +458,8 @@ void TQAppDelegate::updateApplicationItemsRequiringUserAttention(quint64 count) 
     TQ_LOG_DEBUG(
         QStringLiteral("Updating application items requiring user attention with %1 items...").arg(count));
     m_numberOfItemsRequiringUserAttention = count;
+    if (count > 0)
+        preventInitialAutoClose();
     requestUserAttentionWithCurrentIssues();
 }
 
@@ -487,7 +524,6 @@ void TQAppDelegate::terminateWithAlertMessage(const QString& message, const QStr
 void TQAppDelegate::storeFailed(const QString& headline, const TQError& error) {
     TQ_LOG_ERROR(headline);
     logErrorChain(error);
-    preventInitialAutoClose();
     updateApplicationErrorsWithError(error);
     TQErrorPresenter::presenter()->presentError(error);
 }

@@ -39,6 +39,10 @@ public:
 
     // Without windows (no display) the application ends once its login work is done.
     void setWindowsEnabled(bool enabled) { m_windowsEnabled = enabled; }
+    // The start the session makes at login through Dawnly's own entry: the only one that runs the items
+    // and may quit by itself afterwards. Any other start only opens the windows.
+    void setLoginStart(bool loginStart) { m_loginStart = loginStart; }
+    bool isLoginStart() const { return m_loginStart; }
     // How the event loop is ended; tests watch the status instead of ending their own loop.
     void setQuitFunction(std::function<void(int status)> quit) { m_quit = std::move(quit); }
     // Whether the session bus keeps this the one Dawnly application; without it the writer lock alone does,
@@ -69,7 +73,9 @@ public:
     void preventInitialAutoClose();
     void cancelInitialAutoClose();
     void handleApplicationWideEvent(QEvent* event);
-    bool isAutoClosePending() const { return m_autoCloseTimer.isActive(); }
+    // The auto-close's delay is over: Dawnly quits, unless what arrived meanwhile needs the user.
+    void autoCloseDelayElapsed();
+    bool isAutoClosePending() const { return m_autoCloseTimer.isActive() || m_autoCloseAwaitsReading; }
     bool isAutoClosePrevented() const { return m_autoClosePrevented; }
 
     // Errors and attention.
@@ -117,6 +123,7 @@ Q_SIGNALS:
 private:
     void waitForWriterLock();
     void continueLaunching();
+    void startLoginWork();
     void registerActions();
     void connectNotifications();
     void observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&));
@@ -158,6 +165,8 @@ private:
     QElapsedTimer m_lockWait;
     bool m_firstItemsChange = true;
     bool m_autoClosePrevented = false;
+    bool m_autoCloseAwaitsReading = false;
+    bool m_loginStart = false;
     bool m_windowsEnabled = true;
     bool m_singleInstance = true;
     bool m_reopenPending = false;

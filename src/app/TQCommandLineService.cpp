@@ -19,9 +19,21 @@ void TQCommandLineService::setDelegate(TQAppDelegate* delegate) {
     m_delegate = delegate;
 }
 
-int TQCommandLineService::Run(const QStringList&, const QString&, QString&, QString&) {
+int TQCommandLineService::Run(const QStringList& arguments, const QString& workingDirectory, QString&,
+                              QString&) {
     if (TQSingleInstance::refuseOtherUsers(*this))
         return 0;
+    // Only what the command line itself hands over: a run or a reading command would act on this
+    // process (its output, its streams) instead of the caller's.
+    TQCommandLine commandLine;
+    commandLine.setWorkingDirectory(workingDirectory);
+    if (!commandLine.forwardsToApplication(QStringList{QStringLiteral("dawnly")} + arguments)) {
+        sendErrorReply(
+            QString::fromLatin1(TQRunningApplication::RefusedError),
+            tr("Dawnly carries out only the changes the command line hands to it, not \"dawnly %1\".")
+                .arg(arguments.join(QLatin1Char(' '))));
+        return 0;
+    }
     if (!m_delegate || !m_delegate->hasFinishedLaunching() || !m_delegate->applicationItemsHandler()) {
         sendErrorReply(QString::fromLatin1(TQRunningApplication::NotReadyError),
                        tr("Dawnly is still starting."));

@@ -16,6 +16,7 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQTerminalText.h"
+#include "system/TQLoginGuard.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -141,6 +142,9 @@ QString TQCommandLine::usage() const {
                     .arg(command->name(), -10)
                     .arg(command->summary().section(QRegularExpression(QStringLiteral("[.:;]")), 0, 0));
     text += QStringLiteral("  %1  %2\n").arg(Help, -10).arg(tr("Describes a command"));
+    text += tr("\nOption of the application:\n"
+               "  %1  starts it as at login: opens the items, then may quit by itself\n")
+                .arg(QLatin1String(TQLoginGuard::LoginOption), -10);
     text += tr(
         "\n\"dawnly COMMAND --help\" describes a command. Exit status: 0 done, 1 failed, 2 wrong usage.\n");
     return text;
@@ -193,9 +197,18 @@ int TQCommandLine::usageFailure(QTextStream& err, const QString& commandName, co
     return TQCommand::UsageError;
 }
 
-int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out,
-                               QTextStream& err) {
+bool TQCommandLine::forwardsToApplication(const QStringList& arguments) {
+    TQCommand* found = command(arguments.value(1));
+    if (!found)
+        return false;
+    found->setWorkingDirectory(m_workingDirectory);
     QCommandLineParser parser;
+    return parse(*found, arguments.mid(2), parser) && !parser.isSet(Help) &&
+           found->usageError(parser).isEmpty() && found->changesStore(parser);
+}
+
+bool TQCommandLine::parse(const TQCommand& command, const QStringList& arguments,
+                          QCommandLineParser& parser) {
     parser.setApplicationDescription(command.summary());
     parser.addPositionalArgument(command.name(), command.summary(), command.name());
     if (!command.parameters().isEmpty())
@@ -206,9 +219,14 @@ int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments,
     command.addOptions(parser);
     // "-json" is "--json", not the letters j, s, o and n.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QStringList normalized = command.normalizedArguments(arguments);
-    if (!parser.parse(QStringList{QStringLiteral("dawnly")} + normalized))
-        return usageFailure(err, command.name(), parseError(parser, normalized));
+    return parser.parse(QStringList{QStringLiteral("dawnly")} + command.normalizedArguments(arguments));
+}
+
+int TQCommandLine::execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out,
+                               QTextStream& err) {
+    QCommandLineParser parser;
+    if (!parse(command, arguments, parser))
+        return usageFailure(err, command.name(), parseError(parser, command.normalizedArguments(arguments)));
     if (parser.isSet(Help)) {
         out << commandHelp(command, parser);
         return TQCommand::Success;

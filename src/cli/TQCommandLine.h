@@ -2,6 +2,7 @@
 
 #include "cli/TQCommandSession.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
@@ -25,6 +26,9 @@ public:
 
     // Arguments that ask for the command line rather than the application (a command, --help, --version).
     static bool isCommandLine(const QStringList& arguments);
+    // Whether the command line hands `arguments` (with the program name first) to the running application:
+    // a command that changes the store, with arguments it accepts, not asking for help.
+    bool forwardsToApplication(const QStringList& arguments);
     // The exit status: 0 success, 1 a failure, 2 a usage error.
     int exec(const QStringList& arguments, QTextStream& out, QTextStream& err);
 
@@ -39,6 +43,8 @@ private:
     int help(const QStringList& arguments, QTextStream& out, QTextStream& err);
     // Writes "dawnly COMMAND: message" and the hint to the command's help; returns the usage error's status.
     static int usageFailure(QTextStream& err, const QString& commandName, const QString& message);
+    // Reads `arguments` (those after the command's name) for `command`; false for a usage error.
+    static bool parse(const TQCommand& command, const QStringList& arguments, QCommandLineParser& parser);
     int execCommand(TQCommand& command, const QStringList& arguments, QTextStream& out, QTextStream& err);
 
     std::vector<std::unique_ptr<TQCommand>> m_commands;

@@ -18,6 +18,8 @@ inline constexpr char ApplicationInterface[] = "org.freedesktop.Application";
 inline constexpr char CommandLineInterface[] = "org.dawnly.Dawnly.CommandLine";
 // The application is still starting and cannot take a command yet.
 inline constexpr char NotReadyError[] = "org.dawnly.Dawnly.Error.NotReady";
+// The request is not one the command line hands to the application.
+inline constexpr char RefusedError[] = "org.dawnly.Dawnly.Error.Refused";
 
 bool isRunning();
 // Brings the running application's main window forward; `platformData` carries the activation token.

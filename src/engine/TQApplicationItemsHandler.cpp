@@ -297,7 +297,10 @@ void TQApplicationItemsHandler::carryOutReport(const TQReadingReport& report, QL
         }
     } else if (report.action == TQReadingActionRemoveFromSystemList) {
         TQ_LOG_DEBUG(QStringLiteral("%1 needs to be removed from %2.").arg(item.displayName(), providerName));
-        if (!removeItem(item, item.provider(), &error) && !error.isNull()) {
+        // Only Dawnly's own entry leaves the list without Dawnly starting it instead.
+        const bool removed = item.isDawnly() ? removeItem(item, item.provider(), &error)
+                                             : takeOverItem(item, item.provider(), &error);
+        if (!removed && !error.isNull()) {
             TQ_LOG_ERROR(QStringLiteral("Failed removing %1 from %2, error was %3!")
                              .arg(item.displayName(), providerName, error.localizedDescription()));
             errors.append(error);
@@ -465,6 +468,16 @@ bool TQApplicationItemsHandler::removeItemsFromSystemItems(const QList<TQSystemI
 
 bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProviding* provider,
                                            TQError* error) {
+    return hideItem(item, provider, false, error);
+}
+
+bool TQApplicationItemsHandler::takeOverItem(const TQSystemItem& item, TQItemsProviding* provider,
+                                             TQError* error) {
+    return hideItem(item, provider, true, error);
+}
+
+bool TQApplicationItemsHandler::hideItem(const TQSystemItem& item, TQItemsProviding* provider, bool takeOver,
+                                         TQError* error) {
     TQ_LOG_DEBUG(QStringLiteral("Removing %1 from %2...")
                      .arg(item.displayName(), provider ? provider->description() : QString()));
     if (!tq::serviceProvider()->debuggingOptions().canRemoveItemsFromSystemList()) {
@@ -473,7 +486,7 @@ bool TQApplicationItemsHandler::removeItem(const TQSystemItem& item, TQItemsProv
     }
     if (!provider)
         return false;
-    return provider->removeSystemItem(item, error);
+    return takeOver ? provider->takeOverSystemItem(item, error) : provider->removeSystemItem(item, error);
 }
 
 std::optional<QList<TQSystemItem>>

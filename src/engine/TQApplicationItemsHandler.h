@@ -51,6 +51,8 @@ public:
                  TQItemsProviding::Addition* addition = nullptr);
     // False, without an error, when a debugging option forbids the removal.
     bool removeItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
+    // Takes the entry from the list because Dawnly starts it now; false as removeItem.
+    bool takeOverItem(const TQSystemItem& item, TQItemsProviding* provider, TQError* error = nullptr);
 
     // Paths, file URLs or system items, as dropped or chosen; none for no list or an empty one.
     static std::optional<QList<TQSystemItem>> createSystemItemsFromDataFromArray(const QVariantList& array);
@@ -94,6 +96,7 @@ private:
     void observeProvider(TQItemsProviding* provider);
     TQItemsProviding* defaultProvider() const;
     void carryOutReport(const TQReadingReport& report, QList<TQError>& errors);
+    bool hideItem(const TQSystemItem& item, TQItemsProviding* provider, bool takeOver, TQError* error);
     void post(const QString& name, const QVariantMap& userInfo = {});
     static TQError noListError(int code);
 

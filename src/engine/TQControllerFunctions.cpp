@@ -388,7 +388,7 @@ bool TQControllerFunctions::takeOverEntries(const QList<TQSystemItem>& items, TQ
         if (!entry)
             continue;
         TQError failure;
-        if (m_handler->removeItem(*entry, entry->provider(), &failure)) {
+        if (m_handler->takeOverItem(*entry, entry->provider(), &failure)) {
             TQEntryChange(TQEntryChange::Hidden, *entry).record(undoManager(), m_handler);
         } else if (!failure.isNull()) {
             *error = TQError::detailedErrorWithCode(TQError::RemoveSystemItemsFailed,

@@ -58,7 +58,7 @@ TQEntryChange TQEntryChange::carryOutInverse(TQApplicationItemsHandler* handler,
         handler->addItem(entryFile(m_entry), provider, error);
         return {Shown, m_entry};
     case Shown:
-        handler->removeItem(m_entry, provider, error);
+        handler->takeOverItem(m_entry, provider, error);
         return {Hidden, m_entry};
     case Written:
         provider->deleteSystemItem(m_entry, error);

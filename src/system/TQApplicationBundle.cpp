@@ -33,7 +33,7 @@ void TQApplicationBundle::takeExecutableFromEnvironment() {
         startingExecutable() = path;
 }
 
+// Fixed, so that the entry is recognised whichever process wrote it.
 QString TQApplicationBundle::displayName() {
-    const QString name = QCoreApplication::applicationName();
-    return name.isEmpty() ? QStringLiteral("Dawnly") : name;
+    return QStringLiteral("Dawnly");
 }

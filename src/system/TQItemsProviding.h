@@ -28,6 +28,11 @@ public:
                                Addition* addition = nullptr) = 0;
     // The item must carry the reference the list gave it when it was read.
     virtual bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) = 0;
+    // Takes the entry out of the list because Dawnly starts it now, marked so that it can be handed back
+    // even without Dawnly; a list without such marks removes it as removeSystemItem does.
+    virtual bool takeOverSystemItem(const TQSystemItem& item, TQError* error = nullptr) {
+        return removeSystemItem(item, error);
+    }
     // Takes the entry out of the list for good, for an entry Dawnly wrote for itself; a list that keeps
     // its entries removes it as removeSystemItem does.
     virtual bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) {

@@ -1,7 +1,9 @@
 #include "system/TQSystemItemsProvider.h"
 
+#include "system/TQApplicationBundle.h"
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
+#include "system/TQLoginGuard.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQFileManager.h"
@@ -106,6 +108,15 @@ QByteArray entryStem(const QString& targetPath) {
 
 bool isDesktopFilePath(const QString& path) {
     return path.endsWith(QLatin1String(".desktop"));
+}
+
+// The Exec arguments that run the program at `path`. Launchers look the program up before they turn "%%"
+// back into "%", so a program whose path holds a "%" would never be found; env finds it after the
+// expansion.
+QStringList programArguments(const QString& path) {
+    if (path.contains(QLatin1Char('%')))
+        return {QStringLiteral("env"), path};
+    return {path};
 }
 
 } // namespace
@@ -339,6 +350,13 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         return false;
     }
     noteOwnWrite(QByteArray());
+    if (isOwnItem(item)) {
+        if (!writeOwnEntry(displayName, &status)) {
+            failAdding(item, status, error);
+            return false;
+        }
+        return true;
+    }
     QByteArray name;
     bool replace = false;
     const std::optional<QByteArray> data = entryDataForTarget(
@@ -372,6 +390,7 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
             return std::nullopt;
         }
         entry->removeKey(QStringLiteral("Hidden"));
+        entry->removeKey(TakenOverKey);
         int folderStatus = 0;
         const std::optional<QByteArray> folder = realPath(m_folder.path(), &folderStatus);
         const std::optional<QByteArray> parent =
@@ -383,13 +402,8 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
         entry->setString(QStringLiteral("Type"), QStringLiteral("Application"));
         entry->setString(QStringLiteral("Name"), displayName);
         const bool isProgram = tq::workspace()->itemKindAtPath(path) == TQWorkspace::ItemKind::Application;
-        QStringList arguments{path};
-        if (!isProgram)
-            arguments.prepend(QStringLiteral("xdg-open"));
-        // Launchers look the program up before they turn "%%" back into "%", so a program whose path holds
-        // a "%" would never be found; env finds it after the expansion.
-        else if (path.contains(QLatin1Char('%')))
-            arguments.prepend(QStringLiteral("env"));
+        const QStringList arguments =
+            isProgram ? programArguments(path) : QStringList{QStringLiteral("xdg-open"), path};
         entry->setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(arguments));
         *replace = false;
         *name = entryStem(path);
@@ -400,6 +414,7 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
         if (std::optional<TQDesktopEntry> hiddenCopy = hiddenEntryRunningTheSame(ownName, *entry)) {
             entry = std::move(hiddenCopy);
             entry->removeKey(QStringLiteral("Hidden"));
+            entry->removeKey(TakenOverKey);
             *replace = true;
             *name = ownName;
         }
@@ -421,6 +436,53 @@ TQSystemItemsProvider::hiddenEntryRunningTheSame(const QByteArray& name, const T
     if (!exec || exec != entry.string(QStringLiteral("Exec")))
         return std::nullopt;
     return existing;
+}
+
+bool TQSystemItemsProvider::isOwnItem(const TQSystemItem& item) {
+    return item.displayName() == TQApplicationBundle::displayName() &&
+           item.fullPath() == TQApplicationBundle::path();
+}
+
+bool TQSystemItemsProvider::writeLoginGuard(int* status) const {
+    const QString guard = TQLoginGuard::path();
+    const QByteArray script =
+        TQLoginGuard::script(QFile::encodeName(TQApplicationBundle::executablePath()), m_folder.path(),
+                             m_folder.entryPath(OwnEntryName), TakenOverKey);
+    QString reason;
+    if (TQLoginGuard::write(guard, script, &reason))
+        return true;
+    TQ_LOG_ERROR(QStringLiteral("Could not write the login guard %1: %2").arg(guard, reason));
+    *status = EIO;
+    return false;
+}
+
+// The entry is Dawnly's alone, written whole each time: a copy of the installed desktop file could start
+// Dawnly over D-Bus, which is no login start.
+bool TQSystemItemsProvider::writeOwnEntry(const QString& displayName, int* status) {
+    if (!writeLoginGuard(status))
+        return false;
+    TQDesktopEntry entry = TQDesktopEntry::create();
+    entry.setString(QStringLiteral("Type"), QStringLiteral("Application"));
+    entry.setString(QStringLiteral("Name"), displayName);
+    entry.setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(programArguments(TQLoginGuard::path())));
+    if (!m_folder.writeEntry(OwnEntryName, entry.toData(), true, status))
+        return false;
+    noteOwnWrite(OwnEntryName);
+    return true;
+}
+
+bool TQSystemItemsProvider::updateOwnEntry(TQError* error) {
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(m_folder.entryPath(OwnEntryName));
+    const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (!entry || entry->boolean(QStringLiteral("Hidden")).value_or(false))
+        return true;
+    int status = 0;
+    const bool current = entry->execArguments() == programArguments(TQLoginGuard::path());
+    if (current ? writeLoginGuard(&status) : writeOwnEntry(TQApplicationBundle::displayName(), &status))
+        return true;
+    failAdding(TQSystemItem(this, TQApplicationBundle::path(), TQApplicationBundle::displayName()), status,
+               error);
+    return false;
 }
 
 bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* written,
@@ -454,6 +516,16 @@ void TQSystemItemsProvider::failAdding(const TQSystemItem& item, int status, TQE
 bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* error) {
     TQ_LOG_VERBOSE(QStringLiteral("Removing %1 at %2 from %3 list...")
                        .arg(item.displayName(), item.fullPath(), m_listType));
+    return hideEntry(item, false, error);
+}
+
+bool TQSystemItemsProvider::takeOverSystemItem(const TQSystemItem& item, TQError* error) {
+    TQ_LOG_VERBOSE(QStringLiteral("Taking over %1 at %2 from %3 list...")
+                       .arg(item.displayName(), item.fullPath(), m_listType));
+    return hideEntry(item, true, error);
+}
+
+bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, TQError* error) {
     Q_ASSERT_X(!item.reference().isEmpty(), "removeSystemItem", "Item's reference is required!");
     // Only a reference naming an entry directly in the folder is ever written to.
     const std::optional<QByteArray> name = m_folder.entryNameOfPath(item.reference());
@@ -469,6 +541,8 @@ bool TQSystemItemsProvider::removeSystemItem(const TQSystemItem& item, TQError* 
         return failRemoving(item, EINVAL, error);
     // The file stays, hidden from the session, so Dawnly can still open it.
     entry->setBoolean(QStringLiteral("Hidden"), true);
+    if (takenOver)
+        entry->setBoolean(TakenOverKey, true);
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
     noteOwnWrite(*name);
@@ -535,6 +609,11 @@ void TQSystemItemsProvider::setIsChangeNotificationEnabled(bool enabled) {
             &TQSystemItemsProvider::watchedFolderChanged);
     connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &TQSystemItemsProvider::watchedFolderChanged);
     updateWatchedPaths();
+}
+
+void TQSystemItemsProvider::checkForChangesNow() {
+    m_debounceTimer.stop();
+    checkForChanges();
 }
 
 void TQSystemItemsProvider::watchedFolderChanged() {

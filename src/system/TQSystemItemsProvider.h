@@ -28,6 +28,11 @@ public:
         QStringLiteral("TQLoginItemsDidChangeNotification");
     // Dawnly's own key of an entry: open the item hidden.
     static inline const QString LaunchHiddenKey = QStringLiteral("X-Dawnly-LaunchHidden");
+    // Dawnly's own key of an entry it hid because it starts the entry itself; the login guard hands
+    // back exactly these once Dawnly has been removed.
+    static inline const QString TakenOverKey = QStringLiteral("X-Dawnly-TakenOver");
+    // The file name of Dawnly's own entry, which runs the login guard.
+    static inline const QByteArray OwnEntryName = QByteArrayLiteral("dawnly.desktop");
 
     // The session's list; none when it cannot be opened.
     static std::unique_ptr<TQSystemItemsProvider> create();
@@ -38,6 +43,7 @@ public:
     bool addSystemItem(const TQSystemItem& item, TQError* error = nullptr,
                        Addition* addition = nullptr) override;
     bool removeSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
+    bool takeOverSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
     // Deletes the entry file: Dawnly's own entry holds nothing of the user's worth keeping hidden.
     bool deleteSystemItem(const TQSystemItem& item, TQError* error = nullptr) override;
     std::optional<TQSystemItem> systemItemAtPath(const QString& path) override;
@@ -48,6 +54,12 @@ public:
     // Why an entry read from the list has no path (it is no valid application entry), e.g. "key Exec
     // repeated" or "a dangling link"; none for an entry with a path.
     static std::optional<QString> problemOfEntry(const TQSystemItem& item);
+
+    // Points Dawnly's own entry, unless it is gone or hidden, at the login guard of the running program,
+    // and writes the guard again when it is gone or names another program (Dawnly was moved or updated).
+    bool updateOwnEntry(TQError* error = nullptr);
+    // Looks at the folder at once instead of after the debounce, announcing a change not announced yet.
+    void checkForChangesNow();
 
     // Stops change notifications and forgets the list.
     void invalidate();
@@ -69,6 +81,14 @@ private:
     // The entry `name` of the folder when it is hidden and runs what `entry` runs.
     std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
                                                             const TQDesktopEntry& entry) const;
+    // Whether `item` stands for Dawnly itself, as the reading pass names it when it registers Dawnly.
+    static bool isOwnItem(const TQSystemItem& item);
+    // Writes the login guard for the running program.
+    bool writeLoginGuard(int* status) const;
+    // Writes the login guard and Dawnly's own entry, which runs it.
+    bool writeOwnEntry(const QString& displayName, int* status);
+    // Hides the entry from the session; `takenOver` marks it as one Dawnly starts.
+    bool hideEntry(const TQSystemItem& item, bool takenOver, TQError* error);
     // Writes a new entry under the first free name made from `stem`, which `name` receives.
     bool writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* name, int* status) const;
     // Takes an edit of our own into the fingerprint, so that it is not announced, while a change others

@@ -56,14 +56,18 @@ void TQWindowsController::initializeWindows() {
     if (defaults.showItemsInspector())
         toggleItemsInspectorPanel();
     showMainWindow();
-    if (!defaults.skipWelcomeDialog())
+    if (showWelcomeAtStartup())
         showWelcomeWindow();
     if (showGeneralPrefsAtStartup())
         showPreferencesPaneWithSelector(PreferencesPane::General);
 }
 
+bool TQWindowsController::showWelcomeAtStartup() const {
+    return tq::userDefaults().isFirstLaunch() || !tq::userDefaults().skipWelcomeDialog();
+}
+
 bool TQWindowsController::showGeneralPrefsAtStartup() const {
-    return !tq::userDefaults().enableDawnly() && tq::userDefaults().skipWelcomeDialog();
+    return !tq::userDefaults().enableDawnly() && !showWelcomeAtStartup();
 }
 
 void TQWindowsController::invalidate() {

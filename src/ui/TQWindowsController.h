@@ -59,6 +59,8 @@ public:
     bool isItemsInspectorPanelVisible() const { return m_itemsInspectorPanelVisible; }
     bool isSystemItemsPanelVisible() const { return m_systemItemsPanelVisible; }
     bool isErrorsPanelVisible() const { return m_errorsPanelVisible; }
+    // On the first launch, and at every start the user asked for it in its check box.
+    bool showWelcomeAtStartup() const;
     // True exactly when Dawnly is disabled and the welcome window is not shown at start.
     bool showGeneralPrefsAtStartup() const;
 

@@ -44,7 +44,8 @@ void tst_TQAppDelegate::init() {
     tq::userDefaults().registerDefaults({});
     for (const QString& key :
          {DawnlyDefaults::CommonLoggingLevelKey, DawnlyDefaults::PerformItemsExecuteAtStartupKey,
-          DawnlyDefaults::IsFirstLaunchKey, DawnlyDefaults::UseVerboseLogMessageFormatKey})
+          DawnlyDefaults::IsFirstLaunchKey, DawnlyDefaults::UseVerboseLogMessageFormatKey,
+          DawnlyDefaults::SkipWelcomeDialogKey})
         tq::userDefaults().removeValue(key);
 }
 
@@ -63,6 +64,9 @@ void tst_TQAppDelegate::builtInFactoryDefaults() {
     QCOMPARE(defaults.closeAfterInitialExecution(), true);
     QCOMPARE(defaults.initialAutoCloseDelay(), 10);
     QCOMPARE(defaults.commonLoggingLevel(), 15);
+    // The welcome window shows on the first launch, later only when asked for.
+    QCOMPARE(defaults.isFirstLaunch(), true);
+    QCOMPARE(defaults.skipWelcomeDialog(), true);
     QVERIFY(defaults.loginItemCellGapBeforeConditions() > 0);
     QVERIFY(defaults.loginItemCellGapBetweenConditions() > 0);
     QVERIFY(defaults.loginItemCellOffsetBetweenConditionFrameAndText() > 0);

@@ -11,6 +11,7 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopEntry.h"
+#include "system/TQLoginGuard.h"
 #include "system/TQWriterLock.h"
 
 #include <csignal>
@@ -89,7 +90,7 @@ void tst_TQAppDelegateFaults::terminationDuringALoginRunLeavesEverythingWhole() 
     environment.insert(QStringLiteral("DAWNLY_RECORD_SLEEP"), QStringLiteral("120"));
     dawnly.setProcessEnvironment(environment);
     dawnly.setProcessChannelMode(QProcess::ForwardedChannels);
-    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {});
+    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {QString::fromLatin1(TQLoginGuard::LoginOption)});
     QVERIFY(dawnly.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(!QDir(records()).entryList({QStringLiteral("*.record")}).isEmpty() ||
                                  dawnly.state() == QProcess::NotRunning,
@@ -169,7 +170,7 @@ void tst_TQAppDelegateFaults::terminationWhileWaitingForTheWriterLockOpensNothin
 
     QProcess dawnly;
     dawnly.setProcessChannelMode(QProcess::ForwardedChannels);
-    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {});
+    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {QString::fromLatin1(TQLoginGuard::LoginOption)});
     QVERIFY(dawnly.waitForStarted());
     // Long enough to be waiting for the lock, far from the end of the wait.
     QTest::qWait(1500);

@@ -116,8 +116,11 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void launchReachesTheWindowsInOrder();
+    void aStartByTheUserOpensTheWindowsAndRunsNothing();
     void autoClose_data();
     void autoClose();
+    void whatNeedsTheUserCancelsThePendingAutoClose_data();
+    void whatNeedsTheUserCancelsThePendingAutoClose();
     void cancellingTheDisableConfirmationKeepsDawnlyRegistered();
     void disablingWinsOverAReadingInFlight();
     void errorsAreListedNewestFirstAndCleared();
@@ -128,6 +131,8 @@ private Q_SLOTS:
 
 private:
     void launch();
+    // Launches with `recorder` listening at the windows, until the launch's own work is over.
+    void launchRecording(RecordingReceiver& recorder);
 
     std::shared_ptr<TQDatabaseProvider> m_store;
     std::shared_ptr<TQQueuedAlertRunner> m_runner;
@@ -161,6 +166,8 @@ void tst_TQAppDelegateWindows::init() {
     m_quits.clear();
     m_delegate = std::make_unique<TQAppDelegate>();
     m_delegate->setQuitFunction([this](int status) { m_quits.append(status); });
+    // As Dawnly's own autostart entry starts it.
+    m_delegate->setLoginStart(true);
 }
 
 void tst_TQAppDelegateWindows::cleanup() {
@@ -180,18 +187,23 @@ void tst_TQAppDelegateWindows::launch() {
     QTRY_COMPARE(launched.size(), 1);
 }
 
+void tst_TQAppDelegateWindows::launchRecording(RecordingReceiver& recorder) {
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    // The run's reports arrive queued, so a receiver registered now hears all of them.
+    TQWindowsController* windows = m_delegate->windowsController();
+    windows->mainWindowController()->registerControllerForNotifications(&recorder);
+    windows->systemItemsWindowController()->registerControllerForNotifications(&recorder);
+    QTRY_COMPARE(finished.size(), 1);
+}
+
 void tst_TQAppDelegateWindows::launchReachesTheWindowsInOrder() {
     QVERIFY(storeItem(QStringLiteral("First")));
     QVERIFY(storeItem(QStringLiteral("Second")));
     tq::userDefaults().setCloseAfterInitialExecution(false);
-    launch();
-    // The run's reports arrive queued, so a receiver registered now hears all of them.
     RecordingReceiver recorder;
+    launchRecording(recorder);
     TQWindowsController* windows = m_delegate->windowsController();
-    windows->mainWindowController()->registerControllerForNotifications(&recorder);
-    windows->systemItemsWindowController()->registerControllerForNotifications(&recorder);
-    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
-    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(recorder.calls, (QStringList{QStringLiteral("run will start"), QStringLiteral("will open First"),
                                           QStringLiteral("opened First"), QStringLiteral("will open Second"),
                                           QStringLiteral("opened Second"), QStringLiteral("run did end"),
@@ -199,6 +211,38 @@ void tst_TQAppDelegateWindows::launchReachesTheWindowsInOrder() {
     QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 2);
     QVERIFY(windows->mainWindowController()->isWindowVisible());
     QVERIFY(QFile::exists(dawnlyEntry()));
+}
+
+// Opened from the menu, a launcher or a shell: the windows, a look at the autostart folder, and nothing
+// else until the user asks.
+void tst_TQAppDelegateWindows::aStartByTheUserOpensTheWindowsAndRunsNothing() {
+    QVERIFY(storeItem(QStringLiteral("First")));
+    QVERIFY(storeItem(QStringLiteral("Second")));
+    m_delegate->setLoginStart(false);
+    RecordingReceiver recorder;
+    launchRecording(recorder);
+    TQWindowsController* windows = m_delegate->windowsController();
+    m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    QCOMPARE(recorder.calls, QStringList{QStringLiteral("attention")});
+    QVERIFY(QTest::qWaitForWindowExposed(windows->mainWindowController()->window()));
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QVERIFY(TQLaunchRecord::readAll(records()).isEmpty());
+    // Registered all the same, so that the next login is Dawnly's.
+    QVERIFY(QFile::exists(dawnlyEntry()));
+    // The setting still holds for the next login start.
+    QVERIFY(tq::userDefaults().performExecuteAtStartup());
+
+    // File > Execute Items Now runs them on request.
+    QAction* execute = windows->findMainMenuItemAssociatedWithAction(TQActionNames::ExecuteItemsNow);
+    QVERIFY(execute && execute->isEnabled());
+    execute->trigger();
+    QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 2);
+    QTRY_VERIFY(recorder.calls.contains(QStringLiteral("run did end")));
+    // The reading pass that follows the run reports to the recorder too, while it still exists.
+    m_delegate->applicationItemsHandler()->waitUntilOperationsAreFinished();
+    QCOMPARE(recorder.calls.constLast(), QStringLiteral("attention"));
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QVERIFY(m_quits.isEmpty());
 }
 
 void tst_TQAppDelegateWindows::autoClose_data() {
@@ -240,6 +284,65 @@ void tst_TQAppDelegateWindows::autoClose() {
     QTest::qWait(1500);
     QVERIFY(m_quits.isEmpty());
     if (newEntry)
+        QVERIFY(m_delegate->windowsController()->isSystemItemsPanelVisible());
+}
+
+void tst_TQAppDelegateWindows::whatNeedsTheUserCancelsThePendingAutoClose_data() {
+    QTest::addColumn<QString>("arrival");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("a new entry while the quit is pending") << QStringLiteral("entry") << false;
+    QTest::newRow("a new entry as the delay ends") << QStringLiteral("entry at the end") << false;
+    QTest::newRow("a failed item while the quit is pending") << QStringLiteral("failure") << false;
+    QTest::newRow("a failed save while the quit is pending") << QStringLiteral("failed save") << false;
+    QTest::newRow("an entry hidden from the session as the delay ends")
+        << QStringLiteral("hidden entry at the end") << true;
+}
+
+// The decision to quit stands only as long as nothing comes to need the user before the quit.
+void tst_TQAppDelegateWindows::whatNeedsTheUserCancelsThePendingAutoClose() {
+    QFETCH(QString, arrival);
+    QFETCH(bool, quits);
+    DBLoginItem* broken = storeItem(QStringLiteral("Broken"));
+    QVERIFY(broken);
+    QVERIFY(TQTestFiles::writeFile(recorderEntry(QStringLiteral("Broken")),
+                                   "[Desktop Entry]\nType=Application\nName=Broken\nExec=/nonexistent/x\n"));
+    // Long enough that the test, not the timer, decides when the delay ends.
+    tq::userDefaults().setInitialAutoCloseDelay(600);
+    tq::userDefaults().setPerformExecuteAtStartup(false);
+    QSignalSpy finished(m_delegate.get(), &TQAppDelegate::initialWorkFinished);
+    launch();
+    QTRY_COMPARE(finished.size(), 1);
+    QVERIFY(m_delegate->isAutoClosePending());
+
+    const QString entry = autostartFolder() + QStringLiteral("/notes.desktop");
+    if (arrival == QLatin1String("failure")) {
+        m_delegate->executeItemsNow();
+    } else if (arrival == QLatin1String("failed save")) {
+        broken->setDisplayName(QStringLiteral("Renamed"));
+        QVERIFY(QFile::remove(m_store->storePath()));
+        m_runner->enqueue(0);
+        QVERIFY(!m_delegate->applicationShouldTerminate());
+    } else if (arrival.startsWith(QLatin1String("hidden"))) {
+        QVERIFY(TQTestFiles::writeFile(entry, TQTestFiles::readFile(recorderEntry(QStringLiteral("Notes"))) +
+                                                  "Hidden=true\n"));
+    } else {
+        QVERIFY(QFile::copy(recorderEntry(QStringLiteral("Notes")), entry));
+    }
+    if (arrival.endsWith(QLatin1String("at the end"))) {
+        // Before the folder's watch has told anyone.
+        m_delegate->autoCloseDelayElapsed();
+        QVERIFY(m_quits.isEmpty());
+    }
+    if (quits) {
+        QTRY_COMPARE(m_quits, QList<int>{0});
+        return;
+    }
+    QTRY_VERIFY(m_delegate->isAutoClosePrevented());
+    QVERIFY(!m_delegate->isAutoClosePending());
+    QVERIFY(m_quits.isEmpty());
+    if (arrival == QLatin1String("failure") || arrival == QLatin1String("failed save"))
+        QCOMPARE(m_delegate->applicationErrors().size(), 1);
+    else
         QVERIFY(m_delegate->windowsController()->isSystemItemsPanelVisible());
 }
 

@@ -8,6 +8,7 @@
 #include "app/TQApplication.h"
 #include "app/TQProcessSetup.h"
 #include "app/TQSingleInstance.h"
+#include "cli/TQRunningApplication.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
@@ -29,6 +30,9 @@
 #include "ui/TQMainWindowController.h"
 #include "ui/TQWindowsController.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -37,6 +41,7 @@
 #include <QTest>
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace TQEngineTestFiles;
@@ -111,6 +116,14 @@ private:
     int m_fd;
 };
 
+// Where a standard stream of this process leads.
+QByteArray streamIdentity(int fd) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return {};
+    return QByteArray::number(quint64(info.st_dev)) + ':' + QByteArray::number(quint64(info.st_ino));
+}
+
 } // namespace
 
 class tst_TQSingleInstance : public QObject {
@@ -126,6 +139,8 @@ private Q_SLOTS:
     void commandLineChangesRunInTheApplication();
     void severalChangesOfOneCommandAreOneUndoStep();
     void readingCommandsReadTheStoreThemselves();
+    void theBusCarriesOutOnlyWhatTheCommandLineForwards_data();
+    void theBusCarriesOutOnlyWhatTheCommandLineForwards();
     void restartWithoutItsRelaunchProgramKeepsRunning_data();
     void restartWithoutItsRelaunchProgramKeepsRunning();
     void restartHandsOverToTheRelaunchProgram();
@@ -347,6 +362,68 @@ void tst_TQSingleInstance::readingCommandsReadTheStoreThemselves() {
     const Run list = dawnly({QStringLiteral("list")}, QProcessEnvironment::systemEnvironment());
     QCOMPARE(list.status, 0);
     QVERIFY2(list.err.isEmpty(), qPrintable(list.err));
+}
+
+void tst_TQSingleInstance::theBusCarriesOutOnlyWhatTheCommandLineForwards_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("run") << QStringList{QStringLiteral("run")} << true;
+    QTest::newRow("list") << QStringList{QStringLiteral("list")} << true;
+    QTest::newRow("check") << QStringList{QStringLiteral("check")} << true;
+    QTest::newRow("system without a change") << QStringList{QStringLiteral("system")} << true;
+    QTest::newRow("help of a change") << QStringList{QStringLiteral("add"), QStringLiteral("--help")} << true;
+    QTest::newRow("a change it would refuse")
+        << QStringList{QStringLiteral("add"), QStringLiteral("/nonexistent/notes.desktop")} << true;
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("bogus")} << true;
+    QTest::newRow("a change") << QStringList{QStringLiteral("item"), QStringLiteral("Nowhere"),
+                                             QStringLiteral("--mode"), QStringLiteral("hidden")}
+                              << false;
+}
+
+// Asked over the bus directly, not through the command line: what it never hands over is refused by
+// name, and nothing of it reaches the application's items or its own output.
+void tst_TQSingleInstance::theBusCarriesOutOnlyWhatTheCommandLineForwards() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, refused);
+    const QString records = TQTestFiles::root() + QStringLiteral("/bus-records");
+    QVERIFY(QDir().mkpath(records));
+    // Whatever a run would start, it would record.
+    qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(records));
+    const QByteArray out = streamIdentity(STDOUT_FILENO);
+    const QByteArray err = streamIdentity(STDERR_FILENO);
+    const QStringList before = storedNames();
+    const int steps = TQControllerFunctions::sharedTQControllerFunctions()->undoManager()->undoStepCount();
+
+    QDBusConnection client =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
+    QVERIFY(client.isConnected());
+    QDBusMessage request = QDBusMessage::createMethodCall(
+        QString::fromLatin1(TQRunningApplication::ServiceName),
+        QString::fromLatin1(TQRunningApplication::CommandLinePath),
+        QString::fromLatin1(TQRunningApplication::CommandLineInterface), QStringLiteral("Run"));
+    request << arguments << QDir::currentPath();
+    const QDBusPendingCall call = client.asyncCall(request);
+    QTRY_VERIFY_WITH_TIMEOUT(call.isFinished(), 60000);
+    QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+
+    QCOMPARE(call.isError(), refused);
+    if (refused) {
+        QCOMPARE(call.error().name(), QString::fromLatin1(TQRunningApplication::RefusedError));
+        QVERIFY2(call.error().message().contains(QStringLiteral("\"dawnly %1\"").arg(arguments.join(u' '))),
+                 qPrintable(call.error().message()));
+    } else {
+        // Carried out: the command's own answer, that there is no such item.
+        const QList<QVariant> result = call.reply().arguments();
+        QVERIFY(result.value(0).toInt() != 0);
+        QVERIFY2(result.value(2).toString().contains(QLatin1String("Nowhere")),
+                 qPrintable(result.value(2).toString()));
+    }
+    QCOMPARE(storedNames(), before);
+    QCOMPARE(TQControllerFunctions::sharedTQControllerFunctions()->undoManager()->undoStepCount(), steps);
+    QVERIFY(TQLaunchRecord::readAll(records).isEmpty());
+    QCOMPARE(streamIdentity(STDOUT_FILENO), out);
+    QCOMPARE(streamIdentity(STDERR_FILENO), err);
+    QVERIFY(m_quits.isEmpty());
 }
 
 void tst_TQSingleInstance::restartWithoutItsRelaunchProgramKeepsRunning_data() {

@@ -1,3 +1,5 @@
+#include "support/TQWindowList.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -5,9 +7,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 #include <csignal>
 
@@ -78,44 +77,6 @@ QStringList translationFiles() {
     for (const QString& name : folder.entryList({QStringLiteral("dawnly_*.ts")}, QDir::Files))
         files.append(folder.filePath(name));
     return files;
-}
-
-// The titles of every window on the X server, as the window manager reads them.
-QStringList windowTitles(Display* display, Window window) {
-    QStringList titles;
-    const Atom name = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, name, 0, 1024, False, utf8, &type, &format, &count, &after,
-                           &data) == Success &&
-        data) {
-        titles.append(QString::fromUtf8(reinterpret_cast<const char*>(data), int(count)));
-        XFree(data);
-    }
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int childCount = 0;
-    if (XQueryTree(display, window, &root, &parent, &children, &childCount)) {
-        for (unsigned int i = 0; i < childCount; ++i)
-            titles += windowTitles(display, children[i]);
-        if (children)
-            XFree(children);
-    }
-    return titles;
-}
-
-QStringList allWindowTitles() {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return {};
-    const QStringList titles = windowTitles(display, DefaultRootWindow(display));
-    XCloseDisplay(display);
-    return titles;
 }
 
 } // namespace
@@ -252,9 +213,9 @@ void tst_TQTranslations::windowTitleFollowsTheSession() {
     dawnly.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), QStringList());
     QVERIFY(dawnly.waitForStarted());
-    QTRY_VERIFY2_WITH_TIMEOUT(allWindowTitles().contains(QStringLiteral("Autostart-Einträge")),
-                              qPrintable(allWindowTitles().join(QStringLiteral(", "))), 30000);
-    QVERIFY(!allWindowTitles().contains(QStringLiteral("Autostart Items")));
+    QTRY_VERIFY2_WITH_TIMEOUT(TQWindowList::allTitles().contains(QStringLiteral("Autostart-Einträge")),
+                              qPrintable(TQWindowList::allTitles().join(QStringLiteral(", "))), 30000);
+    QVERIFY(!TQWindowList::allTitles().contains(QStringLiteral("Autostart Items")));
     ::kill(pid_t(dawnly.processId()), SIGTERM);
     QVERIFY(dawnly.waitForFinished(10000));
 }

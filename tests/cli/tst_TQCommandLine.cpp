@@ -546,6 +546,8 @@ void tst_TQCommandLine::answersHelpAndVersion_data() {
         << QStringList{QStringLiteral("help")} << "\n  help        Describes a command\n";
     QTest::newRow("help --help") << QStringList{QStringLiteral("help"), QStringLiteral("--help")}
                                  << "Usage: dawnly help [COMMAND]\n";
+    QTest::newRow("help names the login start")
+        << QStringList{QStringLiteral("--help")} << "\n  --login     ";
     QTest::newRow("help for a command")
         << QStringList{QStringLiteral("help"), QStringLiteral("add")} << "--condition <name>";
     QTest::newRow("add --help") << QStringList{QStringLiteral("add"), QStringLiteral("--help")} << "--hidden";

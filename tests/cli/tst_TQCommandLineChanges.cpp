@@ -515,7 +515,12 @@ void tst_TQCommandLineChanges::enableThenDisableLeavesTheAutostartFolder() {
                                         "entry: no Exec line"),
                      }));
     const QByteArray own = TQTestFiles::readFile(autostart() + QStringLiteral("/dawnly.desktop"));
-    QVERIFY2(own.contains("Exec="), own.constData());
+    // It runs the login guard, which starts Dawnly while it is installed.
+    const QString guard = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/login");
+    QVERIFY2(own.contains(QByteArray("\nExec=" + QFile::encodeName(guard) + "\n")), own.constData());
+    QVERIFY(QFileInfo(guard).isExecutable());
+    QVERIFY2(TQTestFiles::readFile(guard).contains(QFile::encodeName(QStringLiteral(DAWNLY_EXECUTABLE))),
+             TQTestFiles::readFile(guard).constData());
     QVERIFY(TQTestFiles::readFile(autostart() + QStringLiteral("/First.desktop")).contains("Hidden=true"));
     QVERIFY(!TQTestFiles::readFile(autostart() + QStringLiteral("/foreign.desktop")).contains("Hidden"));
     const QJsonObject system = dawnly({QStringLiteral("system"), QStringLiteral("--json")}).json().toObject();

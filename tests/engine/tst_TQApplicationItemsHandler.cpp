@@ -218,8 +218,10 @@ void tst_TQApplicationItemsHandler::entryDawnlyStartsLeavesTheList() {
     storeItem(applications(), QStringLiteral("Notes"), entry);
     TQApplicationItemsHandler handler;
     readOnce(handler);
-    // The file stays so Dawnly can still open it, but the session no longer starts it.
+    // The file stays so Dawnly can still open it, but the session no longer starts it; the mark lets the
+    // login guard hand it back should Dawnly be removed.
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    QVERIFY(TQTestFiles::readFile(entry).contains("X-Dawnly-TakenOver=true"));
     QVERIFY(!handler.itemsRequiringUserAttention().has_value());
 }
 
@@ -263,8 +265,10 @@ void tst_TQApplicationItemsHandler::removalModeRemovesOnlyDawnly() {
     NotificationLog log;
     QVERIFY(handler.removeDawnlyFromSystemItems());
     handler.waitUntilOperationsAreFinished();
-    QVERIFY(
-        TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
+    const QByteArray own = TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop"));
+    QVERIFY(own.contains("Hidden=true"));
+    // Dawnly's own entry is not one it starts in the session's place.
+    QVERIFY(!own.contains("X-Dawnly-TakenOver"));
     QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/notes.desktop")).contains("Hidden"));
     QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidChange")});
     // Other entries are not asked about while Dawnly removes itself.

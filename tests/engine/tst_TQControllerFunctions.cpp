@@ -594,6 +594,8 @@ void tst_TQControllerFunctions::deleteSystemItemsLeavesTheStore() {
     functions()->undoManager()->removeAllActions();
     QVERIFY(functions()->deleteSystemItems(attention));
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
+    // The user's deletion: no login guard may bring the entry back.
+    QVERIFY(!TQTestFiles::readFile(entry).contains("X-Dawnly-TakenOver"));
     m_handler->waitUntilOperationsAreFinished();
     QVERIFY(!m_handler->itemsRequiringUserAttention().has_value());
     QVERIFY(names(applications()).isEmpty());

@@ -65,7 +65,8 @@ private Q_SLOTS:
     void togglingAPanelTwiceShowsThenHidesIt();
     void closingTheInspectorFollowsTheSetting();
     void itemsRequiringAttentionOpenTheSystemItemsPanel();
-    void disabledDawnlyStartsWithTheGeneralPreferences();
+    void windowsShownAtStart_data();
+    void windowsShownAtStart();
     void aContentSwitchLeavesOneChildView_data();
     void aContentSwitchLeavesOneChildView();
     void actionsWithoutResponderAreDisabled();
@@ -172,14 +173,43 @@ void tst_TQWindowsController::itemsRequiringAttentionOpenTheSystemItemsPanel() {
     QVERIFY(panel->window()->isVisible());
 }
 
-void tst_TQWindowsController::disabledDawnlyStartsWithTheGeneralPreferences() {
-    tq::userDefaults().setEnableDawnly(false);
-    tq::userDefaults().setSkipWelcomeDialog(true);
-    QVERIFY(m_windows->showGeneralPrefsAtStartup());
+void tst_TQWindowsController::windowsShownAtStart_data() {
+    QTest::addColumn<bool>("firstLaunch");
+    QTest::addColumn<bool>("askedForWelcome");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("welcome");
+    QTest::addColumn<bool>("preferences");
+    QTest::newRow("first launch") << true << false << false << true << false;
+    QTest::newRow("later start") << false << false << true << false << false;
+    QTest::newRow("later start, welcome asked for") << false << true << true << true << false;
+    QTest::newRow("later start, disabled") << false << false << false << false << true;
+    QTest::newRow("later start, disabled, welcome asked for") << false << true << false << true << false;
+}
+
+// The welcome window shows on the first launch and when its check box asks for it, not at every start;
+// a disabled Dawnly without it opens the General preferences, where it is enabled.
+void tst_TQWindowsController::windowsShownAtStart() {
+    QFETCH(bool, firstLaunch);
+    QFETCH(bool, askedForWelcome);
+    QFETCH(bool, enabled);
+    QFETCH(bool, welcome);
+    QFETCH(bool, preferences);
+    DawnlyDefaults& defaults = tq::userDefaults();
+    defaults.setIsFirstLaunch(firstLaunch);
+    defaults.setSkipWelcomeDialog(!askedForWelcome);
+    defaults.setEnableDawnly(enabled);
+    QCOMPARE(m_windows->showWelcomeAtStartup(), welcome);
+    QCOMPARE(m_windows->showGeneralPrefsAtStartup(), preferences);
     m_windows->initializeWindows();
     QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->preferencesWindowController()->window()));
-    QVERIFY(!m_windows->welcomeWindowController()->isWindowVisible());
+    if (welcome)
+        QVERIFY(QTest::qWaitForWindowExposed(m_windows->welcomeWindowController()->window()));
+    else
+        QVERIFY(!m_windows->welcomeWindowController()->isWindowVisible());
+    if (preferences)
+        QVERIFY(QTest::qWaitForWindowExposed(m_windows->preferencesWindowController()->window()));
+    else
+        QVERIFY(!m_windows->preferencesWindowController()->window()->isVisible());
 }
 
 void tst_TQWindowsController::aContentSwitchLeavesOneChildView_data() {

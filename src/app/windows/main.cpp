@@ -14,6 +14,7 @@
 #include "core/TQTranslations.h"
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
+#include "system/TQLoginGuard.h"
 #include "system/TQXkbKeyboardState.h"
 #include "ui/TQColorScheme.h"
 
@@ -66,6 +67,7 @@ int runApplication(int argc, char** argv) {
     {
         TQAppDelegate delegate;
         delegate.setWindowsEnabled(!headless);
+        delegate.setLoginStart(app.arguments().contains(QLatin1String(TQLoginGuard::LoginOption)));
         delegate.setSingleInstance(claim == TQSingleInstance::Claim::Owned);
         instance.setDelegate(&delegate);
         TQTerminationSignals terminationSignals;
