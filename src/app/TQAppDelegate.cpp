@@ -331,7 +331,6 @@ void TQAppDelegate::manualItemExecutionDidFail(const TQNotification& notificatio
 }
 
 void TQAppDelegate::userActionDidFail(const TQNotification& notification) {
-    preventInitialAutoClose();
     updateApplicationErrorsWithError(
         notification.userInfo.value(TQItemsNotifications::ErrorKey).value<TQError>());
 }
