@@ -82,20 +82,19 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
     const std::shared_ptr<TQKeyboardState> keyboard = TQKeyboardState::current();
     const TQKeyboardState::Source source = keyboard->source();
     const bool keysReadable = keyboard->canRead();
-    if (!session.isJson()) {
-        if (keysReadable)
-            session.out() << tr("Modifier keys: read from %1.").arg(sourceText(source)) << Qt::endl;
-        else if (source == TQKeyboardState::Source::XWayland)
-            session.out() << tr("Modifier keys: could not be read in this session (%1 sees them only while "
-                                "an XWayland window has the focus); key conditions read them as not held.")
-                                 .arg(sourceText(source))
-                          << Qt::endl;
-        else
-            session.out() << tr("Modifier keys: could not be read in this session (source: %1); key "
-                                "conditions read them as not held.")
-                                 .arg(sourceText(source))
-                          << Qt::endl;
-    }
+    QString keysLine;
+    if (keysReadable)
+        keysLine = tr("Modifier keys: read from %1.").arg(sourceText(source));
+    else if (source == TQKeyboardState::Source::XWayland)
+        keysLine = tr("Modifier keys: could not be read in this session (%1 sees them only while an XWayland "
+                      "window has the focus); key conditions read them as not held.")
+                       .arg(sourceText(source));
+    else
+        keysLine = tr("Modifier keys: could not be read in this session (source: %1); key conditions read "
+                      "them as not held.")
+                       .arg(sourceText(source));
+    const quint64 questionsBefore = DBHotkeyConditionData::keyQuestionCount();
+    QStringList lines;
     const int width = TQItemDescriptions::nameWidth(*items);
     for (qsizetype i = 0; i < items->size(); ++i) {
         DBLoginItem* item = items->at(i);
@@ -119,12 +118,16 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
             refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal, item->isMissing()))
             : item->startupModeValue() == TQStartupModeHide ? tr("open hidden")
                                                             : tr("open");
-        session.out() << QStringLiteral("%1  %2  %3")
-                             .arg(static_cast<int>(i + 1), 3)
-                             .arg(TQItemDescriptions::visibleName(item), -width)
-                             .arg(keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict)
-                      << Qt::endl;
+        lines << QStringLiteral("%1  %2  %3")
+                     .arg(static_cast<int>(i + 1), 3)
+                     .arg(TQItemDescriptions::visibleName(item), -width)
+                     .arg(keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
     }
+    // The keys' line only where a key condition asked for them.
+    if (!session.isJson() && DBHotkeyConditionData::keyQuestionCount() != questionsBefore)
+        session.out() << keysLine << Qt::endl;
+    for (const QString& line : std::as_const(lines))
+        session.out() << line << Qt::endl;
     if (session.isJson())
         session.printJson(
             QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},

@@ -7,6 +7,7 @@ TQ_DEFINE_LOGGER(DBHotkeyConditionData)
 namespace {
 
 thread_local quint64 t_unreadKeyCount = 0;
+thread_local quint64 t_keyQuestionCount = 0;
 
 } // namespace
 
@@ -57,6 +58,7 @@ bool DBHotkeyConditionData::isHotkeyCombinationPressed() const {
     default:
         break;
     }
+    ++t_keyQuestionCount;
     const std::shared_ptr<TQKeyboardState> keyboard = TQKeyboardState::current();
     // A source that cannot see the keys now may still hold an old state: "not held" is the documented
     // answer, not whatever it last saw.
@@ -71,6 +73,10 @@ bool DBHotkeyConditionData::isHotkeyCombinationPressed() const {
 
 quint64 DBHotkeyConditionData::unreadKeyCount() {
     return t_unreadKeyCount;
+}
+
+quint64 DBHotkeyConditionData::keyQuestionCount() {
+    return t_keyQuestionCount;
 }
 
 QString DBHotkeyConditionData::logDescription() const {

@@ -22,6 +22,8 @@ public:
     // How often a rule on this thread asked for its key while the keys could not be read: a run or a check
     // compares it before and after an item to say so.
     static quint64 unreadKeyCount();
+    // How often a rule on this thread asked for its key, read or not.
+    static quint64 keyQuestionCount();
 
     QString logDescription() const override;
 };
