@@ -193,7 +193,22 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+21"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+23"/>
+        <source>X11 (XKB)</source>
+        <translation>X11 (XKB)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XKB over XWayland</source>
+        <translation>XKB über XWayland</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Shows what a login run would open now, or at another moment, and why it would not; opens nothing. Modifier keys are read now.</source>
         <translation>Zeigt, was ein Anmeldedurchlauf jetzt oder zu einem anderen Zeitpunkt öffnen würde, und warum nicht; öffnet nichts. Sondertasten werden jetzt gelesen.</translation>
     </message>
@@ -233,7 +248,22 @@ Fehler: %2</translation>
         <translation>Keine Objekte.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+7"/>
+        <source>Modifier keys: read from %1.</source>
+        <translation>Sondertasten: gelesen über %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Modifier keys: could not be read in this session (%1 sees them only while an XWayland window has the focus); key conditions read them as not held.</source>
+        <translation>Sondertasten: in dieser Sitzung nicht lesbar (%1 sieht sie nur, solange ein XWayland-Fenster den Fokus hat); Tastenbedingungen lesen sie als nicht gedrückt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Modifier keys: could not be read in this session (source: %1); key conditions read them as not held.</source>
+        <translation>Sondertasten: in dieser Sitzung nicht lesbar (Quelle: %1); Tastenbedingungen lesen sie als nicht gedrückt.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>skip: %1</source>
         <translation>überspringen: %1</translation>
     </message>
@@ -246,6 +276,11 @@ Fehler: %2</translation>
         <location line="+1"/>
         <source>open</source>
         <translation>öffnen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (the key could not be read)</source>
+        <translation>%1 (die Taste war nicht lesbar)</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include "cli/TQItemDescriptions.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
+#include "core/TQKeyboardState.h"
 #include "core/TQServiceProvider.h"
+#include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
@@ -14,6 +16,18 @@
 namespace {
 
 const QString MomentFormat = QStringLiteral("yyyy-MM-dd HH:mm");
+
+QString sourceText(TQKeyboardState::Source source) {
+    switch (source) {
+    case TQKeyboardState::Source::X11:
+        return TQCheckCommand::tr("X11 (XKB)");
+    case TQKeyboardState::Source::XWayland:
+        return TQCheckCommand::tr("XKB over XWayland");
+    case TQKeyboardState::Source::Unavailable:
+        break;
+    }
+    return TQCheckCommand::tr("none");
+}
 
 } // namespace
 
@@ -65,13 +79,33 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
         if (items->isEmpty())
             session.out() << tr("No items.") << Qt::endl;
     }
+    const std::shared_ptr<TQKeyboardState> keyboard = TQKeyboardState::current();
+    const TQKeyboardState::Source source = keyboard->source();
+    const bool keysReadable = keyboard->canRead();
+    QString keysLine;
+    if (keysReadable)
+        keysLine = tr("Modifier keys: read from %1.").arg(sourceText(source));
+    else if (source == TQKeyboardState::Source::XWayland)
+        keysLine = tr("Modifier keys: could not be read in this session (%1 sees them only while an XWayland "
+                      "window has the focus); key conditions read them as not held.")
+                       .arg(sourceText(source));
+    else
+        keysLine = tr("Modifier keys: could not be read in this session (source: %1); key conditions read "
+                      "them as not held.")
+                       .arg(sourceText(source));
+    const quint64 questionsBefore = DBHotkeyConditionData::keyQuestionCount();
+    QStringList lines;
     const int width = TQItemDescriptions::nameWidth(*items);
     for (qsizetype i = 0; i < items->size(); ++i) {
         DBLoginItem* item = items->at(i);
+        const quint64 unreadBefore = DBHotkeyConditionData::unreadKeyCount();
         const TQExecutionRefusal refusal = item->executionRefusalAtDate(moment);
+        const bool keyUnread = DBHotkeyConditionData::unreadKeyCount() != unreadBefore;
         const bool opens = runAllowed && !refusal;
         if (session.isJson()) {
             QJsonObject object = TQItemDescriptions::itemObject(item, static_cast<int>(i + 1));
+            if (keyUnread)
+                object.insert(QStringLiteral("keyUnread"), true);
             object.insert(QStringLiteral("opens"), opens);
             object.insert(QStringLiteral("reason"),
                           TQItemDescriptions::refusalCode(refusal.reason, item->isMissing()));
@@ -84,16 +118,24 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
             refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal, item->isMissing()))
             : item->startupModeValue() == TQStartupModeHide ? tr("open hidden")
                                                             : tr("open");
-        session.out() << QStringLiteral("%1  %2  %3")
-                             .arg(static_cast<int>(i + 1), 3)
-                             .arg(TQItemDescriptions::visibleName(item), -width)
-                             .arg(verdict)
-                      << Qt::endl;
+        lines << QStringLiteral("%1  %2  %3")
+                     .arg(static_cast<int>(i + 1), 3)
+                     .arg(TQItemDescriptions::visibleName(item), -width)
+                     .arg(keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
     }
+    // The keys' line only where a key condition asked for them.
+    if (!session.isJson() && DBHotkeyConditionData::keyQuestionCount() != questionsBefore)
+        session.out() << keysLine << Qt::endl;
+    for (const QString& line : std::as_const(lines))
+        session.out() << line << Qt::endl;
     if (session.isJson())
-        session.printJson(QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},
-                                      {QStringLiteral("dawnlyEnabled"), enabled},
-                                      {QStringLiteral("runAllowed"), runAllowed},
-                                      {QStringLiteral("items"), array}});
+        session.printJson(
+            QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},
+                        {QStringLiteral("dawnlyEnabled"), enabled},
+                        {QStringLiteral("runAllowed"), runAllowed},
+                        {QStringLiteral("keyboard"),
+                         QJsonObject{{QStringLiteral("source"), TQKeyboardState::sourceName(source)},
+                                     {QStringLiteral("readable"), keysReadable}}},
+                        {QStringLiteral("items"), array}});
     return Success;
 }

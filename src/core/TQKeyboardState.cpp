@@ -11,11 +11,25 @@ TQKeyboardState::Factory s_factory;
 class TQNoKeyboardState : public TQKeyboardState {
 public:
     bool isModifierPressed(Modifier) const override { return false; }
+    Source source() const override { return Source::Unavailable; }
+    bool canRead() const override { return false; }
 };
 
 } // namespace
 
 TQKeyboardState::~TQKeyboardState() = default;
+
+QString TQKeyboardState::sourceName(Source source) {
+    switch (source) {
+    case Source::X11:
+        return QStringLiteral("x11");
+    case Source::XWayland:
+        return QStringLiteral("xwayland");
+    case Source::Unavailable:
+        break;
+    }
+    return QStringLiteral("none");
+}
 
 std::shared_ptr<TQKeyboardState> TQKeyboardState::current() {
     const QMutexLocker lock(&s_currentMutex);

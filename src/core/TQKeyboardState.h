@@ -3,17 +3,28 @@
 #include <functional>
 #include <memory>
 
+#include <QString>
+
 // The live state of the modifier keys, read at the moment of the question. The system layer installs
 // the desktop's keyboard; tests that are not about the keyboard install a state of their own.
 class TQKeyboardState {
 public:
     enum class Modifier { Control, Alt, Shift, Super };
+    // Where the modifiers are read from. XKB over XWayland sees the keys only while an XWayland window
+    // has the keyboard focus, so in a Wayland session its reading may be unknown.
+    enum class Source { Unavailable, X11, XWayland };
     using Factory = std::function<std::shared_ptr<TQKeyboardState>()>;
 
     virtual ~TQKeyboardState();
 
     // Whether `modifier` is held down right now; callable from any thread.
     virtual bool isModifierPressed(Modifier modifier) const = 0;
+    virtual Source source() const = 0;
+    // Whether the keys can be read right now; when not, every key reads as not held, which may be wrong.
+    virtual bool canRead() const = 0;
+
+    // A stable name for `source`, as the command line prints it.
+    static QString sourceName(Source source);
 
     // The process's keyboard state: the one set, else one made by the default factory (created on first
     // use); without a factory no key is ever held.

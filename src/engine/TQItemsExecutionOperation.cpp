@@ -1,11 +1,13 @@
 #include "engine/TQItemsExecutionOperation.h"
 
 #include "core/TQConveniences.h"
+#include "core/TQKeyboardState.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQMainThread.h"
+#include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
 #include "model/DBLoginItemExecutionHandler.h"
@@ -203,11 +205,21 @@ void TQItemsExecutionOperation::run() {
         return;
     postNotificationName(ExecutionWillStart);
     const RunningChecks runningChecks;
+    bool saidKeysUnread = false;
     for (DBLoginItem* item : items) {
         if (endIfCancelled())
             return;
         TQ_LOG_VERBOSE(QStringLiteral("Handling %1...").arg(item->displayName()));
+        const quint64 unreadBefore = DBHotkeyConditionData::unreadKeyCount();
         const TQExecutionRefusal refusal = item->executionRefusalAtDate(QDateTime::currentDateTime());
+        if (!saidKeysUnread && DBHotkeyConditionData::unreadKeyCount() != unreadBefore) {
+            saidKeysUnread = true;
+            TQ_LOG_WARN(
+                QStringLiteral("The modifier keys could not be read in this session (source: %1): key "
+                               "conditions read them as not held, first for %2.")
+                    .arg(TQKeyboardState::sourceName(TQKeyboardState::current()->source()),
+                         item->displayName()));
+        }
         if (refusal) {
             TQ_LOG_DEBUG(QStringLiteral("Skipping %1 due to startup conditions...").arg(item->displayName()));
             QVariantMap skipped = recordForItem(item);

@@ -4,6 +4,13 @@
 
 TQ_DEFINE_LOGGER(DBHotkeyConditionData)
 
+namespace {
+
+thread_local quint64 t_unreadKeyCount = 0;
+thread_local quint64 t_keyQuestionCount = 0;
+
+} // namespace
+
 DBHotkeyConditionData::DBHotkeyConditionData() = default;
 
 QString DBHotkeyConditionData::combinationName(qint32 combination) {
@@ -51,7 +58,25 @@ bool DBHotkeyConditionData::isHotkeyCombinationPressed() const {
     default:
         break;
     }
-    return TQKeyboardState::current()->isModifierPressed(modifier);
+    ++t_keyQuestionCount;
+    const std::shared_ptr<TQKeyboardState> keyboard = TQKeyboardState::current();
+    // A source that cannot see the keys now may still hold an old state: "not held" is the documented
+    // answer, not whatever it last saw.
+    if (!keyboard->canRead()) {
+        ++t_unreadKeyCount;
+        TQ_LOG_DEBUG(QStringLiteral("%1 reads as not pressed: the keys cannot be read (source %2).")
+                         .arg(logDescription(), TQKeyboardState::sourceName(keyboard->source())));
+        return false;
+    }
+    return keyboard->isModifierPressed(modifier);
+}
+
+quint64 DBHotkeyConditionData::unreadKeyCount() {
+    return t_unreadKeyCount;
+}
+
+quint64 DBHotkeyConditionData::keyQuestionCount() {
+    return t_keyQuestionCount;
 }
 
 QString DBHotkeyConditionData::logDescription() const {

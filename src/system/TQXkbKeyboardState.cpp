@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "system/TQXlib.h"
+#include "system/wayland/TQWaylandWindowHider.h"
 
 TQ_DEFINE_LOGGER(TQXkbKeyboardState)
 
@@ -66,6 +67,30 @@ bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
     }
     // Held keys, and a key latched by sticky keys, which acts as held for the next key.
     return ((state.base_mods | state.latched_mods) & mask) != 0;
+}
+
+TQKeyboardState::Source TQXkbKeyboardState::source() const {
+    const QMutexLocker lock(&m_mutex);
+    if (!display())
+        return Source::Unavailable;
+    return TQWaylandWindowHider::isWaylandSession() ? Source::XWayland : Source::X11;
+}
+
+bool TQXkbKeyboardState::canRead() const {
+    const QMutexLocker lock(&m_mutex);
+    Display* connection = display();
+    if (!connection || m_lost)
+        return false;
+    if (!TQWaylandWindowHider::isWaylandSession())
+        return true;
+    // XWayland gives the X input focus to one of its windows only while the compositor gives that window
+    // the keyboard; otherwise the focus is none (or the root), and XKB sees no key change.
+    Window focus = None;
+    int revert = 0;
+    TQXlib::library()->XGetInputFocus(connection, &focus, &revert);
+    if (m_lost)
+        return false;
+    return focus != None && focus != PointerRoot && focus != DefaultRootWindow(connection);
 }
 
 _XDisplay* TQXkbKeyboardState::display() const {

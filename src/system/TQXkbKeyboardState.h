@@ -9,7 +9,9 @@
 struct _XDisplay;
 
 // The modifier keys of the X server (also XWayland), read through XKB on a connection of its own.
-// Without a display, or once it is gone, every key reads as not held, and that is logged once.
+// Without a display, or once it is gone, every key reads as not held, and that is logged once. XWayland
+// hears of the keys only while one of its windows has the focus, so in a Wayland session it can read them
+// only then.
 class TQXkbKeyboardState : public TQKeyboardState {
     TQ_DECLARE_LOGGER
 
@@ -22,6 +24,8 @@ public:
     static void install();
 
     bool isModifierPressed(Modifier modifier) const override;
+    Source source() const override;
+    bool canRead() const override;
 
 private:
     _XDisplay* display() const;

@@ -17,6 +17,7 @@ public:
     X(XCloseDisplay)                                                                                         \
     X(XFlush)                                                                                                \
     X(XFree)                                                                                                 \
+    X(XGetInputFocus)                                                                                        \
     X(XGetWMHints)                                                                                           \
     X(XGetWindowAttributes)                                                                                  \
     X(XGetWindowProperty)                                                                                    \

@@ -23,6 +23,8 @@ public:
     explicit HeldKeys(QList<Modifier> held)
         : m_held(std::move(held)) {}
     bool isModifierPressed(Modifier modifier) const override { return m_held.contains(modifier); }
+    Source source() const override { return Source::X11; }
+    bool canRead() const override { return true; }
 
 private:
     QList<Modifier> m_held;

@@ -18,6 +18,8 @@ namespace {
 class FixedKeyboardState : public TQKeyboardState {
 public:
     bool isModifierPressed(Modifier modifier) const override { return modifier == Modifier::Shift; }
+    Source source() const override { return Source::X11; }
+    bool canRead() const override { return true; }
 };
 
 } // namespace
