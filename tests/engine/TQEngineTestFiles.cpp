@@ -12,7 +12,9 @@ QString autostartFolder() {
 }
 
 QString records() {
-    return qEnvironmentVariable("DAWNLY_RECORD_DIR");
+    // Never empty: a test that clears the records must not clear the folder it runs in.
+    const QString folder = qEnvironmentVariable("DAWNLY_RECORD_DIR");
+    return folder.isEmpty() ? TQTestFiles::root() + QStringLiteral("/records") : folder;
 }
 
 QString recorderEntry(const QString& name, const QByteArray& program) {
