@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
     TQDesktopWorkspace::install();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
     TQAppDelegate delegate;
+    // The errors come from opening the items, which only the session's start at login does.
+    delegate.setLoginStart(scene == QLatin1String("errors"));
     QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &delegate, [&] {
         if (!showScene(scene, delegate.windowsController())) {
             std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));
