@@ -38,6 +38,8 @@ QVariant fromVariant(GVariant* value) {
         return bool(g_variant_get_boolean(value));
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT32))
         return int(g_variant_get_int32(value));
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
+        return uint(g_variant_get_uint32(value));
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING))
         return QString::fromUtf8(g_variant_get_string(value, nullptr));
     return {};
