@@ -10,25 +10,14 @@ namespace {
 const QString Enable = QStringLiteral("enable");
 const QString Disable = QStringLiteral("disable");
 
+// What the state means, and what the user can do about it here.
 QString stateText(TQGnomeShellExtension::State state) {
-    switch (state) {
-    case TQGnomeShellExtension::State::NoShell:
-        return TQExtensionCommand::tr("GNOME Shell is not installed; the extension is only for GNOME.");
-    case TQGnomeShellExtension::State::NotInstalled:
-        return TQExtensionCommand::tr("Dawnly's GNOME Shell extension is not installed. \"dawnly extension "
-                                      "enable\" installs it, so that items open hidden and key conditions "
-                                      "read the keys in GNOME's Wayland session.");
-    case TQGnomeShellExtension::State::Disabled:
-        return TQExtensionCommand::tr("Dawnly's GNOME Shell extension is installed but turned off. \"dawnly "
-                                      "extension enable\" turns it on.");
-    case TQGnomeShellExtension::State::WaitingForLogin:
-        return TQExtensionCommand::tr(
-            "Dawnly's GNOME Shell extension is enabled; GNOME Shell loads it at your "
-            "next login.");
-    case TQGnomeShellExtension::State::Running:
-        return TQExtensionCommand::tr("Dawnly's GNOME Shell extension is running.");
-    }
-    return {};
+    const QString description = TQGnomeShellExtension::stateDescription(state);
+    if (state == TQGnomeShellExtension::State::NotInstalled ||
+        state == TQGnomeShellExtension::State::Disabled)
+        return description + u' ' +
+               TQExtensionCommand::tr("\"dawnly extension enable\" installs and enables it.");
+    return description;
 }
 
 } // namespace

@@ -129,6 +129,23 @@ QString TQGnomeShellExtension::stateName(State state) {
     return {};
 }
 
+QString TQGnomeShellExtension::stateDescription(State state) {
+    switch (state) {
+    case State::NoShell:
+        return tr("GNOME Shell is not installed; the extension is only for GNOME.");
+    case State::NotInstalled:
+        return tr("Dawnly's GNOME Shell extension is not installed: in GNOME's Wayland session items cannot "
+                  "open hidden and key conditions cannot read the keys.");
+    case State::Disabled:
+        return tr("Dawnly's GNOME Shell extension is installed but turned off.");
+    case State::WaitingForLogin:
+        return tr("Dawnly's GNOME Shell extension is enabled; GNOME Shell loads it at your next login.");
+    case State::Running:
+        return tr("Dawnly's GNOME Shell extension is running.");
+    }
+    return {};
+}
+
 bool TQGnomeShellExtension::setExtensionLists(const QStringList& enabled, const QStringList& disabled,
                                               QString* error) {
     const TQGio* gio = TQGio::library();

@@ -35,6 +35,8 @@ public:
     static bool isRunning();
     // A stable name for `state`, as the command line's JSON prints it.
     static QString stateName(State state);
+    // What `state` means to the user, as the command line and Preferences say it.
+    static QString stateDescription(State state);
 
     // Writes the extension's files and adds it to the shell's enabled extensions; false with `error` set
     // when it could not.
