@@ -2017,6 +2017,11 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>In der Wayland-Sitzung von GNOME kann nur GNOME Shell die Fenster eines anderen Programms minimieren oder sagen, welche Tasten gedrückt sind; die Erweiterung tut beides für Dawnly.</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Turning it on installs it for you; GNOME Shell loads it at your next login.</source>
+        <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
+    </message>
+    <message>
         <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+35"/>
         <source>General</source>
         <translation>Allgemein</translation>

@@ -36,6 +36,10 @@ GVariant* toVariant(const QVariant& value) {
 }
 
 QVariant fromVariant(GVariant* value) {
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
+        g_autoptr(GVariant) inner = g_variant_get_variant(value);
+        return fromVariant(inner);
+    }
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
         return bool(g_variant_get_boolean(value));
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT32))

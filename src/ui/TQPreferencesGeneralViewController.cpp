@@ -154,10 +154,14 @@ void TQPreferencesGeneralViewController::updateShellExtension() {
     const TQGnomeShellExtension::State state = TQGnomeShellExtension::state();
     m_shellExtension->setChecked(state == TQGnomeShellExtension::State::WaitingForLogin ||
                                  state == TQGnomeShellExtension::State::Running);
-    m_shellExtensionState->setText(
-        tr("In GNOME's Wayland session only GNOME Shell can minimise another program's windows or say which "
-           "keys are held; the extension does both for Dawnly.") +
-        u' ' + TQGnomeShellExtension::stateDescription(state));
+    const QString why =
+        tr("In GNOME's Wayland session only GNOME Shell can minimise another program's windows or "
+           "say which keys are held; the extension does both for Dawnly.");
+    const QString what =
+        state == TQGnomeShellExtension::State::NotInstalled
+            ? tr("Turning it on installs it for you; GNOME Shell loads it at your next login.")
+            : TQGnomeShellExtension::stateDescription(state);
+    m_shellExtensionState->setText(why + u' ' + what);
     m_shellExtension->setAccessibleDescription(m_shellExtensionState->text());
 }
 

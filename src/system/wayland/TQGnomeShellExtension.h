@@ -44,8 +44,13 @@ public:
     // Takes it off the enabled extensions and removes its files.
     static bool disable(QString* error = nullptr);
 
+    // The shell versions the extension is written for (its metadata says the same).
+    static constexpr int FirstShellVersion = 40;
+    static constexpr int LastShellVersion = 44;
+
 private:
     static bool hasShellSchema();
+    static int runningShellVersion();
     static QStringList enabledExtensions();
     static bool setExtensionLists(const QStringList& enabled, const QStringList& disabled, QString* error);
     static QStringList disabledExtensions();
