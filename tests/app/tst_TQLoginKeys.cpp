@@ -1,7 +1,7 @@
 // The key condition at a login start in a Wayland session whose compositor gives a background program no
-// modifier keys (sway; KWin likewise): Dawnly's main window shows first and takes the focus, and the keys
-// the compositor tells it then are the ones the run reads. The key is held through the compositor's own
-// input (a virtual keyboard), never through XWayland.
+// modifier keys (sway, KWin): Dawnly's main window shows first and takes the focus, and the keys the
+// compositor tells it then are the ones the run reads. The key is held through the compositor's own input
+// (a virtual keyboard on sway, KWin's fake input), never through XWayland.
 
 #include "TQEngineTestFiles.h"
 #include "support/TQLaunchRecord.h"
@@ -31,8 +31,9 @@ void tst_TQLoginKeys::initTestCase() {
         QSKIP(qPrintable(QStringLiteral("The compositor cannot start on this machine: %1")
                              .arg(qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR_ERROR"))));
     QVERIFY2(!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"), "the test runs under run-compositor");
-    if (QStandardPaths::findExecutable(QStringLiteral("wtype")).isEmpty())
-        QSKIP("wtype, which holds keys through the compositor, is not installed");
+    if (qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR") == QLatin1String("sway") &&
+        QStandardPaths::findExecutable(QStringLiteral("wtype")).isEmpty())
+        QSKIP("wtype, which holds keys through sway, is not installed");
     qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(TQEngineTestFiles::records()));
     QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_CONFIG_HOME") +
                                        QStringLiteral("/Dawnly/Dawnly.conf"),
@@ -77,11 +78,15 @@ void tst_TQLoginKeys::heldKeyAtLogin() {
     QDir(TQEngineTestFiles::records()).removeRecursively();
     QVERIFY(QDir().mkpath(TQEngineTestFiles::records()));
     QProcess keys;
+    keys.setProcessChannelMode(QProcess::ForwardedChannels);
     if (held) {
-        // Holds Shift on a virtual keyboard of the compositor's for longer than the login takes.
-        keys.start(QStringLiteral("wtype"),
-                   {QStringLiteral("-M"), QStringLiteral("shift"), QStringLiteral("-s"),
-                    QStringLiteral("20000"), QStringLiteral("-m"), QStringLiteral("shift")});
+        // Holds Shift through the compositor for longer than the login takes.
+        if (qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR") == QLatin1String("sway"))
+            keys.start(QStringLiteral("wtype"),
+                       {QStringLiteral("-M"), QStringLiteral("shift"), QStringLiteral("-s"),
+                        QStringLiteral("20000"), QStringLiteral("-m"), QStringLiteral("shift")});
+        else
+            keys.start(QStringLiteral(DAWNLY_KWIN_FAKE_KEY), {QStringLiteral("42"), QStringLiteral("20")});
         QVERIFY(keys.waitForStarted());
         QTest::qWait(300);
         QCOMPARE(keys.state(), QProcess::Running);
@@ -94,7 +99,8 @@ void tst_TQLoginKeys::heldKeyAtLogin() {
                                       : QStringList{QStringLiteral("Free")};
     // The run has ended once the items it opens have recorded themselves and it quit on its own.
     QVERIFY(login.waitForFinished(40000));
-    keys.kill();
+    // Let go, not killed: a key KWin never hears released stays held.
+    keys.terminate();
     keys.waitForFinished();
     QTRY_COMPARE_WITH_TIMEOUT(started(), expected, 10000);
 }
