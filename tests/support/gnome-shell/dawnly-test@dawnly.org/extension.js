@@ -1,8 +1,9 @@
 // The tests' view into GNOME Shell: the windows it manages, each with its process and whether it is
-// minimised, and a way to give one the focus. Installed only in a test's own home.
+// minimised, and a picture of the screen. Installed only in a test's own home.
 'use strict';
 
-const { Gio } = imports.gi;
+const { Gio, GLib, Shell } = imports.gi;
+const Main = imports.ui.main;
 
 const Interface = `
 <node>
@@ -10,9 +11,8 @@ const Interface = `
     <method name="Windows">
       <arg type="a(ubs)" name="windows" direction="out"/>
     </method>
-    <method name="Minimize">
-      <arg type="u" name="pid" direction="in"/>
-      <arg type="b" name="found" direction="out"/>
+    <method name="Screenshot">
+      <arg type="s" name="path" direction="in"/>
     </method>
   </interface>
 </node>`;
@@ -35,10 +35,30 @@ class TestShell {
             window.get_wm_class() || '']);
     }
 
-    Minimize(pid) {
-        const windows = global.display.list_all_windows().filter(window => window.get_pid() === pid);
-        windows.forEach(window => window.minimize());
-        return windows.length > 0;
+    // The shell starts in its overview; the picture shows the desktop with its windows.
+    ScreenshotAsync([path], invocation) {
+        if (Main.overview.visible) {
+            const hidden = Main.overview.connect('hidden', () => {
+                Main.overview.disconnect(hidden);
+                // The windows are painted in their places a few frames later.
+                GLib.timeout_add(GLib.PRIORITY_DEFAULT, 1000, () => {
+                    this.ScreenshotAsync([path], invocation);
+                    return GLib.SOURCE_REMOVE;
+                });
+            });
+            Main.overview.hide();
+            return;
+        }
+        const stream = Gio.File.new_for_path(path).replace(null, false, Gio.FileCreateFlags.NONE, null);
+        new Shell.Screenshot().screenshot(false, stream, (shooter, result) => {
+            try {
+                shooter.screenshot_finish(result);
+                stream.close(null);
+                invocation.return_value(null);
+            } catch (e) {
+                invocation.return_error_literal(Gio.DBusError, Gio.DBusError.FAILED, e.message);
+            }
+        });
     }
 }
 
