@@ -224,6 +224,7 @@ void tst_TQWaylandWindowHider::hiddenNativeWindowsAreHidden_data() {
     QTest::addColumn<QString>("item");
     const QByteArray program = QFile::encodeName(TQLaunchRecord::waylandWindowPath());
     QTest::newRow("program") << TQLaunchRecord::waylandWindowPath();
+    QTest::newRow("program without a toolkit (wl_shm)") << TQLaunchRecord::shmWindowPath();
     QTest::newRow("script that runs the program as its child")
         << writeExecutable(QStringLiteral("starter"), "#!/bin/sh\n'" + program + "'\n");
     QTest::newRow("desktop entry") << writeExecutable(
