@@ -210,9 +210,9 @@ std::optional<QHash<qint64, tst_TQWaylandWindowHider::State>> tst_TQWaylandWindo
     while (!list.atEnd()) {
         uint pid = 0;
         bool minimised = false;
-        QString windowClass;
+        QString title;
         list.beginStructure();
-        list >> pid >> minimised >> windowClass;
+        list >> pid >> minimised >> title;
         list.endStructure();
         windows.insert(pid, minimised ? State::Hidden : State::Shown);
     }

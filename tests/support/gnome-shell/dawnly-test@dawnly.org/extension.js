@@ -1,5 +1,6 @@
 // The tests' view into GNOME Shell: the windows it manages, each with its process and whether it is
-// minimised, and a picture of the screen. Installed only in a test's own home.
+// minimised, which one has the focus, a way to minimise one, an activation token as the shell's
+// launcher makes it, and a picture of the screen. Installed only in a test's own home.
 'use strict';
 
 const { Gio, GLib, Shell } = imports.gi;
@@ -10,6 +11,16 @@ const Interface = `
   <interface name="org.dawnly.Test.Shell">
     <method name="Windows">
       <arg type="a(ubs)" name="windows" direction="out"/>
+    </method>
+    <method name="Minimize">
+      <arg type="u" name="pid" direction="in"/>
+      <arg type="b" name="found" direction="out"/>
+    </method>
+    <method name="Focused">
+      <arg type="u" name="pid" direction="out"/>
+    </method>
+    <method name="ActivationToken">
+      <arg type="s" name="token" direction="out"/>
     </method>
     <method name="Screenshot">
       <arg type="s" name="path" direction="in"/>
@@ -32,7 +43,27 @@ class TestShell {
 
     Windows() {
         return global.display.list_all_windows().map(window => [window.get_pid(), window.minimized,
-            window.get_wm_class() || '']);
+            window.get_title() || '']);
+    }
+
+    Minimize(pid) {
+        const windows = global.display.list_all_windows().filter(window => window.get_pid() === pid);
+        windows.forEach(window => window.minimize());
+        return windows.length > 0;
+    }
+
+    Focused() {
+        const window = global.display.focus_window;
+        return window ? window.get_pid() : 0;
+    }
+
+    // A token as the shell's own launcher hands it to a program it starts.
+    ActivationToken() {
+        const text = '[Desktop Entry]\nType=Application\nName=Dawnly\nExec=true\nStartupNotify=true\n';
+        const entry = new GLib.KeyFile();
+        entry.load_from_data(text, text.length, GLib.KeyFileFlags.NONE);
+        const context = global.create_app_launch_context(global.display.get_current_time_roundtrip(), -1);
+        return context.get_startup_notify_id(Gio.DesktopAppInfo.new_from_keyfile(entry), []) || '';
     }
 
     // The shell starts in its overview; the picture shows the desktop with its windows.
