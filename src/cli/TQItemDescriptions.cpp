@@ -135,24 +135,7 @@ QString TQItemDescriptions::disabledNote() {
 }
 
 QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason, bool missing) {
-    // An item of unknown type whose file is gone is missing rather than strange.
-    if (reason == TQExecutionRefusal::UnknownType && missing)
-        return QStringLiteral("missing");
-    switch (reason) {
-    case TQExecutionRefusal::None:
-        return {};
-    case TQExecutionRefusal::Disabled:
-        return QStringLiteral("disabled");
-    case TQExecutionRefusal::Condition:
-        return QStringLiteral("condition");
-    case TQExecutionRefusal::AlreadyRunning:
-        return QStringLiteral("already-running");
-    case TQExecutionRefusal::UnknownType:
-        return QStringLiteral("unknown-type");
-    case TQExecutionRefusal::Refused:
-        break;
-    }
-    return QStringLiteral("refused");
+    return TQExecutionRefusal::code(reason, missing);
 }
 
 QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool missing) {

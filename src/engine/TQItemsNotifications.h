@@ -32,5 +32,13 @@ inline const QString ConditionNameKey = QStringLiteral("TQConditionName");
 inline const QString ErrorKey = QStringLiteral("TQError");
 inline const QString ErrorsKey = QStringLiteral("TQErrors");
 inline const QString UpdatedItemsKey = QStringLiteral("TQUpdatedItems");
+// The item's path, on every notification of one item of a run.
+inline const QString ItemPathKey = QStringLiteral("TQItemPath");
+// When a run's notification was posted, in nanoseconds of the monotonic clock
+// (TQLaunchNotifications::monotonicNow); the login report measures the run with it.
+inline const QString TimeKey = QStringLiteral("TQMonotonicTime");
+// What an item waited for before its turn, as a map ("for", "milliseconds", "limitPassed"), on its
+// ItemExecutionWillStart or ItemExecutionWasSkipped; the login report keeps it as the item's "waited".
+inline const QString WaitedKey = QStringLiteral("TQWaited");
 
 } // namespace TQItemsNotifications
