@@ -8,6 +8,7 @@
 #include "cli/TQEnabledCommand.h"
 #include "cli/TQItemCommand.h"
 #include "cli/TQListCommand.h"
+#include "cli/TQLogCommand.h"
 #include "cli/TQMoveCommand.h"
 #include "cli/TQRemoveCommand.h"
 #include "cli/TQRunCommand.h"
@@ -102,6 +103,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
 TQCommandLine::TQCommandLine() {
     m_commands.push_back(std::make_unique<TQRunCommand>());
     m_commands.push_back(std::make_unique<TQCheckCommand>());
+    m_commands.push_back(std::make_unique<TQLogCommand>());
     m_commands.push_back(std::make_unique<TQListCommand>());
     m_commands.push_back(std::make_unique<TQAddCommand>());
     m_commands.push_back(std::make_unique<TQRemoveCommand>());
