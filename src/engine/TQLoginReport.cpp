@@ -86,8 +86,10 @@ bool TQLoginReport::saveRun(const QJsonObject& run, TQError* error) const {
         QJsonDocument(QJsonObject{{VersionKey, Version}, {RunsKey, *runs}}).toJson(QJsonDocument::Compact);
     QDir().mkpath(QFileInfo(m_path).absolutePath());
     QSaveFile file(m_path);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+    // Like the store, the report is the user's alone: it names the programs and files of the login.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(data) != data.size() || !file.commit()) {
         if (error)
             *error = TQError::errorWithCode(TQError::LoginReportFailed,
                                             tr("The login report %1 cannot be written.").arg(m_path),
