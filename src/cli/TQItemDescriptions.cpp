@@ -1,6 +1,7 @@
 #include "cli/TQItemDescriptions.h"
 
 #include "core/TQTerminalText.h"
+#include "engine/TQLoginReportTexts.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBScheduledConditionData.h"
@@ -139,23 +140,8 @@ QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason, bool 
 }
 
 QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool missing) {
-    if (refusal.reason == TQExecutionRefusal::UnknownType && missing)
-        return tr("file missing");
-    switch (refusal.reason) {
-    case TQExecutionRefusal::None:
-        return {};
-    case TQExecutionRefusal::Disabled:
-        return tr("disabled");
-    case TQExecutionRefusal::Condition:
-        return tr("condition \"%1\" does not allow it").arg(TQTerminalText::visible(refusal.conditionName));
-    case TQExecutionRefusal::AlreadyRunning:
-        return tr("already running");
-    case TQExecutionRefusal::UnknownType:
-        return tr("unknown type");
-    case TQExecutionRefusal::Refused:
-        break;
-    }
-    return tr("refused");
+    return TQLoginReportTexts::refusalText(refusal.reason, TQTerminalText::visible(refusal.conditionName),
+                                           missing);
 }
 
 // The modifier keys by the names a Linux keyboard gives them; an unknown combination reads as Alt, as the

@@ -2,6 +2,7 @@
 
 #include "cli/TQCommand.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 // `dawnly log`: the last recorded runs, or what changed from the run before.
@@ -18,11 +19,7 @@ public:
 
     // A run as the terminal shows it: a heading, one line per item, then the session's own entries.
     static QString runText(const QJsonObject& run);
-    // One item's decision and what was seen of its program, e.g. "started, process 12, ended with 3".
-    static QString itemText(const QJsonObject& item, double followed);
-    static QString sessionEntryText(const QJsonObject& entry);
-    static QString changeText(const QJsonObject& change);
 
 private:
-    int printDiff(TQCommandSession& session, const QJsonArray& runs);
+    static int printDiff(TQCommandSession& session, const QJsonArray& runs);
 };
