@@ -18,6 +18,8 @@ inline const QString ItemExecutionWasSkipped =
     QStringLiteral("TQApplicationItemsItemExecutionWasSkippedNotification");
 inline const QString ItemExecutionDidEnd =
     QStringLiteral("TQApplicationItemsItemExecutionDidEndNotification");
+// The login report was saved with a new or updated run; posted on the main thread.
+inline const QString LoginReportDidChange = QStringLiteral("TQLoginReportDidChangeNotification");
 inline const QString ExecutionDidFail = QStringLiteral("TQApplicationItemsExecutionDidFailNotification");
 inline const QString ExecutionDidEnd = QStringLiteral("TQApplicationItemsExecutionDidEndNotification");
 inline const QString ControllerItemExecutionDidFail =

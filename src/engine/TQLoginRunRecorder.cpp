@@ -407,6 +407,9 @@ void TQLoginRunRecorder::save() {
         m_run.insert(key("followed"), offset(Launch::monotonicNow()));
     TQError error;
     // A damaged report is left as it is, for the user to look at: the run is only in the log then.
-    if (!m_report.saveRun(m_run, &error))
+    if (!m_report.saveRun(m_run, &error)) {
         TQ_LOG_WARN(QStringLiteral("The login report is not saved: %1").arg(error.logDescription()));
+        return;
+    }
+    tq::notificationCenter()->post(Items::LoginReportDidChange, m_sender);
 }
