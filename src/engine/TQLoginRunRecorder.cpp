@@ -3,6 +3,7 @@
 #include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
+#include "core/TQServiceProvider.h"
 #include "engine/TQItemsNotifications.h"
 #include "model/TQExecutionRefusal.h"
 #include "system/TQRunningApplications.h"
@@ -153,7 +154,9 @@ void TQLoginRunRecorder::runDidEnd(const TQNotification& n) {
     m_startingItem = -1;
     const double duration = offset(timeOf(n));
     m_run.insert(key("duration"), duration);
-    readSession();
+    m_recording = tq::serviceProvider()->debuggingOptions().canRecordLoginReport();
+    if (m_recording)
+        readSession();
     TQ_LOG_INFO(QStringLiteral("Login report: run %1 ended after %2 ms with %3 items")
                     .arg(m_run.value(key("id")).toString())
                     .arg(duration)
@@ -400,7 +403,7 @@ void TQLoginRunRecorder::finish() {
 
 void TQLoginRunRecorder::save() {
     m_saveTimer.stop();
-    if (m_run.isEmpty() || m_running)
+    if (m_run.isEmpty() || m_running || !m_recording)
         return;
     m_run.insert(key("items"), itemsArray());
     if (m_following)

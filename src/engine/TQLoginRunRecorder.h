@@ -80,6 +80,8 @@ private:
     qint64 m_start = 0;
     bool m_running = false;
     bool m_following = false;
+    // Whether the debugging options let the last run be saved.
+    bool m_recording = true;
     QTimer m_saveTimer;
     QTimer m_followTimer;
 };
