@@ -73,6 +73,7 @@ private Q_SLOTS:
     void initTestCase();
     void loginRun();
     void diffAfterAChange();
+    void damagedReportIsLeftAlone();
     void cleanupTestCase();
 
 private:
@@ -253,6 +254,30 @@ void tst_TQLoginRunRecorder::diffAfterAChange() {
     QCOMPARE(text(diff, "after"), text(second, "id"));
     QCOMPARE(text(diff, "before"), text(first, "id"));
     ::kill(pid_t(itemAt(second, 6).value(QStringLiteral("pid")).toInteger()), SIGTERM);
+}
+
+// The run goes on and the store is untouched; the report stays as it was for the user to look at.
+void tst_TQLoginRunRecorder::damagedReportIsLeftAlone() {
+    const QByteArray damaged = "{\"version\":1,\"runs\":[";
+    QVERIFY(TQTestFiles::writeFile(reportPath(), damaged));
+    QProcess log;
+    log.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("log")});
+    QVERIFY(log.waitForFinished(30000));
+    QCOMPARE(log.exitCode(), 1);
+    QVERIFY(QString::fromUtf8(log.readAllStandardError()).contains(reportPath()));
+    int status = -1;
+    // Its window program would outlive the test unseen: nothing records its process now.
+    dawnly(
+        {QStringLiteral("item"), QStringLiteral("6"), QStringLiteral("--mode"), QStringLiteral("disabled")},
+        &status);
+    QCOMPARE(status, 0);
+    const QString run = QString::fromUtf8(dawnly({QStringLiteral("run")}, &status));
+    QCOMPARE(status, 1); // the broken item, as before
+    QVERIFY2(run.contains(QStringLiteral("Notes")) && run.contains(QStringLiteral("started")),
+             qPrintable(run));
+    QCOMPARE(TQTestFiles::readFile(reportPath()), damaged);
+    dawnly({QStringLiteral("list")}, &status);
+    QCOMPARE(status, 0);
 }
 
 void tst_TQLoginRunRecorder::cleanupTestCase() {
