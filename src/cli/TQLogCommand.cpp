@@ -63,16 +63,15 @@ QString TQLogCommand::usageError(const QCommandLineParser& parser) const {
 }
 
 int TQLogCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
+    // Only the runs shown are read: a damaged older one does not stand in their way.
+    const int count = parser.isSet(Diff) ? 2 : parser.isSet(Runs) ? parser.value(Runs).toInt() : 1;
     TQError error;
-    const std::optional<QJsonArray> runs = TQLoginReport(TQLoginReport::defaultPath()).runs(&error);
+    const std::optional<QJsonArray> runs = TQLoginReport(TQLoginReport::defaultPath()).runs(&error, count);
     if (!runs)
         return session.fail(Failure, error);
     if (parser.isSet(Diff))
         return printDiff(session, *runs);
-    const qsizetype count = parser.isSet(Runs) ? parser.value(Runs).toInt() : 1;
-    QJsonArray last;
-    for (qsizetype i = std::max<qsizetype>(0, runs->size() - count); i < runs->size(); ++i)
-        last.append(runs->at(i));
+    const QJsonArray& last = *runs;
     if (session.isJson()) {
         session.printJson(last);
         return Success;

@@ -5,34 +5,42 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
-// The file that keeps the last login runs, each as a JSON object (its keys in docs/cli-json.md, `log`),
-// oldest first. A file that cannot be read as such a report is refused and never written over.
+// The folder that keeps the last login runs, one JSON file per run (its keys in docs/cli-json.md, `log`),
+// named so that their order is the runs' order. Saving a run writes only its own file, whatever the
+// number of runs kept; a file that cannot be read as a run is refused and never written over.
 class TQLoginReport {
 public:
     static constexpr int MaxRuns = 100;
     static constexpr int Version = 1;
-    // A report of 100 long runs stays far below this; a larger file is not one of ours.
-    static constexpr qint64 MaxFileSize = 32 * 1024 * 1024;
-    static inline const QString FileName = QStringLiteral("LoginReport.json");
+    // A long run's file stays far below this; a larger file is not one of ours.
+    static constexpr qint64 MaxFileSize = 4 * 1024 * 1024;
+    static inline const QString FolderName = QStringLiteral("LoginReport");
 
     // The report in the application-support folder.
     static QString defaultPath();
 
-    explicit TQLoginReport(QString path);
+    explicit TQLoginReport(QString folder);
 
-    QString path() const { return m_path; }
-    // The runs, oldest first; empty without a file; none, with `error`, for a damaged file or one written
-    // by a newer Dawnly.
-    std::optional<QJsonArray> runs(TQError* error = nullptr) const;
-    // Adds `run`, or replaces the run with the same "id", keeping the last MaxRuns, through a synced
-    // temporary file renamed into place; false with `error` when the file is refused or cannot be written.
+    QString path() const { return m_folder; }
+    // The last `count` runs (all without a count), oldest first; empty without a folder; none, with
+    // `error`, when one of them is damaged or was written by a newer Dawnly.
+    std::optional<QJsonArray> runs(TQError* error = nullptr, int count = MaxRuns) const;
+    // Writes `run` (a new one, or one saved before: the same "id" and "started") through a synced
+    // temporary file renamed into place, then drops the oldest beyond MaxRuns; false with `error` when its
+    // file is refused or cannot be written.
     bool saveRun(const QJsonObject& run, TQError* error = nullptr) const;
+    // The file a run is kept in.
+    QString filePath(const QJsonObject& run) const;
 
 private:
-    TQError failure(const QString& reason) const;
+    // The run files' names, oldest first.
+    QStringList fileNames() const;
+    std::optional<QJsonObject> readRun(const QString& path, TQError* error) const;
+    void dropOldest() const;
 
-    QString m_path;
+    QString m_folder;
 };

@@ -27,7 +27,7 @@ using namespace TQEngineTestFiles;
 namespace {
 
 QString reportPath() {
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/LoginReport.json");
+    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/LoginReport");
 }
 
 // The command's standard output, or an empty array when it failed.
@@ -42,9 +42,15 @@ QByteArray dawnly(const QStringList& arguments, int* status = nullptr) {
     return process.readAllStandardOutput();
 }
 
+// The runs as the report's files hold them, oldest first.
 QJsonArray lastRuns() {
-    const QJsonObject report = QJsonDocument::fromJson(TQTestFiles::readFile(reportPath())).object();
-    return report.value(QStringLiteral("runs")).toArray();
+    QJsonArray runs;
+    for (const QString& name : QDir(reportPath()).entryList(QDir::Files, QDir::Name)) {
+        const QJsonObject file =
+            QJsonDocument::fromJson(TQTestFiles::readFile(reportPath() + QLatin1Char('/') + name)).object();
+        runs.append(file.value(QStringLiteral("run")));
+    }
+    return runs;
 }
 
 QJsonObject itemAt(const QJsonObject& run, int position) {
@@ -258,13 +264,15 @@ void tst_TQLoginRunRecorder::diffAfterAChange() {
 
 // The run goes on and the store is untouched; the report stays as it was for the user to look at.
 void tst_TQLoginRunRecorder::damagedReportIsLeftAlone() {
-    const QByteArray damaged = "{\"version\":1,\"runs\":[";
-    QVERIFY(TQTestFiles::writeFile(reportPath(), damaged));
+    const QByteArray damaged = "{\"version\":1,\"run\":{";
+    const QString last =
+        reportPath() + QLatin1Char('/') + QDir(reportPath()).entryList(QDir::Files, QDir::Name).last();
+    QVERIFY(TQTestFiles::writeFile(last, damaged));
     QProcess log;
     log.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("log")});
     QVERIFY(log.waitForFinished(30000));
     QCOMPARE(log.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(log.readAllStandardError()).contains(reportPath()));
+    QVERIFY(QString::fromUtf8(log.readAllStandardError()).contains(last));
     int status = -1;
     // Its window program would outlive the test unseen: nothing records its process now.
     dawnly(
@@ -275,7 +283,11 @@ void tst_TQLoginRunRecorder::damagedReportIsLeftAlone() {
     QCOMPARE(status, 1); // the broken item, as before
     QVERIFY2(run.contains(QStringLiteral("Notes")) && run.contains(QStringLiteral("started")),
              qPrintable(run));
-    QCOMPARE(TQTestFiles::readFile(reportPath()), damaged);
+    QCOMPARE(TQTestFiles::readFile(last), damaged);
+    // The run is recorded beside it, and `dawnly log` shows it.
+    QCOMPARE(QDir(reportPath()).entryList(QDir::Files).size(), 3);
+    dawnly({QStringLiteral("log")}, &status);
+    QCOMPARE(status, 0);
     dawnly({QStringLiteral("list")}, &status);
     QCOMPARE(status, 0);
 }

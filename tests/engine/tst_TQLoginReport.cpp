@@ -1,11 +1,13 @@
-// The login report's file: the last 100 runs are kept, a run is replaced by its id, and a file that is
-// not a report Dawnly can read is refused and left exactly as it is. Also what `dawnly log --diff` is
-// built on: the comparison of two runs.
+// The login report's folder: the last 100 runs are kept, a run is replaced by its id, and a run file that
+// is not one Dawnly can read is refused and left exactly as it is, as is everything else in the folder. Also
+// what `dawnly log --diff` is built on: the comparison of two runs.
 
 #include "engine/TQLoginReport.h"
 #include "engine/TQLoginRunComparison.h"
 #include "support/TQTestFiles.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
@@ -13,7 +15,10 @@
 namespace {
 
 QJsonObject run(int number, const QJsonArray& items = {}) {
-    return {{QStringLiteral("id"), QString::number(number)}, {QStringLiteral("items"), items}};
+    const QDateTime started(QDate(2027, 1, 2), QTime(8, 0), Qt::UTC);
+    return {{QStringLiteral("id"), QString::number(number)},
+            {QStringLiteral("started"), started.addSecs(number).toString(Qt::ISODateWithMs)},
+            {QStringLiteral("items"), items}};
 }
 
 QJsonObject item(int position, const QString& decision, const QString& reason = {}) {
@@ -47,8 +52,8 @@ private:
 };
 
 void tst_TQLoginReport::init() {
-    m_path = TQTestFiles::root() + QStringLiteral("/support/LoginReport.json");
-    QFile::remove(m_path);
+    m_path = TQTestFiles::root() + QStringLiteral("/support/LoginReport");
+    QVERIFY(QDir(m_path).removeRecursively());
 }
 
 void tst_TQLoginReport::keepsTheLastHundredRuns() {
@@ -63,8 +68,13 @@ void tst_TQLoginReport::keepsTheLastHundredRuns() {
     QCOMPARE(runs.size(), TQLoginReport::MaxRuns);
     QCOMPARE(runs.first().toObject().value(QStringLiteral("id")).toString(), QStringLiteral("2"));
     QCOMPARE(runs.last().toObject().value(QStringLiteral("id")).toString(), QStringLiteral("101"));
-    QCOMPARE(QFile(m_path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+    QCOMPARE(QDir(m_path).entryList(QDir::Files).size(), TQLoginReport::MaxRuns);
+    QVERIFY(!QFile::exists(report.filePath(run(1))));
+    QCOMPARE(QFile(report.filePath(run(2))).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
              QFileDevice::Permissions());
+    // The last ones alone are read when only they are asked for.
+    QCOMPARE(report.runs(nullptr, 2)->first().toObject().value(QStringLiteral("id")).toString(),
+             QStringLiteral("100"));
 }
 
 void tst_TQLoginReport::replacesARunByItsId() {
@@ -75,31 +85,39 @@ void tst_TQLoginReport::replacesARunByItsId() {
     const QJsonArray runs = *report.runs();
     QCOMPARE(runs.size(), 2);
     QCOMPARE(runs.at(0).toObject().value(QStringLiteral("items")).toArray().size(), 1);
+    QCOMPARE(QDir(m_path).entryList(QDir::Files).size(), 2);
 }
 
 void tst_TQLoginReport::refusesDamagedFiles_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("no JSON") << QByteArray("\x01\x02 not json");
-    QTest::newRow("cut short") << QByteArray(R"({"version":1,"runs":[{"id":"1","items":[)");
+    QTest::newRow("cut short") << QByteArray(R"({"version":1,"run":{"id":"1","items":[)");
     QTest::newRow("an array") << QByteArray("[1,2,3]");
-    QTest::newRow("no runs") << QByteArray(R"({"version":1})");
-    QTest::newRow("a run without items") << QByteArray(R"({"version":1,"runs":[{"id":"1"}]})");
-    QTest::newRow("a newer version") << QByteArray(R"({"version":2,"runs":[]})");
+    QTest::newRow("no run") << QByteArray(R"({"version":1})");
+    QTest::newRow("a run without items") << QByteArray(R"({"version":1,"run":{"id":"1"}})");
+    QTest::newRow("a newer version") << QByteArray(R"({"version":2,"run":{"items":[]}})");
 }
 
 void tst_TQLoginReport::refusesDamagedFiles() {
     QFETCH(QByteArray, content);
-    QVERIFY(TQTestFiles::writeFile(m_path, content));
     const TQLoginReport report(m_path);
+    QVERIFY(report.saveRun(run(2)));
+    const QString damaged = report.filePath(run(1));
+    QVERIFY(TQTestFiles::writeFile(damaged, content));
     TQError error;
     QVERIFY(!report.runs(&error));
     QCOMPARE(error.code(), int(TQError::LoginReportFailed));
-    QVERIFY(error.localizedDescription().contains(m_path));
+    QVERIFY(error.localizedDescription().contains(damaged));
     QVERIFY(!error.localizedFailureReason().isEmpty());
+    // The runs after it are still read when only they are asked for.
+    QCOMPARE(report.runs(nullptr, 1)->size(), 1);
     TQError saveError;
     QVERIFY(!report.saveRun(run(1), &saveError));
     QCOMPARE(saveError.code(), int(TQError::LoginReportFailed));
-    QCOMPARE(TQTestFiles::readFile(m_path), content);
+    QCOMPARE(TQTestFiles::readFile(damaged), content);
+    // Another run is saved beside it, and it stays as it is.
+    QVERIFY(report.saveRun(run(3)));
+    QCOMPARE(TQTestFiles::readFile(damaged), content);
 }
 
 void tst_TQLoginReport::comparesRuns_data() {

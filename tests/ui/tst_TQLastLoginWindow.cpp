@@ -11,6 +11,7 @@
 #include "core/TQNotificationCenter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
@@ -33,7 +34,7 @@ QJsonObject item(int position, const QString& name, const QString& decision, QJs
 QJsonObject run(const QString& id, const QString& origin, const QJsonArray& items) {
     return {{QStringLiteral("id"), id},
             {QStringLiteral("origin"), origin},
-            {QStringLiteral("started"), QStringLiteral("2027-01-02T08:00:00.000Z")},
+            {QStringLiteral("started"), QStringLiteral("2027-01-02T08:00:0%1.000Z").arg(id)},
             {QStringLiteral("duration"), 20.0},
             {QStringLiteral("followed"), 30000.0},
             {QStringLiteral("items"), items},
@@ -63,8 +64,8 @@ private:
 };
 
 void tst_TQLastLoginWindow::init() {
-    m_path = TQTestFiles::root() + QStringLiteral("/LoginReport.json");
-    QFile::remove(m_path);
+    m_path = TQTestFiles::root() + QStringLiteral("/LoginReport");
+    QVERIFY(QDir(m_path).removeRecursively());
     const TQLoginReport report(m_path);
     QVERIFY(report.saveRun(run(QStringLiteral("1"), QStringLiteral("command"),
                                {item(1, QStringLiteral("Notes"), QStringLiteral("started"))})));
@@ -140,7 +141,7 @@ void tst_TQLastLoginWindow::followsNewRuns() {
 }
 
 void tst_TQLastLoginWindow::saysWhenNothingIsRecorded() {
-    QVERIFY(QFile::remove(m_path));
+    QVERIFY(QDir(m_path).removeRecursively());
     TQLastLoginWindowController controller(m_path);
     controller.showWindow();
     QCOMPARE(controller.runsList()->count(), 0);
@@ -148,12 +149,13 @@ void tst_TQLastLoginWindow::saysWhenNothingIsRecorded() {
 }
 
 void tst_TQLastLoginWindow::saysWhenTheReportIsDamaged() {
-    QVERIFY(TQTestFiles::writeFile(m_path, "{\"version\":1,\"runs\":["));
+    const QString damaged = TQLoginReport(m_path).filePath(run(QStringLiteral("2"), {}, {}));
+    QVERIFY(TQTestFiles::writeFile(damaged, "{\"version\":1,\"run\":{"));
     TQLastLoginWindowController controller(m_path);
     controller.showWindow();
     QCOMPARE(controller.runsList()->count(), 0);
-    QVERIFY(controller.heading()->text().contains(m_path));
-    QCOMPARE(TQTestFiles::readFile(m_path), QByteArray("{\"version\":1,\"runs\":["));
+    QVERIFY(controller.heading()->text().contains(damaged));
+    QCOMPARE(TQTestFiles::readFile(damaged), QByteArray("{\"version\":1,\"run\":{"));
 }
 
 QTEST_MAIN(tst_TQLastLoginWindow)
