@@ -10,7 +10,10 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -111,17 +114,20 @@ bool TQLoginReport::saveRun(const QJsonObject& run, TQError* error) const {
         return false;
     }
     QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QSaveFile file(path);
+    // Renamed into place whole, so that a reader sees the old run or the new one; not synced, as a login
+    // run must not wait for the disk: after a power cut the last run may be missing, never half there.
+    QTemporaryFile file(m_folder + QStringLiteral("/.run-XXXXXX"));
     // Like the store, the report is the user's alone: it names the programs and files of the login.
-    if (!file.open(QIODevice::WriteOnly) ||
-        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        file.write(data) != data.size() || !file.commit()) {
+    if (!file.open() || !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        file.write(data) != data.size() || !file.flush() ||
+        ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
         if (error)
-            *error = TQError::errorWithCode(TQError::LoginReportFailed,
-                                            tr("The login report %1 cannot be written.").arg(path),
-                                            file.errorString());
+            *error = TQError::errorWithCode(
+                TQError::LoginReportFailed, tr("The login report %1 cannot be written.").arg(path),
+                file.error() != QFileDevice::NoError ? file.errorString() : qt_error_string(errno));
         return false;
     }
+    file.setAutoRemove(false);
     dropOldest();
     return true;
 }

@@ -29,8 +29,8 @@ public:
     // The last `count` runs (all without a count), oldest first; empty without a folder; none, with
     // `error`, when one of them is damaged or was written by a newer Dawnly.
     std::optional<QJsonArray> runs(TQError* error = nullptr, int count = MaxRuns) const;
-    // Writes `run` (a new one, or one saved before: the same "id" and "started") through a synced
-    // temporary file renamed into place, then drops the oldest beyond MaxRuns; false with `error` when its
+    // Writes `run` (a new one, or one saved before: the same "id" and "started") through a temporary
+    // file renamed into place, then drops the oldest beyond MaxRuns; false with `error` when its
     // file is refused or cannot be written.
     bool saveRun(const QJsonObject& run, TQError* error = nullptr) const;
     // The file a run is kept in.
