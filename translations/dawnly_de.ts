@@ -1102,7 +1102,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEntryChange</name>
     <message>
-        <location filename="../src/engine/TQEntryChange.cpp" line="+53"/>
+        <location filename="../src/engine/TQEntryChange.cpp" line="+54"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -1656,7 +1656,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>--runs erwartet eine Anzahl von Durchläufen von 1 bis %1, nicht „%2“.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+22"/>
         <source>No run has been recorded yet.</source>
         <translation>Noch kein Durchlauf aufgezeichnet.</translation>
     </message>
@@ -1735,12 +1735,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginReport</name>
     <message>
-        <location filename="../src/engine/TQLoginReport.cpp" line="+33"/>
-        <source>The login report %1 cannot be read.</source>
-        <translation>Der Anmeldebericht %1 kann nicht gelesen werden.</translation>
-    </message>
-    <message>
-        <location line="+13"/>
+        <location filename="../src/engine/TQLoginReport.cpp" line="+70"/>
         <source>It is not a regular file.</source>
         <translation>Er ist keine reguläre Datei.</translation>
     </message>
@@ -1765,14 +1760,20 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Er wurde von einer neueren Version von Dawnly geschrieben.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>It is damaged: a run without its items.</source>
         <translation>Er ist beschädigt: ein Durchlauf ohne seine Objekte.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+25"/>
+        <location line="+14"/>
         <source>The login report %1 cannot be written.</source>
         <translation>Der Anmeldebericht %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Its folder cannot be made.</source>
+        <translation>Sein Ordner kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>
