@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 TQ_DEFINE_LOGGER(TQLoginRunRecorder)
@@ -164,10 +165,7 @@ void TQLoginRunRecorder::runDidEnd(const TQNotification& n) {
     m_following = true;
     const int followed = int(offset(Launch::monotonicNow()));
     m_followTimer.start(std::max(0, FollowMilliseconds - followed));
-    bool anyRunning = false;
-    for (const QJsonObject& item : std::as_const(m_items))
-        anyRunning = anyRunning || (item.contains(key("pid")) && !item.contains(key("exit")));
-    if (!anyRunning)
+    if (!hasRunningProgram())
         stopFollowing(offset(Launch::monotonicNow()));
     scheduleSave();
 }
@@ -267,13 +265,24 @@ QJsonObject* TQLoginRunRecorder::itemOfProcess(qint64 pid) {
     return found == m_itemOfProcess.constEnd() ? nullptr : &m_items[*found];
 }
 
-void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
+QJsonObject* TQLoginRunRecorder::itemOrKeep(const TQNotification& n) {
     QJsonObject* item = itemOfProcess(pidOf(n));
-    if (!item) {
-        if (m_running && m_start != 0)
-            m_early[pidOf(n)].append(n);
+    if (!item && m_running && m_start != 0)
+        m_early[pidOf(n)].append(n);
+    return item;
+}
+
+bool TQLoginRunRecorder::hasRunningProgram() const {
+    return std::any_of(m_items.cbegin(), m_items.cend(), [](const QJsonObject& item) {
+        return item.contains(key("pid")) && !item.contains(key("exit")) &&
+               item.value(key("decision")).toString() == key("started");
+    });
+}
+
+void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
+    QJsonObject* item = itemOrKeep(n);
+    if (!item)
         return;
-    }
     QJsonObject window = item->value(key("window")).toObject();
     const bool hidden = n.userInfo.value(Launch::HiddenKey).toBool();
     if (!window.contains(key("at")))
@@ -291,24 +300,18 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
 }
 
 void TQLoginRunRecorder::processShowedNoWindow(const TQNotification& n) {
-    QJsonObject* item = itemOfProcess(pidOf(n));
-    if (!item) {
-        if (m_running && m_start != 0)
-            m_early[pidOf(n)].append(n);
+    QJsonObject* item = itemOrKeep(n);
+    if (!item)
         return;
-    }
     item->insert(key("noWindow"), true);
     scheduleSave();
 }
 
 void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
     const qint64 pid = pidOf(n);
-    QJsonObject* item = itemOfProcess(pid);
-    if (!item) {
-        if (m_running && m_start != 0)
-            m_early[pid].append(n);
+    QJsonObject* item = itemOrKeep(n);
+    if (!item)
         return;
-    }
     if (item->contains(key("exit")))
         return;
     QJsonObject exit{{key("at"), offset(timeOf(n))}};
@@ -325,14 +328,8 @@ void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
                     .arg(exit.contains(key("status")) ? QStringLiteral("status") : QStringLiteral("signal"))
                     .arg(exit.contains(key("status")) ? exit.value(key("status")).toInt()
                                                       : exit.value(key("signal")).toInt()));
-    if (!m_running && m_following) {
-        bool anyRunning = false;
-        for (const QJsonObject& other : std::as_const(m_items))
-            anyRunning = anyRunning || (other.contains(key("pid")) && !other.contains(key("exit")) &&
-                                        other.value(key("decision")).toString() == key("started"));
-        if (!anyRunning)
-            stopFollowing(offset(Launch::monotonicNow()));
-    }
+    if (!m_running && m_following && !hasRunningProgram())
+        stopFollowing(offset(Launch::monotonicNow()));
     scheduleSave();
 }
 

@@ -56,6 +56,10 @@ private:
     QJsonObject& itemFor(const TQNotification& n);
     // The item whose program is `pid`; none when the process is not one of the run's.
     QJsonObject* itemOfProcess(qint64 pid);
+    // The item of the notification's process; none, keeping the notification for when its start is
+    // heard, when the process is not known yet.
+    QJsonObject* itemOrKeep(const TQNotification& n);
+    bool hasRunningProgram() const;
     // Takes what was heard of `pid` before its start was.
     void replayEarly(qint64 pid);
     double offset(qint64 time) const;
