@@ -4,7 +4,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+57"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+58"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -203,6 +203,16 @@ Fehler: %2</translation>
         <translation>XKB über XWayland</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>GNOME Shell, through Dawnly&apos;s extension</source>
+        <translation>GNOME Shell, über die Erweiterung von Dawnly</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s window, as it last had the keyboard focus</source>
+        <translation>das Fenster von Dawnly, wie es zuletzt den Tastaturfokus hatte</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>none</source>
         <translation>keine</translation>
@@ -334,7 +344,7 @@ Fehler: %2</translation>
         <translation>Aufruf: dawnly %1 [OPTIONEN]</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Usage: dawnly [COMMAND [OPTIONS]]
 
 Without a command Dawnly starts as the application. Commands:
@@ -1127,6 +1137,29 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQExtensionCommand</name>
+    <message>
+        <location filename="../src/cli/TQExtensionCommand.cpp" line="+19"/>
+        <source>&quot;dawnly extension enable&quot; installs and enables it.</source>
+        <translation>„dawnly extension enable“ installiert und aktiviert sie.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Shows, enables or disables Dawnly&apos;s GNOME Shell extension, which lets items open hidden and key conditions read the keys in a GNOME Wayland session.</source>
+        <translation>Zeigt, aktiviert oder deaktiviert die GNOME-Shell-Erweiterung von Dawnly, mit der Objekte in einer Wayland-Sitzung von GNOME versteckt öffnen und Tastenbedingungen die Tasten lesen können.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unknown action &quot;%1&quot;: use enable or disable.</source>
+        <translation>Unbekannte Aktion „%1“: enable oder disable verwenden.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Dawnly&apos;s GNOME Shell extension is removed.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>TQFeedbackPanel</name>
     <message>
         <location filename="../src/ui/TQFeedbackPanel.cpp" line="+46"/>
@@ -1162,6 +1195,59 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+9"/>
         <source>Copy Details</source>
         <translation>Angaben kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TQGnomeShellExtension</name>
+    <message>
+        <location filename="../src/system/wayland/TQGnomeShellExtension.cpp" line="+59"/>
+        <source>Could not make the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>GNOME Shell is not installed; the extension is only for GNOME.</source>
+        <translation>GNOME Shell ist nicht installiert; die Erweiterung ist nur für GNOME.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s GNOME Shell extension is not installed: in GNOME&apos;s Wayland session items cannot open hidden and key conditions cannot read the keys.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist nicht installiert: In der Wayland-Sitzung von GNOME können Objekte nicht versteckt öffnen und Tastenbedingungen die Tasten nicht lesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dawnly&apos;s GNOME Shell extension is installed but turned off.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist installiert, aber ausgeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s GNOME Shell extension is enabled; GNOME Shell loads it at your next login.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist aktiviert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s GNOME Shell extension is running.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly läuft.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>GNOME Shell&apos;s settings could not be changed.</source>
+        <translation>Die Einstellungen von GNOME Shell konnten nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GNOME Shell is not installed.</source>
+        <translation>GNOME Shell ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Could not remove the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -2292,7 +2378,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesGeneralViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+53"/>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+54"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
@@ -2332,7 +2418,22 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+32"/>
+        <location line="+37"/>
+        <source>Use Dawnly&apos;s &amp;GNOME Shell extension</source>
+        <translation>&amp;GNOME-Shell-Erweiterung von Dawnly verwenden</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>In GNOME&apos;s Wayland session only GNOME Shell can minimise another program&apos;s windows or say which keys are held; the extension does both for Dawnly.</source>
+        <translation>In der Wayland-Sitzung von GNOME kann nur GNOME Shell die Fenster eines anderen Programms minimieren oder sagen, welche Tasten gedrückt sind; die Erweiterung tut beides für Dawnly.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Turning it on installs it for you; GNOME Shell loads it at your next login.</source>
+        <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+35"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>

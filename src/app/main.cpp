@@ -11,7 +11,7 @@
 #include "core/TQTranslations.h"
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
-#include "system/TQXkbKeyboardState.h"
+#include "system/TQSessionKeyboardState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +38,7 @@ int runCommandLine(int argc, char** argv) {
                                                       : TQConsoleSink::Destination::SystemLogOnly));
     TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
-    TQXkbKeyboardState::install();
+    TQSessionKeyboardState::install();
     int status = 0;
     {
         QTextStream out(stdout);

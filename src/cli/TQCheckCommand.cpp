@@ -23,6 +23,10 @@ QString sourceText(TQKeyboardState::Source source) {
         return TQCheckCommand::tr("X11 (XKB)");
     case TQKeyboardState::Source::XWayland:
         return TQCheckCommand::tr("XKB over XWayland");
+    case TQKeyboardState::Source::GnomeShell:
+        return TQCheckCommand::tr("GNOME Shell, through Dawnly's extension");
+    case TQKeyboardState::Source::Window:
+        return TQCheckCommand::tr("Dawnly's window, as it last had the keyboard focus");
     case TQKeyboardState::Source::Unavailable:
         break;
     }

@@ -6,6 +6,7 @@
 #include "cli/TQCommandSession.h"
 #include "cli/TQConditionsCommand.h"
 #include "cli/TQEnabledCommand.h"
+#include "cli/TQExtensionCommand.h"
 #include "cli/TQItemCommand.h"
 #include "cli/TQListCommand.h"
 #include "cli/TQLogCommand.h"
@@ -115,6 +116,7 @@ TQCommandLine::TQCommandLine() {
     m_commands.push_back(std::make_unique<TQSystemCommand>());
     m_commands.push_back(std::make_unique<TQEnabledCommand>(true));
     m_commands.push_back(std::make_unique<TQEnabledCommand>(false));
+    m_commands.push_back(std::make_unique<TQExtensionCommand>());
 }
 
 TQCommandLine::~TQCommandLine() = default;

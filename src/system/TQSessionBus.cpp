@@ -13,6 +13,8 @@ GVariant* toVariant(const QVariant& value) {
         return g_variant_new_boolean(value.toBool());
     case QMetaType::Int:
         return g_variant_new_int32(value.toInt());
+    case QMetaType::UInt:
+        return g_variant_new_uint32(value.toUInt());
     case QMetaType::QStringList: {
         GVariantBuilder builder;
         g_variant_builder_init(&builder, G_VARIANT_TYPE_STRING_ARRAY);
@@ -34,11 +36,18 @@ GVariant* toVariant(const QVariant& value) {
 }
 
 QVariant fromVariant(GVariant* value) {
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
+        g_autoptr(GVariant) inner = g_variant_get_variant(value);
+        return fromVariant(inner);
+    }
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_BOOLEAN))
         return bool(g_variant_get_boolean(value));
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT32))
         return int(g_variant_get_int32(value));
-    if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING))
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
+        return uint(g_variant_get_uint32(value));
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING) ||
+        g_variant_is_of_type(value, G_VARIANT_TYPE_OBJECT_PATH))
         return QString::fromUtf8(g_variant_get_string(value, nullptr));
     return {};
 }

@@ -13,6 +13,7 @@
 #include "ui/TQPreferencesWindowController.h"
 #include "ui/TQSystemItemsWindowController.h"
 #include "ui/TQWelcomeWindowController.h"
+#include "ui/TQWindowModifiersFeed.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
 #include <QAction>
@@ -56,6 +57,8 @@ void TQWindowsController::registerActions() {
 void TQWindowsController::initializeWindows() {
     TQ_LOG_VERBOSE(QStringLiteral("Initializing windows..."));
     DawnlyDefaults& defaults = tq::userDefaults();
+    // In a Wayland session the windows may be the only ones to see the keys held at login.
+    m_modifiersFeed = std::make_unique<TQWindowModifiersFeed>();
     if (defaults.showItemsInspector())
         toggleItemsInspectorPanel();
     showMainWindow();

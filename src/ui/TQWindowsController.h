@@ -20,6 +20,7 @@ class TQMainWindowController;
 class TQPreferencesWindowController;
 class TQSystemItemsWindowController;
 class TQWelcomeWindowController;
+class TQWindowModifiersFeed;
 class TQWindowControllerBase;
 class TQWindowsControllerDelegate;
 
@@ -103,6 +104,7 @@ private:
 
     TQWindowsControllerDelegate* m_delegate;
     TQActionRouter* m_router = nullptr;
+    std::unique_ptr<TQWindowModifiersFeed> m_modifiersFeed;
     std::unique_ptr<TQWelcomeWindowController> m_welcomeWindowController;
     std::unique_ptr<TQMainWindowController> m_mainWindowController;
     std::unique_ptr<TQItemsInspectorWindowController> m_itemsInspectorWindowController;

@@ -15,7 +15,7 @@
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
-#include "system/TQXkbKeyboardState.h"
+#include "system/TQSessionKeyboardState.h"
 #include "ui/TQColorScheme.h"
 
 #include <QTimer>
@@ -24,7 +24,7 @@ namespace {
 
 void installDesktopServices() {
     TQDesktopWorkspace::install();
-    TQXkbKeyboardState::install();
+    TQSessionKeyboardState::install();
 }
 
 int activateRunningApplication(const QVariantMap& activation) {

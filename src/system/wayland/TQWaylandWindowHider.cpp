@@ -18,6 +18,7 @@
 #include "system/TQSessionBus.h"
 #include "system/TQSignalFreeThread.h"
 #include "system/process/TQProcessLineage.h"
+#include "system/wayland/TQGnomeShellExtension.h"
 #include "system/wayland/TQSwayIpc.h"
 
 TQ_DEFINE_LOGGER(TQWaylandWindowHider)
@@ -87,6 +88,9 @@ private:
     void stop();
     bool startSway();
     bool startKWin();
+    bool startGnomeShell();
+    // The object a compositor asks whether a window's process belongs to a hidden launch.
+    bool registerClaim();
     void sweepSwayTree(const QJsonObject& node);
     void hideSwayWindow(const QJsonObject& container);
     void swayEvents();
@@ -109,8 +113,10 @@ private:
     std::unique_ptr<TQSwayIpc> m_swayEvents;
     std::unique_ptr<TQSwayIpc> m_swayCommands;
     GSource* m_swaySource = nullptr;
-    // KWin: the claim object on the session bus, and the script that asks it.
+    // KWin and GNOME Shell: the claim object on the session bus; KWin's script that asks it; whether the
+    // shell extension watches for us.
     GDBusConnection* m_bus = nullptr;
+    bool m_shellWatching = false;
     guint m_registration = 0;
     QString m_scriptName;
     QString m_scriptPath;
@@ -170,6 +176,8 @@ bool TQWaylandWindowHider::Session::start() {
         started = startSway();
     else if (method == Method::KWin)
         started = startKWin();
+    else if (method == Method::GnomeShell)
+        started = startGnomeShell();
     if (started) {
         m_method = method;
         return true;
@@ -200,7 +208,7 @@ bool TQWaylandWindowHider::Session::startSway() {
     return true;
 }
 
-bool TQWaylandWindowHider::Session::startKWin() {
+bool TQWaylandWindowHider::Session::registerClaim() {
     const TQGio* gio = TQGio::library();
     if (!gio)
         return false;
@@ -214,8 +222,27 @@ bool TQWaylandWindowHider::Session::startKWin() {
     m_registration = gio->g_dbus_connection_register_object(m_bus, ClaimPath, node->interfaces[0], &vtable,
                                                             this, nullptr, nullptr);
     gio->g_dbus_node_info_unref(node);
-    if (m_registration == 0)
+    return m_registration != 0;
+}
+
+// The extension asks the connection that called Watch, which is this process's shared session connection,
+// the one the claim object is registered on.
+bool TQWaylandWindowHider::Session::startGnomeShell() {
+    if (!registerClaim())
         return false;
+    const TQSessionBus::Reply watched =
+        TQSessionBus::call(TQGnomeShellExtension::BusName, TQGnomeShellExtension::ObjectPath,
+                           TQGnomeShellExtension::Interface, QStringLiteral("Watch"), {}, 5000);
+    if (!watched.ok)
+        TQ_LOG_DEBUG(QStringLiteral("The GNOME Shell extension did not watch: %1").arg(watched.errorMessage));
+    m_shellWatching = watched.ok;
+    return watched.ok;
+}
+
+bool TQWaylandWindowHider::Session::startKWin() {
+    if (!registerClaim())
+        return false;
+    const TQGio* gio = TQGio::library();
     const QByteArray service = gio->g_dbus_connection_get_unique_name(m_bus);
     m_scriptName = QStringLiteral("dawnly-hidden-launches-%1").arg(getpid());
     m_scriptPath = QDir::temp().filePath(m_scriptName + QStringLiteral(".js"));
@@ -260,6 +287,11 @@ void TQWaylandWindowHider::Session::stop() {
     if (!m_scriptPath.isEmpty()) {
         QFile::remove(m_scriptPath);
         m_scriptPath.clear();
+    }
+    if (m_shellWatching) {
+        TQSessionBus::call(TQGnomeShellExtension::BusName, TQGnomeShellExtension::ObjectPath,
+                           TQGnomeShellExtension::Interface, QStringLiteral("Unwatch"), {}, 5000);
+        m_shellWatching = false;
     }
     if (m_bus) {
         if (m_registration != 0)
@@ -430,8 +462,18 @@ TQWaylandWindowHider::Method TQWaylandWindowHider::sessionMethod(QString* reason
     }
     if (!qEnvironmentVariableIsEmpty("SWAYSOCK"))
         return Method::Sway;
+    if (TQGnomeShellExtension::isRunning())
+        return Method::GnomeShell;
     if (TQSessionBus::hasOwner(KWinService))
         return Method::KWin;
+    if (reason && TQSessionBus::hasOwner(QStringLiteral("org.gnome.Shell"))) {
+        *reason =
+            TQGnomeShellExtension::state() == TQGnomeShellExtension::State::WaitingForLogin
+                ? QStringLiteral("Dawnly's GNOME Shell extension is enabled and loads at the next login")
+                : QStringLiteral("GNOME Shell needs Dawnly's extension for it (\"dawnly extension "
+                                 "enable\", or Preferences)");
+        return Method::Unavailable;
+    }
     if (reason) {
         const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
         *reason = QStringLiteral("the compositor%1 offers no way to minimise another program's windows")
