@@ -1,6 +1,7 @@
 #include "cli/TQItemDescriptions.h"
 
 #include "core/TQTerminalText.h"
+#include "engine/TQLoginReportTexts.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBScheduledConditionData.h"
@@ -135,44 +136,12 @@ QString TQItemDescriptions::disabledNote() {
 }
 
 QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason, bool missing) {
-    // An item of unknown type whose file is gone is missing rather than strange.
-    if (reason == TQExecutionRefusal::UnknownType && missing)
-        return QStringLiteral("missing");
-    switch (reason) {
-    case TQExecutionRefusal::None:
-        return {};
-    case TQExecutionRefusal::Disabled:
-        return QStringLiteral("disabled");
-    case TQExecutionRefusal::Condition:
-        return QStringLiteral("condition");
-    case TQExecutionRefusal::AlreadyRunning:
-        return QStringLiteral("already-running");
-    case TQExecutionRefusal::UnknownType:
-        return QStringLiteral("unknown-type");
-    case TQExecutionRefusal::Refused:
-        break;
-    }
-    return QStringLiteral("refused");
+    return TQExecutionRefusal::code(reason, missing);
 }
 
 QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool missing) {
-    if (refusal.reason == TQExecutionRefusal::UnknownType && missing)
-        return tr("file missing");
-    switch (refusal.reason) {
-    case TQExecutionRefusal::None:
-        return {};
-    case TQExecutionRefusal::Disabled:
-        return tr("disabled");
-    case TQExecutionRefusal::Condition:
-        return tr("condition \"%1\" does not allow it").arg(TQTerminalText::visible(refusal.conditionName));
-    case TQExecutionRefusal::AlreadyRunning:
-        return tr("already running");
-    case TQExecutionRefusal::UnknownType:
-        return tr("unknown type");
-    case TQExecutionRefusal::Refused:
-        break;
-    }
-    return tr("refused");
+    return TQLoginReportTexts::refusalText(refusal.reason, TQTerminalText::visible(refusal.conditionName),
+                                           missing);
 }
 
 // The modifier keys by the names a Linux keyboard gives them; an unknown combination reads as Alt, as the

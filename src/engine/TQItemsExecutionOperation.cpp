@@ -2,6 +2,7 @@
 
 #include "core/TQConveniences.h"
 #include "core/TQKeyboardState.h"
+#include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
@@ -116,12 +117,15 @@ void TQItemsExecutionOperation::postNotificationName(const QString& name, const 
     TQ_LOG_DEBUG(
         QStringLiteral("Posting notification %1 with %2 arguments...").arg(name).arg(userInfo.size()));
     TQNotificationCenter* center = tq::notificationCenter();
-    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, userInfo});
+    QVariantMap timed = userInfo;
+    timed.insert(TimeKey, TQLaunchNotifications::monotonicNow());
+    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, timed});
 }
 
 QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item) const {
     return {{ItemIDKey, QVariant::fromValue(item->objectID())},
-            {ItemDisplayNameKey, item->niceDisplayName()}};
+            {ItemDisplayNameKey, item->niceDisplayName()},
+            {ItemPathKey, item->fullPath()}};
 }
 
 void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items) {

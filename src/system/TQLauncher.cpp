@@ -27,6 +27,10 @@
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
 
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
+
 extern char** environ;
 
 // ThreadSanitizer cannot follow a child that shares the parent's memory (see spawn below).
@@ -662,6 +666,18 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
     TQHiddenLaunchWatcher::instance().watch(launched.pids.front(), startupId);
 }
 
+// Before the hidden watch starts, so that whoever follows the launch knows it before its windows.
+void announceStart(const QString& path, const Launched& launched, bool hidden) {
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessDidStart,
+         nullptr,
+         {{PathKey, path},
+          {ProcessIDKey, launched.pids.empty() ? qint64(0) : launched.pids.front()},
+          {HiddenKey, hidden},
+          {TimeKey, monotonicNow()}}});
+}
+
 } // namespace
 
 void TQLauncher::prepare() {
@@ -704,6 +720,7 @@ TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* 
         return result;
     if (processId && !launched.throughGio && !launched.pids.empty())
         *processId = launched.pids.front();
+    announceStart(path, launched, hidden);
     if (hidden)
         watchHiddenLaunch(path, launched, setup.startupId);
     return result;

@@ -3,10 +3,12 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
+#include "engine/TQLoginReport.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQActionRouter.h"
 #include "ui/TQErrorsWindowController.h"
 #include "ui/TQItemsInspectorWindowController.h"
+#include "ui/TQLastLoginWindowController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQPreferencesWindowController.h"
 #include "ui/TQSystemItemsWindowController.h"
@@ -49,6 +51,7 @@ void TQWindowsController::registerActions() {
     addActionHandler(ToggleSystemItemsPanel, [this] { toggleSystemItemsPanel(); });
     addActionHandler(ToggleErrorsPanel, [this] { toggleErrorsPanel(); });
     addActionHandler(ShowPreferencesWindow, [this] { showPreferencesWindow(); });
+    addActionHandler(ShowLastLoginWindow, [this] { showLastLoginWindow(); });
 }
 
 void TQWindowsController::initializeWindows() {
@@ -82,6 +85,7 @@ void TQWindowsController::invalidate() {
     m_itemsInspectorWindowController.reset();
     m_systemItemsWindowController.reset();
     m_errorsWindowController.reset();
+    m_lastLoginWindowController.reset();
     m_preferencesWindowController.reset();
     m_welcomeWindowController.reset();
     m_mainWindowController.reset();
@@ -100,6 +104,7 @@ QList<TQWindowControllerBase*> TQWindowsController::windowControllers() const {
     add(m_itemsInspectorWindowController.get());
     add(m_systemItemsWindowController.get());
     add(m_errorsWindowController.get());
+    add(m_lastLoginWindowController.get());
     add(m_welcomeWindowController.get());
     add(m_preferencesWindowController.get());
     return controllers;
@@ -197,6 +202,20 @@ TQErrorsWindowController* TQWindowsController::errorsWindowController() {
         observeClosing(m_errorsWindowController.get());
     }
     return m_errorsWindowController.get();
+}
+
+TQLastLoginWindowController* TQWindowsController::lastLoginWindowController() {
+    if (!m_lastLoginWindowController) {
+        TQ_LOG_INFO(QStringLiteral("Initializing last login window controller..."));
+        m_lastLoginWindowController =
+            std::make_unique<TQLastLoginWindowController>(TQLoginReport::defaultPath());
+    }
+    return m_lastLoginWindowController.get();
+}
+
+void TQWindowsController::showLastLoginWindow() {
+    TQ_LOG_NORMAL(QStringLiteral("Showing last login window..."));
+    lastLoginWindowController()->showWindow();
 }
 
 TQPreferencesWindowController* TQWindowsController::preferencesWindowController() {

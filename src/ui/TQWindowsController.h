@@ -14,6 +14,7 @@ class DBLoginItem;
 class QAction;
 class TQActionRouter;
 class TQErrorsWindowController;
+class TQLastLoginWindowController;
 class TQItemsInspectorWindowController;
 class TQMainWindowController;
 class TQPreferencesWindowController;
@@ -55,6 +56,8 @@ public:
     TQItemsInspectorWindowController* itemsInspectorWindowController();
     TQSystemItemsWindowController* systemItemsWindowController();
     TQErrorsWindowController* errorsWindowController();
+    TQLastLoginWindowController* lastLoginWindowController();
+    void showLastLoginWindow();
     TQPreferencesWindowController* preferencesWindowController();
 
     bool isItemsInspectorPanelVisible() const { return m_itemsInspectorPanelVisible; }
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<TQItemsInspectorWindowController> m_itemsInspectorWindowController;
     std::unique_ptr<TQSystemItemsWindowController> m_systemItemsWindowController;
     std::unique_ptr<TQErrorsWindowController> m_errorsWindowController;
+    std::unique_ptr<TQLastLoginWindowController> m_lastLoginWindowController;
     std::unique_ptr<TQPreferencesWindowController> m_preferencesWindowController;
     bool m_itemsInspectorPanelVisible = false;
     bool m_systemItemsPanelVisible = false;
