@@ -1636,12 +1636,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
-        <location line="+96"/>
+        <location line="+97"/>
         <source>&amp;Errors</source>
         <translation>&amp;Fehler</translation>
     </message>
     <message>
-        <location line="-93"/>
+        <location line="-94"/>
         <source>&amp;Autostart Entries</source>
         <translation>&amp;Autostart-Einträge</translation>
     </message>
@@ -1653,29 +1653,18 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
             <numerusform>%n fehlgeschlagen</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>%n item(s)</source>
-        <translation>
-            <numerusform>%n Objekt</numerusform>
-            <numerusform>%n Objekte</numerusform>
-        </translation>
+    <message>
+        <location line="+24"/>
+        <source>Run of %1, %2: %3 in %4; their programs were followed for %5.</source>
+        <translation>Durchlauf am %1, %2: %3 in %4; ihre Programme wurden %5 lang verfolgt.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="-4"/>
         <source>No run has been recorded yet. Dawnly records each login run and each Execute Items Now.</source>
         <translation>Noch kein Durchlauf aufgezeichnet. Dawnly zeichnet jeden Durchlauf bei der Anmeldung und jedes „Objekte jetzt öffnen“ auf.</translation>
     </message>
-    <message numerus="yes">
-        <location line="+5"/>
-        <source>Run of %1, %2: %n item(s) in %3; their programs were followed for %4.</source>
-        <translation>
-            <numerusform>Durchlauf am %1, %2: %n Objekt in %3; seine Programme wurden %4 lang verfolgt.</numerusform>
-            <numerusform>Durchlauf am %1, %2: %n Objekte in %3; ihre Programme wurden %4 lang verfolgt.</numerusform>
-        </translation>
-    </message>
     <message>
-        <location line="+25"/>
+        <location line="+31"/>
         <location line="+2"/>
         <source>No item failed in this run.</source>
         <translation>In diesem Durchlauf ist kein Objekt fehlgeschlagen.</translation>
@@ -1761,19 +1750,15 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <source>  nothing changed</source>
         <translation>  nichts hat sich geändert</translation>
     </message>
-    <message numerus="yes">
+    <message>
         <location line="+19"/>
-        <source>Run of %1 (%2): %n item(s) in %3, programs followed for %4
+        <source>Run of %1 (%2): %3 in %4, programs followed for %5
 </source>
-        <translation>
-            <numerusform>Durchlauf am %1 (%2): %n Objekt in %3, Programme %4 lang verfolgt
-</numerusform>
-            <numerusform>Durchlauf am %1 (%2): %n Objekte in %3, Programme %4 lang verfolgt
-</numerusform>
-        </translation>
+        <translation>Durchlauf am %1 (%2): %3 in %4, Programme %5 lang verfolgt
+</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>  No items.
 </source>
         <translation>  Keine Objekte.
@@ -1865,7 +1850,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginReportTexts</name>
     <message>
-        <location filename="../src/engine/TQLoginReportTexts.cpp" line="+17"/>
+        <location filename="../src/engine/TQLoginReportTexts.cpp" line="+15"/>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location line="+2"/>
         <source>%1 ms</source>
         <translation>%1 ms</translation>

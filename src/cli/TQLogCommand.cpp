@@ -122,9 +122,10 @@ QString TQLogCommand::runText(const QJsonObject& run) {
     const QJsonArray items = run.value(key("items")).toArray();
     const double followed = run.value(key("followed")).toDouble();
     QString text =
-        tr("Run of %1 (%2): %n item(s) in %3, programs followed for %4\n", nullptr, int(items.size()))
+        tr("Run of %1 (%2): %3 in %4, programs followed for %5\n")
             .arg(moment(run), Texts::originText(run.value(key("origin")).toString()),
-                 Texts::duration(run.value(key("duration")).toDouble()), Texts::duration(followed));
+                 Texts::itemCount(int(items.size())), Texts::duration(run.value(key("duration")).toDouble()),
+                 Texts::duration(followed));
     if (items.isEmpty())
         text += tr("  No items.\n");
     const int width = widthOf(items, "name");

@@ -11,6 +11,10 @@ QString text(const char* name) {
 
 } // namespace
 
+QString TQLoginReportTexts::itemCount(int count) {
+    return count == 1 ? tr("1 item") : tr("%1 items").arg(count);
+}
+
 QString TQLoginReportTexts::duration(double milliseconds) {
     const QLocale locale;
     if (milliseconds < 10)

@@ -15,6 +15,8 @@ class TQLoginReportTexts {
 public:
     // Milliseconds as a reader reads them: "0.4 ms", "120 ms", "1.3 s".
     static QString duration(double milliseconds);
+    // "1 item", "8 items".
+    static QString itemCount(int count);
     // Why an item was not started; `conditionName` as it is to be shown, `missing`: its file is gone.
     static QString refusalText(TQExecutionRefusal::Reason reason, const QString& conditionName,
                                bool missing = false);

@@ -112,7 +112,7 @@ void TQLastLoginWindowController::reload() {
         if (failures > 0)
             text += QStringLiteral(", ") + tr("%n failed", nullptr, failures);
         auto* row = new QListWidgetItem(text, m_runs);
-        row->setToolTip(tr("%n item(s)", nullptr, int(run.value(runKey("items")).toArray().size())));
+        row->setToolTip(TQLoginReportTexts::itemCount(int(run.value(runKey("items")).toArray().size())));
     }
     if (!runs) {
         m_heading->setText(error.localizedDescription() + QLatin1Char(' ') + error.localizedFailureReason());
@@ -134,11 +134,12 @@ void TQLastLoginWindowController::showRun(int index) {
                               "Execute Items Now."));
     } else {
         const int items = int(run.value(runKey("items")).toArray().size());
-        m_heading->setText(
-            tr("Run of %1, %2: %n item(s) in %3; their programs were followed for %4.", nullptr, items)
-                .arg(momentOf(run), TQLoginReportTexts::originText(run.value(runKey("origin")).toString()),
-                     TQLoginReportTexts::duration(run.value(runKey("duration")).toDouble()),
-                     TQLoginReportTexts::duration(run.value(runKey("followed")).toDouble())));
+        m_heading->setText(tr("Run of %1, %2: %3 in %4; their programs were followed for %5.")
+                               .arg(momentOf(run),
+                                    TQLoginReportTexts::originText(run.value(runKey("origin")).toString()),
+                                    TQLoginReportTexts::itemCount(items),
+                                    TQLoginReportTexts::duration(run.value(runKey("duration")).toDouble()),
+                                    TQLoginReportTexts::duration(run.value(runKey("followed")).toDouble())));
     }
     m_timeline->setRun(run);
     fillErrors(run);
