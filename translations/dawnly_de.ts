@@ -1923,12 +1923,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+11"/>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-42"/>
         <source>process %1</source>
         <translation>Prozess %1</translation>
     </message>
@@ -1946,6 +1946,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+2"/>
         <source>no window</source>
         <translation>kein Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be hidden: %1</source>
+        <translation>konnte nicht versteckt werden: %1</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -16,6 +16,8 @@ inline const QString ProcessDidStart = QStringLiteral("TQLaunchProcessDidStartNo
 inline const QString ProcessWindowDidAppear = QStringLiteral("TQLaunchProcessWindowDidAppearNotification");
 // The watch of a hidden launch ended without any window of it.
 inline const QString ProcessShowedNoWindow = QStringLiteral("TQLaunchProcessShowedNoWindowNotification");
+// A launch asked to start hidden cannot be: the session offers no way to hide its windows (ReasonKey).
+inline const QString ProcessCannotBeHidden = QStringLiteral("TQLaunchProcessCannotBeHiddenNotification");
 // A child ended: ExitStatusKey when it exited, SignalKey when a signal ended it.
 inline const QString ProcessDidExit = QStringLiteral("TQLaunchProcessDidExitNotification");
 
@@ -24,6 +26,7 @@ inline const QString ProcessIDKey = QStringLiteral("TQProcessID");
 inline const QString HiddenKey = QStringLiteral("TQHidden");
 inline const QString ExitStatusKey = QStringLiteral("TQExitStatus");
 inline const QString SignalKey = QStringLiteral("TQSignal");
+inline const QString ReasonKey = QStringLiteral("TQReason");
 // When it happened, in nanoseconds of the monotonic clock (monotonicNow).
 inline const QString TimeKey = QStringLiteral("TQMonotonicTime");
 

@@ -84,6 +84,8 @@ QString TQLoginReportTexts::itemText(const QJsonObject& item, double followed) {
         parts << tr("window at %1, not minimised").arg(duration(window.value(text("at")).toDouble()));
     else if (item.value(text("noWindow")).toBool())
         parts << tr("no window");
+    if (item.contains(text("notHidden")))
+        parts << tr("could not be hidden: %1").arg(item.value(text("notHidden")).toString());
     const QJsonObject exit = item.value(text("exit")).toObject();
     if (exit.contains(text("status")))
         parts << tr("ended with status %1 at %2")

@@ -105,6 +105,7 @@ void TQLoginRunRecorder::observe() {
     on(Launch::ProcessDidStart, nullptr, &TQLoginRunRecorder::processDidStart);
     on(Launch::ProcessWindowDidAppear, nullptr, &TQLoginRunRecorder::processWindowDidAppear);
     on(Launch::ProcessShowedNoWindow, nullptr, &TQLoginRunRecorder::processShowedNoWindow);
+    on(Launch::ProcessCannotBeHidden, nullptr, &TQLoginRunRecorder::processCannotBeHidden);
     on(Launch::ProcessDidExit, nullptr, &TQLoginRunRecorder::processDidExit);
 }
 
@@ -255,6 +256,8 @@ void TQLoginRunRecorder::replayEarly(qint64 pid) {
             processDidExit(n);
         else if (n.name == Launch::ProcessWindowDidAppear)
             processWindowDidAppear(n);
+        else if (n.name == Launch::ProcessCannotBeHidden)
+            processCannotBeHidden(n);
         else
             processShowedNoWindow(n);
     }
@@ -307,6 +310,15 @@ void TQLoginRunRecorder::processShowedNoWindow(const TQNotification& n) {
     scheduleSave();
 }
 
+void TQLoginRunRecorder::processCannotBeHidden(const TQNotification& n) {
+    QJsonObject* item = itemOrKeep(n);
+    if (!item)
+        return;
+    item->insert(key("notHidden"), n.userInfo.value(Launch::ReasonKey).toString());
+    logItem(*item);
+    scheduleSave();
+}
+
 void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
     const qint64 pid = pidOf(n);
     QJsonObject* item = itemOrKeep(n);
@@ -355,6 +367,8 @@ void TQLoginRunRecorder::logItem(const QJsonObject& item) const {
         text += QStringLiteral(", launched at %1 ms").arg(item.value(key("launched")).toDouble());
     if (item.value(key("hidden")).toBool())
         text += QStringLiteral(", hidden");
+    if (item.contains(key("notHidden")))
+        text += QStringLiteral(", could not be hidden: ") + item.value(key("notHidden")).toString();
     TQ_LOG_INFO(text);
 }
 

@@ -49,6 +49,7 @@ private:
     void processDidStart(const TQNotification& n);
     void processWindowDidAppear(const TQNotification& n);
     void processShowedNoWindow(const TQNotification& n);
+    void processCannotBeHidden(const TQNotification& n);
     void processDidExit(const TQNotification& n);
 
     void beginRun(qint64 time);

@@ -18,6 +18,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
@@ -71,6 +74,9 @@ private:
     std::optional<QHash<qint64, State>> kwinWindows();
     std::optional<QHash<qint64, State>> shellWindows();
 
+    // What the hider told about each launch: hidden, or the reason it could not be.
+    QHash<qint64, QString> m_told;
+    QObject m_observer;
     QString m_compositor;
     QString m_root;
     QString m_records;
@@ -94,6 +100,17 @@ void tst_TQWaylandWindowHider::initTestCase() {
     QVERIFY(TQWaylandWindowHider::isWaylandSession());
     // GNOME Shell loads the extensions a little after it starts.
     QTRY_COMPARE_WITH_TIMEOUT(TQWaylandWindowHider::sessionMethod(), methods.value(m_compositor), 10000);
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->addObserver(
+        &m_observer, ProcessWindowDidAppear, nullptr, [this](const TQNotification& n) {
+            if (n.userInfo.value(HiddenKey).toBool())
+                m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(), QStringLiteral("hidden"));
+        });
+    tq::notificationCenter()->addObserver(&m_observer, ProcessCannotBeHidden, nullptr,
+                                          [this](const TQNotification& n) {
+                                              m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(),
+                                                            n.userInfo.value(ReasonKey).toString());
+                                          });
     m_root = TQTestFiles::root() + QStringLiteral("/wayland");
     QVERIFY(QDir().mkpath(m_root));
     if (m_compositor == QLatin1String("kwin")) {
@@ -257,6 +274,9 @@ void tst_TQWaylandWindowHider::hiddenNativeWindowsAreHidden() {
 
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(hiddenWindow), State::Hidden, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(shownWindow), State::Shown, 20000);
+    // The login report hears of it from the launch the window belongs to.
+    QTRY_COMPARE_WITH_TIMEOUT(m_told.value(hidden), QStringLiteral("hidden"), 5000);
+    QVERIFY(!m_told.contains(shown));
     // Once nothing is watched any more, the shown window has still not been touched.
     QVERIFY(TQHiddenLaunchWatcher::instance().waitUntilIdle(30000));
     QCOMPARE(stateOf(shownWindow), State::Shown);
@@ -289,6 +309,9 @@ void tst_TQWaylandWindowHider::withoutCompositorInterfaceItemsOpenNormally() {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         QVERIFY(opened);
         m_started << pid;
+        // Each launch is told to the login report with the reason, not only the first to the log.
+        QTRY_VERIFY_WITH_TIMEOUT(m_told.value(pid).contains(QLatin1String("offers no way to minimise")),
+                                 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shownProgramIn(folder) > 0, 20000);
         windows << shownProgramIn(folder);
     }

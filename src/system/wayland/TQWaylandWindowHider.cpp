@@ -14,6 +14,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "system/TQGio.h"
 #include "system/TQSessionBus.h"
 #include "system/TQSignalFreeThread.h"
@@ -82,10 +84,13 @@ private:
         gint64 deadline = 0;
         int pidFd = -1;
         GSource* source = nullptr;
+        bool windowHidden = false;
     };
 
     bool start();
     void stop();
+    static void announceHidden(qint64 pid);
+    static void announceCannotHide(qint64 pid, const QString& reason);
     bool startSway();
     bool startKWin();
     bool startGnomeShell();
@@ -108,6 +113,8 @@ private:
     TQWaylandWindowHider* m_hider;
     std::vector<Watch> m_watches;
     Method m_method = Method::Unavailable;
+    // Why the last start found nothing to hide windows with.
+    QString m_unavailableReason;
     GSource* m_timer = nullptr;
     // Sway: one connection for window events, one for commands.
     std::unique_ptr<TQSwayIpc> m_swayEvents;
@@ -126,6 +133,7 @@ void TQWaylandWindowHider::Session::takeRequests() {
     int refused = 0;
     for (const qint64 pid : m_hider->m_requests.take()) {
         if (m_method == Method::Unavailable && !start()) {
+            announceCannotHide(pid, m_unavailableReason);
             ++refused;
             continue;
         }
@@ -160,8 +168,11 @@ bool TQWaylandWindowHider::Session::claim(qint64 pid) {
     if (launch <= 0)
         return false;
     for (Watch& watch : m_watches) {
-        if (watch.pid == launch)
-            watch.deadline = std::min(watch.deadline, g_get_monotonic_time() + GraceMicroseconds);
+        if (watch.pid != launch)
+            continue;
+        watch.deadline = std::min(watch.deadline, g_get_monotonic_time() + GraceMicroseconds);
+        if (!std::exchange(watch.windowHidden, true))
+            announceHidden(launch);
     }
     TQ_LOG_DEBUG(QStringLiteral("A window of process %1 belongs to hidden launch %2").arg(pid).arg(launch));
     reschedule();
@@ -185,11 +196,30 @@ bool TQWaylandWindowHider::Session::start() {
     stop();
     if (method != Method::Unavailable)
         reason = QStringLiteral("the compositor did not answer");
+    m_unavailableReason = reason;
     if (!s_loggedNothingOffered.exchange(true))
         TQ_LOG_INFO(QStringLiteral("Cannot open native Wayland windows hidden in this session: %1; they open "
                                    "normally")
                         .arg(reason));
     return false;
+}
+
+// The compositor minimises (or, on sway, moves) the window it asked about once the claim is answered.
+void TQWaylandWindowHider::Session::announceHidden(qint64 pid) {
+    using namespace TQLaunchNotifications;
+    TQ_LOG_INFO(QStringLiteral("A window of hidden launch %1 is hidden by the compositor").arg(pid));
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessWindowDidAppear,
+         nullptr,
+         {{ProcessIDKey, pid}, {HiddenKey, true}, {TimeKey, monotonicNow()}}});
+}
+
+void TQWaylandWindowHider::Session::announceCannotHide(qint64 pid, const QString& reason) {
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessCannotBeHidden,
+         nullptr,
+         {{ProcessIDKey, pid}, {ReasonKey, reason}, {TimeKey, monotonicNow()}}});
 }
 
 bool TQWaylandWindowHider::Session::startSway() {
