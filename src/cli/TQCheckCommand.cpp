@@ -5,6 +5,7 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQKeyboardState.h"
+#include "core/TQRunningChecks.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
@@ -94,6 +95,8 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                       "them as not held.")
                        .arg(sourceText(source));
     const quint64 questionsBefore = DBHotkeyConditionData::keyQuestionCount();
+    // Nothing opens while the items are checked: one look at the processes answers for all of them.
+    const TQRunningChecks runningChecks(TQWorkspace::RunningChecks::AtOneMoment);
     QStringList lines;
     const int width = TQItemDescriptions::nameWidth(*items);
     for (qsizetype i = 0; i < items->size(); ++i) {
