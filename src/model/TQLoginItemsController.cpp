@@ -5,6 +5,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQSortIndexes.h"
 #include "store/TQKeyValueObserver.h"
+#include "store/TQManagedObjectContext.h"
 
 #include <algorithm>
 
@@ -141,7 +142,7 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLogin
 bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int index, TQError* error) {
     if (items.isEmpty())
         return false;
-    const std::optional<QList<DBLoginItem*>> current = this->items();
+    const std::optional<QList<DBLoginItem*>> current = orderedItems();
     if (!current)
         return false;
     const QList<DBLoginItem*> moved = TQSortIndexes::movable(*current, items);
@@ -151,7 +152,8 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int ind
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(items.size()).arg(index));
     stopObservingItems();
-    TQSortIndexes::place(*current, moved, index);
+    QList<DBLoginItem*> ordered = TQSortIndexes::place(*current, moved, index);
+    m_knownOrder = KnownOrder{m_provider->managedObjectContext()->changeCount(), std::move(ordered), m_group};
     return saveAndObserve(error);
 }
 
@@ -185,6 +187,14 @@ int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items, TQErro
     // The gaps the deleted items leave stay: the order is the indexes' alone, and numbering the rest anew
     // would write every item after the first deleted one.
     return saveAndObserve(error) ? count : 0;
+}
+
+std::optional<QList<DBLoginItem*>> TQLoginItemsController::orderedItems() {
+    if (m_knownOrder && m_knownOrder->group == m_group &&
+        m_knownOrder->changeCount == m_provider->managedObjectContext()->changeCount())
+        return m_knownOrder->items;
+    m_knownOrder.reset();
+    return items();
 }
 
 int TQLoginItemsController::appendIndex(DBLoginGroup* group) {

@@ -84,6 +84,16 @@ private:
     int appendIndex(DBLoginGroup* group);
     void noteAppendIndex(int index);
 
+    // The group's items in order: as this controller's last move left them while nothing in the context
+    // changed since, else fetched.
+    std::optional<QList<DBLoginItem*>> orderedItems();
+
+    struct KnownOrder {
+        quint64 changeCount = 0;
+        QList<DBLoginItem*> items;
+        QPointer<DBLoginGroup> group;
+    };
+    std::optional<KnownOrder> m_knownOrder;
     struct LastAppend {
         quint64 changeCount = 0;
         int index = 0;

@@ -91,8 +91,9 @@ void spread(const QList<T*>& ordered, qsizetype from, qsizetype to, qint64 below
 // new indexes only to the moved objects and, where their new neighbours leave no room, to the fewest
 // neighbours around them that make room: a window that doubles until the indexes around it leave a gap
 // between each two of its objects. A window that reaches an end of the list has all the room it needs.
+// Returns the objects in their new order.
 template<class T>
-void place(const QList<T*>& current, const QList<T*>& moved, qsizetype target) {
+QList<T*> place(const QList<T*>& current, const QList<T*>& moved, qsizetype target) {
     QList<T*> remaining;
     qsizetype lowered = target;
     for (qsizetype i = 0; i < current.size(); ++i) {
@@ -128,7 +129,7 @@ void place(const QList<T*>& current, const QList<T*>& moved, qsizetype target) {
         const bool inRange = below > -Limit && above < Limit;
         if ((above - below) / (size + 1) >= 2 && (inRange || (atStart && atEnd))) {
             spread(ordered, from, to, below, above);
-            return;
+            return ordered;
         }
         if (!inRange) {
             // Drifted towards the type's ends: numbered anew from zero, once in a long while.
