@@ -200,7 +200,7 @@ std::optional<QList<DBLoginItem*>> TQLoginItemsController::orderedItems() {
 int TQLoginItemsController::appendIndex(DBLoginGroup* group) {
     const quint64 changes = m_provider->managedObjectContext()->changeCount();
     if (m_lastAppend && m_lastAppend->group == group && m_lastAppend->changeCount == changes)
-        return TQSortIndexes::spacedAppendIndex(group->loginItems(), m_lastAppend->index);
+        return TQSortIndexes::indexAfter(m_lastAppend->index);
     return TQSortIndexes::spacedAppendIndex(group->loginItems());
 }
 

@@ -142,18 +142,20 @@ QList<T*> place(const QList<T*>& current, const QList<T*>& moved, qsizetype targ
     }
 }
 
-// The index after all of `siblings` with room for later changes; `highest` is the highest index among them
-// when the caller knows it.
+// The index after `highest` with room for later changes.
+inline int indexAfter(int highest) {
+    return int(std::min<qint64>(qint64(highest) + Spacing, std::numeric_limits<qint32>::max() / 2));
+}
+
+// The index after all of `siblings` with room for later changes.
 template<class T>
-int spacedAppendIndex(const QSet<T*>& siblings, std::optional<int> highest = std::nullopt) {
+int spacedAppendIndex(const QSet<T*>& siblings) {
     if (siblings.isEmpty())
         return 0;
-    if (!highest) {
-        highest = std::numeric_limits<int>::min();
-        for (T* sibling : siblings)
-            highest = std::max(*highest, sibling->sortIndexValue());
-    }
-    return int(std::min<qint64>(qint64(*highest) + Spacing, std::numeric_limits<qint32>::max() / 2));
+    int highest = std::numeric_limits<int>::min();
+    for (T* sibling : siblings)
+        highest = std::max(highest, sibling->sortIndexValue());
+    return indexAfter(highest);
 }
 
 } // namespace TQSortIndexes
