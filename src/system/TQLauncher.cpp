@@ -256,10 +256,12 @@ int runChild(void* argument) {
     sigprocmask(SIG_SETMASK, &none, nullptr);
 
     // A session of its own: Dawnly's terminal, process group and Ctrl-C are not the program's.
-    setsid();
+    // The new session's id is the child's own pid, which spares asking for it.
+    const pid_t session = setsid();
+    const pid_t self = session > 0 ? session : getpid();
     for (char* digits : request->pidDigits) {
         if (digits)
-            writeDecimal(digits, getpid());
+            writeDecimal(digits, self);
     }
     if (request->workingDirectory && chdir(request->workingDirectory) != 0)
         failChild(request, errno);

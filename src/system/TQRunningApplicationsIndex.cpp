@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -78,7 +80,8 @@ qint64 monotonicMilliseconds() {
 TQRunningApplicationsIndex::TQRunningApplicationsIndex(Freshness freshness)
     : m_freshness(freshness)
     , m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    , m_ownPid(getpid()) {
+    , m_ownPid(getpid())
+    , m_ownUser(getuid()) {
     m_pidMax = procIsOwnNamespace() ? readNumber("/proc/sys/kernel/pid_max") : -1;
     // Read at every question: kept open.
     if (m_pidMax > 0)
@@ -246,6 +249,17 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
     countLook(pid);
     bool parentsMemory = false;
     if (!startedChild) {
+        // Another user's process, of which there may be many on a shared machine, costs one look at its
+        // folder's owner (the owner of all of its files).
+        char name[24];
+        std::snprintf(name, sizeof name, "%lld", static_cast<long long>(pid));
+        struct stat folder {};
+        if (fstatat(m_procFd, name, &folder, 0) != 0) {
+            noteMissing(pid, missedSince);
+            return;
+        }
+        if (folder.st_uid != m_ownUser)
+            return;
         // Looked at before the environment file is opened: a process that had memory of its own then
         // cannot share its parent's when the file is opened.
         const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);

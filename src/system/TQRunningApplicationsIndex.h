@@ -82,6 +82,7 @@ private:
     // The kernel's last given process id in this process's namespace; -1 when /proc shows another one.
     int m_lastPidFd = -1;
     const qint64 m_ownPid;
+    const uint m_ownUser;
     std::optional<TQRunningApplications::MemoryLayout> m_ownLayout;
     // The kernel's last given process id at the last look; negative when the kernel does not tell it
     // (then every question looks at every process).
