@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 // Numbering of siblings ordered by their sortIndex, shared by the controllers of items, conditions and
 // schedule rules. T is a stored entity with sortIndex and setSortIndexValue.
@@ -52,23 +53,34 @@ QList<T*> movable(const QList<T*>& current, const QList<T*>& moved) {
     return result;
 }
 
-// Numbers `current` anew with `moved` (all of them in `current`) placed at `target`, a position in
-// `current` where the moved objects still count at their old places. Positions, not the stored indexes,
-// decide which moved objects stand before the target, so gaps in the numbering cannot shift it.
+// `current` with `moved` (all of them in `current`) placed at `target`, a position in `current` where the
+// moved objects still count at their old places, and where the moved objects now begin. Positions, not the
+// stored indexes, decide which moved objects stand before the target, so gaps in the numbering cannot
+// shift it.
 template<class T>
-void reorder(const QList<T*>& current, const QList<T*>& moved, qsizetype target) {
+std::pair<QList<T*>, qsizetype> withMovedAt(const QList<T*>& current, const QList<T*>& moved,
+                                            qsizetype target) {
+    const QSet<T*> movedSet(moved.cbegin(), moved.cend());
     QList<T*> remaining;
+    remaining.reserve(current.size());
     qsizetype lowered = target;
     for (qsizetype i = 0; i < current.size(); ++i) {
-        if (!moved.contains(current.at(i)))
+        if (!movedSet.contains(current.at(i)))
             remaining.append(current.at(i));
         else if (i < target)
             --lowered;
     }
-    QList<T*> ordered;
     const qsizetype split = std::clamp<qsizetype>(lowered, 0, remaining.size());
+    QList<T*> ordered;
+    ordered.reserve(current.size());
     ordered << remaining.mid(0, split) << moved << remaining.mid(split);
-    renumber(ordered, 0);
+    return {ordered, split};
+}
+
+// Numbers `current` anew with `moved` placed at `target`, as withMovedAt() orders them.
+template<class T>
+void reorder(const QList<T*>& current, const QList<T*>& moved, qsizetype target) {
+    renumber(withMovedAt(current, moved, target).first, 0);
 }
 
 // Long lists are numbered with room between neighbours, so that a change numbers only the objects it moves
@@ -94,18 +106,7 @@ void spread(const QList<T*>& ordered, qsizetype from, qsizetype to, qint64 below
 // Returns the objects in their new order.
 template<class T>
 QList<T*> place(const QList<T*>& current, const QList<T*>& moved, qsizetype target) {
-    QList<T*> remaining;
-    qsizetype lowered = target;
-    for (qsizetype i = 0; i < current.size(); ++i) {
-        if (!moved.contains(current.at(i)))
-            remaining.append(current.at(i));
-        else if (i < target)
-            --lowered;
-    }
-    const qsizetype split = std::clamp<qsizetype>(lowered, 0, remaining.size());
-    QList<T*> ordered;
-    ordered.reserve(current.size());
-    ordered << remaining.mid(0, split) << moved << remaining.mid(split);
+    const auto [ordered, split] = withMovedAt(current, moved, target);
     const qsizetype count = ordered.size();
     const qsizetype k = moved.size();
     // Indexes stay well inside their type, so that the room an end gives never overflows.
