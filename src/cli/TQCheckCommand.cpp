@@ -5,6 +5,7 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQKeyboardState.h"
+#include "core/TQRunningChecks.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
@@ -98,8 +99,12 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                       "them as not held.")
                        .arg(sourceText(source));
     const quint64 questionsBefore = DBHotkeyConditionData::keyQuestionCount();
-    QStringList lines;
-    const int width = TQItemDescriptions::nameWidth(*items);
+    // Nothing opens while the items are checked: one look at the processes answers for all of them.
+    const TQRunningChecks runningChecks(TQWorkspace::RunningChecks::AtOneMoment);
+    // Each item's name is read right after its verdict, while its entry is still at hand; the lines are
+    // laid out once every name's width is known.
+    QStringList names;
+    QStringList verdicts;
     for (qsizetype i = 0; i < items->size(); ++i) {
         DBLoginItem* item = items->at(i);
         const quint64 unreadBefore = DBHotkeyConditionData::unreadKeyCount();
@@ -122,16 +127,20 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
             refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal, item->isMissing()))
             : item->startupModeValue() == TQStartupModeHide ? tr("open hidden")
                                                             : tr("open");
-        lines << QStringLiteral("%1  %2  %3")
-                     .arg(static_cast<int>(i + 1), 3)
-                     .arg(TQItemDescriptions::visibleName(item), -width)
-                     .arg(keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
+        names << TQItemDescriptions::visibleName(item);
+        verdicts << (keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
     }
     // The keys' line only where a key condition asked for them.
     if (!session.isJson() && DBHotkeyConditionData::keyQuestionCount() != questionsBefore)
         session.out() << keysLine << Qt::endl;
-    for (const QString& line : std::as_const(lines))
-        session.out() << line << Qt::endl;
+    const int width = TQItemDescriptions::nameWidth(names);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        session.out() << QStringLiteral("%1  %2  %3")
+                             .arg(static_cast<int>(i + 1), 3)
+                             .arg(names.at(i), -width)
+                             .arg(verdicts.at(i))
+                      << '\n';
+    session.out().flush();
     if (session.isJson())
         session.printJson(
             QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},

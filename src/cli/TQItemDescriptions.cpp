@@ -98,19 +98,35 @@ QString TQItemDescriptions::visibleName(const DBLoginItem* item) {
 }
 
 int TQItemDescriptions::nameWidth(const QList<DBLoginItem*>& items) {
-    qsizetype width = 0;
+    return nameWidth(visibleNames(items));
+}
+
+QStringList TQItemDescriptions::visibleNames(const QList<DBLoginItem*>& items) {
+    QStringList names;
+    names.reserve(items.size());
     for (const DBLoginItem* item : items)
-        width = std::max(width, visibleName(item).size());
+        names.append(visibleName(item));
+    return names;
+}
+
+int TQItemDescriptions::nameWidth(const QStringList& names) {
+    qsizetype width = 0;
+    for (const QString& name : names)
+        width = std::max(width, name.size());
     return static_cast<int>(std::min<qsizetype>(width, 40));
 }
 
 QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWidth) {
+    return itemLine(item, position, nameWidth, visibleName(item));
+}
+
+QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWidth, const QString& name) {
     const int modeWidth =
         static_cast<int>(std::max({modeText(TQStartupModeShow).size(), modeText(TQStartupModeHide).size(),
                                    modeText(TQStartupModeDisabled).size()}));
     QString line = QStringLiteral("%1  %2  %3")
                        .arg(position, 3)
-                       .arg(visibleName(item), -nameWidth)
+                       .arg(name, -nameWidth)
                        .arg(modeText(item->startupModeValue()), -modeWidth);
     const QStringList conditions = conditionNames(item);
     if (!conditions.isEmpty())

@@ -4,6 +4,7 @@
 #include "core/TQKeyboardState.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
+#include "core/TQRunningChecks.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsNotifications.h"
@@ -24,29 +25,6 @@
 TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
 
 using namespace TQItemsNotifications;
-
-namespace {
-
-// Brackets the running checks of one run, so that the workspace can answer them from what it keeps up to
-// date instead of looking at every process for every item.
-class RunningChecks {
-public:
-    RunningChecks()
-        : m_workspace(tq::workspace()) {
-        if (m_workspace)
-            m_workspace->beginRunningChecks();
-    }
-    ~RunningChecks() {
-        if (m_workspace)
-            m_workspace->endRunningChecks();
-    }
-    Q_DISABLE_COPY_MOVE(RunningChecks)
-
-private:
-    std::shared_ptr<TQWorkspace> m_workspace;
-};
-
-} // namespace
 
 TQItemsExecutionOperation::TQItemsExecutionOperation(TQDatabaseProvider* mainProvider)
     : m_mainProvider(mainProvider)
@@ -208,7 +186,7 @@ void TQItemsExecutionOperation::run() {
     if (endIfCancelled())
         return;
     postNotificationName(ExecutionWillStart);
-    const RunningChecks runningChecks;
+    const TQRunningChecks runningChecks;
     bool saidKeysUnread = false;
     for (DBLoginItem* item : items) {
         if (endIfCancelled())
