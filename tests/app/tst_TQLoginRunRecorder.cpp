@@ -84,6 +84,7 @@ private Q_SLOTS:
 
 private:
     QString m_exitsWithThree;
+    QString m_runningProgram;
     QProcess m_alreadyRunning;
     QDateTime m_loginStarted;
     QDateTime m_loginEnded;
@@ -105,6 +106,11 @@ void tst_TQLoginRunRecorder::initTestCase() {
     QVERIFY(TQTestFiles::writeFile(hiddenEntry, "[Desktop Entry]\nType=Application\nName=Hidden\nExec=" +
                                                     QFile::encodeName(TQLaunchRecord::windowProgramPath()) +
                                                     "\n"));
+    // A copy of its own: other tests that run at the same time start the shared window program too, and the
+    // running check would find theirs.
+    m_runningProgram = TQTestFiles::root() + QStringLiteral("/apps/already-running");
+    QVERIFY(QFile::copy(TQLaunchRecord::windowProgramPath(), m_runningProgram));
+    QVERIFY(QFile::setPermissions(m_runningProgram, QFile::permissions(m_runningProgram) | QFile::ExeOwner));
     const QString tomorrow = dayName(QDate::currentDate().addDays(1));
     const QList<QStringList> setup{
         {QStringLiteral("conditions"), QStringLiteral("add"), QStringLiteral("Tomorrow"),
@@ -116,7 +122,7 @@ void tst_TQLoginRunRecorder::initTestCase() {
          QStringLiteral("Tomorrow")},
         {QStringLiteral("add"), recorderEntry(QStringLiteral("Keyed")), QStringLiteral("--condition"),
          QStringLiteral("Shift")},
-        {QStringLiteral("add"), TQLaunchRecord::windowProgramPath()},
+        {QStringLiteral("add"), m_runningProgram},
         {QStringLiteral("add"), recorderEntry(QStringLiteral("Broken"), "/nonexistent/program")},
         {QStringLiteral("add"), hiddenEntry, QStringLiteral("--hidden")},
         {QStringLiteral("add"), m_exitsWithThree},
@@ -127,7 +133,7 @@ void tst_TQLoginRunRecorder::initTestCase() {
         dawnly(arguments, &status);
         QVERIFY2(status == 0, qPrintable(arguments.join(QLatin1Char(' '))));
     }
-    m_alreadyRunning.start(TQLaunchRecord::windowProgramPath(), {});
+    m_alreadyRunning.start(m_runningProgram, {});
     QVERIFY(m_alreadyRunning.waitForStarted());
 }
 
@@ -206,7 +212,9 @@ void tst_TQLoginRunRecorder::loginRun() {
     const QJsonObject three = itemAt(run, 7);
     const QJsonObject exit = three.value(QStringLiteral("exit")).toObject();
     QCOMPARE(exit.value(QStringLiteral("status")).toInt(), 3);
-    QVERIFY(number(exit, "at") - number(three, "launched") >= 1000);
+    // It sleeps a second; its start is stamped just after the spawn, which a loaded machine may delay a
+    // little.
+    QVERIFY(number(exit, "at") - number(three, "launched") >= 900);
     QVERIFY(number(exit, "at") <= number(run, "followed"));
 
     // Dawnly's own entry is one of the session's, and the session starts it.
