@@ -11,6 +11,7 @@
 #include "core/TQTranslations.h"
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
+#include "system/TQSystemSessionState.h"
 #include "system/TQXkbKeyboardState.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,7 @@ int runCommandLine(int argc, char** argv) {
     TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
     TQXkbKeyboardState::install();
+    TQSystemSessionState::install();
     int status = 0;
     {
         QTextStream out(stdout);

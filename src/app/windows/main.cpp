@@ -15,6 +15,7 @@
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQSystemSessionState.h"
 #include "system/TQXkbKeyboardState.h"
 #include "ui/TQColorScheme.h"
 
@@ -25,6 +26,7 @@ namespace {
 void installDesktopServices() {
     TQDesktopWorkspace::install();
     TQXkbKeyboardState::install();
+    TQSystemSessionState::install();
 }
 
 int activateRunningApplication(const QVariantMap& activation) {

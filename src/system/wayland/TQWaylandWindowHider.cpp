@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "core/TQSessionState.h"
 #include "system/TQGio.h"
 #include "system/TQSessionBus.h"
 #include "system/TQSignalFreeThread.h"
@@ -416,10 +417,7 @@ bool TQWaylandWindowHider::exists() {
 }
 
 bool TQWaylandWindowHider::isWaylandSession() {
-    const QString type = qEnvironmentVariable("XDG_SESSION_TYPE");
-    if (!type.isEmpty())
-        return type == QLatin1String("wayland");
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return TQSessionState::sessionType() == QLatin1String("wayland");
 }
 
 TQWaylandWindowHider::Method TQWaylandWindowHider::sessionMethod(QString* reason) {
