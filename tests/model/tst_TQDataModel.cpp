@@ -1,7 +1,7 @@
 // A store written by the first schema opens with today's one, is migrated in place and keeps every item,
 // condition and rule; the file it leaves is refused by the first schema, as any newer file is.
-#include "core/TQError.h"
 #include "core/TQConveniences.h"
+#include "core/TQError.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginGroup.h"
@@ -104,7 +104,8 @@ void writeFirstStore(const QString& path) {
     for (qsizetype i = 0; i < items.size(); ++i) {
         TQManagedObject* item = context.insertNewObject(QStringLiteral("LoginItem"));
         item->setValue(QStringLiteral("displayName"), items[i].first);
-        item->setValue(QStringLiteral("fullPath"), QString(QStringLiteral("/usr/bin/") + items[i].first.toLower()));
+        item->setValue(QStringLiteral("fullPath"),
+                       QString(QStringLiteral("/usr/bin/") + items[i].first.toLower()));
         item->setValue(QStringLiteral("sortIndex"), int(i));
         item->setValue(QStringLiteral("startupMode"), items[i].second);
         item->setObject(QStringLiteral("loginGroup"), group);
@@ -118,8 +119,8 @@ void writeFirstStore(const QString& path) {
 template<class T>
 QList<T*> all(TQDatabaseProvider& provider, const QString& entity) {
     QList<T*> result;
-    for (TQManagedObject* object :
-         provider.objectsForEntityName(entity, std::nullopt, std::nullopt).value_or(QList<TQManagedObject*>()))
+    for (TQManagedObject* object : provider.objectsForEntityName(entity, std::nullopt, std::nullopt)
+                                       .value_or(QList<TQManagedObject*>()))
         result.append(qobject_cast<T*>(object));
     std::sort(result.begin(), result.end(),
               [](const T* a, const T* b) { return a->sortIndexValue() < b->sortIndexValue(); });
