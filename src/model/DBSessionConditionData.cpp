@@ -29,7 +29,7 @@ QString DBSessionConditionData::refusalDescription() const {
     const QString type = TQSessionState::sessionType();
     if (kind != TQSessionKindAny && type != kindName(kind)) {
         reason = type.isEmpty() ? tr("nothing tells the kind of this session")
-                                : tr("this is a %1 session").arg(type);
+                                : tr("this session is %1").arg(type);
     } else if (!desktopName().isEmpty()) {
         const QStringList desktops = TQSessionState::desktopNames();
         // Desktops name themselves in any case ("KDE", "sway"); a person types either.
