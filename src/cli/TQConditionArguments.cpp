@@ -69,29 +69,31 @@ QString sessionRuleError(const QCommandLineParser& parser) {
                       int(parser.isSet(A::Session) || parser.isSet(A::Desktop));
     if (kinds > 1 || parser.isSet(A::Schedule) || parser.isSet(A::Key) || parser.isSet(A::Held) ||
         parser.isSet(A::NotHeld))
-        return A::tr("Give one kind of rule: --schedule, --key, --power, --network or --session.");
+        return TQConditionArguments::tr(
+            "Give one kind of rule: --schedule, --key, --power, --network or --session.");
     if (parser.isSet(A::Power)) {
         const QString value = parser.value(A::Power).toLower();
         if (parser.values(A::Power).size() > 1 ||
             (value != QLatin1String("mains") && value != QLatin1String("battery")))
-            return A::tr("Give one --power: mains or battery.");
+            return TQConditionArguments::tr("Give one --power: mains or battery.");
     }
     const QStringList networks = parser.values(A::Network);
     if (networks.contains(QStringLiteral("online"), Qt::CaseInsensitive) && networks.size() > 1)
-        return A::tr("--network online stands alone; the names of Wi-Fi networks go without it.");
+        return TQConditionArguments::tr(
+            "--network online stands alone; the names of Wi-Fi networks go without it.");
     for (const QString& name : networks) {
         if (name.trimmed().isEmpty() || name.contains(QLatin1Char('\n')))
-            return A::tr("A Wi-Fi network's name cannot be empty or span lines.");
+            return TQConditionArguments::tr("A Wi-Fi network's name cannot be empty or span lines.");
     }
     if (parser.isSet(A::Session)) {
         const QString value = parser.value(A::Session).toLower();
         if (parser.values(A::Session).size() > 1 ||
             (value != QLatin1String("x11") && value != QLatin1String("wayland")))
-            return A::tr("Give one --session: x11 or wayland.");
+            return TQConditionArguments::tr("Give one --session: x11 or wayland.");
     }
     if (parser.values(A::Desktop).size() > 1 ||
         (parser.isSet(A::Desktop) && parser.value(A::Desktop).trimmed().isEmpty()))
-        return A::tr("Give one --desktop name, e.g. KDE or GNOME.");
+        return TQConditionArguments::tr("Give one --desktop name, e.g. KDE or GNOME.");
     return {};
 }
 
