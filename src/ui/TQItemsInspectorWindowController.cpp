@@ -13,6 +13,7 @@
 #include "ui/TQConditionsTableModel.h"
 #include "ui/TQDialogs.h"
 #include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemWaitsViewController.h"
 #include "ui/TQPanelWindow.h"
 #include "ui/TQPlaceholderView.h"
 #include "ui/TQScheduledConditionViewController.h"
@@ -113,12 +114,19 @@ void TQItemsInspectorWindowController::buildWindow() {
     layout->addWidget(m_title);
     layout->addWidget(m_explanation);
     layout->addWidget(m_missing);
+    m_waits = new TQItemWaitsViewController(this, this);
+    layout->addWidget(m_waits->view());
+    auto* waitsSeparator = new QFrame(window);
+    waitsSeparator->setFrameShape(QFrame::HLine);
+    waitsSeparator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(waitsSeparator);
     layout->addWidget(buildConditionsArea(window), 3);
     layout->addWidget(m_problem);
     layout->addWidget(buildButtons(window));
     layout->addWidget(separator);
     layout->addWidget(m_editorArea, 2);
     setWindow(window);
+    QWidget::setTabOrder(m_waits->lastKeyView(), m_table);
     QWidget::setTabOrder(m_table, m_newSchedule);
     QWidget::setTabOrder(m_newSchedule, m_newHotkey);
     QWidget::setTabOrder(m_newHotkey, m_delete);
@@ -223,6 +231,7 @@ void TQItemsInspectorWindowController::setRepresentedObjects(const QList<DBLogin
     TQ_LOG_DEBUG(QStringLiteral("Changing represented object to %1 items...").arg(items.size()));
     m_items = items;
     m_model->setItems(items);
+    m_waits->setRepresentedObjects(items);
     updateTexts();
     updateControls();
 }
@@ -534,4 +543,5 @@ void TQItemsInspectorWindowController::managedObjectContextObjectsDidUpdate(
         m_scheduledEditor->updateViewFromStore();
     if (m_hotkeyEditor)
         m_hotkeyEditor->updateViewFromStore();
+    m_waits->updateViewFromStore();
 }

@@ -15,13 +15,15 @@ class QTableView;
 class QVBoxLayout;
 class TQConditionsTableModel;
 class TQHotkeyConditionViewController;
+class TQItemWaitsViewController;
 class TQPlaceholderView;
 class TQScheduledConditionViewController;
 
 // The items inspector panel: every startup condition with a box that shows whether the items selected in
 // the main window carry it, where conditions are given to those items or taken from them, created,
 // renamed, reordered and deleted, and below it the editor of the one selected condition. Every change is
-// one named undo step of the main store context, and the panel follows the store, undo included.
+// one named undo step of the main store context, and the panel follows the store, undo included. Above
+// them, the items' delay and waits.
 class TQItemsInspectorWindowController : public TQWindowControllerBase {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -60,6 +62,7 @@ public:
     QTableView* conditionsTableView() const { return m_table; }
     TQScheduledConditionViewController* scheduledConditionViewController();
     TQHotkeyConditionViewController* hotkeyConditionViewController();
+    TQItemWaitsViewController* itemWaitsViewController() const { return m_waits; }
     // The editor shown for the selected condition, if any.
     TQViewControllerBase* shownEditor() const { return m_shownEditor; }
     TQPlaceholderView* editorPlaceholder() const { return m_editorPlaceholder; }
@@ -101,4 +104,5 @@ private:
     QPointer<TQViewControllerBase> m_shownEditor;
     TQScheduledConditionViewController* m_scheduledEditor = nullptr;
     TQHotkeyConditionViewController* m_hotkeyEditor = nullptr;
+    TQItemWaitsViewController* m_waits = nullptr;
 };

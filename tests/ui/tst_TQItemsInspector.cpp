@@ -25,6 +25,7 @@
 #include "ui/TQActionRouter.h"
 #include "ui/TQConditionsTableModel.h"
 #include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemWaitsViewController.h"
 #include "ui/TQItemsInspectorWindowController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQPlaceholderView.h"
@@ -34,6 +35,7 @@
 #include "ui/TQWindowsControllerDelegate.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -44,6 +46,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
@@ -116,6 +119,7 @@ private Q_SLOTS:
     void twoSelectedConditionsShowNoEditor();
     void tabReachesEveryControlOfTheEditor();
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
+    void theDelayAndWaitsChangeEverySelectedItemInOneStep();
     void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
     void aConditionMadeInTheInspectorDecidesTheNextCheck();
 
@@ -753,6 +757,41 @@ void tst_TQItemsInspector::anUndoFromTheMainWindowUpdatesBoxesAndEditors() {
     QVERIFY(items[0]->startupConditions().isEmpty() && items[1]->startupConditions().isEmpty());
     perform(TQActionNames::Redo);
     QCOMPARE(model->usedStatus(row), 1);
+}
+
+void tst_TQItemsInspector::theDelayAndWaitsChangeEverySelectedItemInOneStep() {
+    const QList<DBLoginItem*> items = addItems({u"Chat"_s, u"Sync"_s, u"Notes"_s});
+    makeInspector();
+    TQItemWaitsViewController* waits = m_inspector->itemWaitsViewController();
+    QVERIFY(!waits->delayField()->isEnabled());
+    m_inspector->setRepresentedObjects({items[0], items[1]});
+    QVERIFY(waits->delayField()->isEnabled());
+    QVERIFY(!waits->limitField()->isEnabled());
+    QCOMPARE(waits->delayField()->text(), u"None"_s);
+
+    waits->delayField()->setFocus();
+    waits->delayField()->selectAll();
+    QTest::keyClicks(waits->delayField(), u"12"_s);
+    QTest::keyClick(waits->delayField(), Qt::Key_Return);
+    QCOMPARE(items[0]->delaySeconds(), 12);
+    QCOMPARE(items[1]->delaySeconds(), 12);
+    QCOMPARE(items[2]->delaySeconds(), 0);
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingDelayForItems(2));
+
+    QTest::mouseClick(waits->networkChoice(), Qt::LeftButton);
+    QVERIFY(items[0]->waitsFor(TQItemWaitNetwork) && items[1]->waitsFor(TQItemWaitNetwork));
+    QVERIFY(!items[0]->waitsFor(TQItemWaitTray));
+    QVERIFY(waits->limitField()->isEnabled());
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingWaitsForItems(2));
+
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QVERIFY(!items[0]->waitsFor(TQItemWaitNetwork));
+    QVERIFY(!waits->networkChoice()->isChecked());
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QCOMPARE(items[0]->delaySeconds(), 0);
+    QCOMPARE(waits->delayField()->value(), 0);
 }
 
 void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck_data() {
