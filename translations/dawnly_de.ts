@@ -1757,14 +1757,73 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQItemWaitsViewController</name>
+    <message>
+        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+23"/>
+        <location line="+14"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At the item&apos;s turn, wait this long before it opens; the items after it wait with it.</source>
+        <translation>Wenn das Objekt an der Reihe ist, so lange warten, bevor es öffnet; die Objekte danach warten mit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the &amp;tray</source>
+        <translation>die &amp;Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait until the desktop&apos;s tray is there, so the program&apos;s tray icon is not lost.</source>
+        <translation>Warten, bis die Statusleiste der Arbeitsumgebung da ist, damit das Symbol des Programms nicht verloren geht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the &amp;network</source>
+        <translation>das &amp;Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait until the computer is online (as NetworkManager or systemd-networkd say).</source>
+        <translation>Warten, bis der Rechner online ist (wie NetworkManager oder systemd-networkd sagen).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The longest each wait may take; the item opens anyway then.</source>
+        <translation>Wie lange jedes Warten höchstens dauern darf; danach öffnet das Objekt trotzdem.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>De&amp;lay:</source>
+        <translation>&amp;Verzögerung:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait for:</source>
+        <translation>Warten auf:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At &amp;most:</source>
+        <translation>&amp;Höchstens:</translation>
+    </message>
+</context>
+<context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+90"/>
+        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+91"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+49"/>
         <source>Conditions</source>
         <translation>Bedingungen</translation>
     </message>
@@ -1809,7 +1868,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>

@@ -112,7 +112,6 @@ void TQItemsInspectorWindowController::buildWindow() {
     m_editorLayout->addWidget(m_editorPlaceholder);
 
     layout->addWidget(m_title);
-    layout->addWidget(m_explanation);
     layout->addWidget(m_missing);
     m_waits = new TQItemWaitsViewController(this, this);
     layout->addWidget(m_waits->view());
@@ -120,6 +119,7 @@ void TQItemsInspectorWindowController::buildWindow() {
     waitsSeparator->setFrameShape(QFrame::HLine);
     waitsSeparator->setFrameShadow(QFrame::Sunken);
     layout->addWidget(waitsSeparator);
+    layout->addWidget(m_explanation);
     layout->addWidget(buildConditionsArea(window), 3);
     layout->addWidget(m_problem);
     layout->addWidget(buildButtons(window));
