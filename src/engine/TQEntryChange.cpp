@@ -4,6 +4,7 @@
 #include "store/TQUndoManager.h"
 #include "system/TQItemsProviding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>

@@ -1,5 +1,6 @@
 #include "ui/TQItemWaitsViewController.h"
 
+#include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
 
