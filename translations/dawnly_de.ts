@@ -1295,7 +1295,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEntryChange</name>
     <message>
-        <location filename="../src/engine/TQEntryChange.cpp" line="+53"/>
+        <location filename="../src/engine/TQEntryChange.cpp" line="+54"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -1759,7 +1759,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemWaitsViewController</name>
     <message>
-        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+23"/>
+        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+24"/>
         <location line="+14"/>
         <source> s</source>
         <translation> s</translation>
@@ -1818,12 +1818,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+91"/>
+        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+92"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Conditions</source>
         <translation>Bedingungen</translation>
     </message>
@@ -1833,14 +1833,14 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>No Conditions</source>
         <translation>Keine Bedingungen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add a schedule or a key condition with the buttons below.</source>
-        <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan oder eine Tastenbedingung hinzu.</translation>
+        <source>Add a schedule, a key, or a power, network or session condition with the buttons below.</source>
+        <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan, eine Taste oder eine Bedingung auf Stromversorgung, Netzwerk oder Sitzung hinzu.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1859,6 +1859,31 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;More</source>
+        <translation>&amp;Weitere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a condition on the power source, the network or the session</source>
+        <translation>Eine Bedingung auf die Stromversorgung, das Netzwerk oder die Sitzung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Power Condition</source>
+        <translation>&amp;Strombedingung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Network Condition</source>
+        <translation>&amp;Netzwerkbedingung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Session Condition</source>
+        <translation>S&amp;itzungsbedingung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -1868,7 +1893,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+73"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -1878,7 +1903,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Jede der vier Sondertasten hat schon ihre Tastenbedingung.</translation>
     </message>
     <message numerus="yes">
-        <location line="+85"/>
+        <location line="+92"/>
         <source>%n Conditions Selected</source>
         <translation>
             <numerusform>%n Bedingung ausgewählt</numerusform>
@@ -1901,7 +1926,22 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Wählen Sie eine Bedingung aus, um ihre Regeln zu ändern.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
+        <source>Power</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -2538,6 +2578,99 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <location line="+5"/>
         <source>Schedule rules</source>
         <translation>Regeln des Zeitplans</translation>
+    </message>
+</context>
+<context>
+    <name>TQSessionConditionViewController</name>
+    <message>
+        <location filename="../src/ui/TQSessionConditionViewController.cpp" line="+59"/>
+        <source>on mains power</source>
+        <translation>am Netzstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on battery</source>
+        <translation>auf Akku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items &amp;open:</source>
+        <translation>Objekte &amp;öffnen:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>when online</source>
+        <translation>wenn online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on one of these Wi-Fi networks</source>
+        <translation>in einem dieser WLANs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, Office</source>
+        <translation>Zuhause, Büro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Wi-Fi networks&apos; names, separated by commas.</source>
+        <translation>Die Namen der WLANs, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items o&amp;pen:</source>
+        <translation>Objekte ö&amp;ffnen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Networks:</source>
+        <translation>Net&amp;ze:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>in any session</source>
+        <translation>in jeder Sitzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in an X11 session</source>
+        <translation>in einer X11-Sitzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in a Wayland session</source>
+        <translation>in einer Wayland-Sitzung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>any desktop</source>
+        <translation>jede Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A desktop&apos;s name as XDG_CURRENT_DESKTOP gives it, e.g. KDE or GNOME.</source>
+        <translation>Der Name einer Arbeitsumgebung, wie XDG_CURRENT_DESKTOP ihn nennt, z. B. KDE oder GNOME.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items op&amp;en:</source>
+        <translation>Objekte öff&amp;nen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Desktop:</source>
+        <translation>&amp;Arbeitsumgebung:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Now it allows its items to open.</source>
+        <translation>Jetzt erlaubt sie ihren Objekten zu öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Now it keeps its items from opening: %1.</source>
+        <translation>Jetzt hält sie ihre Objekte vom Öffnen ab: %1.</translation>
     </message>
 </context>
 <context>

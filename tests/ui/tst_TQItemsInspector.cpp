@@ -10,6 +10,7 @@
 #include "engine/TQControllerFunctions.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBNetworkConditionData.h"
 #include "model/DBScheduledConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
@@ -31,6 +32,7 @@
 #include "ui/TQPlaceholderView.h"
 #include "ui/TQScheduleRuleViewController.h"
 #include "ui/TQScheduledConditionViewController.h"
+#include "ui/TQSessionConditionViewController.h"
 #include "ui/TQWindowsController.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
@@ -120,6 +122,7 @@ private Q_SLOTS:
     void tabReachesEveryControlOfTheEditor();
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
     void theDelayAndWaitsChangeEverySelectedItemInOneStep();
+    void aNetworkConditionIsMadeFromTheMenuAndEdited();
     void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
     void aConditionMadeInTheInspectorDecidesTheNextCheck();
 
@@ -692,6 +695,7 @@ void tst_TQItemsInspector::tabReachesEveryControlOfTheEditor() {
     QList<QWidget*> expected{m_inspector->conditionsTableView(),
                              window->findChild<QPushButton*>(u"newScheduleButton"_s),
                              window->findChild<QPushButton*>(u"newHotkeyButton"_s),
+                             window->findChild<QPushButton*>(u"newOtherConditionButton"_s),
                              window->findChild<QPushButton*>(u"deleteConditionButton"_s)};
     for (TQScheduleRuleViewController* rule : rules)
         expected += QList<QWidget*>{rule->dayChoice(), rule->fromTimeEdit(), rule->toTimeEdit(),
@@ -792,6 +796,43 @@ void tst_TQItemsInspector::theDelayAndWaitsChangeEverySelectedItemInOneStep() {
     m_store->managedObjectContext()->processPendingChanges();
     QCOMPARE(items[0]->delaySeconds(), 0);
     QCOMPARE(waits->delayField()->value(), 0);
+}
+
+void tst_TQItemsInspector::aNetworkConditionIsMadeFromTheMenuAndEdited() {
+    makeInspector();
+    QMenu* menu = m_inspector->newOtherButton()->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 3);
+    menu->actions().at(1)->trigger();
+    commitEditing();
+    DBStartupCondition* network = conditionNamed(u"Network"_s);
+    QVERIFY(network);
+    QCOMPARE(network->conditionTypeValue(), int(TQConditionTypeNetwork));
+    QCOMPARE(m_inspector->selectedConditionModelObjects(), QList<DBStartupCondition*>{network});
+    auto* editor = qobject_cast<TQSessionConditionViewController*>(m_inspector->shownEditor());
+    QVERIFY(editor);
+    QVERIFY(editor->networkChoice()->isVisibleTo(m_inspector->window()));
+    QVERIFY(!editor->networkNames()->isEnabled());
+    // Online by default; nothing answers for the network in the test, so the condition would refuse.
+    QCOMPARE(
+        editor->nowText(),
+        u"Now it keeps its items from opening: no network service tells whether the computer is online."_s);
+
+    editor->networkChoice()->setCurrentIndex(1);
+    Q_EMIT editor->networkChoice()->activated(1);
+    QVERIFY(editor->networkNames()->isEnabled());
+    QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleOnline));
+    editor->networkNames()->setText(u"Home, Office 2 ,"_s);
+    Q_EMIT editor->networkNames()->editingFinished();
+    QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleNamedNetworks));
+    QCOMPARE(network->network()->networkNameList(), (QStringList{u"Home"_s, u"Office 2"_s}));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingNetworkRule());
+    QCOMPARE(editor->networkNames()->text(), u"Home, Office 2"_s);
+
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleOnline));
+    QCOMPARE(editor->networkChoice()->currentIndex(), 0);
 }
 
 void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck_data() {
