@@ -2,9 +2,11 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 #include <glib-unix.h>
+#include <poll.h>
 
 #include <QElapsedTimer>
 
@@ -25,6 +27,15 @@ using Outcome = TQSessionReadiness::Outcome;
 using Result = TQSessionReadiness::Result;
 
 constexpr int CancelCheckMilliseconds = 100;
+
+// A lost X connection returns to the caller instead of ending the process, as Xlib would by default.
+int returnFromIOError(Display*) {
+    return 0;
+}
+
+void markConnectionLost(Display*, void* lost) {
+    *static_cast<bool*>(lost) = true;
+}
 
 // One thing a wait looks at: whether it is there now, and how to hear that it may have come.
 class Watch {
@@ -143,7 +154,7 @@ public:
     ~XTrayWatch() override {
         if (m_source)
             g_source_remove(m_source);
-        if (m_display)
+        if (m_display && !m_lost)
             TQXlib::library()->XCloseDisplay(m_display);
     }
     Q_DISABLE_COPY_MOVE(XTrayWatch)
@@ -158,29 +169,49 @@ public:
         m_display = xlib->XOpenDisplay(nullptr);
         if (!m_display)
             return false;
+        static std::once_flag handlerSet;
+        std::call_once(handlerSet, [xlib] { xlib->XSetIOErrorHandler(&returnFromIOError); });
+        xlib->XSetIOErrorExitHandler(m_display, &markConnectionLost, &m_lost);
         m_name = QStringLiteral("_NET_SYSTEM_TRAY_S%1").arg(DefaultScreen(m_display));
         m_selection = xlib->XInternAtom(m_display, m_name.toLatin1().constData(), False);
         xlib->XSelectInput(m_display, DefaultRootWindow(m_display), StructureNotifyMask);
         xlib->XFlush(m_display);
-        m_source = g_unix_fd_add(ConnectionNumber(m_display), G_IO_IN, &XTrayWatch::readable, this);
+        m_source = g_unix_fd_add(ConnectionNumber(m_display), GIOCondition(G_IO_IN | G_IO_HUP | G_IO_ERR),
+                                 &XTrayWatch::readable, this);
         return true;
     }
     bool isReady() override { return TQXlib::library()->XGetSelectionOwner(m_display, m_selection) != 0; }
     QString source() const override { return m_name; }
 
 private:
-    static gboolean readable(int, GIOCondition, gpointer data) {
+    // Xlib blocks for good in a request on a connection the server closed, so a closed one is not asked.
+    bool isLost() {
+        if (m_lost)
+            return true;
+        pollfd socket{ConnectionNumber(m_display), POLLIN, 0};
+        if (::poll(&socket, 1, 0) > 0 && (socket.revents & (POLLHUP | POLLERR)) != 0)
+            m_lost = true;
+        return m_lost;
+    }
+
+    static gboolean readable(int, GIOCondition condition, gpointer data) {
         auto* self = static_cast<XTrayWatch*>(data);
         const TQXlib* xlib = TQXlib::library();
-        while (xlib->XPending(self->m_display) > 0) {
+        if ((condition & (G_IO_HUP | G_IO_ERR)) != 0)
+            self->m_lost = true;
+        while (!self->isLost() && xlib->XPending(self->m_display) > 0) {
             XEvent event;
             xlib->XNextEvent(self->m_display, &event);
         }
         self->changed = true;
-        return G_SOURCE_CONTINUE;
+        if (!self->m_lost)
+            return G_SOURCE_CONTINUE;
+        self->m_source = 0;
+        return G_SOURCE_REMOVE;
     }
 
     Display* m_display = nullptr;
+    bool m_lost = false;
     Atom m_selection = 0;
     QString m_name;
     guint m_source = 0;
