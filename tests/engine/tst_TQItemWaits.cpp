@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -95,6 +96,7 @@ private Q_SLOTS:
     void waitsEndWhenTheServiceIsReadyOrAtTheLimit_data();
     void waitsEndWhenTheServiceIsReadyOrAtTheLimit();
     void powerAndNetworkConditionsDecideAtTheItemsTurn();
+    void aTrayWaitOutlivesItsXServer();
 
 private:
     DBLoginItem* storeItem(const QString& name);
@@ -303,6 +305,35 @@ void tst_TQItemWaits::powerAndNetworkConditionsDecideAtTheItemsTurn() {
                                          QStringLiteral("LateHome")}));
     QCOMPARE(log.events.first().condition, QStringLiteral("On battery"));
     QCOMPARE(log.events.at(1).condition, QStringLiteral("At home"));
+}
+
+// The X server the tray is watched on goes away during the wait: the run goes on at the limit.
+void tst_TQItemWaits::aTrayWaitOutlivesItsXServer() {
+    auto* server = new QProcess;
+    m_helpers.append(server);
+    server->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                           QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(server->waitForStarted(5000));
+    while (!server->canReadLine() && server->waitForReadyRead(5000)) {
+    }
+    const QByteArray number = server->readLine().trimmed();
+    QVERIFY(!number.isEmpty());
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":" + number);
+    const auto restore = qScopeGuard([&] { qputenv("DISPLAY", display); });
+    DBLoginItem* waiting = storeItem(QStringLiteral("Waiting"));
+    waiting->setWaitFlagsValue(TQItemWaitTray);
+    waiting->setWaitLimitValue(1);
+    storeItem(QStringLiteral("After"));
+    QTimer::singleShot(300, this, [server] { server->kill(); });
+    TimedLog log;
+    TQApplicationItemsHandler handler;
+    run(handler);
+    QCOMPARE(log.started(), (QStringList{QStringLiteral("Waiting"), QStringLiteral("After")}));
+    const QVariantMap outcome = log.startOf(QStringLiteral("Waiting")).waits.value(0).toMap();
+    QCOMPARE(outcome.value(WaitResultKey).toString(), QStringLiteral("limit-passed"));
+    QCOMPARE(outcome.value(WaitSourceKey).toString(),
+             QStringLiteral("org.kde.StatusNotifierWatcher, _NET_SYSTEM_TRAY_S0"));
 }
 
 QTEST_GUILESS_MAIN(tst_TQItemWaits)
