@@ -1,8 +1,8 @@
 // Creates Dawnly's store ($XDG_DATA_HOME/Dawnly/Dawnly.data) with one application item per ENTRY, as a new
 // store is made at first launch (the two default conditions included). With --conditions every item also
 // carries both conditions, and the "Work" schedule is widened to every day, 00:00 to 23:59, so that each
-// condition is evaluated and allows at any hour the benchmark runs.
-//   bench_make_store [--conditions] ENTRY...
+// condition is evaluated and allows at any hour the benchmark runs. With --hidden every item opens hidden.
+//   bench_make_store [--conditions] [--hidden] ENTRY...
 
 #include "model/DBLoginItem.h"
 #include "model/DBScheduledConditionData.h"
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Dawnly"));
     QStringList entries = QCoreApplication::arguments().mid(1);
     const bool withConditions = entries.removeAll(QStringLiteral("--conditions")) > 0;
+    const bool hidden = entries.removeAll(QStringLiteral("--hidden")) > 0;
 
     TQModelController* model = TQModelController::sharedTQModelController();
     TQDatabaseProvider* provider = model->databaseProvider();
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
 
     QList<TQSystemItemValues> values;
     for (const QString& entry : entries)
-        values.append({QFileInfo(entry).completeBaseName(), QFileInfo(entry).absoluteFilePath()});
+        values.append({QFileInfo(entry).completeBaseName(), QFileInfo(entry).absoluteFilePath(),
+                       hidden ? TQStartupModeHide : TQStartupModeShow});
     const std::optional<QList<DBLoginItem*>> items =
         model->applicationGroupController()->createItemsWithSystemItemsFromArray(values);
     if (!items || items->size() != entries.size()) {

@@ -4,8 +4,9 @@
 // -1 without stamps) and the process's peak resident memory. The command never waits for its children;
 // this program adopts them as a subreaper and reaps them after each round, outside the measurement, so
 // no zombie outlives a round.
-//   bench_process [--rounds N] [--stamps FILE] -- COMMAND [ARGUMENT...]
-// Output, one line per round: WALL_MS FIRST_MS PEAK_RSS_KIB ITEMS_STARTED EXIT_STATUS
+//   bench_process [--rounds N] [--no-warmup] [--stamps FILE] -- COMMAND [ARGUMENT...]
+// Output, one line per round: WALL_MS FIRST_MS PEAK_RSS_KIB ITEMS_STARTED EXIT_STATUS LAST_MS (the last
+// item's start, -1 without stamps)
 
 #include <algorithm>
 #include <cerrno>
@@ -35,6 +36,7 @@ double seconds(clockid_t clock) {
 struct Round {
     double wallMilliseconds = 0;
     double firstMilliseconds = -1;
+    double lastMilliseconds = -1;
     long maxResidentKib = 0;
     int items = 0;
     int exitStatus = 0;
@@ -74,10 +76,15 @@ Round runOnce(char** command, const std::string& stamps) {
     if (!stamps.empty()) {
         std::ifstream file(stamps);
         double first = 0;
-        for (double stamp = 0; file >> stamp; ++round.items)
+        double last = 0;
+        for (double stamp = 0; file >> stamp; ++round.items) {
             first = round.items == 0 ? stamp : std::min(first, stamp);
-        if (round.items > 0)
+            last = round.items == 0 ? stamp : std::max(last, stamp);
+        }
+        if (round.items > 0) {
             round.firstMilliseconds = (first - startReal) * 1e3;
+            round.lastMilliseconds = (last - startReal) * 1e3;
+        }
     }
     return round;
 }
@@ -86,16 +93,21 @@ Round runOnce(char** command, const std::string& stamps) {
 
 int main(int argc, char** argv) {
     int rounds = 15;
+    bool warmup = true;
     std::string stamps;
     int index = 1;
     for (; index < argc && std::strcmp(argv[index], "--") != 0; ++index) {
         if (std::strcmp(argv[index], "--rounds") == 0 && index + 1 < argc)
             rounds = std::max(1, std::atoi(argv[++index]));
+        else if (std::strcmp(argv[index], "--no-warmup") == 0)
+            warmup = false;
         else if (std::strcmp(argv[index], "--stamps") == 0 && index + 1 < argc)
             stamps = argv[++index];
     }
     if (index + 1 >= argc) {
-        std::fprintf(stderr, "usage: bench_process [--rounds N] [--stamps FILE] -- COMMAND [ARGUMENT...]\n");
+        std::fprintf(
+            stderr,
+            "usage: bench_process [--rounds N] [--no-warmup] [--stamps FILE] -- COMMAND [ARGUMENT...]\n");
         return 2;
     }
     char** command = argv + index + 1;
@@ -104,11 +116,12 @@ int main(int argc, char** argv) {
     if (!stamps.empty())
         ::setenv("DAWNLY_BENCH_STAMPS", stamps.c_str(), 1);
 
-    runOnce(command, stamps);
+    if (warmup)
+        runOnce(command, stamps);
     for (int i = 0; i < rounds; ++i) {
         const Round round = runOnce(command, stamps);
-        std::printf("%.3f %.3f %ld %d %d\n", round.wallMilliseconds, round.firstMilliseconds,
-                    round.maxResidentKib, round.items, round.exitStatus);
+        std::printf("%.3f %.3f %ld %d %d %.3f\n", round.wallMilliseconds, round.firstMilliseconds,
+                    round.maxResidentKib, round.items, round.exitStatus, round.lastMilliseconds);
     }
     return 0;
 }

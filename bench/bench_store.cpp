@@ -1,64 +1,118 @@
-// Inserts and saves 100, 1,000 and 10,000 login items, fetches them sorted and renumbers them as the
-// application does, printing the cost per item of each step, so that growth with the number of items is
-// visible.
+// The store's writes at 100, 1,000 and 10,000 login items, as the application makes them: one change and
+// its save at a time (an insert at the end, a move of the last item to the middle, a removal), each the
+// median of several, printed in microseconds per change with the rows the save wrote; and the peak memory
+// of removing the first 2,000 of 5,000 items at once, against the store file's size.
 
+#include "TQBenchTiming.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
+#include "store/TQManagedObjectContext.h"
 
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace {
 
-double microsecondsPerItem(QElapsedTimer& timer, int count) {
-    return double(timer.nsecsElapsed()) / 1000.0 / count;
+constexpr int Changes = 21;
+
+struct Store {
+    std::shared_ptr<TQDatabaseProvider> provider;
+    std::unique_ptr<TQLoginItemsController> controller;
+    int made = 0;
+};
+
+Store makeStore(const QString& path, int count) {
+    Store store;
+    store.provider = std::make_shared<TQDatabaseProvider>(TQDatabaseProvider::SQLiteStoreType, path);
+    auto* group = qobject_cast<DBLoginGroup*>(store.provider->createObjectForEntityName(
+        QStringLiteral("LoginGroup"), {{QStringLiteral("groupType"), 0}}));
+    store.controller = std::make_unique<TQLoginItemsController>(store.provider);
+    store.controller->setGroup(group);
+    QList<TQSystemItemValues> entries;
+    for (int i = 0; i < count; ++i)
+        entries.append(
+            {QStringLiteral("item-%1").arg(i), QStringLiteral("/usr/bin/item-%1").arg(i), TQStartupModeShow});
+    store.controller->createItemsWithSystemItemsFromArray(entries);
+    store.made = count;
+    return store;
 }
 
-// The application's own path: items made through the group controller with undo recording on, one save
-// for the batch; a fresh provider (as the next start) fetching the group's items by predicate and sort
-// index; moving the last item to the top, which renumbers every item, and saving.
-void run(const QString& folder, int count) {
-    auto provider = std::make_shared<TQDatabaseProvider>(
-        TQDatabaseProvider::SQLiteStoreType, folder + QStringLiteral("/bench-%1.data").arg(count));
-    auto* group = qobject_cast<DBLoginGroup*>(provider->createObjectForEntityName(
-        QStringLiteral("LoginGroup"), {{QStringLiteral("groupType"), 0}}));
-    TQLoginItemsController writer(provider);
-    writer.setGroup(group);
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < count; ++i) {
-        const TQSystemItemValues values{QStringLiteral("item-%1").arg(i),
-                                        QStringLiteral("/usr/bin/item-%1").arg(i), TQStartupModeShow};
-        writer.createItemWithSystemItem(&values, false);
-    }
-    const double insert = microsecondsPerItem(timer, count);
-    timer.restart();
-    provider->save();
-    const double save = microsecondsPerItem(timer, count);
+DBLoginItem* append(Store& store) {
+    const TQSystemItemValues values{QStringLiteral("new-%1").arg(store.made),
+                                    QStringLiteral("/usr/bin/new-%1").arg(store.made), TQStartupModeShow};
+    ++store.made;
+    return store.controller->createItemWithSystemItem(&values);
+}
 
-    auto reader = std::shared_ptr<TQDatabaseProvider>(provider->newBareProvider());
-    const auto groups =
-        reader->objectsForEntityName(QStringLiteral("LoginGroup"), std::nullopt, std::nullopt);
-    TQLoginItemsController controller(reader);
-    controller.setGroup(qobject_cast<DBLoginGroup*>(groups->first()));
-    timer.restart();
-    const std::optional<QList<DBLoginItem*>> items = controller.items();
-    const double fetch = microsecondsPerItem(timer, count);
-    timer.restart();
-    controller.moveItems({items->last()}, 0);
-    const double renumber = microsecondsPerItem(timer, count);
-    std::printf(
-        "%6d items: insert %7.2f us, save %7.2f us, sorted fetch %7.2f us, renumber+save %7.2f us per item\n",
-        count, insert, save, fetch, renumber);
-    controller.invalidate();
-    writer.invalidate();
+// The process's resident memory now, or its peak since resetPeak(), in KiB.
+double kibibytes(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toDouble();
+    }
+    return 0;
+}
+
+void resetPeak() {
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+struct Figure {
+    double microseconds = 0;
+    qint64 rows = 0;
+};
+
+template<typename Change>
+Figure measure(Store& store, Change change) {
+    std::vector<double> times;
+    for (int i = 0; i < Changes; ++i)
+        times.push_back(TQBenchTiming::milliseconds(change) * 1000.0);
+    return {TQBenchTiming::median(times), store.provider->managedObjectContext()->rowsWrittenByLastSave()};
+}
+
+void run(const QString& folder, int count) {
+    Store store = makeStore(folder + QStringLiteral("/bench-%1.data").arg(count), count);
+    const Figure insert = measure(store, [&] { append(store); });
+    // The window's drags: one item after another from the end to the middle.
+    QList<DBLoginItem*> movable;
+    for (int i = 0; i < Changes + 1; ++i)
+        movable.append(append(store));
+    const int middle = (count + Changes) / 2;
+    const Figure move = measure(store, [&] { store.controller->moveItems({movable.takeLast()}, middle); });
+    QList<DBLoginItem*> removable;
+    for (int i = 0; i < Changes; ++i)
+        removable.append(append(store));
+    const Figure remove = measure(store, [&] { store.controller->deleteItem(removable.takeFirst()); });
+    std::printf("%6d items: insert %7.1f us %lld rows, move %7.1f us %lld rows, remove %7.1f us %lld rows\n",
+                count, insert.microseconds, static_cast<long long>(insert.rows), move.microseconds,
+                static_cast<long long>(move.rows), remove.microseconds, static_cast<long long>(remove.rows));
+    store.controller->invalidate();
+}
+
+void removal(const QString& folder) {
+    const QString path = folder + QStringLiteral("/bench-removal.data");
+    Store store = makeStore(path, 5000);
+    const QList<DBLoginItem*> items = store.controller->items().value_or(QList<DBLoginItem*>());
+    resetPeak();
+    const double before = kibibytes("VmRSS:");
+    store.controller->deleteItems(items.mid(0, 2000));
+    const double grown = std::max(0.0, kibibytes("VmHWM:") - before);
+    std::printf("removal of 2,000 of 5,000: peak growth %.1f MiB, store %.1f MiB\n", grown / 1024.0,
+                double(QFileInfo(path).size()) / 1024.0 / 1024.0);
+    store.controller->invalidate();
 }
 
 } // namespace
@@ -66,6 +120,7 @@ void run(const QString& folder, int count) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
+    removal(folder.path());
     for (int count : {100, 1000, 10000})
         run(folder.path(), count);
     return 0;

@@ -63,7 +63,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+56"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+58"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -142,7 +142,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+516"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+519"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -211,7 +211,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationItemsHandler</name>
     <message>
-        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+183"/>
+        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+184"/>
         <source>Failed removing Dawnly from Autostart.</source>
         <translation>Dawnly konnte nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -252,7 +252,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+27"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+28"/>
         <source>X11 (XKB)</source>
         <translation>X11 (XKB)</translation>
     </message>
@@ -260,6 +260,16 @@ Fehler: %2</translation>
         <location line="+2"/>
         <source>XKB over XWayland</source>
         <translation>XKB über XWayland</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GNOME Shell, through Dawnly&apos;s extension</source>
+        <translation>GNOME Shell, über die Erweiterung von Dawnly</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s window, as it last had the keyboard focus</source>
+        <translation>das Fenster von Dawnly, wie es zuletzt den Tastaturfokus hatte</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -361,7 +371,7 @@ Fehler: %2</translation>
         <translation>Sondertasten: in dieser Sitzung nicht lesbar (Quelle: %1); Tastenbedingungen lesen sie als nicht gedrückt.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>skip: %1</source>
         <translation>überspringen: %1</translation>
     </message>
@@ -386,7 +396,7 @@ Fehler: %2</translation>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>%1 (the key could not be read)</source>
         <translation>%1 (die Taste war nicht lesbar)</translation>
     </message>
@@ -442,7 +452,7 @@ Fehler: %2</translation>
         <translation>Aufruf: dawnly %1 [OPTIONEN]</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+80"/>
         <source>Usage: dawnly [COMMAND [OPTIONS]]
 
 Without a command Dawnly starts as the application. Commands:
@@ -1320,6 +1330,29 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQExtensionCommand</name>
+    <message>
+        <location filename="../src/cli/TQExtensionCommand.cpp" line="+19"/>
+        <source>&quot;dawnly extension enable&quot; installs and enables it.</source>
+        <translation>„dawnly extension enable“ installiert und aktiviert sie.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Shows, enables or disables Dawnly&apos;s GNOME Shell extension, which lets items open hidden and key conditions read the keys in a GNOME Wayland session.</source>
+        <translation>Zeigt, aktiviert oder deaktiviert die GNOME-Shell-Erweiterung von Dawnly, mit der Objekte in einer Wayland-Sitzung von GNOME versteckt öffnen und Tastenbedingungen die Tasten lesen können.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Unknown action &quot;%1&quot;: use enable or disable.</source>
+        <translation>Unbekannte Aktion „%1“: enable oder disable verwenden.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Dawnly&apos;s GNOME Shell extension is removed.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>TQFeedbackPanel</name>
     <message>
         <location filename="../src/ui/TQFeedbackPanel.cpp" line="+46"/>
@@ -1355,6 +1388,59 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+9"/>
         <source>Copy Details</source>
         <translation>Angaben kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>TQGnomeShellExtension</name>
+    <message>
+        <location filename="../src/system/wayland/TQGnomeShellExtension.cpp" line="+59"/>
+        <source>Could not make the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>GNOME Shell is not installed; the extension is only for GNOME.</source>
+        <translation>GNOME Shell ist nicht installiert; die Erweiterung ist nur für GNOME.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s GNOME Shell extension is not installed: in GNOME&apos;s Wayland session items cannot open hidden and key conditions cannot read the keys.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist nicht installiert: In der Wayland-Sitzung von GNOME können Objekte nicht versteckt öffnen und Tastenbedingungen die Tasten nicht lesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dawnly&apos;s GNOME Shell extension is installed but turned off.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist installiert, aber ausgeschaltet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s GNOME Shell extension is enabled; GNOME Shell loads it at your next login.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly ist aktiviert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s GNOME Shell extension is running.</source>
+        <translation>Die GNOME-Shell-Erweiterung von Dawnly läuft.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>GNOME Shell&apos;s settings could not be changed.</source>
+        <translation>Die Einstellungen von GNOME Shell konnten nicht geändert werden.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>GNOME Shell is not installed.</source>
+        <translation>GNOME Shell ist nicht installiert.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Could not remove the folder %1.</source>
+        <translation>Der Ordner %1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -1546,7 +1632,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemDescriptions</name>
     <message>
-        <location filename="../src/cli/TQItemDescriptions.cpp" line="+147"/>
+        <location filename="../src/cli/TQItemDescriptions.cpp" line="+164"/>
         <source>if: %1</source>
         <translation>wenn: %1</translation>
     </message>
@@ -1556,18 +1642,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>fehlt: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
-        <source>file missing</source>
-        <translation>Datei fehlt</translation>
-    </message>
-    <message>
-        <location line="-145"/>
-        <location line="+150"/>
+        <location line="-120"/>
         <source>disabled</source>
         <translation>deaktiviert</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="-2"/>
         <source>hidden</source>
         <translation>versteckt</translation>
     </message>
@@ -1623,7 +1703,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation> und </translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+56"/>
         <source>path: %1</source>
         <translation>Pfad: %1</translation>
     </message>
@@ -1638,27 +1718,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Dawnly ist deaktiviert: Es öffnet bei der Anmeldung kein Objekt, bis Sie es aktivieren („dawnly enable“).</translation>
     </message>
     <message>
-        <location line="+33"/>
-        <source>condition &quot;%1&quot; does not allow it</source>
-        <translation>Bedingung „%1“ erlaubt es nicht</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>already running</source>
-        <translation>läuft bereits</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>unknown type</source>
-        <translation>unbekannte Art</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>refused</source>
-        <translation>abgelehnt</translation>
-    </message>
-    <message>
-        <location line="+39"/>
+        <location line="+48"/>
         <source>on battery</source>
         <translation>auf Akku</translation>
     </message>
@@ -1962,6 +2022,69 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQLastLoginWindowController</name>
+    <message>
+        <location filename="../src/ui/TQLastLoginWindowController.cpp" line="+48"/>
+        <source>Last Login</source>
+        <translation>Letzte Anmeldung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Recorded runs</source>
+        <translation>Aufgezeichnete Durchläufe</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>&amp;Timeline</source>
+        <translation>&amp;Zeitleiste</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+97"/>
+        <source>&amp;Errors</source>
+        <translation>&amp;Fehler</translation>
+    </message>
+    <message>
+        <location line="-94"/>
+        <source>&amp;Autostart Entries</source>
+        <translation>&amp;Autostart-Einträge</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n fehlgeschlagen</numerusform>
+            <numerusform>%n fehlgeschlagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Run of %1, %2: %3 in %4; their programs were followed for %5.</source>
+        <translation>Durchlauf am %1, %2: %3 in %4; ihre Programme wurden %5 lang verfolgt.</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>No run has been recorded yet. Dawnly records each login run and each Execute Items Now.</source>
+        <translation>Noch kein Durchlauf aufgezeichnet. Dawnly zeichnet jeden Durchlauf bei der Anmeldung und jedes „Objekte jetzt öffnen“ auf.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location line="+2"/>
+        <source>No item failed in this run.</source>
+        <translation>In diesem Durchlauf ist kein Objekt fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Errors (%1)</source>
+        <translation>&amp;Fehler (%1)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The session starts no autostart entry of its own.</source>
+        <translation>Die Sitzung startet keinen eigenen Autostart-Eintrag.</translation>
+    </message>
+</context>
+<context>
     <name>TQListCommand</name>
     <message>
         <location filename="../src/cli/TQListCommand.cpp" line="+12"/>
@@ -1982,6 +2105,75 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+9"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
+    </message>
+</context>
+<context>
+    <name>TQLogCommand</name>
+    <message>
+        <location filename="../src/cli/TQLogCommand.cpp" line="+41"/>
+        <source>Shows what the last login run did: each item started, skipped and why, or failed, when, and what its program did; and the session&apos;s own autostart entries. --diff shows what changed from the run before.</source>
+        <translation>Zeigt, was der letzte Durchlauf bei der Anmeldung getan hat: jedes Objekt gestartet, übersprungen und warum, oder fehlgeschlagen, wann, und was sein Programm tat; dazu die eigenen Autostart-Einträge der Sitzung. --diff zeigt, was sich gegenüber dem Durchlauf davor geändert hat.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shows the last N runs (at most %1).</source>
+        <translation>Zeigt die letzten N Durchläufe (höchstens %1).</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows what changed from the run before the last one.</source>
+        <translation>Zeigt, was sich gegenüber dem vorletzten Durchlauf geändert hat.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--runs takes a number of runs from 1 to %1, not &quot;%2&quot;.</source>
+        <translation>--runs erwartet eine Anzahl von Durchläufen von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No run has been recorded yet.</source>
+        <translation>Noch kein Durchlauf aufgezeichnet.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Fewer than two runs are recorded; there is nothing to compare.</source>
+        <translation>Weniger als zwei Durchläufe sind aufgezeichnet; es gibt nichts zu vergleichen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Changes from the run of %1 to the run of %2:</source>
+        <translation>Änderungen vom Durchlauf am %1 zum Durchlauf am %2:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>  nothing changed</source>
+        <translation>  nichts hat sich geändert</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Run of %1 (%2): %3 in %4, programs followed for %5
+</source>
+        <translation>Durchlauf am %1 (%2): %3 in %4, Programme %5 lang verfolgt
+</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>  No items.
+</source>
+        <translation>  Keine Objekte.
+</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The session&apos;s own autostart entries:
+</source>
+        <translation>Die eigenen Autostart-Einträge der Sitzung:
+</translation>
     </message>
 </context>
 <context>
@@ -2013,6 +2205,306 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+1"/>
         <source>Opens shown</source>
         <translation>Öffnet sichtbar</translation>
+    </message>
+</context>
+<context>
+    <name>TQLoginReport</name>
+    <message>
+        <location filename="../src/engine/TQLoginReport.cpp" line="+70"/>
+        <source>It is not a regular file.</source>
+        <translation>Er ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It is larger than %1 MiB.</source>
+        <translation>Er ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>It is damaged: %1 at byte %2.</source>
+        <translation>Er ist beschädigt: %1 bei Byte %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is not a login report.</source>
+        <translation>Er ist kein Anmeldebericht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>It was written by a newer version of Dawnly.</source>
+        <translation>Er wurde von einer neueren Version von Dawnly geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It is damaged: a run without its items.</source>
+        <translation>Er ist beschädigt: ein Durchlauf ohne seine Objekte.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+14"/>
+        <source>The login report %1 cannot be written.</source>
+        <translation>Der Anmeldebericht %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>Its folder cannot be made.</source>
+        <translation>Sein Ordner kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TQLoginReportTexts</name>
+    <message>
+        <location filename="../src/engine/TQLoginReportTexts.cpp" line="+15"/>
+        <source>1 item</source>
+        <translation>1 Objekt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 items</source>
+        <translation>%1 Objekte</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>file missing</source>
+        <translation>Datei fehlt</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>disabled</source>
+        <translation>deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>condition &quot;%1&quot; does not allow it</source>
+        <translation>Bedingung „%1“ erlaubt es nicht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+22"/>
+        <source>already running</source>
+        <translation>läuft bereits</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>unknown type</source>
+        <translation>unbekannte Art</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>started hidden</source>
+        <translation>ausgeblendet gestartet</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>started</source>
+        <translation>gestartet</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>already running (process %1)</source>
+        <translation>läuft bereits (Prozess %1)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+50"/>
+        <source>skipped: %1</source>
+        <translation>übersprungen: %1</translation>
+    </message>
+    <message>
+        <location line="-42"/>
+        <source>process %1</source>
+        <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>window minimised at %1</source>
+        <translation>Fenster minimiert nach %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>window at %1, not minimised</source>
+        <translation>Fenster nach %1, nicht minimiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no window</source>
+        <translation>kein Fenster</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>could not be hidden: %1</source>
+        <translation>konnte nicht versteckt werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ended with status %1 at %2</source>
+        <translation>beendet mit Status %1 nach %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>ended by signal %1 at %2</source>
+        <translation>beendet durch Signal %1 nach %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>running at %1</source>
+        <translation>läuft noch nach %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the session starts it</source>
+        <translation>die Sitzung startet ihn</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: Dawnly starts it instead</source>
+        <translation>übersprungen: Dawnly startet ihn stattdessen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>skipped: hidden</source>
+        <translation>übersprungen: verborgen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: only for %1</source>
+        <translation>übersprungen: nur für %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: not for %1</source>
+        <translation>übersprungen: nicht für %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: its program %1 is not installed</source>
+        <translation>übersprungen: sein Programm %1 ist nicht installiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>skipped: disabled for GNOME</source>
+        <translation>übersprungen: für GNOME deaktiviert</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> (Dawnly itself)</source>
+        <translation> (Dawnly selbst)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>at login</source>
+        <translation>bei der Anmeldung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Execute Items Now</source>
+        <translation>Objekte jetzt öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>dawnly run</source>
+        <translation>dawnly run</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>session entry %1: new, %2</source>
+        <translation>Sitzungseintrag %1: neu, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>session entry %1: gone (was: %2)</source>
+        <translation>Sitzungseintrag %1: nicht mehr da (war: %2)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>session entry %1: %2 (was: %3)</source>
+        <translation>Sitzungseintrag %1: %2 (war: %3)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: new item, %2</source>
+        <translation>%1: neues Objekt, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: no longer in the run (was: %2)</source>
+        <translation>%1: nicht mehr im Durchlauf (war: %2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: its start took %2 (was %3)</source>
+        <translation>%1: sein Start dauerte %2 (war %3)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+3"/>
+        <source>%1: %2 (was: %3)</source>
+        <translation>%1: %2 (war: %3)</translation>
+    </message>
+</context>
+<context>
+    <name>TQLoginTimelineView</name>
+    <message>
+        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+50"/>
+        <source>Timeline of the run</source>
+        <translation>Zeitleiste des Durchlaufs</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>No run has been recorded yet.</source>
+        <translation>Noch kein Durchlauf aufgezeichnet.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This run had no items.</source>
+        <translation>Dieser Durchlauf hatte keine Objekte.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+56"/>
+        <source>signal %1</source>
+        <translation>Signal %1</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>status %1</source>
+        <translation>Status %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>minimised</source>
+        <translation>minimiert</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Its turn came at %1.</source>
+        <translation>Es war nach %1 an der Reihe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Started at %1.</source>
+        <translation>Gestartet nach %1.</translation>
     </message>
 </context>
 <context>
@@ -2092,18 +2584,18 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+108"/>
+        <location line="+109"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="-107"/>
-        <location line="+107"/>
+        <location line="-108"/>
+        <location line="+108"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-106"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -2123,7 +2615,12 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+7"/>
+        <source>Last Login</source>
+        <translation>Letzte Anmeldung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Clear Errors</source>
         <translation>Fehler löschen</translation>
     </message>
@@ -2285,7 +2782,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesGeneralViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+53"/>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+54"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
@@ -2325,7 +2822,22 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+32"/>
+        <location line="+37"/>
+        <source>Use Dawnly&apos;s &amp;GNOME Shell extension</source>
+        <translation>&amp;GNOME-Shell-Erweiterung von Dawnly verwenden</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>In GNOME&apos;s Wayland session only GNOME Shell can minimise another program&apos;s windows or say which keys are held; the extension does both for Dawnly.</source>
+        <translation>In der Wayland-Sitzung von GNOME kann nur GNOME Shell die Fenster eines anderen Programms minimieren oder sagen, welche Tasten gedrückt sind; die Erweiterung tut beides für Dawnly.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Turning it on installs it for you; GNOME Shell loads it at your next login.</source>
+        <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+35"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -2381,7 +2893,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+67"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+68"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -3085,7 +3597,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+200"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>

@@ -206,6 +206,7 @@ void TQAppDelegate::startLoginWork() {
         TQ_LOG_INFO(QStringLiteral("Started by the user, not at login: the items are not run."));
     } else if (defaults.performExecuteAtStartup()) {
         TQ_LOG_INFO(QStringLiteral("Issuing items execution..."));
+        m_applicationItemsHandler->setNextRunOrigin(TQLoginRunRecorder::Origin::Login);
         executing = m_applicationItemsHandler->startExecutingItems();
     }
     if (executing)
@@ -496,8 +497,10 @@ void TQAppDelegate::clearErrors() {
 void TQAppDelegate::executeItemsNow() {
     TQ_LOG_NORMAL(QStringLiteral("Executing items..."));
     QTimer::singleShot(ExecuteNowDelayMilliseconds, this, [this] {
-        if (m_applicationItemsHandler)
-            m_applicationItemsHandler->startExecutingItems();
+        if (!m_applicationItemsHandler)
+            return;
+        m_applicationItemsHandler->setNextRunOrigin(TQLoginRunRecorder::Origin::ExecuteNow);
+        m_applicationItemsHandler->startExecutingItems();
     });
 }
 

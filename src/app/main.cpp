@@ -11,8 +11,8 @@
 #include "core/TQTranslations.h"
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
+#include "system/TQSessionKeyboardState.h"
 #include "system/TQSystemSessionState.h"
-#include "system/TQXkbKeyboardState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,7 +39,7 @@ int runCommandLine(int argc, char** argv) {
                                                       : TQConsoleSink::Destination::SystemLogOnly));
     TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
-    TQXkbKeyboardState::install();
+    TQSessionKeyboardState::install();
     TQSystemSessionState::install();
     int status = 0;
     {

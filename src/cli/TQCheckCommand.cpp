@@ -5,6 +5,7 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQKeyboardState.h"
+#include "core/TQRunningChecks.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
@@ -27,6 +28,10 @@ QString sourceText(TQKeyboardState::Source source) {
         return TQCheckCommand::tr("X11 (XKB)");
     case TQKeyboardState::Source::XWayland:
         return TQCheckCommand::tr("XKB over XWayland");
+    case TQKeyboardState::Source::GnomeShell:
+        return TQCheckCommand::tr("GNOME Shell, through Dawnly's extension");
+    case TQKeyboardState::Source::Window:
+        return TQCheckCommand::tr("Dawnly's window, as it last had the keyboard focus");
     case TQKeyboardState::Source::Unavailable:
         break;
     }
@@ -171,8 +176,12 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                       "them as not held.")
                        .arg(sourceText(source));
     const quint64 questionsBefore = DBHotkeyConditionData::keyQuestionCount();
-    QStringList lines;
-    const int width = TQItemDescriptions::nameWidth(*items);
+    // Nothing opens while the items are checked: one look at the processes answers for all of them.
+    const TQRunningChecks runningChecks(TQWorkspace::RunningChecks::AtOneMoment);
+    // Each item's name is read right after its verdict, while its entry is still at hand; the lines are
+    // laid out once every name's width is known.
+    QStringList names;
+    QStringList verdicts;
     WaitsReport waits;
     for (qsizetype i = 0; i < items->size(); ++i) {
         DBLoginItem* item = items->at(i);
@@ -205,16 +214,20 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                                                             : tr("open");
         if (!waitsText.isEmpty())
             verdict = tr("%1, %2").arg(verdict, waitsText);
-        lines << QStringLiteral("%1  %2  %3")
-                     .arg(static_cast<int>(i + 1), 3)
-                     .arg(TQItemDescriptions::visibleName(item), -width)
-                     .arg(keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
+        names << TQItemDescriptions::visibleName(item);
+        verdicts << (keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
     }
     // The keys' line only where a key condition asked for them.
     if (!session.isJson() && DBHotkeyConditionData::keyQuestionCount() != questionsBefore)
         session.out() << keysLine << Qt::endl;
-    for (const QString& line : std::as_const(lines))
-        session.out() << line << Qt::endl;
+    const int width = TQItemDescriptions::nameWidth(names);
+    for (qsizetype i = 0; i < names.size(); ++i)
+        session.out() << QStringLiteral("%1  %2  %3")
+                             .arg(static_cast<int>(i + 1), 3)
+                             .arg(names.at(i), -width)
+                             .arg(verdicts.at(i))
+                      << '\n';
+    session.out().flush();
     if (session.isJson())
         session.printJson(
             QJsonObject{{QStringLiteral("at"), moment.toString(Qt::ISODate)},

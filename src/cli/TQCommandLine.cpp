@@ -6,8 +6,10 @@
 #include "cli/TQCommandSession.h"
 #include "cli/TQConditionsCommand.h"
 #include "cli/TQEnabledCommand.h"
+#include "cli/TQExtensionCommand.h"
 #include "cli/TQItemCommand.h"
 #include "cli/TQListCommand.h"
+#include "cli/TQLogCommand.h"
 #include "cli/TQMoveCommand.h"
 #include "cli/TQRemoveCommand.h"
 #include "cli/TQRunCommand.h"
@@ -102,6 +104,7 @@ QString parseError(const QCommandLineParser& parser, const QStringList& argument
 TQCommandLine::TQCommandLine() {
     m_commands.push_back(std::make_unique<TQRunCommand>());
     m_commands.push_back(std::make_unique<TQCheckCommand>());
+    m_commands.push_back(std::make_unique<TQLogCommand>());
     m_commands.push_back(std::make_unique<TQListCommand>());
     m_commands.push_back(std::make_unique<TQAddCommand>());
     m_commands.push_back(std::make_unique<TQRemoveCommand>());
@@ -113,6 +116,7 @@ TQCommandLine::TQCommandLine() {
     m_commands.push_back(std::make_unique<TQSystemCommand>());
     m_commands.push_back(std::make_unique<TQEnabledCommand>(true));
     m_commands.push_back(std::make_unique<TQEnabledCommand>(false));
+    m_commands.push_back(std::make_unique<TQExtensionCommand>());
 }
 
 TQCommandLine::~TQCommandLine() = default;

@@ -1,6 +1,7 @@
 #include "cli/TQItemDescriptions.h"
 
 #include "core/TQTerminalText.h"
+#include "engine/TQLoginReportTexts.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBNetworkConditionData.h"
@@ -127,19 +128,35 @@ QString TQItemDescriptions::visibleName(const DBLoginItem* item) {
 }
 
 int TQItemDescriptions::nameWidth(const QList<DBLoginItem*>& items) {
-    qsizetype width = 0;
+    return nameWidth(visibleNames(items));
+}
+
+QStringList TQItemDescriptions::visibleNames(const QList<DBLoginItem*>& items) {
+    QStringList names;
+    names.reserve(items.size());
     for (const DBLoginItem* item : items)
-        width = std::max(width, visibleName(item).size());
+        names.append(visibleName(item));
+    return names;
+}
+
+int TQItemDescriptions::nameWidth(const QStringList& names) {
+    qsizetype width = 0;
+    for (const QString& name : names)
+        width = std::max(width, name.size());
     return static_cast<int>(std::min<qsizetype>(width, 40));
 }
 
 QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWidth) {
+    return itemLine(item, position, nameWidth, visibleName(item));
+}
+
+QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWidth, const QString& name) {
     const int modeWidth =
         static_cast<int>(std::max({modeText(TQStartupModeShow).size(), modeText(TQStartupModeHide).size(),
                                    modeText(TQStartupModeDisabled).size()}));
     QString line = QStringLiteral("%1  %2  %3")
                        .arg(position, 3)
-                       .arg(visibleName(item), -nameWidth)
+                       .arg(name, -nameWidth)
                        .arg(modeText(item->startupModeValue()), -modeWidth);
     const QStringList conditions = conditionNames(item);
     if (!conditions.isEmpty())
@@ -167,44 +184,12 @@ QString TQItemDescriptions::disabledNote() {
 }
 
 QString TQItemDescriptions::refusalCode(TQExecutionRefusal::Reason reason, bool missing) {
-    // An item of unknown type whose file is gone is missing rather than strange.
-    if (reason == TQExecutionRefusal::UnknownType && missing)
-        return QStringLiteral("missing");
-    switch (reason) {
-    case TQExecutionRefusal::None:
-        return {};
-    case TQExecutionRefusal::Disabled:
-        return QStringLiteral("disabled");
-    case TQExecutionRefusal::Condition:
-        return QStringLiteral("condition");
-    case TQExecutionRefusal::AlreadyRunning:
-        return QStringLiteral("already-running");
-    case TQExecutionRefusal::UnknownType:
-        return QStringLiteral("unknown-type");
-    case TQExecutionRefusal::Refused:
-        break;
-    }
-    return QStringLiteral("refused");
+    return TQExecutionRefusal::code(reason, missing);
 }
 
 QString TQItemDescriptions::refusalText(const TQExecutionRefusal& refusal, bool missing) {
-    if (refusal.reason == TQExecutionRefusal::UnknownType && missing)
-        return tr("file missing");
-    switch (refusal.reason) {
-    case TQExecutionRefusal::None:
-        return {};
-    case TQExecutionRefusal::Disabled:
-        return tr("disabled");
-    case TQExecutionRefusal::Condition:
-        return tr("condition \"%1\" does not allow it").arg(TQTerminalText::visible(refusal.conditionName));
-    case TQExecutionRefusal::AlreadyRunning:
-        return tr("already running");
-    case TQExecutionRefusal::UnknownType:
-        return tr("unknown type");
-    case TQExecutionRefusal::Refused:
-        break;
-    }
-    return tr("refused");
+    return TQLoginReportTexts::refusalText(refusal.reason, TQTerminalText::visible(refusal.conditionName),
+                                           missing);
 }
 
 // The modifier keys by the names a Linux keyboard gives them; an unknown combination reads as Alt, as the

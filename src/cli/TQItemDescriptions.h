@@ -31,7 +31,12 @@ public:
     static QString visibleName(const DBLoginItem* item);
     // "  3  Name  mode  if: A, B  missing", the name padded to `nameWidth`; ready for the terminal.
     static QString itemLine(DBLoginItem* item, int position, int nameWidth);
+    // The same with the item's visible name already known.
+    static QString itemLine(DBLoginItem* item, int position, int nameWidth, const QString& name);
     static int nameWidth(const QList<DBLoginItem*>& items);
+    // The visible names of `items`, each read once (an entry's name comes from its file), and their width.
+    static QStringList visibleNames(const QList<DBLoginItem*>& items);
+    static int nameWidth(const QStringList& names);
     // The item's line with its path and kind beneath, what `dawnly item` shows.
     static QString itemDetails(DBLoginItem* item, int position);
 

@@ -33,9 +33,13 @@ int TQListCommand::run(TQCommandSession& session, const QCommandLineParser& pars
     }
     if (items->isEmpty())
         session.out() << tr("No items.") << Qt::endl;
-    const int width = TQItemDescriptions::nameWidth(*items);
+    const QStringList names = TQItemDescriptions::visibleNames(*items);
+    const int width = TQItemDescriptions::nameWidth(names);
+    // One write for the whole list, not one a line.
     for (qsizetype i = 0; i < items->size(); ++i)
-        session.out() << TQItemDescriptions::itemLine(items->at(i), static_cast<int>(i + 1), width)
-                      << Qt::endl;
+        session.out() << TQItemDescriptions::itemLine(items->at(i), static_cast<int>(i + 1), width,
+                                                      names.at(i))
+                      << '\n';
+    session.out().flush();
     return Success;
 }

@@ -16,6 +16,7 @@
 #include "store/TQObjectID.h"
 #include "system/TQHiddenLaunchWatcher.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -227,5 +228,7 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
                                       {QStringLiteral("failed"), report.failed()}});
     // After the report: hidden items' windows are still being watched, with the readers let go.
     finishWatchingHiddenItems(session);
+    // What the launched programs told meanwhile goes into the login report before it is saved.
+    QCoreApplication::processEvents();
     return report.failed() > 0 ? Failure : Success;
 }

@@ -19,6 +19,9 @@ public:
     static inline const QString PreventExecutingApplicationItems =
         QStringLiteral("PreventExecutingApplicationItems");
 
+    // Keeps the login report unwritten; the runs are still in the log.
+    static inline const QString PreventRecordingLoginReport = QStringLiteral("PreventRecordingLoginReport");
+
     DebuggingOptions() = default;
     explicit DebuggingOptions(QVariantMap options);
     static DebuggingOptions invalid();
@@ -41,6 +44,8 @@ public:
     void setCanReadSystemItems(bool can) { setEnabled(can, PreventReadingSystemItems); }
     bool canExecuteApplicationItems() const { return isEnabled(PreventExecutingApplicationItems); }
     void setCanExecuteApplicationItems(bool can) { setEnabled(can, PreventExecutingApplicationItems); }
+    bool canRecordLoginReport() const { return isEnabled(PreventRecordingLoginReport); }
+    void setCanRecordLoginReport(bool can) { setEnabled(can, PreventRecordingLoginReport); }
 
 private:
     QVariantMap m_options;

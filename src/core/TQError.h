@@ -22,6 +22,7 @@ public:
         AddSystemItemsFailed = 6,
         RemoveSystemItemsFailed = 7,
         SynchronizeFailed = 8,
+        LoginReportFailed = 9,
     };
 
     TQError() = default;

@@ -25,6 +25,10 @@ QString TQKeyboardState::sourceName(Source source) {
         return QStringLiteral("x11");
     case Source::XWayland:
         return QStringLiteral("xwayland");
+    case Source::GnomeShell:
+        return QStringLiteral("gnome-shell");
+    case Source::Window:
+        return QStringLiteral("window");
     case Source::Unavailable:
         break;
     }

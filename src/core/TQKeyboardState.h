@@ -11,8 +11,9 @@ class TQKeyboardState {
 public:
     enum class Modifier { Control, Alt, Shift, Super };
     // Where the modifiers are read from. XKB over XWayland sees the keys only while an XWayland window
-    // has the keyboard focus, so in a Wayland session its reading may be unknown.
-    enum class Source { Unavailable, X11, XWayland };
+    // has the keyboard focus, and Dawnly's own window only while it has it (or last had it), so in a
+    // Wayland session the reading may be unknown. GNOME Shell answers through Dawnly's extension.
+    enum class Source { Unavailable, X11, XWayland, GnomeShell, Window };
     using Factory = std::function<std::shared_ptr<TQKeyboardState>()>;
 
     virtual ~TQKeyboardState();

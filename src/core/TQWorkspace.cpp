@@ -35,9 +35,9 @@ bool TQWorkspace::isApplicationRunning(const QString& path) const {
     return runningApplicationPaths().contains(path, Qt::CaseSensitive);
 }
 
-void TQWorkspace::beginRunningChecks() {}
+void TQWorkspace::beginRunningChecks(RunningChecks) {}
 
-void TQWorkspace::endRunningChecks() {}
+void TQWorkspace::endRunningChecks(RunningChecks) {}
 
 void TQWorkspace::prepareForRun() {}
 

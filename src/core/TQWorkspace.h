@@ -16,6 +16,9 @@ struct TQLaunchResult {
 class TQWorkspace {
 public:
     enum class ItemKind { Unknown, Application, Document };
+    // KeptCurrent: items may open between the questions, and each answer takes them in. AtOneMoment:
+    // nothing opens meanwhile, and every answer may come from one look at the processes.
+    enum class RunningChecks { KeptCurrent, AtOneMoment };
 
     virtual ~TQWorkspace() = default;
 
@@ -32,9 +35,10 @@ public:
     virtual bool isApplicationRunning(const QString& path) const;
     // A run that asks about many items brackets its questions with these: in between, the answers may
     // come from what the workspace keeps up to date rather than from a look at every process each time.
-    // Pairs may nest and come from any thread.
-    virtual void beginRunningChecks();
-    virtual void endRunningChecks();
+    // Pairs may nest and come from any thread; while one KeptCurrent bracket is open, answers are kept
+    // current.
+    virtual void beginRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent);
+    virtual void endRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent);
     // A run is about to start: what its first running check and its first launch need may be made ready
     // now, without delaying the caller.
     virtual void prepareForRun();

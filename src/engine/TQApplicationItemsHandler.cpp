@@ -47,7 +47,8 @@ TQModelController* model() {
 } // namespace
 
 TQApplicationItemsHandler::TQApplicationItemsHandler(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_recorder(std::make_unique<TQLoginRunRecorder>(this, TQLoginReport::defaultPath())) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
 }
 

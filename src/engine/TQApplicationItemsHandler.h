@@ -4,6 +4,7 @@
 #include "core/TQLogger.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsReadingOperationDelegate.h"
+#include "engine/TQLoginRunRecorder.h"
 #include "system/TQItemsProviding.h"
 #include "system/TQSystemItem.h"
 
@@ -77,6 +78,10 @@ public:
     DBLoginItem* moveAndUpdateLoginItemFromItem(const TQSystemItem& item, TQLoginItemsController* target,
                                                 TQLoginItemsController* other, TQError* error = nullptr);
 
+    // What starts the next run, as the login report names it.
+    void setNextRunOrigin(TQLoginRunRecorder::Origin origin) { m_recorder->setNextOrigin(origin); }
+    TQLoginRunRecorder* loginRunRecorder() const { return m_recorder.get(); }
+
     // False, with nothing queued, when the group has no items or a run is not possible.
     bool startExecutingItems();
     // The same without reading the items on this thread first: the run reads them on its own thread, and
@@ -106,4 +111,5 @@ private:
     TQError m_itemsError;
     bool m_readingAfterAction = false;
     std::unique_ptr<TQOperationQueue> m_operationQueue;
+    std::unique_ptr<TQLoginRunRecorder> m_recorder;
 };

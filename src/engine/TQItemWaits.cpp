@@ -15,6 +15,21 @@ bool TQItemWaits::hasWaits(const DBLoginItem* item) {
     return item->delaySeconds() > 0 || item->waitsFor(TQItemWaitTray) || item->waitsFor(TQItemWaitNetwork);
 }
 
+QVariantMap TQItemWaits::summary(const QVariantList& outcomes) {
+    QStringList kinds;
+    qint64 milliseconds = 0;
+    bool limitPassed = false;
+    for (const QVariant& outcome : outcomes) {
+        const QVariantMap map = outcome.toMap();
+        kinds.append(map.value(WaitKindKey).toString());
+        milliseconds += map.value(WaitMillisecondsKey).toLongLong();
+        limitPassed = limitPassed || map.value(WaitResultKey).toString() == QLatin1String("limit-passed");
+    }
+    return {{QStringLiteral("for"), kinds.join(QStringLiteral(", "))},
+            {QStringLiteral("milliseconds"), milliseconds},
+            {QStringLiteral("limitPassed"), limitPassed}};
+}
+
 bool TQItemWaits::waitForItem(const DBLoginItem* item, const std::function<bool()>& cancelled,
                               QVariantList* outcomes) {
     if (const qint32 delay = item->delaySeconds(); delay > 0) {

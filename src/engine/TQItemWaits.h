@@ -3,6 +3,7 @@
 #include "core/TQLogger.h"
 
 #include <QVariantList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -21,6 +22,9 @@ public:
     static bool hasWaits(const DBLoginItem* item);
     // Waits as the item asks and appends each outcome (a map of TQItemsNotifications' Wait keys) to
     // `outcomes`; false when `cancelled` said so meanwhile.
+    // The outcomes as one map for the login report: "for" (the kinds, in order, e.g. "delay, network"),
+    // "milliseconds" (all of them), "limitPassed" (whether any wait ended at its limit).
+    static QVariantMap summary(const QVariantList& outcomes);
     static bool waitForItem(const DBLoginItem* item, const std::function<bool()>& cancelled,
                             QVariantList* outcomes);
 };

@@ -2,7 +2,9 @@
 
 #include "core/TQConveniences.h"
 #include "core/TQKeyboardState.h"
+#include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
+#include "core/TQRunningChecks.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQItemWaits.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
@@ -24,29 +26,6 @@
 TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
 
 using namespace TQItemsNotifications;
-
-namespace {
-
-// Brackets the running checks of one run, so that the workspace can answer them from what it keeps up to
-// date instead of looking at every process for every item.
-class RunningChecks {
-public:
-    RunningChecks()
-        : m_workspace(tq::workspace()) {
-        if (m_workspace)
-            m_workspace->beginRunningChecks();
-    }
-    ~RunningChecks() {
-        if (m_workspace)
-            m_workspace->endRunningChecks();
-    }
-    Q_DISABLE_COPY_MOVE(RunningChecks)
-
-private:
-    std::shared_ptr<TQWorkspace> m_workspace;
-};
-
-} // namespace
 
 TQItemsExecutionOperation::TQItemsExecutionOperation(TQDatabaseProvider* mainProvider)
     : m_mainProvider(mainProvider)
@@ -117,14 +96,19 @@ void TQItemsExecutionOperation::postNotificationName(const QString& name, const 
     TQ_LOG_DEBUG(
         QStringLiteral("Posting notification %1 with %2 arguments...").arg(name).arg(userInfo.size()));
     TQNotificationCenter* center = tq::notificationCenter();
-    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, userInfo});
+    QVariantMap timed = userInfo;
+    timed.insert(TimeKey, TQLaunchNotifications::monotonicNow());
+    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, timed});
 }
 
 QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item, const QVariantList& waits) const {
     QVariantMap record{{ItemIDKey, QVariant::fromValue(item->objectID())},
-                       {ItemDisplayNameKey, item->niceDisplayName()}};
-    if (!waits.isEmpty())
+                       {ItemDisplayNameKey, item->niceDisplayName()},
+                       {ItemPathKey, item->fullPath()}};
+    if (!waits.isEmpty()) {
         record.insert(WaitsKey, waits);
+        record.insert(WaitedKey, TQItemWaits::summary(waits));
+    }
     return record;
 }
 
@@ -208,7 +192,7 @@ void TQItemsExecutionOperation::run() {
     if (endIfCancelled())
         return;
     postNotificationName(ExecutionWillStart);
-    const RunningChecks runningChecks;
+    const TQRunningChecks runningChecks;
     bool saidKeysUnread = false;
     for (DBLoginItem* item : items) {
         if (endIfCancelled())

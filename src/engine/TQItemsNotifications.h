@@ -18,6 +18,8 @@ inline const QString ItemExecutionWasSkipped =
     QStringLiteral("TQApplicationItemsItemExecutionWasSkippedNotification");
 inline const QString ItemExecutionDidEnd =
     QStringLiteral("TQApplicationItemsItemExecutionDidEndNotification");
+// The login report was saved with a new or updated run; posted on the main thread.
+inline const QString LoginReportDidChange = QStringLiteral("TQLoginReportDidChangeNotification");
 inline const QString ExecutionDidFail = QStringLiteral("TQApplicationItemsExecutionDidFailNotification");
 inline const QString ExecutionDidEnd = QStringLiteral("TQApplicationItemsExecutionDidEndNotification");
 inline const QString ControllerItemExecutionDidFail =
@@ -32,6 +34,14 @@ inline const QString ConditionNameKey = QStringLiteral("TQConditionName");
 inline const QString ErrorKey = QStringLiteral("TQError");
 inline const QString ErrorsKey = QStringLiteral("TQErrors");
 inline const QString UpdatedItemsKey = QStringLiteral("TQUpdatedItems");
+// The item's path, on every notification of one item of a run.
+inline const QString ItemPathKey = QStringLiteral("TQItemPath");
+// When a run's notification was posted, in nanoseconds of the monotonic clock
+// (TQLaunchNotifications::monotonicNow); the login report measures the run with it.
+inline const QString TimeKey = QStringLiteral("TQMonotonicTime");
+// What an item waited for before its turn, as a map ("for", "milliseconds", "limitPassed"), on its
+// ItemExecutionWillStart or ItemExecutionWasSkipped; the login report keeps it as the item's "waited".
+inline const QString WaitedKey = QStringLiteral("TQWaited");
 // On an item's ItemExecutionWillStart, ItemExecutionDidEnd and ItemExecutionWasSkipped: what the item
 // waited for at its turn, in order, each a map of the Wait keys; absent when it waited for nothing.
 inline const QString WaitsKey = QStringLiteral("TQWaits");

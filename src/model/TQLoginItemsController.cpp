@@ -5,6 +5,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQSortIndexes.h"
 #include "store/TQKeyValueObserver.h"
+#include "store/TQManagedObjectContext.h"
 
 #include <algorithm>
 
@@ -60,6 +61,8 @@ DBLoginItem* TQLoginItemsController::createItemWithSystemItem(const TQSystemItem
     if (!m_group || !m_provider)
         return nullptr;
     TQ_LOG_DEBUG(QStringLiteral("Creating new login item for group %1...").arg(m_group->displayName()));
+    // Taken before the item changes anything, so that the last append's index still holds.
+    const int index = appendIndex(m_group);
     auto* item = qobject_cast<DBLoginItem*>(m_provider->createObjectForEntityName(DBLoginItem::entityName()));
     if (!item)
         return nullptr;
@@ -67,8 +70,9 @@ DBLoginItem* TQLoginItemsController::createItemWithSystemItem(const TQSystemItem
         stopObservingItems();
     if (systemItem)
         item->assignValuesFromSystemItem(*systemItem);
-    item->setSortIndexValue(TQSortIndexes::appendIndex(m_group->loginItems()));
+    item->setSortIndexValue(index);
     item->setLoginGroup(m_group);
+    noteAppendIndex(index);
     if (save && !saveAndObserve(error))
         return nullptr;
     return item;
@@ -125,9 +129,10 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLogin
         if (item->loginGroup() == group)
             continue;
         TQ_LOG_DEBUG(QStringLiteral("Moving %1...").arg(item->displayName()));
-        QSet<DBLoginItem*> siblings = group->loginItems();
+        const int index = target->appendIndex(group);
         item->setLoginGroup(group);
-        item->setSortIndexValue(std::max(int(siblings.size()) + 1, TQSortIndexes::appendIndex(siblings)));
+        item->setSortIndexValue(index);
+        target->noteAppendIndex(index);
     }
     // The target's provider is the one whose context holds its group, so its save is the one that
     // writes the move; for the application's controllers it is the main provider.
@@ -137,7 +142,7 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, TQLogin
 bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int index, TQError* error) {
     if (items.isEmpty())
         return false;
-    const std::optional<QList<DBLoginItem*>> current = this->items();
+    const std::optional<QList<DBLoginItem*>> current = orderedItems();
     if (!current)
         return false;
     const QList<DBLoginItem*> moved = TQSortIndexes::movable(*current, items);
@@ -147,7 +152,8 @@ bool TQLoginItemsController::moveItems(const QList<DBLoginItem*>& items, int ind
     }
     TQ_LOG_DEBUG(QStringLiteral("Moving %1 items to index %2...").arg(items.size()).arg(index));
     stopObservingItems();
-    TQSortIndexes::reorder(*current, moved, index);
+    QList<DBLoginItem*> ordered = TQSortIndexes::place(*current, moved, index);
+    m_knownOrder = KnownOrder{m_provider->managedObjectContext()->changeCount(), std::move(ordered), m_group};
     return saveAndObserve(error);
 }
 
@@ -166,7 +172,6 @@ bool TQLoginItemsController::deleteItem(DBLoginItem* item, bool saveAndRaiseKVO,
     if (!saveAndRaiseKVO)
         return true;
     stopObservingItems();
-    closeGaps();
     return saveAndObserve(error);
 }
 
@@ -179,14 +184,28 @@ int TQLoginItemsController::deleteItems(const QList<DBLoginItem*>& items, TQErro
         if (deleteItem(item, false))
             ++count;
     }
-    closeGaps();
+    // The gaps the deleted items leave stay: the order is the indexes' alone, and numbering the rest anew
+    // would write every item after the first deleted one.
     return saveAndObserve(error) ? count : 0;
 }
 
-void TQLoginItemsController::closeGaps() {
-    // Indexes may have gaps (a move into the group appends past them), so an item's index is no position:
-    // the whole group is numbered again, which changes only the indexes that differ.
-    updateSortIndexesStartingAt(0);
+std::optional<QList<DBLoginItem*>> TQLoginItemsController::orderedItems() {
+    if (m_knownOrder && m_knownOrder->group == m_group &&
+        m_knownOrder->changeCount == m_provider->managedObjectContext()->changeCount())
+        return m_knownOrder->items;
+    m_knownOrder.reset();
+    return items();
+}
+
+int TQLoginItemsController::appendIndex(DBLoginGroup* group) {
+    const quint64 changes = m_provider->managedObjectContext()->changeCount();
+    if (m_lastAppend && m_lastAppend->group == group && m_lastAppend->changeCount == changes)
+        return TQSortIndexes::indexAfter(m_lastAppend->index);
+    return TQSortIndexes::spacedAppendIndex(group->loginItems());
+}
+
+void TQLoginItemsController::noteAppendIndex(int index) {
+    m_lastAppend = LastAppend{m_provider->managedObjectContext()->changeCount(), index, m_group};
 }
 
 bool TQLoginItemsController::containsSystemItem(const TQSystemItemValues* systemItem) {
@@ -201,11 +220,6 @@ DBLoginItem* TQLoginItemsController::itemRepresentingSystemItem(const TQSystemIt
         return item->isRepresentingSystemItem(*systemItem);
     });
     return found == members.cend() ? nullptr : *found;
-}
-
-void TQLoginItemsController::updateSortIndexesStartingAt(int start) {
-    if (const std::optional<QList<DBLoginItem*>> current = items())
-        TQSortIndexes::renumber(*current, start);
 }
 
 void TQLoginItemsController::startObservingItems(bool raiseKVO) {

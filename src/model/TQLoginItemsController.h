@@ -68,10 +68,6 @@ public:
     bool containsSystemItem(const TQSystemItemValues* systemItem);
     DBLoginItem* itemRepresentingSystemItem(const TQSystemItemValues* systemItem);
 
-    void updateSortIndexesStartingAt(int start);
-    // Numbers the items after a deletion without changing their order.
-    void closeGaps();
-
     void startObservingItems(bool raiseKVO);
     void stopObservingItems();
 
@@ -83,7 +79,27 @@ private:
     void notifyItemsChanged();
     // Saves, observes the group again and announces the change, whether or not the save succeeded.
     bool saveAndObserve(TQError* error);
+    // The index after every item of `group`; known without a look at the items while nothing in the
+    // context changed since this controller last gave one.
+    int appendIndex(DBLoginGroup* group);
+    void noteAppendIndex(int index);
 
+    // The group's items in order: as this controller's last move left them while nothing in the context
+    // changed since, else fetched.
+    std::optional<QList<DBLoginItem*>> orderedItems();
+
+    struct KnownOrder {
+        quint64 changeCount = 0;
+        QList<DBLoginItem*> items;
+        QPointer<DBLoginGroup> group;
+    };
+    std::optional<KnownOrder> m_knownOrder;
+    struct LastAppend {
+        quint64 changeCount = 0;
+        int index = 0;
+        QPointer<DBLoginGroup> group;
+    };
+    std::optional<LastAppend> m_lastAppend;
     std::shared_ptr<TQDatabaseProvider> m_provider;
     QPointer<DBLoginGroup> m_group;
     std::unique_ptr<TQKeyValueObserver> m_observer;

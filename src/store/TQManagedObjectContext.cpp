@@ -128,6 +128,7 @@ TQManagedObject* TQManagedObjectContext::insertNewObject(const QString& entityNa
         object->m_loaded.insert(relationship.name);
     m_inserted.insert(object);
     m_pendingInserted.insert(object);
+    ++m_changeCount;
     m_undoManager->registerUndo([this, object] { setDeleted(object, true); });
     scheduleProcessing();
     object->awakeFromInsert();
@@ -169,6 +170,7 @@ void TQManagedObjectContext::setDeleted(TQManagedObject* object, bool deleted) {
     if (object->m_isDeleted == deleted)
         return;
     object->m_isDeleted = deleted;
+    ++m_changeCount;
     QSet<TQManagedObject*>& live = object->m_isPersisted ? m_deleted : m_inserted;
     if (deleted == object->m_isPersisted)
         live.insert(object);
@@ -276,6 +278,7 @@ void TQManagedObjectContext::unlink(TQManagedObject* object, const TQRelationshi
 }
 
 void TQManagedObjectContext::markUpdated(TQManagedObject* object) {
+    ++m_changeCount;
     if (object->m_isPersisted && !object->m_isDeleted) {
         m_updated.insert(object);
         m_pendingUpdated.insert(object);
@@ -707,7 +710,8 @@ bool TQManagedObjectContext::save(TQError* error) {
     }
     QString failedStatement;
     QSqlError sqlError;
-    bool ok = writeChanges(&failedStatement, &sqlError);
+    qint64 rowsWritten = 0;
+    bool ok = writeChanges(&failedStatement, &sqlError, &rowsWritten);
     if (ok) {
         QSqlQuery commit(db);
         ok = commit.exec(QStringLiteral("COMMIT"));
@@ -731,6 +735,7 @@ bool TQManagedObjectContext::save(TQError* error) {
     m_inserted.clear();
     m_updated.clear();
     m_deleted.clear();
+    m_rowsWrittenByLastSave = rowsWritten;
     emptyJournal(db);
     return true;
 }
@@ -751,7 +756,8 @@ void TQManagedObjectContext::emptyJournal(QSqlDatabase& db) {
     query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(TQPersistentStoreCoordinator::BusyTimeoutMs));
 }
 
-bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* sqlError) {
+bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* sqlError,
+                                          qint64* rowsWritten) {
     QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
     QHash<QString, QSqlQuery> prepared;
     auto run = [&](const QString& statement, const QVariantList& values) {
@@ -771,6 +777,7 @@ bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* s
             *sqlError = it->lastError();
             return false;
         }
+        *rowsWritten += std::max(0, it->numRowsAffected());
         return true;
     };
     auto columnsOf = [](const TQEntityDescription& entity) {

@@ -67,6 +67,12 @@ public:
     // Writes every pending change in one transaction; on failure nothing is written and the changes stay
     // pending.
     bool save(TQError* error = nullptr);
+    // The rows the last successful save inserted, updated or deleted, join rows included.
+    qint64 rowsWrittenByLastSave() const { return m_rowsWrittenByLastSave; }
+    // Grows with every change made to an object of this context (a value, a relationship, an insertion or
+    // deletion, undone and redone ones too), so that what was derived from the objects can tell whether it
+    // still holds.
+    quint64 changeCount() const { return m_changeCount; }
     // Announces the changes made since the last call (objectsDidChange and the notification) and closes
     // the undo step they form; runs by itself on the next turn of the event loop.
     void processPendingChanges();
@@ -118,7 +124,7 @@ private:
     QSqlQuery* relationshipQuery(const QString& statement, class QSqlError* error);
     TQManagedObject* registerObject(const TQEntityDescription& entity, qint64 key);
     bool validate(TQError* error) const;
-    bool writeChanges(QString* failedStatement, class QSqlError* sqlError);
+    bool writeChanges(QString* failedStatement, class QSqlError* sqlError, qint64* rowsWritten);
     void emptyJournal(class QSqlDatabase& db);
 
     std::shared_ptr<TQPersistentStoreCoordinator> m_coordinator;
@@ -136,6 +142,8 @@ private:
     QSet<TQManagedObject*> m_pendingInserted;
     QSet<TQManagedObject*> m_pendingUpdated;
     QSet<TQManagedObject*> m_pendingDeleted;
+    qint64 m_rowsWrittenByLastSave = 0;
+    quint64 m_changeCount = 0;
     bool m_processingScheduled = false;
     TQError m_refusedChange;
 };

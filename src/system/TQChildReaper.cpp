@@ -18,7 +18,24 @@
 
 #include "system/TQSignalFreeThread.h"
 
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
+
 TQ_DEFINE_LOGGER(TQChildReaper)
+
+// Only what ends a child is told: a stop or a continuation is no end.
+void TQChildReaper::announceEnd(qint64 pid, bool exited, int status) {
+    using namespace TQLaunchNotifications;
+    TQ_LOG_DEBUG(QStringLiteral("Child %1 ended with %2 %3")
+                     .arg(pid)
+                     .arg(exited ? QStringLiteral("status") : QStringLiteral("signal"))
+                     .arg(status));
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessDidExit,
+         nullptr,
+         {{ProcessIDKey, pid}, {exited ? ExitStatusKey : SignalKey, status}, {TimeKey, monotonicNow()}}});
+}
 
 // The reaper sleeps in epoll on one process descriptor per child; the kernel wakes it when a child has
 // ended, and each one is collected with WNOHANG. Unlike a SIGCHLD handler calling waitpid(-1), it never
@@ -130,8 +147,7 @@ void TQChildReaper::run() {
             if ((result == 0 && info.si_pid == 0) || (result != 0 && errno == EINTR))
                 continue; // not ended yet
             if (result == 0)
-                TQ_LOG_DEBUG(
-                    QStringLiteral("Child %1 ended with status %2").arg(info.si_pid).arg(info.si_status));
+                announceEnd(info.si_pid, info.si_code == CLD_EXITED, info.si_status);
             // Removed explicitly: a child spawned meanwhile may still hold a copy of the descriptor, which
             // would keep it in the set after close, to be reported later under a reused number.
             epoll_ctl(m_epollFd, EPOLL_CTL_DEL, fd, nullptr);

@@ -30,6 +30,8 @@ private:
     void pollUnwatched();
     // Without a reaper thread: collects the adopted children that have ended by now.
     void reapEndedWithoutThread(qint64 newPid);
+    // Tells whoever follows the launched programs that one has ended.
+    static void announceEnd(qint64 pid, bool exited, int status);
 
     std::mutex m_mutex;
     // Children without a process descriptor that can be watched, for the reaper thread to poll.

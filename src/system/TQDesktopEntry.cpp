@@ -369,3 +369,39 @@ QString TQDesktopEntry::execLine(const QStringList& arguments) {
         quoted.append(quoteExecArgument(argument));
     return quoted.join(QLatin1Char(' ')).replace(QStringLiteral("%"), QStringLiteral("%%"));
 }
+
+QStringList TQDesktopEntry::currentDesktops() {
+    return qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+}
+
+TQDesktopEntry::SessionRefusal TQDesktopEntry::sessionRefusal(const QStringList& desktops) const {
+    if (boolean(QStringLiteral("Hidden")).value_or(false))
+        return SessionRefusal::Hidden;
+    const std::optional<QStringList> onlyShowIn = stringList(QStringLiteral("OnlyShowIn"));
+    const std::optional<QStringList> notShowIn = stringList(QStringLiteral("NotShowIn"));
+    // The first current desktop that either list names decides; without one, OnlyShowIn excludes.
+    for (const QString& desktop : desktops) {
+        if (onlyShowIn && onlyShowIn->contains(desktop))
+            return tryExecRefusal(desktops);
+        if (notShowIn && notShowIn->contains(desktop))
+            return SessionRefusal::NotShowIn;
+    }
+    if (onlyShowIn)
+        return SessionRefusal::OnlyShowIn;
+    return tryExecRefusal(desktops);
+}
+
+TQDesktopEntry::SessionRefusal TQDesktopEntry::tryExecRefusal(const QStringList& desktops) const {
+    if (const std::optional<QString> tryExec = string(QStringLiteral("TryExec"));
+        tryExec && !tryExec->isEmpty()) {
+        gchar* program = g_find_program_in_path(tryExec->toUtf8().constData());
+        if (!program)
+            return SessionRefusal::TryExec;
+        g_free(program);
+    }
+    // Only GNOME's session reads this key.
+    if (desktops.contains(QStringLiteral("GNOME")) &&
+        !boolean(QStringLiteral("X-GNOME-Autostart-enabled")).value_or(true))
+        return SessionRefusal::GnomeDisabled;
+    return SessionRefusal::None;
+}

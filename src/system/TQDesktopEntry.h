@@ -42,6 +42,13 @@ public:
     // Why the entry is no valid application entry, e.g. "key Exec repeated"; none when it is one.
     std::optional<QString> invalidityReason() const;
 
+    // Why a desktop session would not start this entry from an autostart folder, in the order the
+    // session looks; None when it would.
+    enum class SessionRefusal { None, Hidden, OnlyShowIn, NotShowIn, TryExec, GnomeDisabled };
+    SessionRefusal sessionRefusal(const QStringList& currentDesktops) const;
+    // The desktops of this session, as XDG_CURRENT_DESKTOP names them.
+    static QStringList currentDesktops();
+
     bool hasKey(const QString& key) const;
     // The unescaped value of a key of the main group; none when absent, not UTF-8 or badly escaped.
     std::optional<QString> string(const QString& key) const;
@@ -68,6 +75,7 @@ private:
     explicit TQDesktopEntry(std::unique_ptr<Data> data);
 
     std::optional<QString> stringOfKey(const QByteArray& key) const;
+    SessionRefusal tryExecRefusal(const QStringList& desktops) const;
     std::optional<QString> keyWithInvalidEscape() const;
 
     std::unique_ptr<Data> d;

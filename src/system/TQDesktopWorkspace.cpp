@@ -110,19 +110,25 @@ QStringList TQDesktopWorkspace::runningApplicationPaths() const {
 }
 
 bool TQDesktopWorkspace::isApplicationRunning(const QString& path) const {
-    std::shared_ptr<TQRunningApplicationsIndex> index;
-    {
-        const QMutexLocker lock(&m_runningChecksMutex);
-        if (m_runningChecks == 0)
-            return TQRunningApplications::isApplicationRunning(path);
-        // Built on the first question, so that a run of documents only never looks at the processes.
-        if (!m_runningIndex)
-            m_runningIndex = takePreparedIndex();
-        if (!m_runningIndex)
-            m_runningIndex = std::make_shared<TQRunningApplicationsIndex>();
-        index = m_runningIndex;
-    }
-    return index->isApplicationRunning(path);
+    const std::shared_ptr<TQRunningApplicationsIndex> index = runningIndex();
+    return index ? index->isApplicationRunning(path) : TQRunningApplications::isApplicationRunning(path);
+}
+
+std::shared_ptr<TQRunningApplicationsIndex> TQDesktopWorkspace::runningIndex() const {
+    using Freshness = TQRunningApplicationsIndex::Freshness;
+    const QMutexLocker lock(&m_runningChecksMutex);
+    if (m_runningChecks == 0)
+        return nullptr;
+    const Freshness freshness = m_currentRunningChecks > 0 ? Freshness::KeptCurrent : Freshness::OneMoment;
+    // One built for a single moment cannot serve a run that opens items between its questions.
+    if (m_runningIndex && m_runningIndex->freshness() != freshness && freshness == Freshness::KeptCurrent)
+        m_runningIndex.reset();
+    // Built on the first question, so that a run of documents only never looks at the processes.
+    if (!m_runningIndex && freshness == Freshness::KeptCurrent)
+        m_runningIndex = takePreparedIndex();
+    if (!m_runningIndex)
+        m_runningIndex = std::make_shared<TQRunningApplicationsIndex>(freshness);
+    return m_runningIndex;
 }
 
 std::shared_ptr<TQRunningApplicationsIndex> TQDesktopWorkspace::takePreparedIndex() const {
@@ -144,13 +150,27 @@ void TQDesktopWorkspace::prepareForRun() {
     }
 }
 
-void TQDesktopWorkspace::beginRunningChecks() {
+void TQDesktopWorkspace::beginRunningChecks(RunningChecks kind) {
     const QMutexLocker lock(&m_runningChecksMutex);
     ++m_runningChecks;
+    if (kind == RunningChecks::KeptCurrent)
+        ++m_currentRunningChecks;
 }
 
-void TQDesktopWorkspace::endRunningChecks() {
+void TQDesktopWorkspace::endRunningChecks(RunningChecks kind) {
     const QMutexLocker lock(&m_runningChecksMutex);
-    if (m_runningChecks > 0 && --m_runningChecks == 0)
-        m_runningIndex.reset();
+    if (m_runningChecks == 0)
+        return;
+    if (kind == RunningChecks::KeptCurrent && m_currentRunningChecks > 0)
+        --m_currentRunningChecks;
+    if (--m_runningChecks > 0)
+        return;
+    if (m_runningIndex)
+        m_lastStatistics = m_runningIndex->statistics();
+    m_runningIndex.reset();
+}
+
+TQRunningApplicationsIndex::Statistics TQDesktopWorkspace::runningChecksStatistics() const {
+    const QMutexLocker lock(&m_runningChecksMutex);
+    return m_runningIndex ? m_runningIndex->statistics() : m_lastStatistics;
 }

@@ -6,11 +6,12 @@
 #include <memory>
 #include <optional>
 
+#include "system/TQRunningApplicationsIndex.h"
+
 #include <QElapsedTimer>
 #include <QMutex>
 
 class TQDesktopEntry;
-class TQRunningApplicationsIndex;
 
 // The Linux desktop's answers to names, icons and kinds of files (desktop entries speak for
 // themselves, other files through their MIME type), opening items and the running applications.
@@ -29,18 +30,24 @@ public:
     TQLaunchResult openItem(const QString& path, quint32 flags) override;
     QStringList runningApplicationPaths() const override;
     bool isApplicationRunning(const QString& path) const override;
-    void beginRunningChecks() override;
-    void endRunningChecks() override;
+    void beginRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent) override;
+    void endRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent) override;
     void prepareForRun() override;
+    // What the index of the open bracket of running checks has cost so far, or the last one's in all.
+    TQRunningApplicationsIndex::Statistics runningChecksStatistics() const;
 
     TQDesktopWorkspace();
     ~TQDesktopWorkspace() override;
 
 private:
     std::shared_ptr<TQRunningApplicationsIndex> takePreparedIndex() const;
+    std::shared_ptr<TQRunningApplicationsIndex> runningIndex() const;
 
     mutable QMutex m_runningChecksMutex;
     int m_runningChecks = 0;
+    // The open brackets that keep the answers current.
+    int m_currentRunningChecks = 0;
+    TQRunningApplicationsIndex::Statistics m_lastStatistics;
     // Built at the first question of a bracket of running checks, dropped at its end.
     mutable std::shared_ptr<TQRunningApplicationsIndex> m_runningIndex;
     // Built ahead of a run on a thread of its own; its first question takes it while it is fresh.

@@ -44,6 +44,13 @@ public:
     X(g_file_new_for_path)                                                                                   \
     X(g_file_query_default_handler)                                                                          \
     X(g_object_unref)                                                                                        \
+    X(g_settings_get_strv)                                                                                   \
+    X(g_settings_new_full)                                                                                   \
+    X(g_settings_schema_source_get_default)                                                                  \
+    X(g_settings_schema_source_lookup)                                                                       \
+    X(g_settings_schema_unref)                                                                               \
+    X(g_settings_set_strv)                                                                                   \
+    X(g_settings_sync)                                                                                       \
     X(g_type_check_instance_is_a)
 #define TQ_GIO_DECLARE(name) decltype(&::name) name = nullptr;
     TQ_GIO_FUNCTIONS(TQ_GIO_DECLARE)

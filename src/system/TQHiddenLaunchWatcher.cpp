@@ -1,5 +1,10 @@
 #include "system/TQHiddenLaunchWatcher.h"
 
+// Before Xlib, whose macros (Bool, Status) Qt's headers must not see.
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -97,6 +102,9 @@ private:
         int pidFd = -1;
         bool processEnded = false;
         Clock::time_point deadline;
+        Clock::time_point started;
+        bool windowSeen = false;
+        bool windowHidden = false;
     };
     struct WindowState {
         bool mapped = false;
@@ -118,6 +126,8 @@ private:
     void askIconicStart(Window window, WindowState& state);
     void iconify(Window window, WindowState& state);
     void finish(Window window, WindowState& state);
+    static void announceWindow(const Watch& watch, bool hidden);
+    static void announceEnd(const Watch& watch);
     QByteArray property(Window window, Atom property, long longs, int format, Atom* type) const;
     long windowState(Window window) const;
     QByteArray stringProperty(Window window, Atom property) const;
@@ -208,7 +218,8 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
     Watch watch;
     watch.pid = pid;
     watch.startupId = startupId;
-    watch.deadline = Clock::now() + std::chrono::milliseconds(TQHiddenLaunchWatcher::WatchMilliseconds);
+    watch.started = Clock::now();
+    watch.deadline = watch.started + std::chrono::milliseconds(TQHiddenLaunchWatcher::WatchMilliseconds);
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
@@ -299,6 +310,10 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
         return;
     state.matched = true;
     state.watch = m_watchIds[size_t(watch - m_watches.data())];
+    if (Watch* found = watchWithId(state.watch); found && !found->windowSeen) {
+        found->windowSeen = true;
+        announceWindow(*found, false);
+    }
     TQ_LOG_DEBUG(QStringLiteral("Window 0x%1 (%2) belongs to hidden launch %3")
                      .arg(window, 0, 16)
                      .arg(state.mapped ? QStringLiteral("mapped") : QStringLiteral("not mapped yet"))
@@ -361,10 +376,42 @@ void DisplayWatch::finish(Window window, WindowState& state) {
         state.hinted = false;
     }
     if (Watch* watch = watchWithId(state.watch)) {
+        if (!watch->windowHidden) {
+            watch->windowHidden = true;
+            announceWindow(*watch, true);
+        }
         const Clock::time_point grace =
             Clock::now() + std::chrono::milliseconds(TQHiddenLaunchWatcher::GraceMilliseconds);
         watch->deadline = std::min(watch->deadline, grace);
     }
+}
+
+// Every launch's outcome gets its own line, so that the journal tells why a window showed after all.
+void DisplayWatch::announceWindow(const Watch& watch, bool hidden) {
+    using namespace TQLaunchNotifications;
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - watch.started).count();
+    TQ_LOG_INFO((hidden ? QStringLiteral("A window of hidden launch %1 was minimised %2 ms after the launch")
+                        : QStringLiteral("A window of hidden launch %1 appeared %2 ms after the launch"))
+                    .arg(watch.pid)
+                    .arg(elapsed));
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessWindowDidAppear,
+         nullptr,
+         {{ProcessIDKey, watch.pid}, {HiddenKey, hidden}, {TimeKey, monotonicNow()}}});
+}
+
+void DisplayWatch::announceEnd(const Watch& watch) {
+    if (watch.windowSeen) {
+        if (!watch.windowHidden)
+            TQ_LOG_INFO(QStringLiteral("The window of hidden launch %1 could not be minimised; it shows")
+                            .arg(watch.pid));
+        return;
+    }
+    TQ_LOG_INFO(QStringLiteral("Hidden launch %1 showed no window while it was watched").arg(watch.pid));
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessShowedNoWindow, nullptr, {{ProcessIDKey, watch.pid}, {TimeKey, monotonicNow()}}});
 }
 
 void DisplayWatch::handle(const XEvent& event) {
@@ -453,6 +500,7 @@ int DisplayWatch::process() {
         if (m_watches[i].deadline > now)
             continue;
         TQ_LOG_DEBUG(QStringLiteral("Stopped watching the windows of process %1").arg(m_watches[i].pid));
+        announceEnd(m_watches[i]);
         if (m_watches[i].pidFd >= 0)
             close(m_watches[i].pidFd);
         std::erase_if(m_windows, [id = m_watchIds[i]](const auto& entry) {

@@ -1,6 +1,7 @@
 #include "system/TQLauncher.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -26,6 +27,10 @@
 #include "system/TQGio.h"
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
+
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 
 extern char** environ;
 
@@ -103,6 +108,8 @@ struct SpawnRequest {
     int error = 0;
     // Where a child that does not share the parent's memory writes that errno, or -1.
     int errorPipe = -1;
+    // The signals the child sets back to their default before its exec, bit n - 1 for signal n.
+    quint64 signalsToReset = 0;
 };
 
 void writeDecimal(char* out, long value) {
@@ -206,43 +213,59 @@ bool handledAndIgnoredSignals(quint64* handled, quint64* ignored) {
 
 // The parent's handlers must not run in the child before its exec, and an ignored SIGPIPE would break the
 // program's pipes: both go back to the default. Other ignored signals stay ignored, as posix_spawn leaves
-// them.
-void resetSignalHandlers() {
-    struct sigaction standard {};
-    standard.sa_handler = SIG_DFL;
+// them. Read from the status file by the parent ahead of a run (prepare()) and at its first launch, so the
+// child reads nothing; SIGCHLD, which the child reaper handles from its first child on, always goes back.
+std::atomic<quint64> knownSignalsToReset = 0;
+
+quint64 readSignalsToReset() {
     quint64 handled = 0;
     quint64 ignored = 0;
-    if (handledAndIgnoredSignals(&handled, &ignored)) {
-        for (int sig = 1; sig < NSIG && sig <= 64; ++sig) {
-            const quint64 bit = quint64(1) << (sig - 1);
-            if ((handled & bit) || (sig == SIGPIPE && (ignored & bit)))
-                sigaction(sig, &standard, nullptr);
+    if (!handledAndIgnoredSignals(&handled, &ignored)) {
+        struct sigaction current {};
+        for (int sig = 1; sig <= 64 && sig < NSIG; ++sig) {
+            if (sigaction(sig, nullptr, &current) != 0 || current.sa_handler == SIG_DFL)
+                continue;
+            (current.sa_handler == SIG_IGN ? ignored : handled) |= quint64(1) << (sig - 1);
         }
-        return;
     }
-    struct sigaction current {};
-    for (int sig = 1; sig < NSIG; ++sig) {
-        if (sigaction(sig, nullptr, &current) != 0)
-            continue;
-        if (current.sa_handler == SIG_DFL || (current.sa_handler == SIG_IGN && sig != SIGPIPE))
-            continue;
-        sigaction(sig, &standard, nullptr);
+    const quint64 pipe = quint64(1) << (SIGPIPE - 1);
+    return handled | (ignored & pipe) | (quint64(1) << (SIGCHLD - 1));
+}
+
+quint64 signalsToReset() {
+    quint64 known = knownSignalsToReset.load(std::memory_order_relaxed);
+    if (known == 0) {
+        known = readSignalsToReset();
+        knownSignalsToReset.store(known, std::memory_order_relaxed);
+    }
+    return known;
+}
+
+// Sets back the signals of `mask`.
+void resetSignalHandlers(quint64 mask) {
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    for (int sig = 1; sig <= 64 && sig < NSIG; ++sig) {
+        if ((mask & (quint64(1) << (sig - 1))) != 0)
+            sigaction(sig, &standard, nullptr);
     }
 }
 
 // The child until it execs. It shares the parent's memory, so it only makes system calls.
 int runChild(void* argument) {
     auto* request = static_cast<SpawnRequest*>(argument);
-    resetSignalHandlers();
+    resetSignalHandlers(request->signalsToReset);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
 
     // A session of its own: Dawnly's terminal, process group and Ctrl-C are not the program's.
-    setsid();
+    // The new session's id is the child's own pid, which spares asking for it.
+    const pid_t session = setsid();
+    const pid_t self = session > 0 ? session : getpid();
     for (char* digits : request->pidDigits) {
         if (digits)
-            writeDecimal(digits, getpid());
+            writeDecimal(digits, self);
     }
     if (request->workingDirectory && chdir(request->workingDirectory) != 0)
         failChild(request, errno);
@@ -436,6 +459,7 @@ TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* 
     request.workingDirectory = workingDirectory;
     request.input = setup.input;
     request.output = setup.output;
+    request.signalsToReset = signalsToReset();
     const pid_t pid = spawn(request);
     if (pid < 0)
         return errnoFailure(request.error);
@@ -662,9 +686,22 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
     TQHiddenLaunchWatcher::instance().watch(launched.pids.front(), startupId);
 }
 
+// Before the hidden watch starts, so that whoever follows the launch knows it before its windows.
+void announceStart(const QString& path, const Launched& launched, bool hidden) {
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessDidStart,
+         nullptr,
+         {{PathKey, path},
+          {ProcessIDKey, launched.pids.empty() ? qint64(0) : launched.pids.front()},
+          {HiddenKey, hidden},
+          {TimeKey, monotonicNow()}}});
+}
+
 } // namespace
 
 void TQLauncher::prepare() {
+    knownSignalsToReset.store(readSignalsToReset(), std::memory_order_relaxed);
     journalStreamFunction();
 }
 
@@ -704,6 +741,7 @@ TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* 
         return result;
     if (processId && !launched.throughGio && !launched.pids.empty())
         *processId = launched.pids.front();
+    announceStart(path, launched, hidden);
     if (hidden)
         watchHiddenLaunch(path, launched, setup.startupId);
     return result;

@@ -400,7 +400,8 @@ QString bundlePathOfProcess(int procFd, const char* name, uid_t user) {
 }
 
 // Calls `visit` with the bundle path of each of the user's processes until it returns true.
-bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {
+// `visit` receives each process's bundle path and id, and returns true to stop.
+bool forEachApplicationProcess(const std::function<bool(const QString&, qint64)>& visit) {
     DIR* proc = opendir("/proc");
     if (!proc)
         return false;
@@ -410,13 +411,17 @@ bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
         const QString path = bundlePathOfProcess(dirfd(proc), entry->d_name, user);
-        if (!path.isEmpty() && visit(path)) {
+        if (!path.isEmpty() && visit(path, std::strtoll(entry->d_name, nullptr, 10))) {
             stopped = true;
             break;
         }
     }
     closedir(proc);
     return stopped;
+}
+
+bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {
+    return forEachApplicationProcess([&visit](const QString& path, qint64) { return visit(path); });
 }
 
 } // namespace
@@ -434,6 +439,16 @@ bool TQRunningApplications::isApplicationRunning(const QString& path) {
     if (path.isEmpty())
         return false;
     return forEachApplicationPath([&path](const QString& candidate) { return candidate == path; });
+}
+
+qint64 TQRunningApplications::processOfApplication(const QString& path) {
+    qint64 found = 0;
+    if (!path.isEmpty())
+        forEachApplicationProcess([&](const QString& candidate, qint64 pid) {
+            found = candidate == path ? pid : 0;
+            return found != 0;
+        });
+    return found;
 }
 
 QString TQRunningApplications::applicationPathOfProcess(qint64 pid) {

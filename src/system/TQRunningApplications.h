@@ -20,6 +20,8 @@ public:
     static QStringList applicationPaths();
     // Whether one of the user's processes has exactly `path` as its bundle path.
     static bool isApplicationRunning(const QString& path);
+    // The first of the user's processes whose bundle path is exactly `path`; 0 when none is.
+    static qint64 processOfApplication(const QString& path);
     // The bundle path of one process; empty when it has none or cannot be read (not ours, ended).
     static QString applicationPathOfProcess(qint64 pid);
     // What one look at a process found.

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -75,9 +77,11 @@ qint64 monotonicMilliseconds() {
 
 } // namespace
 
-TQRunningApplicationsIndex::TQRunningApplicationsIndex()
-    : m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    , m_ownPid(getpid()) {
+TQRunningApplicationsIndex::TQRunningApplicationsIndex(Freshness freshness)
+    : m_freshness(freshness)
+    , m_procFd(open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_ownPid(getpid())
+    , m_ownUser(getuid()) {
     m_pidMax = procIsOwnNamespace() ? readNumber("/proc/sys/kernel/pid_max") : -1;
     // Read at every question: kept open.
     if (m_pidMax > 0)
@@ -99,6 +103,8 @@ bool TQRunningApplicationsIndex::isApplicationRunning(const QString& path) {
     if (path.isEmpty())
         return false;
     const QMutexLocker lock(&m_mutex);
+    if (m_freshness == Freshness::OneMoment)
+        return m_pidsByPath.contains(path);
     catchUp();
     const QSet<qint64> candidates = m_pidsByPath.value(path);
     for (const qint64 pid : candidates) {
@@ -112,9 +118,16 @@ bool TQRunningApplicationsIndex::isApplicationRunning(const QString& path) {
 
 QStringList TQRunningApplicationsIndex::applicationPaths() {
     const QMutexLocker lock(&m_mutex);
+    QStringList paths;
+    if (m_freshness == Freshness::OneMoment) {
+        for (const Process& process : std::as_const(m_processes)) {
+            if (!process.path.isEmpty())
+                paths.append(process.path);
+        }
+        return paths;
+    }
     catchUp();
     const QList<qint64> pids = m_processes.keys();
-    QStringList paths;
     for (const qint64 pid : pids) {
         if ((m_watched.contains(pid) || lookAgain(pid)) && !m_processes.value(pid).path.isEmpty())
             paths.append(m_processes.value(pid).path);
@@ -134,6 +147,19 @@ bool TQRunningApplicationsIndex::awaits(qint64 pid) {
     return m_missing.contains(pid);
 }
 
+TQRunningApplicationsIndex::Statistics TQRunningApplicationsIndex::statistics() {
+    const QMutexLocker lock(&m_mutex);
+    Statistics statistics = m_statistics;
+    statistics.processesLookedAt = m_looksByProcess.size();
+    return statistics;
+}
+
+void TQRunningApplicationsIndex::countLook(qint64 pid) {
+    ++m_statistics.looks;
+    const qint64 looks = ++m_looksByProcess[pid];
+    m_statistics.mostLooksAtOneProcess = std::max(m_statistics.mostLooksAtOneProcess, looks);
+}
+
 void TQRunningApplicationsIndex::scanAll() {
     forgetAll();
     // Taken first: a process born while /proc is listed is then looked at again by the next question.
@@ -142,27 +168,31 @@ void TQRunningApplicationsIndex::scanAll() {
     DIR* proc = m_procFd >= 0 ? fdopendir(dup(m_procFd)) : nullptr;
     if (!proc)
         return;
+    ++m_statistics.fullScans;
+    const bool oneMoment = m_freshness == Freshness::OneMoment;
     while (const dirent* entry = readdir(proc)) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
         const qint64 pid = std::strtoll(entry->d_name, nullptr, 10);
         // A process born just before or while /proc is listed may still share its parent's memory or be
-        // replacing its program: it is looked at as a new one.
-        if (isRecent(pid)) {
+        // replacing its program: it is looked at as a new one. At one moment, a child that still shares
+        // its parent's memory shows its parent's path, and its parent, which runs, is found anyway.
+        if (!oneMoment && isRecent(pid)) {
             lookAtNewProcess(pid, m_lastLook);
             continue;
         }
-        ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, true);
+        countLook(pid);
+        ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, !oneMoment);
         if (reading.state != ProcessReading::State::Read)
             continue;
-        if (!reading.runsInterpreter) {
+        if (!reading.runsInterpreter && reading.environmentFd >= 0) {
             close(reading.environmentFd);
             reading.environmentFd = -1;
         }
         add(pid, reading.path, reading.environmentFd);
     }
     closedir(proc);
-    if (m_lastPid < 0)
+    if (m_lastPid < 0 || oneMoment)
         return;
     for (qint64 back = 0; back < RecentIds; ++back) {
         const qint64 pid = m_lastPid - back;
@@ -199,6 +229,7 @@ void TQRunningApplicationsIndex::catchUp() {
     m_lastPid = last;
     const QSet<qint64> watched = m_watched;
     for (const qint64 pid : watched) {
+        countLook(pid);
         if (!runsSameProgram(m_processes.value(pid).environmentFd))
             lookAgain(pid);
     }
@@ -215,8 +246,20 @@ void TQRunningApplicationsIndex::lookAtNewProcess(qint64 pid, qint64 missedSince
     // is a process with memory of its own, and one that is gone has ended.
     const bool startedChild = m_startedChildren.contains(pid);
     const QString startedFor = m_startedChildren.take(pid);
+    countLook(pid);
     bool parentsMemory = false;
     if (!startedChild) {
+        // Another user's process, of which there may be many on a shared machine, costs one look at its
+        // folder's owner (the owner of all of its files).
+        char name[24];
+        std::snprintf(name, sizeof name, "%lld", static_cast<long long>(pid));
+        struct stat folder {};
+        if (fstatat(m_procFd, name, &folder, 0) != 0) {
+            noteMissing(pid, missedSince);
+            return;
+        }
+        if (folder.st_uid != m_ownUser)
+            return;
         // Looked at before the environment file is opened: a process that had memory of its own then
         // cannot share its parent's when the file is opened.
         const auto layout = TQRunningApplications::readMemoryLayout(m_procFd, pid);
@@ -263,9 +306,11 @@ bool TQRunningApplicationsIndex::isRecent(qint64 pid) const {
     return since <= MostNewIds || since > m_pidMax - RecentIds;
 }
 
-bool TQRunningApplicationsIndex::hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const {
+bool TQRunningApplicationsIndex::hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) {
     if (layout.parent <= 0)
         return false;
+    if (layout.parent != m_ownPid)
+        countLook(layout.parent);
     // Most new processes of a login run are Dawnly's own children, and its own layout does not change.
     const auto parentLayout = layout.parent == m_ownPid
                                   ? m_ownLayout
@@ -285,6 +330,7 @@ bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
     const bool watched = m_watched.contains(pid);
     const bool unsettled = m_unsettled.contains(pid);
     remove(pid);
+    countLook(pid);
     const ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, watched);
     if (reading.state != ProcessReading::State::Read)
         return false;

@@ -18,7 +18,21 @@
 // as the program it ran then. Safe to ask from any thread.
 class TQRunningApplicationsIndex {
 public:
-    TQRunningApplicationsIndex();
+    // KeptCurrent: each question first takes in what changed since the last, as a run that opens items
+    // between its questions needs. OneMoment: every question is answered from the one look at every
+    // process that built the index, as a check of what would open now needs (it opens nothing meanwhile).
+    enum class Freshness { KeptCurrent, OneMoment };
+    // What the index cost: its looks at processes' files. One look reads what telling a process's path
+    // needs; the index's look at its own memory layout, once when built, is not counted.
+    struct Statistics {
+        qint64 looks = 0;
+        qint64 processesLookedAt = 0;
+        qint64 mostLooksAtOneProcess = 0;
+        // Times every process was looked at.
+        qint64 fullScans = 0;
+    };
+
+    explicit TQRunningApplicationsIndex(Freshness freshness = Freshness::KeptCurrent);
     ~TQRunningApplicationsIndex();
     Q_DISABLE_COPY_MOVE(TQRunningApplicationsIndex)
 
@@ -33,6 +47,8 @@ public:
     void noteStartedChild(qint64 pid, const QString& path);
     // Whether `pid`, given since the last look but whose process was not found, is looked for again.
     bool awaits(qint64 pid);
+    Statistics statistics();
+    Freshness freshness() const { return m_freshness; }
 
 private:
     struct Process {
@@ -49,19 +65,24 @@ private:
     bool isRecent(qint64 pid) const;
     // Whether a new process with `layout` still shares or copies its parent's memory, not having replaced
     // its program since it was created.
-    bool hasParentsMemory(const TQRunningApplications::MemoryLayout& layout) const;
+    bool hasParentsMemory(const TQRunningApplications::MemoryLayout& layout);
     void noteMissing(qint64 pid, qint64 missedSince);
     // Looks at `pid` again; false when it has ended.
     bool lookAgain(qint64 pid);
     void add(qint64 pid, const QString& path, int environmentFd);
     void remove(qint64 pid);
     void forgetAll();
+    void countLook(qint64 pid);
 
     QMutex m_mutex;
+    const Freshness m_freshness;
+    Statistics m_statistics;
+    QHash<qint64, qint64> m_looksByProcess;
     int m_procFd = -1;
     // The kernel's last given process id in this process's namespace; -1 when /proc shows another one.
     int m_lastPidFd = -1;
     const qint64 m_ownPid;
+    const uint m_ownUser;
     std::optional<TQRunningApplications::MemoryLayout> m_ownLayout;
     // The kernel's last given process id at the last look; negative when the kernel does not tell it
     // (then every question looks at every process).

@@ -13,6 +13,8 @@ GVariant* toVariant(const QVariant& value) {
         return g_variant_new_boolean(value.toBool());
     case QMetaType::Int:
         return g_variant_new_int32(value.toInt());
+    case QMetaType::UInt:
+        return g_variant_new_uint32(value.toUInt());
     case QMetaType::QStringList: {
         GVariantBuilder builder;
         g_variant_builder_init(&builder, G_VARIANT_TYPE_STRING_ARRAY);
@@ -43,7 +45,7 @@ QVariant fromVariant(GVariant* value) {
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT32))
         return int(g_variant_get_int32(value));
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT32))
-        return qint64(g_variant_get_uint32(value));
+        return uint(g_variant_get_uint32(value));
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING) ||
         g_variant_is_of_type(value, G_VARIANT_TYPE_OBJECT_PATH))
         return QString::fromUtf8(g_variant_get_string(value, nullptr));

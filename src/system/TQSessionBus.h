@@ -5,7 +5,8 @@
 
 // Method calls on the session bus (and, for the machine's services, the system bus), made through GIO, which
 // every Dawnly program loads anyway: the command line does not load a bus library of its own. Arguments and
-// replies are plain values: strings, string lists, string maps (a{sv}), booleans and integers.
+// replies are plain values: strings, string lists, string maps (a{sv}), booleans and integers (signed or
+// unsigned 32 bits).
 class TQSessionBus {
 public:
     struct Reply {

@@ -296,41 +296,7 @@ std::optional<QString> TQSystemItemsProvider::problemOfEntry(const TQSystemItem&
 }
 
 bool TQSystemItemsProvider::isStartedBySession(const TQDesktopEntry& entry) const {
-    if (entry.boolean(QStringLiteral("Hidden")).value_or(false))
-        return false;
-
-    const QStringList desktops =
-        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    const std::optional<QStringList> onlyShowIn = entry.stringList(QStringLiteral("OnlyShowIn"));
-    const std::optional<QStringList> notShowIn = entry.stringList(QStringLiteral("NotShowIn"));
-    // The first current desktop that either list names decides; without one, OnlyShowIn excludes.
-    bool shown = !onlyShowIn;
-    for (const QString& desktop : desktops) {
-        if (onlyShowIn && onlyShowIn->contains(desktop)) {
-            shown = true;
-            break;
-        }
-        if (notShowIn && notShowIn->contains(desktop)) {
-            shown = false;
-            break;
-        }
-    }
-    if (!shown)
-        return false;
-
-    if (const std::optional<QString> tryExec = entry.string(QStringLiteral("TryExec"));
-        tryExec && !tryExec->isEmpty()) {
-        gchar* program = g_find_program_in_path(tryExec->toUtf8().constData());
-        if (!program)
-            return false;
-        g_free(program);
-    }
-
-    // Only GNOME's session reads this key.
-    if (desktops.contains(QStringLiteral("GNOME")) &&
-        !entry.boolean(QStringLiteral("X-GNOME-Autostart-enabled")).value_or(true))
-        return false;
-    return true;
+    return entry.sessionRefusal(TQDesktopEntry::currentDesktops()) == TQDesktopEntry::SessionRefusal::None;
 }
 
 bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* error, Addition* addition) {

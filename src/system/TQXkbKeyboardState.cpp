@@ -52,21 +52,25 @@ bool TQXkbKeyboardState::isModifierPressed(Modifier modifier) const {
     Display* connection = display();
     if (!connection)
         return false;
-    XkbStateRec state{};
-    const TQXlib* xlib = TQXlib::library();
-    const bool read = xlib->XkbGetState(connection, XkbUseCoreKbd, &state) == Success;
+    takeInStateChanges();
     if (m_lost) {
         TQ_LOG_WARN(QStringLiteral("Lost the X display: modifier keys read as not held"));
-        xlib->XCloseDisplay(m_display);
+        TQXlib::library()->XCloseDisplay(m_display);
         m_display = nullptr;
         return false;
     }
-    if (!read) {
-        TQ_LOG_WARN(QStringLiteral("Reading the keyboard state failed"));
-        return false;
+    return (m_modifiers & mask) != 0;
+}
+
+void TQXkbKeyboardState::takeInStateChanges() const {
+    const TQXlib* xlib = TQXlib::library();
+    // Reads what has arrived on the connection, sends nothing and does not wait.
+    for (int queued = xlib->XEventsQueued(m_display, QueuedAfterReading); queued > 0 && !m_lost; --queued) {
+        XkbEvent event{};
+        xlib->XNextEvent(m_display, &event.core);
+        if (event.type == m_eventBase + XkbEventCode && event.any.xkb_type == XkbStateNotify)
+            m_modifiers = event.state.base_mods | event.state.latched_mods;
     }
-    // Held keys, and a key latched by sticky keys, which acts as held for the next key.
-    return ((state.base_mods | state.latched_mods) & mask) != 0;
 }
 
 TQKeyboardState::Source TQXkbKeyboardState::source() const {
@@ -90,6 +94,8 @@ bool TQXkbKeyboardState::canRead() const {
     TQXlib::library()->XGetInputFocus(connection, &focus, &revert);
     if (m_lost)
         return false;
+    // The reply may have brought state changes along; they wait in the queue for the next question.
+    takeInStateChanges();
     return focus != None && focus != PointerRoot && focus != DefaultRootWindow(connection);
 }
 
@@ -112,6 +118,16 @@ _XDisplay* TQXkbKeyboardState::display() const {
         static std::once_flag handlerSet;
         std::call_once(handlerSet, [xlib] { xlib->XSetIOErrorHandler(&returnFromIOError); });
         xlib->XSetIOErrorExitHandler(m_display, &markConnectionLost, &m_lost);
+        m_eventBase = eventBase;
+        // Asked for before the state is read, so that no change falls between the two. Held keys, and a
+        // key latched by sticky keys, which acts as held for the next key.
+        constexpr unsigned long Modifiers = XkbModifierBaseMask | XkbModifierLatchMask;
+        xlib->XkbSelectEventDetails(m_display, XkbUseCoreKbd, XkbStateNotify, Modifiers, Modifiers);
+        XkbStateRec state{};
+        if (xlib->XkbGetState(m_display, XkbUseCoreKbd, &state) == Success)
+            m_modifiers = state.base_mods | state.latched_mods;
+        else
+            TQ_LOG_WARN(QStringLiteral("Reading the keyboard state failed"));
     }
     if (!m_display) {
         const QString name =

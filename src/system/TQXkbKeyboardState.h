@@ -8,7 +8,9 @@
 
 struct _XDisplay;
 
-// The modifier keys of the X server (also XWayland), read through XKB on a connection of its own.
+// The modifier keys of the X server (also XWayland), read through XKB on a connection of its own. The
+// connection asks for the keyboard's state once and then hears of each change of the modifiers from the
+// server, so a question reads what the server already sent instead of asking it.
 // Without a display, or once it is gone, every key reads as not held, and that is logged once. XWayland
 // hears of the keys only while one of its windows has the focus, so in a Wayland session it can read them
 // only then.
@@ -29,6 +31,8 @@ public:
 
 private:
     _XDisplay* display() const;
+    // Takes in the state changes the server has sent, without waiting for any.
+    void takeInStateChanges() const;
 
     QByteArray m_displayName;
     mutable QMutex m_mutex;
@@ -36,4 +40,7 @@ private:
     mutable bool m_didOpen = false;
     // Set by Xlib when the connection broke; from then on no key is held.
     mutable bool m_lost = false;
+    mutable int m_eventBase = 0;
+    // The held and latched modifiers, as the server last told.
+    mutable unsigned int m_modifiers = 0;
 };

@@ -35,8 +35,10 @@ public:
     X(XSetIOErrorHandler)                                                                                    \
     X(XSetWMHints)                                                                                           \
     X(XUngrabServer)                                                                                         \
+    X(XEventsQueued)                                                                                         \
     X(XkbGetState)                                                                                           \
-    X(XkbOpenDisplay)
+    X(XkbOpenDisplay)                                                                                        \
+    X(XkbSelectEventDetails)
 #define TQ_XLIB_DECLARE(name) decltype(&::name) name = nullptr;
     TQ_XLIB_FUNCTIONS(TQ_XLIB_DECLARE)
 #undef TQ_XLIB_DECLARE

@@ -19,6 +19,7 @@ inline const QString ShowPreferencesWindow = QStringLiteral("showPreferencesWind
 inline const QString ToggleItemsInspectorPanel = QStringLiteral("toggleItemsInspectorPanel:");
 inline const QString ToggleSystemItemsPanel = QStringLiteral("toggleSystemItemsPanel:");
 inline const QString ToggleErrorsPanel = QStringLiteral("toggleErrorsPanel:");
+inline const QString ShowLastLoginWindow = QStringLiteral("showLastLoginWindow:");
 inline const QString ClearErrors = QStringLiteral("clearErrors:");
 inline const QString ShowMainWindow = QStringLiteral("showMainWindow:");
 inline const QString ShowWelcomeWindow = QStringLiteral("showWelcomeWindow:");

@@ -129,6 +129,7 @@ void TQMainWindowController::buildMenuBar(QMenuBar* bar) {
         ->setText(TQStrings::menuItemShowSystemItemsTitle());
     addEntry(view, {&ToggleErrorsPanel, nullptr, QKeySequence(Qt::CTRL | Qt::Key_E)})
         ->setText(TQStrings::menuItemShowAllErrorsTitle());
+    addEntry(view, {&ShowLastLoginWindow, QT_TR_NOOP("Last Login"), QKeySequence(Qt::CTRL | Qt::Key_L)});
     view->addSeparator();
     addEntry(view, {&ClearErrors, QT_TR_NOOP("Clear Errors"), QKeySequence()});
     QMenu* help = bar->addMenu(tr("&Help"));

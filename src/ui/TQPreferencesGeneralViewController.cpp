@@ -3,6 +3,7 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
+#include "system/wayland/TQGnomeShellExtension.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
 #include <QCheckBox>
@@ -98,6 +99,7 @@ TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(
     confirmations->addWidget(m_resetConfirmations);
     confirmations->addStretch();
     layout->addLayout(confirmations);
+    addShellExtension(view, layout);
     layout->addStretch();
     setView(view);
     setKeyViews(m_enable, m_resetConfirmations);
@@ -123,6 +125,44 @@ TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(
     });
     TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
     loadSettings();
+}
+
+// Only where GNOME Shell is installed: installing the extension is the user's decision.
+void TQPreferencesGeneralViewController::addShellExtension(QWidget* view, QVBoxLayout* layout) {
+    if (TQGnomeShellExtension::state() == TQGnomeShellExtension::State::NoShell)
+        return;
+    layout->addSpacing(8);
+    m_shellExtension = new QCheckBox(tr("Use Dawnly's &GNOME Shell extension"), view);
+    m_shellExtension->setObjectName(QStringLiteral("shellExtensionButton"));
+    layout->addWidget(m_shellExtension);
+    m_shellExtensionState = hintLabel({}, view);
+    m_shellExtensionState->setObjectName(QStringLiteral("shellExtensionState"));
+    layout->addWidget(m_shellExtensionState);
+    connect(m_shellExtension, &QCheckBox::clicked, this, [this](bool checked) {
+        QString error;
+        const bool done =
+            checked ? TQGnomeShellExtension::enable(&error) : TQGnomeShellExtension::disable(&error);
+        updateShellExtension();
+        if (!done)
+            m_shellExtensionState->setText(error);
+    });
+}
+
+void TQPreferencesGeneralViewController::updateShellExtension() {
+    if (!m_shellExtension)
+        return;
+    const TQGnomeShellExtension::State state = TQGnomeShellExtension::state();
+    m_shellExtension->setChecked(state == TQGnomeShellExtension::State::WaitingForLogin ||
+                                 state == TQGnomeShellExtension::State::Running);
+    const QString why =
+        tr("In GNOME's Wayland session only GNOME Shell can minimise another program's windows or "
+           "say which keys are held; the extension does both for Dawnly.");
+    const QString what =
+        state == TQGnomeShellExtension::State::NotInstalled
+            ? tr("Turning it on installs it for you; GNOME Shell loads it at your next login.")
+            : TQGnomeShellExtension::stateDescription(state);
+    m_shellExtensionState->setText(why + u' ' + what);
+    m_shellExtension->setAccessibleDescription(m_shellExtensionState->text());
 }
 
 QIcon TQPreferencesGeneralViewController::toolbarItemImage() const {
@@ -169,6 +209,7 @@ void TQPreferencesGeneralViewController::loadSettings() {
     m_showWelcome->setChecked(!defaults.skipWelcomeDialog());
     setupInitialAutoCloseDelayControls();
     updateResetConfirmations();
+    updateShellExtension();
 }
 
 void TQPreferencesGeneralViewController::setupInitialAutoCloseDelayControls() {

@@ -10,10 +10,13 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSlider;
+class QVBoxLayout;
+class QWidget;
 class TQWindowsControllerDelegate;
 
 // General preferences: whether Dawnly starts the login items, whether and when it quits after opening
-// them, the welcome window at start, and the confirmations turned off with "Don't ask again".
+// them, the welcome window at start, the confirmations turned off with "Don't ask again", and, where GNOME
+// Shell is installed, Dawnly's shell extension.
 class TQPreferencesGeneralViewController final : public TQPreferencesPane {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -49,6 +52,8 @@ public:
 private:
     void loadSettings();
     void updateResetConfirmations();
+    void addShellExtension(QWidget* view, QVBoxLayout* layout);
+    void updateShellExtension();
 
     TQWindowsControllerDelegate* m_delegate;
     QCheckBox* m_enable = nullptr;
@@ -57,4 +62,6 @@ private:
     QLabel* m_delayText = nullptr;
     QCheckBox* m_showWelcome = nullptr;
     QPushButton* m_resetConfirmations = nullptr;
+    QCheckBox* m_shellExtension = nullptr;
+    QLabel* m_shellExtensionState = nullptr;
 };

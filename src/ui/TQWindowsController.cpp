@@ -3,14 +3,17 @@
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
+#include "engine/TQLoginReport.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQActionRouter.h"
 #include "ui/TQErrorsWindowController.h"
 #include "ui/TQItemsInspectorWindowController.h"
+#include "ui/TQLastLoginWindowController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQPreferencesWindowController.h"
 #include "ui/TQSystemItemsWindowController.h"
 #include "ui/TQWelcomeWindowController.h"
+#include "ui/TQWindowModifiersFeed.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
 #include <QAction>
@@ -48,11 +51,14 @@ void TQWindowsController::registerActions() {
     addActionHandler(ToggleSystemItemsPanel, [this] { toggleSystemItemsPanel(); });
     addActionHandler(ToggleErrorsPanel, [this] { toggleErrorsPanel(); });
     addActionHandler(ShowPreferencesWindow, [this] { showPreferencesWindow(); });
+    addActionHandler(ShowLastLoginWindow, [this] { showLastLoginWindow(); });
 }
 
 void TQWindowsController::initializeWindows() {
     TQ_LOG_VERBOSE(QStringLiteral("Initializing windows..."));
     DawnlyDefaults& defaults = tq::userDefaults();
+    // In a Wayland session the windows may be the only ones to see the keys held at login.
+    m_modifiersFeed = std::make_unique<TQWindowModifiersFeed>();
     if (defaults.showItemsInspector())
         toggleItemsInspectorPanel();
     showMainWindow();
@@ -79,6 +85,7 @@ void TQWindowsController::invalidate() {
     m_itemsInspectorWindowController.reset();
     m_systemItemsWindowController.reset();
     m_errorsWindowController.reset();
+    m_lastLoginWindowController.reset();
     m_preferencesWindowController.reset();
     m_welcomeWindowController.reset();
     m_mainWindowController.reset();
@@ -97,6 +104,7 @@ QList<TQWindowControllerBase*> TQWindowsController::windowControllers() const {
     add(m_itemsInspectorWindowController.get());
     add(m_systemItemsWindowController.get());
     add(m_errorsWindowController.get());
+    add(m_lastLoginWindowController.get());
     add(m_welcomeWindowController.get());
     add(m_preferencesWindowController.get());
     return controllers;
@@ -194,6 +202,20 @@ TQErrorsWindowController* TQWindowsController::errorsWindowController() {
         observeClosing(m_errorsWindowController.get());
     }
     return m_errorsWindowController.get();
+}
+
+TQLastLoginWindowController* TQWindowsController::lastLoginWindowController() {
+    if (!m_lastLoginWindowController) {
+        TQ_LOG_INFO(QStringLiteral("Initializing last login window controller..."));
+        m_lastLoginWindowController =
+            std::make_unique<TQLastLoginWindowController>(TQLoginReport::defaultPath());
+    }
+    return m_lastLoginWindowController.get();
+}
+
+void TQWindowsController::showLastLoginWindow() {
+    TQ_LOG_NORMAL(QStringLiteral("Showing last login window..."));
+    lastLoginWindowController()->showWindow();
 }
 
 TQPreferencesWindowController* TQWindowsController::preferencesWindowController() {

@@ -14,11 +14,13 @@ class DBLoginItem;
 class QAction;
 class TQActionRouter;
 class TQErrorsWindowController;
+class TQLastLoginWindowController;
 class TQItemsInspectorWindowController;
 class TQMainWindowController;
 class TQPreferencesWindowController;
 class TQSystemItemsWindowController;
 class TQWelcomeWindowController;
+class TQWindowModifiersFeed;
 class TQWindowControllerBase;
 class TQWindowsControllerDelegate;
 
@@ -54,6 +56,8 @@ public:
     TQItemsInspectorWindowController* itemsInspectorWindowController();
     TQSystemItemsWindowController* systemItemsWindowController();
     TQErrorsWindowController* errorsWindowController();
+    TQLastLoginWindowController* lastLoginWindowController();
+    void showLastLoginWindow();
     TQPreferencesWindowController* preferencesWindowController();
 
     bool isItemsInspectorPanelVisible() const { return m_itemsInspectorPanelVisible; }
@@ -100,11 +104,13 @@ private:
 
     TQWindowsControllerDelegate* m_delegate;
     TQActionRouter* m_router = nullptr;
+    std::unique_ptr<TQWindowModifiersFeed> m_modifiersFeed;
     std::unique_ptr<TQWelcomeWindowController> m_welcomeWindowController;
     std::unique_ptr<TQMainWindowController> m_mainWindowController;
     std::unique_ptr<TQItemsInspectorWindowController> m_itemsInspectorWindowController;
     std::unique_ptr<TQSystemItemsWindowController> m_systemItemsWindowController;
     std::unique_ptr<TQErrorsWindowController> m_errorsWindowController;
+    std::unique_ptr<TQLastLoginWindowController> m_lastLoginWindowController;
     std::unique_ptr<TQPreferencesWindowController> m_preferencesWindowController;
     bool m_itemsInspectorPanelVisible = false;
     bool m_systemItemsPanelVisible = false;

@@ -6,6 +6,9 @@
 #include "support/TQFakeKeyboard.h"
 #include "support/TQTestFiles.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -27,10 +30,18 @@ private Q_SLOTS:
     void x11CheckReadsHeldKey();
     void waylandCheckSaysKeyUnread();
     void waylandRunSaysKeyUnreadOnce();
+    void shellReadsHeldKey_data();
+    void shellReadsHeldKey();
 
 private:
     void addKeyItems();
     bool isWayland() const { return !m_compositor.isEmpty(); }
+    bool isGnome() const { return m_compositor == QLatin1String("gnome"); }
+    // Presses or releases a key through the shell's own input (a remote desktop session), never through
+    // XWayland; `code` is the evdev key code.
+    bool setShellKey(uint code, bool down);
+
+    QString m_remoteDesktop;
 
     QString m_compositor;
 };
@@ -106,8 +117,8 @@ void tst_TQCommandLineKeys::x11CheckReadsHeldKey() {
 }
 
 void tst_TQCommandLineKeys::waylandCheckSaysKeyUnread() {
-    if (!isWayland())
-        QSKIP("a Wayland session's case");
+    if (!isWayland() || isGnome())
+        QSKIP("a case of a Wayland session without a source of the keys");
     addKeyItems();
     const Result json = dawnly({QStringLiteral("check"), QStringLiteral("--json")});
     QCOMPARE(json.status, 0);
@@ -135,8 +146,8 @@ void tst_TQCommandLineKeys::waylandCheckSaysKeyUnread() {
 }
 
 void tst_TQCommandLineKeys::waylandRunSaysKeyUnreadOnce() {
-    if (!isWayland())
-        QSKIP("a Wayland session's case");
+    if (!isWayland() || isGnome())
+        QSKIP("a case of a Wayland session without a source of the keys");
     addKeyItems();
     tq::userDefaults().setCommonLoggingLevel(TQLogLevel::Warn);
     tq::userDefaults().synchronize();
@@ -149,6 +160,77 @@ void tst_TQCommandLineKeys::waylandRunSaysKeyUnreadOnce() {
         run.err.count(QLatin1String("The modifier keys could not be read in this session (source: none)")),
         1);
     QVERIFY2(run.err.contains(QLatin1String("first for Held")), qPrintable(run.err));
+}
+
+bool tst_TQCommandLineKeys::setShellKey(uint code, bool down) {
+    const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+    const QString session = QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (m_remoteDesktop.isEmpty()) {
+        // The session lives as long as the connection that made it: Qt's, which this process keeps.
+        const QDBusMessage created = bus.call(
+            QDBusMessage::createMethodCall(service, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+                                           service, QStringLiteral("CreateSession")));
+        if (created.type() != QDBusMessage::ReplyMessage) {
+            qWarning("The shell refused a remote desktop session: %s", qPrintable(created.errorMessage()));
+            return false;
+        }
+        m_remoteDesktop = created.arguments().value(0).value<QDBusObjectPath>().path();
+        const QDBusMessage started = bus.call(
+            QDBusMessage::createMethodCall(service, m_remoteDesktop, session, QStringLiteral("Start")));
+        if (started.type() != QDBusMessage::ReplyMessage) {
+            qWarning("The remote desktop session did not start: %s", qPrintable(started.errorMessage()));
+            m_remoteDesktop.clear();
+            return false;
+        }
+    }
+    QDBusMessage key = QDBusMessage::createMethodCall(service, m_remoteDesktop, session,
+                                                      QStringLiteral("NotifyKeyboardKeycode"));
+    key << code << down;
+    const QDBusMessage sent = bus.call(key);
+    if (sent.type() != QDBusMessage::ReplyMessage)
+        qWarning("The shell refused the key: %s", qPrintable(sent.errorMessage()));
+    return sent.type() == QDBusMessage::ReplyMessage;
+}
+
+void tst_TQCommandLineKeys::shellReadsHeldKey_data() {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Shift and Ctrl held") << true;
+    QTest::newRow("no key held") << false;
+}
+
+// GNOME Shell says the keys through Dawnly's extension, whichever window has the focus: `check` reads them,
+// and so does a run at each item's turn.
+void tst_TQCommandLineKeys::shellReadsHeldKey() {
+    if (!isGnome())
+        QSKIP("a GNOME Shell session's case");
+    QFETCH(bool, held);
+    addKeyItems();
+    constexpr uint LeftShift = 42;
+    constexpr uint LeftCtrl = 29;
+    QVERIFY(setShellKey(LeftShift, held));
+    QVERIFY(setShellKey(LeftCtrl, held));
+    const Result json = dawnly({QStringLiteral("check"), QStringLiteral("--json")});
+    const Result text = dawnly({QStringLiteral("check")});
+    const Result run = dawnly({QStringLiteral("run")});
+    QVERIFY(setShellKey(LeftShift, false));
+    QVERIFY(setShellKey(LeftCtrl, false));
+    QCOMPARE(json.status, 0);
+    QCOMPARE(json.json()[QLatin1String("keyboard")].toObject(),
+             (QJsonObject{{QStringLiteral("source"), QStringLiteral("gnome-shell")},
+                          {QStringLiteral("readable"), true}}));
+    const QJsonArray items = json.json()[QLatin1String("items")].toArray();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)[QLatin1String("opens")].toBool(), held);
+    QCOMPARE(items.at(1)[QLatin1String("opens")].toBool(), !held);
+    QVERIFY2(
+        text.out.contains(QLatin1String("Modifier keys: read from GNOME Shell, through Dawnly's extension.")),
+        qPrintable(text.out));
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.out.contains(held ? QLatin1String("Held  started") : QLatin1String("Held  skipped")),
+             qPrintable(run.out));
+    QVERIFY2(run.out.contains(held ? QLatin1String("Free  skipped") : QLatin1String("Free  started")),
+             qPrintable(run.out));
 }
 
 QTEST_GUILESS_MAIN(tst_TQCommandLineKeys)

@@ -15,6 +15,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 using namespace TQModelTestStore;
 using namespace Qt::StringLiterals;
 
@@ -36,7 +39,7 @@ private Q_SLOTS:
     void reorderIgnoresItemsOfOtherGroups();
     void reorderWithGapsUsesPositions();
     void reorderIsOneUndoStep();
-    void deleteRenumbersTheRest();
+    void deleteLeavesTheRestAsTheyAre();
     void deleteItemsCountsAndAnnouncesOnce();
     void deleteBadInputAndRefusal();
     void failedSaveFailsTheChange_data();
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void findsItemRepresentingSystemItem_data();
     void findsItemRepresentingSystemItem();
     void convertsItemsToSystemItems();
+    void changeOfALongListWritesFewRows_data();
+    void changeOfALongListWritesFewRows();
 
 private:
     QList<DBLoginItem*> fill(TQLoginItemsController* controller, const QStringList& names);
@@ -55,6 +60,10 @@ private:
 };
 
 namespace {
+bool increasing(const QList<int>& indexes) {
+    return std::adjacent_find(indexes.cbegin(), indexes.cend(), std::greater_equal<>()) == indexes.cend();
+}
+
 TQSystemItemValues entry(const QString& name, const QString& path = {}) {
     return {name, path.isEmpty() ? QStringLiteral("/opt/") + name : path, TQStartupModeShow};
 }
@@ -88,15 +97,13 @@ QStringList tst_TQLoginItemsController::order(TQLoginItemsController* controller
 
 void tst_TQLoginItemsController::createAppendsLast_data() {
     QTest::addColumn<QStringList>("departing");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::newRow("three in the group") << QStringList() << 3;
-    // B and C leave A 0 and D 3 behind; the count (2) would put the new item before D.
-    QTest::newRow("after departures left gaps") << QStringList{QStringLiteral("B"), QStringLiteral("C")} << 4;
+    QTest::newRow("three in the group") << QStringList();
+    // B and C leave a gap between A and D; the count (2) would put the new item before D.
+    QTest::newRow("after departures left gaps") << QStringList{QStringLiteral("B"), QStringLiteral("C")};
 }
 
 void tst_TQLoginItemsController::createAppendsLast() {
     QFETCH(QStringList, departing);
-    QFETCH(int, expectedIndex);
     QStringList names{u"A"_s, u"B"_s, u"C"_s};
     if (!departing.isEmpty())
         names.append(QStringLiteral("D"));
@@ -112,7 +119,10 @@ void tst_TQLoginItemsController::createAppendsLast() {
     DBLoginItem* item = m_apps->createItemWithSystemItem(&newEntry);
     QVERIFY(item);
     QCOMPARE(item->fullPath(), u"/opt/New"_s);
-    QCOMPARE(item->sortIndexValue(), expectedIndex);
+    for (DBLoginItem* other : items) {
+        if (!departing.contains(other->displayName()))
+            QVERIFY(item->sortIndexValue() > other->sortIndexValue());
+    }
     QCOMPARE(item->loginGroup(), m_apps->group());
     QCOMPARE(m_apps->items()->last(), item);
     QCOMPARE(spy.count(), 1);
@@ -132,7 +142,7 @@ void tst_TQLoginItemsController::batchCreateKeepsInputOrderWithOneSaveAndOneAnno
         m_apps->createItemsWithSystemItemsFromArray({entry(u"Zed.app"_s), entry(u"Alpha.app"_s)});
     QVERIFY(created);
     QCOMPARE(names(*created), (QStringList{u"Zed.app"_s, u"Alpha.app"_s}));
-    QCOMPARE(indexes(*created), (QList<int>{1, 2}));
+    QVERIFY(increasing(indexes(*m_apps->items())));
     QCOMPARE(order(m_apps.get()), (QStringList{u"A"_s, u"Zed.app"_s, u"Alpha.app"_s}));
     QCOMPARE(created->first()->fullPath(), QStringLiteral("/opt/Zed.app"));
     QCOMPARE(spy.count(), 1);
@@ -174,15 +184,16 @@ void tst_TQLoginItemsController::createWithoutGroupOrEntriesGivesNone() {
 void tst_TQLoginItemsController::moveToOtherGroupAppendsAndBothAnnounce() {
     const QList<DBLoginItem*> apps = fill(m_apps.get(), {u"A"_s, u"B"_s});
     const QList<DBLoginItem*> ignored = fill(m_ignored.get(), {u"X"_s, u"Y"_s});
+    const QList<int> before = indexes(QList<DBLoginItem*>{apps[1], ignored[0], ignored[1]});
     QSignalSpy source(m_apps.get(), &TQLoginItemsController::itemsChanged);
     QSignalSpy target(m_ignored.get(), &TQLoginItemsController::itemsChanged);
     // X is already in the target group and stays as it is.
     QVERIFY(TQLoginItemsController::moveItems({apps[0], ignored[0]}, m_ignored.get()));
-    QCOMPARE(apps[0]->sortIndexValue(), 3);
-    QCOMPARE(ignored[0]->sortIndexValue(), 0);
+    QVERIFY(apps[0]->sortIndexValue() > ignored[1]->sortIndexValue());
     QCOMPARE(order(m_ignored.get()), (QStringList{u"X"_s, u"Y"_s, u"A"_s}));
     QCOMPARE(order(m_apps.get()), QStringList{u"B"_s});
-    QCOMPARE(apps[1]->sortIndexValue(), 1);
+    // Nobody else's index changed.
+    QCOMPARE(indexes(QList<DBLoginItem*>{apps[1], ignored[0], ignored[1]}), before);
     QCOMPARE(target.count(), 1);
     QCOMPARE(source.count(), 1);
     QVERIFY(!m_provider->managedObjectContext()->hasChanges());
@@ -224,10 +235,16 @@ void tst_TQLoginItemsController::reorder() {
     QList<DBLoginItem*> toMove;
     for (const QString& name : moved)
         toMove.append(items.at(QStringList{u"A"_s, u"B"_s, u"C"_s, u"D"_s}.indexOf(name)));
+    const QList<int> before = indexes(items);
     QSignalSpy spy(m_apps.get(), &TQLoginItemsController::itemsChanged);
     QVERIFY(m_apps->moveItems(toMove, index));
     QCOMPARE(order(m_apps.get()), expected);
-    QCOMPARE(indexes(*m_apps->items()), (QList<int>{0, 1, 2, 3}));
+    QVERIFY(increasing(indexes(*m_apps->items())));
+    // The items that stayed where they were keep their indexes: a move writes the moved items alone.
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        if (!toMove.contains(items[i]))
+            QCOMPARE(items[i]->sortIndexValue(), before[i]);
+    }
     QCOMPARE(spy.count(), 1);
     QVERIFY(!m_provider->managedObjectContext()->hasChanges());
 }
@@ -254,7 +271,7 @@ void tst_TQLoginItemsController::reorderWithGapsUsesPositions() {
     QCOMPARE(order(m_apps.get()), (QStringList{u"A"_s, u"D"_s, u"E"_s}));
     QVERIFY(m_apps->moveItems({items[0]}, 2));
     QCOMPARE(order(m_apps.get()), (QStringList{u"D"_s, u"A"_s, u"E"_s}));
-    QCOMPARE(indexes(*m_apps->items()), (QList<int>{0, 1, 2}));
+    QVERIFY(increasing(indexes(*m_apps->items())));
 }
 
 void tst_TQLoginItemsController::reorderIsOneUndoStep() {
@@ -272,14 +289,15 @@ void tst_TQLoginItemsController::reorderIsOneUndoStep() {
     QVERIFY(!undo->canUndo());
 }
 
-void tst_TQLoginItemsController::deleteRenumbersTheRest() {
+void tst_TQLoginItemsController::deleteLeavesTheRestAsTheyAre() {
     const QList<DBLoginItem*> items = fill(m_apps.get(), {u"A"_s, u"B"_s, u"C"_s});
+    const QList<int> before = indexes(QList<DBLoginItem*>{items[0], items[2]});
     QSignalSpy spy(m_apps.get(), &TQLoginItemsController::itemsChanged);
     m_sink->clear();
     QVERIFY(m_apps->deleteItem(items[1]));
     QVERIFY(items[1]->isDeleted());
     QCOMPARE(order(m_apps.get()), (QStringList{u"A"_s, u"C"_s}));
-    QCOMPARE(indexes(*m_apps->items()), (QList<int>{0, 1}));
+    QCOMPARE(indexes(*m_apps->items()), before);
     // Once as the group's set loses the item (still observed), once after the save.
     QCOMPARE(spy.count(), 2);
     QCOMPARE(m_sink->lines().filter(QStringLiteral("Deleting login item B...")).size(), 1);
@@ -288,10 +306,11 @@ void tst_TQLoginItemsController::deleteRenumbersTheRest() {
 
 void tst_TQLoginItemsController::deleteItemsCountsAndAnnouncesOnce() {
     const QList<DBLoginItem*> items = fill(m_apps.get(), {u"A"_s, u"B"_s, u"C"_s, u"D"_s});
+    const QList<int> before = indexes(QList<DBLoginItem*>{items[1], items[3]});
     QSignalSpy spy(m_apps.get(), &TQLoginItemsController::itemsChanged);
     QCOMPARE(m_apps->deleteItems({items[0], items[2]}), 2);
     QCOMPARE(order(m_apps.get()), (QStringList{u"B"_s, u"D"_s}));
-    QCOMPARE(indexes(*m_apps->items()), (QList<int>{0, 1}));
+    QCOMPARE(indexes(*m_apps->items()), before);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(m_apps->deleteItems({}), 0);
     QCOMPARE(spy.count(), 1);
@@ -384,6 +403,56 @@ void tst_TQLoginItemsController::convertsItemsToSystemItems() {
                                                    {u"A"_s, u"/opt/A"_s, TQStartupModeShow},
                                                    {u"C"_s, u"/opt/C"_s, TQStartupModeShow}}));
     QVERIFY(TQLoginItemsController::createSystemItemsFromItemsFromArray({}).isEmpty());
+}
+
+void tst_TQLoginItemsController::changeOfALongListWritesFewRows_data() {
+    QTest::addColumn<int>("count");
+    QTest::newRow("100 items") << 100;
+    QTest::newRow("10,000 items") << 10000;
+}
+
+// What a change writes depends on the change, not on how long the list is: no row of an item the change
+// does not move is written. The changes follow one another on the same list.
+void tst_TQLoginItemsController::changeOfALongListWritesFewRows() {
+    QFETCH(int, count);
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names.append(QStringLiteral("item-%1").arg(i));
+    QList<DBLoginItem*> items = fill(m_apps.get(), names);
+    QCOMPARE(items.size(), count);
+    const TQSystemItemValues newEntry = entry(u"New"_s);
+    const auto check = [&](const char* change, bool ok) {
+        QVERIFY2(ok, change);
+        QCOMPARE(order(m_apps.get()), names);
+        // The item, its links to its conditions and the group's own row at most.
+        const qint64 written = m_provider->managedObjectContext()->rowsWrittenByLastSave();
+        QVERIFY2(written >= 1 && written <= 8,
+                 qPrintable(QStringLiteral("%1: %2 rows").arg(QLatin1String(change)).arg(written)));
+    };
+    items.append(m_apps->createItemWithSystemItem(&newEntry));
+    names.append(u"New"_s);
+    check("append", items.last() != nullptr);
+    const qsizetype last = items.size() - 1;
+    const qsizetype middle = items.size() / 2;
+    names.move(0, last);
+    check("move first to end", m_apps->moveItems({items.first()}, int(items.size())));
+    items.move(0, last);
+    names.move(last, 0);
+    check("move last to front", m_apps->moveItems({items.last()}, 0));
+    items.move(last, 0);
+    for (int i = 0; i < 12; ++i) {
+        // Again and again into the same place, which takes room from the neighbours.
+        names.move(last, middle);
+        check("move last to middle", m_apps->moveItems({items.last()}, int(middle)));
+        items.move(last, middle);
+    }
+    names.removeFirst();
+    check("delete first", m_apps->deleteItem(items.takeFirst()));
+    names.removeAt(middle);
+    check("delete middle", m_apps->deleteItem(items.takeAt(middle)));
+    names.removeFirst();
+    check("move first to other group",
+          TQLoginItemsController::moveItems({items.takeFirst()}, m_ignored.get()));
 }
 
 QTEST_GUILESS_MAIN(tst_TQLoginItemsController)

@@ -41,6 +41,10 @@ QString TQLaunchRecord::waylandWindowPath() {
     return QStringLiteral(DAWNLY_WAYLAND_WINDOW);
 }
 
+QString TQLaunchRecord::shmWindowPath() {
+    return QStringLiteral(DAWNLY_SHM_WINDOW);
+}
+
 std::optional<TQLaunchRecord> TQLaunchRecord::read(const QString& file) {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly))

@@ -30,6 +30,8 @@ struct TQLaunchRecord {
     static QString windowProgramPath();
     // The path of wayland-window, a native Wayland client that writes <pid>.shown once it is shown.
     static QString waylandWindowPath();
+    // The path of shm-window, the same without a toolkit: its pixels in a shared-memory buffer.
+    static QString shmWindowPath();
     static std::optional<TQLaunchRecord> read(const QString& file);
     // Every complete record in `folder`, by pid.
     static QList<TQLaunchRecord> readAll(const QString& folder);

@@ -1,6 +1,6 @@
 // Starts Dawnly as the desktop would, then does what a user would to bring one window forward, so that
 // the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
-// preferences-appearance, preferences-ignored-items, welcome-news and errors.
+// preferences-appearance, preferences-ignored-items, welcome-news, errors and last-login.
 
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
@@ -39,6 +39,8 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
         windows->updateWelcomeWindowWithNews(TQNewsHandler::newsMessageFromNews(News), true);
     else if (scene == QLatin1String("errors"))
         windows->toggleErrorsPanel();
+    else if (scene == QLatin1String("last-login"))
+        windows->showLastLoginWindow();
     else
         return false;
     return true;
@@ -54,7 +56,7 @@ int main(int argc, char** argv) {
     TQColorScheme::apply(tq::userDefaults().colorScheme());
     TQAppDelegate delegate;
     // The errors come from opening the items, which only the session's start at login does.
-    delegate.setLoginStart(scene == QLatin1String("errors"));
+    delegate.setLoginStart(scene == QLatin1String("errors") || scene == QLatin1String("last-login"));
     QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &delegate, [&] {
         if (!showScene(scene, delegate.windowsController())) {
             std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));

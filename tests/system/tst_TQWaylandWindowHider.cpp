@@ -1,12 +1,15 @@
 // Items started hidden in a real Wayland session: a headless compositor that run-compositor brought up
 // (DAWNLY_TEST_COMPOSITOR names it), with native Wayland clients. What each window became is read back from
-// the compositor itself: sway's tree, or KWin's own view of its windows through a script.
+// the compositor itself: sway's tree, KWin's own view of its windows through a script, or GNOME Shell's
+// through the tests' own shell extension (Dawnly's extension was installed before the shell started).
 
 #include "system/wayland/TQWaylandWindowHider.h"
 
 #include <csignal>
 
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -15,6 +18,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
@@ -66,7 +72,11 @@ private:
     State stateOf(qint64 pid);
     std::optional<QHash<qint64, State>> swayWindows();
     std::optional<QHash<qint64, State>> kwinWindows();
+    std::optional<QHash<qint64, State>> shellWindows();
 
+    // What the hider told about each launch: hidden, or the reason it could not be.
+    QHash<qint64, QString> m_told;
+    QObject m_observer;
     QString m_compositor;
     QString m_root;
     QString m_records;
@@ -81,12 +91,26 @@ void tst_TQWaylandWindowHider::initTestCase() {
         QSKIP(qPrintable(QStringLiteral("The compositor cannot start on this machine: %1")
                              .arg(qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR_ERROR"))));
     m_compositor = qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR");
-    QVERIFY2(m_compositor == QLatin1String("sway") || m_compositor == QLatin1String("kwin"),
-             "the test runs under run-compositor");
+    const QHash<QString, TQWaylandWindowHider::Method> methods = {
+        {QStringLiteral("sway"), TQWaylandWindowHider::Method::Sway},
+        {QStringLiteral("kwin"), TQWaylandWindowHider::Method::KWin},
+        {QStringLiteral("gnome"), TQWaylandWindowHider::Method::GnomeShell},
+    };
+    QVERIFY2(methods.contains(m_compositor), "the test runs under run-compositor");
     QVERIFY(TQWaylandWindowHider::isWaylandSession());
-    QCOMPARE(TQWaylandWindowHider::sessionMethod(), m_compositor == QLatin1String("sway")
-                                                        ? TQWaylandWindowHider::Method::Sway
-                                                        : TQWaylandWindowHider::Method::KWin);
+    // GNOME Shell loads the extensions a little after it starts.
+    QTRY_COMPARE_WITH_TIMEOUT(TQWaylandWindowHider::sessionMethod(), methods.value(m_compositor), 10000);
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->addObserver(
+        &m_observer, ProcessWindowDidAppear, nullptr, [this](const TQNotification& n) {
+            if (n.userInfo.value(HiddenKey).toBool())
+                m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(), QStringLiteral("hidden"));
+        });
+    tq::notificationCenter()->addObserver(&m_observer, ProcessCannotBeHidden, nullptr,
+                                          [this](const TQNotification& n) {
+                                              m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(),
+                                                            n.userInfo.value(ReasonKey).toString());
+                                          });
     m_root = TQTestFiles::root() + QStringLiteral("/wayland");
     QVERIFY(QDir().mkpath(m_root));
     if (m_compositor == QLatin1String("kwin")) {
@@ -123,8 +147,13 @@ qint64 tst_TQWaylandWindowHider::shownProgramIn(const QString& folder) const {
 }
 
 tst_TQWaylandWindowHider::State tst_TQWaylandWindowHider::stateOf(qint64 pid) {
-    const std::optional<QHash<qint64, State>> windows =
-        m_compositor == QLatin1String("sway") ? swayWindows() : kwinWindows();
+    std::optional<QHash<qint64, State>> windows;
+    if (m_compositor == QLatin1String("sway"))
+        windows = swayWindows();
+    else if (m_compositor == QLatin1String("kwin"))
+        windows = kwinWindows();
+    else
+        windows = shellWindows();
     return windows ? windows->value(pid, State::Missing) : State::Missing;
 }
 
@@ -184,10 +213,35 @@ std::optional<QHash<qint64, tst_TQWaylandWindowHider::State>> tst_TQWaylandWindo
     return windows;
 }
 
+// The tests' shell extension lists the shell's windows with their processes and minimised state.
+std::optional<QHash<qint64, tst_TQWaylandWindowHider::State>> tst_TQWaylandWindowHider::shellWindows() {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QStringLiteral("org.dawnly.Test.Shell"), QStringLiteral("/org/dawnly/Test/Shell"),
+        QStringLiteral("org.dawnly.Test.Shell"), QStringLiteral("Windows"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    QHash<qint64, State> windows;
+    const QDBusArgument list = reply.arguments().constFirst().value<QDBusArgument>();
+    list.beginArray();
+    while (!list.atEnd()) {
+        uint pid = 0;
+        bool minimised = false;
+        QString title;
+        list.beginStructure();
+        list >> pid >> minimised >> title;
+        list.endStructure();
+        windows.insert(pid, minimised ? State::Hidden : State::Shown);
+    }
+    list.endArray();
+    return windows;
+}
+
 void tst_TQWaylandWindowHider::hiddenNativeWindowsAreHidden_data() {
     QTest::addColumn<QString>("item");
     const QByteArray program = QFile::encodeName(TQLaunchRecord::waylandWindowPath());
     QTest::newRow("program") << TQLaunchRecord::waylandWindowPath();
+    QTest::newRow("program without a toolkit (wl_shm)") << TQLaunchRecord::shmWindowPath();
     QTest::newRow("script that runs the program as its child")
         << writeExecutable(QStringLiteral("starter"), "#!/bin/sh\n'" + program + "'\n");
     QTest::newRow("desktop entry") << writeExecutable(
@@ -220,6 +274,9 @@ void tst_TQWaylandWindowHider::hiddenNativeWindowsAreHidden() {
 
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(hiddenWindow), State::Hidden, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(shownWindow), State::Shown, 20000);
+    // The login report hears of it from the launch the window belongs to.
+    QTRY_COMPARE_WITH_TIMEOUT(m_told.value(hidden), QStringLiteral("hidden"), 5000);
+    QVERIFY(!m_told.contains(shown));
     // Once nothing is watched any more, the shown window has still not been touched.
     QVERIFY(TQHiddenLaunchWatcher::instance().waitUntilIdle(30000));
     QCOMPARE(stateOf(shownWindow), State::Shown);
@@ -252,6 +309,9 @@ void tst_TQWaylandWindowHider::withoutCompositorInterfaceItemsOpenNormally() {
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         QVERIFY(opened);
         m_started << pid;
+        // Each launch is told to the login report with the reason, not only the first to the log.
+        QTRY_VERIFY_WITH_TIMEOUT(m_told.value(pid).contains(QLatin1String("offers no way to minimise")),
+                                 5000);
         QTRY_VERIFY_WITH_TIMEOUT(shownProgramIn(folder) > 0, 20000);
         windows << shownProgramIn(folder);
     }

@@ -10,6 +10,7 @@
 #include "ui/TQActionRouter.h"
 #include "ui/TQErrorsWindowController.h"
 #include "ui/TQItemsInspectorWindowController.h"
+#include "ui/TQLastLoginWindowController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQPreferencesWindowController.h"
 #include "ui/TQSystemItemsWindowController.h"
@@ -255,6 +256,11 @@ void tst_TQWindowsController::actionsWithoutResponderAreDisabled() {
         m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ShowPreferencesWindow)->isEnabled());
     QVERIFY(router->performAction(TQActionNames::ShowPreferencesWindow));
     QVERIFY(m_windows->preferencesWindowController()->isWindowVisible());
+    // View ▸ Last Login opens its window from the main menu.
+    QAction* lastLogin = m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ShowLastLoginWindow);
+    QVERIFY(lastLogin && lastLogin->isEnabled());
+    lastLogin->trigger();
+    QTRY_VERIFY(m_windows->lastLoginWindowController()->isWindowVisible());
 }
 
 QTEST_MAIN(tst_TQWindowsController)

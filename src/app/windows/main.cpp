@@ -15,8 +15,8 @@
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQSessionKeyboardState.h"
 #include "system/TQSystemSessionState.h"
-#include "system/TQXkbKeyboardState.h"
 #include "ui/TQColorScheme.h"
 
 #include <QTimer>
@@ -25,7 +25,7 @@ namespace {
 
 void installDesktopServices() {
     TQDesktopWorkspace::install();
-    TQXkbKeyboardState::install();
+    TQSessionKeyboardState::install();
     TQSystemSessionState::install();
 }
 

@@ -14,11 +14,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "core/TQSessionState.h"
 #include "system/TQGio.h"
 #include "system/TQSessionBus.h"
 #include "system/TQSignalFreeThread.h"
 #include "system/process/TQProcessLineage.h"
+#include "system/wayland/TQGnomeShellExtension.h"
 #include "system/wayland/TQSwayIpc.h"
 
 TQ_DEFINE_LOGGER(TQWaylandWindowHider)
@@ -82,12 +85,18 @@ private:
         gint64 deadline = 0;
         int pidFd = -1;
         GSource* source = nullptr;
+        bool windowHidden = false;
     };
 
     bool start();
     void stop();
+    static void announceHidden(qint64 pid);
+    static void announceCannotHide(qint64 pid, const QString& reason);
     bool startSway();
     bool startKWin();
+    bool startGnomeShell();
+    // The object a compositor asks whether a window's process belongs to a hidden launch.
+    bool registerClaim();
     void sweepSwayTree(const QJsonObject& node);
     void hideSwayWindow(const QJsonObject& container);
     void swayEvents();
@@ -105,13 +114,17 @@ private:
     TQWaylandWindowHider* m_hider;
     std::vector<Watch> m_watches;
     Method m_method = Method::Unavailable;
+    // Why the last start found nothing to hide windows with.
+    QString m_unavailableReason;
     GSource* m_timer = nullptr;
     // Sway: one connection for window events, one for commands.
     std::unique_ptr<TQSwayIpc> m_swayEvents;
     std::unique_ptr<TQSwayIpc> m_swayCommands;
     GSource* m_swaySource = nullptr;
-    // KWin: the claim object on the session bus, and the script that asks it.
+    // KWin and GNOME Shell: the claim object on the session bus; KWin's script that asks it; whether the
+    // shell extension watches for us.
     GDBusConnection* m_bus = nullptr;
+    bool m_shellWatching = false;
     guint m_registration = 0;
     QString m_scriptName;
     QString m_scriptPath;
@@ -121,6 +134,7 @@ void TQWaylandWindowHider::Session::takeRequests() {
     int refused = 0;
     for (const qint64 pid : m_hider->m_requests.take()) {
         if (m_method == Method::Unavailable && !start()) {
+            announceCannotHide(pid, m_unavailableReason);
             ++refused;
             continue;
         }
@@ -155,8 +169,11 @@ bool TQWaylandWindowHider::Session::claim(qint64 pid) {
     if (launch <= 0)
         return false;
     for (Watch& watch : m_watches) {
-        if (watch.pid == launch)
-            watch.deadline = std::min(watch.deadline, g_get_monotonic_time() + GraceMicroseconds);
+        if (watch.pid != launch)
+            continue;
+        watch.deadline = std::min(watch.deadline, g_get_monotonic_time() + GraceMicroseconds);
+        if (!std::exchange(watch.windowHidden, true))
+            announceHidden(launch);
     }
     TQ_LOG_DEBUG(QStringLiteral("A window of process %1 belongs to hidden launch %2").arg(pid).arg(launch));
     reschedule();
@@ -171,6 +188,8 @@ bool TQWaylandWindowHider::Session::start() {
         started = startSway();
     else if (method == Method::KWin)
         started = startKWin();
+    else if (method == Method::GnomeShell)
+        started = startGnomeShell();
     if (started) {
         m_method = method;
         return true;
@@ -178,11 +197,30 @@ bool TQWaylandWindowHider::Session::start() {
     stop();
     if (method != Method::Unavailable)
         reason = QStringLiteral("the compositor did not answer");
+    m_unavailableReason = reason;
     if (!s_loggedNothingOffered.exchange(true))
         TQ_LOG_INFO(QStringLiteral("Cannot open native Wayland windows hidden in this session: %1; they open "
                                    "normally")
                         .arg(reason));
     return false;
+}
+
+// The compositor minimises (or, on sway, moves) the window it asked about once the claim is answered.
+void TQWaylandWindowHider::Session::announceHidden(qint64 pid) {
+    using namespace TQLaunchNotifications;
+    TQ_LOG_INFO(QStringLiteral("A window of hidden launch %1 is hidden by the compositor").arg(pid));
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessWindowDidAppear,
+         nullptr,
+         {{ProcessIDKey, pid}, {HiddenKey, true}, {TimeKey, monotonicNow()}}});
+}
+
+void TQWaylandWindowHider::Session::announceCannotHide(qint64 pid, const QString& reason) {
+    using namespace TQLaunchNotifications;
+    tq::notificationCenter()->postOnMainThread(
+        {ProcessCannotBeHidden,
+         nullptr,
+         {{ProcessIDKey, pid}, {ReasonKey, reason}, {TimeKey, monotonicNow()}}});
 }
 
 bool TQWaylandWindowHider::Session::startSway() {
@@ -201,7 +239,7 @@ bool TQWaylandWindowHider::Session::startSway() {
     return true;
 }
 
-bool TQWaylandWindowHider::Session::startKWin() {
+bool TQWaylandWindowHider::Session::registerClaim() {
     const TQGio* gio = TQGio::library();
     if (!gio)
         return false;
@@ -215,8 +253,27 @@ bool TQWaylandWindowHider::Session::startKWin() {
     m_registration = gio->g_dbus_connection_register_object(m_bus, ClaimPath, node->interfaces[0], &vtable,
                                                             this, nullptr, nullptr);
     gio->g_dbus_node_info_unref(node);
-    if (m_registration == 0)
+    return m_registration != 0;
+}
+
+// The extension asks the connection that called Watch, which is this process's shared session connection,
+// the one the claim object is registered on.
+bool TQWaylandWindowHider::Session::startGnomeShell() {
+    if (!registerClaim())
         return false;
+    const TQSessionBus::Reply watched =
+        TQSessionBus::call(TQGnomeShellExtension::BusName, TQGnomeShellExtension::ObjectPath,
+                           TQGnomeShellExtension::Interface, QStringLiteral("Watch"), {}, 5000);
+    if (!watched.ok)
+        TQ_LOG_DEBUG(QStringLiteral("The GNOME Shell extension did not watch: %1").arg(watched.errorMessage));
+    m_shellWatching = watched.ok;
+    return watched.ok;
+}
+
+bool TQWaylandWindowHider::Session::startKWin() {
+    if (!registerClaim())
+        return false;
+    const TQGio* gio = TQGio::library();
     const QByteArray service = gio->g_dbus_connection_get_unique_name(m_bus);
     m_scriptName = QStringLiteral("dawnly-hidden-launches-%1").arg(getpid());
     m_scriptPath = QDir::temp().filePath(m_scriptName + QStringLiteral(".js"));
@@ -261,6 +318,11 @@ void TQWaylandWindowHider::Session::stop() {
     if (!m_scriptPath.isEmpty()) {
         QFile::remove(m_scriptPath);
         m_scriptPath.clear();
+    }
+    if (m_shellWatching) {
+        TQSessionBus::call(TQGnomeShellExtension::BusName, TQGnomeShellExtension::ObjectPath,
+                           TQGnomeShellExtension::Interface, QStringLiteral("Unwatch"), {}, 5000);
+        m_shellWatching = false;
     }
     if (m_bus) {
         if (m_registration != 0)
@@ -428,8 +490,18 @@ TQWaylandWindowHider::Method TQWaylandWindowHider::sessionMethod(QString* reason
     }
     if (!qEnvironmentVariableIsEmpty("SWAYSOCK"))
         return Method::Sway;
+    if (TQGnomeShellExtension::isRunning())
+        return Method::GnomeShell;
     if (TQSessionBus::hasOwner(KWinService))
         return Method::KWin;
+    if (reason && TQSessionBus::hasOwner(QStringLiteral("org.gnome.Shell"))) {
+        *reason =
+            TQGnomeShellExtension::state() == TQGnomeShellExtension::State::WaitingForLogin
+                ? QStringLiteral("Dawnly's GNOME Shell extension is enabled and loads at the next login")
+                : QStringLiteral("GNOME Shell needs Dawnly's extension for it (\"dawnly extension "
+                                 "enable\", or Preferences)");
+        return Method::Unavailable;
+    }
     if (reason) {
         const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
         *reason = QStringLiteral("the compositor%1 offers no way to minimise another program's windows")

@@ -11,13 +11,14 @@ struct _GMainContext;
 // Starts programs hidden in Wayland sessions, where a native window is out of reach of X11: through what
 // the compositor offers a client of the user's own session. Sway moves the windows to its scratchpad
 // through its IPC; KWin minimises them through a script of ours, which asks over the session bus whether a
-// new window's process belongs to a hidden launch. The windows of a launch are those of its process lineage
-// (TQProcessLineage). The work happens on a thread of its own, so a launch never waits for it.
+// new window's process belongs to a hidden launch; GNOME Shell through Dawnly's shell extension, which asks
+// the same. The windows of a launch are those of its process lineage (TQProcessLineage). The work happens on
+// a thread of its own, so a launch never waits for it.
 class TQWaylandWindowHider {
     TQ_DECLARE_LOGGER
 
 public:
-    enum class Method { Unavailable, Sway, KWin };
+    enum class Method { Unavailable, Sway, KWin, GnomeShell };
 
     static TQWaylandWindowHider& instance();
     static bool exists();
