@@ -43,6 +43,7 @@ struct Event {
     qint64 at = 0;
     QVariantList waits;
     QString condition;
+    QVariantMap waited;
 };
 
 // The items' notifications with the moment the main thread received each.
@@ -51,10 +52,10 @@ public:
     TimedLog() {
         for (const QString& name : {ItemExecutionWillStart, ItemExecutionWasSkipped, ExecutionDidEnd})
             tq::notificationCenter()->addObserver(this, name, nullptr, [this, name](const TQNotification& n) {
-                events.append({name, n.userInfo.value(ItemDisplayNameKey).toString(),
-                               TQPrivateSystemBus::monotonicMilliseconds(),
-                               n.userInfo.value(WaitsKey).toList(),
-                               n.userInfo.value(ConditionNameKey).toString()});
+                events.append(
+                    {name, n.userInfo.value(ItemDisplayNameKey).toString(),
+                     TQPrivateSystemBus::monotonicMilliseconds(), n.userInfo.value(WaitsKey).toList(),
+                     n.userInfo.value(ConditionNameKey).toString(), n.userInfo.value(WaitedKey).toMap()});
             });
     }
     ~TimedLog() override { tq::notificationCenter()->removeObserver(this); }
@@ -178,6 +179,12 @@ void tst_TQItemWaits::aDelayHoldsTheItemsAfterIt() {
     QCOMPARE(delay.value(WaitKindKey).toString(), QStringLiteral("delay"));
     QCOMPARE(delay.value(WaitLimitKey).toInt(), 2000);
     QVERIFY(delay.value(WaitMillisecondsKey).toLongLong() >= 1950);
+    // The login report's summary of the same.
+    const QVariantMap waited = log.startOf(QStringLiteral("Item3")).waited;
+    QCOMPARE(waited.value(QStringLiteral("for")).toString(), QStringLiteral("delay"));
+    QCOMPARE(waited.value(QStringLiteral("limitPassed")).toBool(), false);
+    QVERIFY(waited.value(QStringLiteral("milliseconds")).toLongLong() >= 1950);
+    QVERIFY(log.startOf(QStringLiteral("Item2")).waited.isEmpty());
     // The items after it did not wait again.
     QVERIFY(log.startOf(QStringLiteral("Item10")).at - log.startOf(QStringLiteral("Item3")).at < 1900);
     QTRY_COMPARE(TQLaunchRecord::readAll(records()).size(), 10);
