@@ -154,7 +154,7 @@ public:
     ~XTrayWatch() override {
         if (m_source)
             g_source_remove(m_source);
-        if (m_display && !m_lost)
+        if (m_display)
             TQXlib::library()->XCloseDisplay(m_display);
     }
     Q_DISABLE_COPY_MOVE(XTrayWatch)
