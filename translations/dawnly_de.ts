@@ -2,6 +2,65 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DBNetworkConditionData</name>
+    <message>
+        <location filename="../src/model/DBNetworkConditionData.cpp" line="+33"/>
+        <source>not connected to a Wi-Fi network</source>
+        <translation>mit keinem WLAN verbunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>connected to %1, not to a network named</source>
+        <translation>mit %1 verbunden, nicht mit einem der genannten Netze</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the computer is offline</source>
+        <translation>der Rechner ist offline</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>no network service tells whether the computer is online</source>
+        <translation>kein Netzwerkdienst sagt, ob der Rechner online ist</translation>
+    </message>
+</context>
+<context>
+    <name>DBPowerConditionData</name>
+    <message>
+        <location filename="../src/model/DBPowerConditionData.cpp" line="+28"/>
+        <source>the computer runs on its battery</source>
+        <translation>der Rechner läuft auf Akku</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the computer runs on mains power</source>
+        <translation>der Rechner läuft am Netzstrom</translation>
+    </message>
+</context>
+<context>
+    <name>DBSessionConditionData</name>
+    <message>
+        <location filename="../src/model/DBSessionConditionData.cpp" line="+31"/>
+        <source>nothing tells the kind of this session</source>
+        <translation>nichts sagt, welche Art von Sitzung dies ist</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>this session is %1</source>
+        <translation>diese Sitzung ist %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>the session names no desktop</source>
+        <translation>die Sitzung nennt keine Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the desktop is %1</source>
+        <translation>die Arbeitsumgebung ist %1</translation>
+    </message>
+</context>
+<context>
     <name>QCommandLineParser</name>
     <message>
         <location filename="../src/cli/TQCommandLine.cpp" line="+58"/>
@@ -193,7 +252,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+23"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+28"/>
         <source>X11 (XKB)</source>
         <translation>X11 (XKB)</translation>
     </message>
@@ -217,13 +276,52 @@ Fehler: %2</translation>
         <source>none</source>
         <translation>keine</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>Shows what a login run would open now, or at another moment, and why it would not; opens nothing. Modifier keys are read now.</source>
-        <translation>Zeigt, was ein Anmeldedurchlauf jetzt oder zu einem anderen Zeitpunkt öffnen würde, und warum nicht; öffnet nichts. Sondertasten werden jetzt gelesen.</translation>
+    <message numerus="yes">
+        <location line="+37"/>
+        <source>waits %n s</source>
+        <translation>
+            <numerusform>wartet %n s</numerusform>
+            <numerusform>wartet %n s</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>the tray</source>
+        <translation>die Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the network</source>
+        <translation>das Netzwerk</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>waits for %1 (at most %n s; there now: %2)</source>
+        <translation>
+            <numerusform>wartet auf %1 (höchstens %n s; jetzt da: %2)</numerusform>
+            <numerusform>wartet auf %1 (höchstens %n s; jetzt da: %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>would not wait for %1: nothing in this session tells</source>
+        <translation>würde nicht auf %1 warten: nichts in dieser Sitzung gibt Auskunft</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>waits for %1 (at most %n s; not there now, watching %2)</source>
+        <translation>
+            <numerusform>wartet auf %1 (höchstens %n s; jetzt nicht da, beobachtet %2)</numerusform>
+            <numerusform>wartet auf %1 (höchstens %n s; jetzt nicht da, beobachtet %2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Shows what a login run would open now, or at another moment, what it would wait for, and why it would not open an item; opens nothing. Modifier keys, power, network and session are read now.</source>
+        <translation>Zeigt, was ein Anmeldedurchlauf jetzt oder zu einem anderen Zeitpunkt öffnen würde, worauf er warten würde und warum er ein Objekt nicht öffnen würde; öffnet nichts. Sondertasten, Stromversorgung, Netzwerk und Sitzung werden jetzt gelesen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>The local moment to check, as &quot;YYYY-MM-DD HH:MM&quot;.</source>
         <translation>Der zu prüfende Zeitpunkt in Ortszeit, als „YYYY-MM-DD HH:MM“.</translation>
     </message>
@@ -273,9 +371,14 @@ Fehler: %2</translation>
         <translation>Sondertasten: in dieser Sitzung nicht lesbar (Quelle: %1); Tastenbedingungen lesen sie als nicht gedrückt.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+37"/>
         <source>skip: %1</source>
         <translation>überspringen: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -288,7 +391,12 @@ Fehler: %2</translation>
         <translation>öffnen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>%1 (the key could not be read)</source>
         <translation>%1 (die Taste war nicht lesbar)</translation>
     </message>
@@ -494,7 +602,77 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Die Taste darf nicht gedrückt sein.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+1"/>
+        <source>A power condition: on mains power or on battery.</source>
+        <translation>Eine Bedingung auf die Stromversorgung: am Netzstrom oder auf Akku.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A network condition: online, or connected to the Wi-Fi network of this name; repeat for several networks, any of which allows.</source>
+        <translation>Eine Netzwerkbedingung: online oder mit dem WLAN dieses Namens verbunden; für mehrere Netze wiederholen, von denen jedes einzelne erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>online|name</source>
+        <translation>online|Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A session condition: an x11 or a wayland session.</source>
+        <translation>Eine Sitzungsbedingung: eine X11- oder eine Wayland-Sitzung.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>With --session, or alone: the desktop XDG_CURRENT_DESKTOP must name, e.g. KDE.</source>
+        <translation>Mit --session oder allein: die Arbeitsumgebung, die XDG_CURRENT_DESKTOP nennen muss, z. B. KDE.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>Give one kind of rule: --schedule, --key, --power, --network or --session.</source>
+        <translation>Geben Sie eine Art von Regel an: --schedule, --key, --power, --network oder --session.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give one --power: mains or battery.</source>
+        <translation>Geben Sie ein --power an: mains oder battery.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--network online stands alone; the names of Wi-Fi networks go without it.</source>
+        <translation>--network online steht allein; die Namen von WLANs stehen ohne es.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>A Wi-Fi network&apos;s name cannot be empty or span lines.</source>
+        <translation>Der Name eines WLANs darf weder leer sein noch über mehrere Zeilen gehen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Give one --session: x11 or wayland.</source>
+        <translation>Geben Sie ein --session an: x11 oder wayland.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Give one --desktop name, e.g. KDE or GNOME.</source>
+        <translation>Geben Sie einen --desktop-Namen an, z. B. KDE oder GNOME.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Give either --schedule rules or one --key.</source>
         <translation>Geben Sie entweder --schedule-Regeln oder ein --key an.</translation>
     </message>
@@ -542,7 +720,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionFunctions</name>
     <message>
-        <location filename="../src/engine/TQConditionFunctions.cpp" line="+71"/>
+        <location filename="../src/engine/TQConditionFunctions.cpp" line="+76"/>
         <source>A condition needs a name.</source>
         <translation>Eine Bedingung braucht einen Namen.</translation>
     </message>
@@ -553,12 +731,12 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
     </message>
     <message>
         <location line="+12"/>
-        <location line="+185"/>
+        <location line="+277"/>
         <source>A schedule needs at least one rule.</source>
         <translation>Ein Zeitplan braucht mindestens eine Regel.</translation>
     </message>
     <message>
-        <location line="-180"/>
+        <location line="-272"/>
         <source>%1 is no day of a schedule rule.</source>
         <translation>%1 ist kein Tag einer Zeitplanregel.</translation>
     </message>
@@ -586,6 +764,21 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <location line="+2"/>
         <source>The %1 key is already the key of condition &quot;%2&quot;; each key serves one condition.</source>
         <translation>Die Taste %1 gehört bereits zur Bedingung „%2“; jede Taste dient einer Bedingung.</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>A condition on power, network or session needs one of those rules.</source>
+        <translation>Eine Bedingung auf Stromversorgung, Netzwerk oder Sitzung braucht eine dieser Regeln.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Name at least one Wi-Fi network.</source>
+        <translation>Nennen Sie mindestens ein WLAN.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>A Wi-Fi network&apos;s name cannot be empty or span lines.</source>
+        <translation>Der Name eines WLANs darf weder leer sein noch über mehrere Zeilen gehen.</translation>
     </message>
 </context>
 <context>
@@ -651,7 +844,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>keine Regeln: erlaubt immer</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>The condition was not added.</source>
         <translation>Die Bedingung wurde nicht angelegt.</translation>
     </message>
@@ -666,7 +859,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>umbenannt: %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>The condition was not changed.</source>
         <translation>Die Bedingung wurde nicht geändert.</translation>
     </message>
@@ -742,7 +935,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+395"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+433"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -1309,12 +1502,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemCommand</name>
     <message>
-        <location filename="../src/cli/TQItemCommand.cpp" line="+54"/>
-        <source>Shows one item, named by position or by name, or changes it: its startup mode, its conditions, its place in the list; --open opens it now, without any checks.</source>
-        <translation>Zeigt ein Objekt, genannt nach Position oder Name, oder ändert es: seinen Startmodus, seine Bedingungen, seinen Platz in der Liste; --open öffnet es sofort, ohne jede Prüfung.</translation>
+        <location filename="../src/cli/TQItemCommand.cpp" line="+79"/>
+        <source>Shows one item, named by position or by name, or changes it: its startup mode, its conditions, its delay and waits, its place in the list; --open opens it now, without any checks.</source>
+        <translation>Zeigt ein Objekt, nach Position oder Name genannt, oder ändert es: seinen Startmodus, seine Bedingungen, seine Verzögerung und Wartezeiten, seinen Platz in der Liste; --open öffnet es sofort, ohne jede Prüfung.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Starts the item shown, hidden or not at all (disabled).</source>
         <translation>Startet das Objekt sichtbar, versteckt oder gar nicht (deaktiviert).</translation>
     </message>
@@ -1355,7 +1548,33 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Öffnet das Objekt sofort, wie „Öffnen“ in den Fenstern: Keine Bedingung und kein Modus zählt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>Waits this many seconds (0 to 600) at the item&apos;s turn before it starts; the items after it wait with it.</source>
+        <translation>Wartet so viele Sekunden (0 bis 600), wenn das Objekt an der Reihe ist, bevor es startet; die Objekte danach warten mit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+7"/>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Waits at the item&apos;s turn for the tray or the network, or none; repeat for both.</source>
+        <translation>Wartet, wenn das Objekt an der Reihe ist, auf die Statusleiste oder das Netzwerk, oder none; für beides wiederholen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>tray|network|none</source>
+        <translation>tray|network|none</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>How long each wait may take at most, 1 to 600 seconds (30 when not given); the item starts anyway then.</source>
+        <translation>Wie lange jedes Warten höchstens dauern darf, 1 bis 600 Sekunden (30, wenn nicht angegeben); danach startet das Objekt trotzdem.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Name one item, by position or by name.</source>
         <translation>Nennen Sie ein Objekt, nach Position oder Name.</translation>
     </message>
@@ -1371,6 +1590,21 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
+        <source>--delay takes one number of seconds, 0 to %1.</source>
+        <translation>--delay nimmt eine Zahl von Sekunden, 0 bis %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--wait takes tray, network (repeat for both) or none.</source>
+        <translation>--wait nimmt tray, network (für beides wiederholen) oder none.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--wait-limit takes one number of seconds, 1 to %1.</source>
+        <translation>--wait-limit nimmt eine Zahl von Sekunden, 1 bis %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&quot;%1&quot; is given with --condition and --no-condition.</source>
         <translation>„%1“ ist bei --condition und bei --no-condition angegeben.</translation>
     </message>
@@ -1380,7 +1614,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Es gibt keine Position %1; die Liste hat %2 Objekte.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+44"/>
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>
@@ -1398,17 +1632,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemDescriptions</name>
     <message>
-        <location filename="../src/cli/TQItemDescriptions.cpp" line="+118"/>
+        <location filename="../src/cli/TQItemDescriptions.cpp" line="+164"/>
         <source>if: %1</source>
         <translation>wenn: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>missing: %1</source>
         <translation>fehlt: %1</translation>
     </message>
     <message>
-        <location line="-75"/>
+        <location line="-120"/>
         <source>disabled</source>
         <translation>deaktiviert</translation>
     </message>
@@ -1437,8 +1671,39 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message numerus="yes">
+        <location line="+39"/>
+        <source>waits %n s</source>
+        <translation>
+            <numerusform>wartet %n s</numerusform>
+            <numerusform>wartet %n s</numerusform>
+        </translation>
+    </message>
     <message>
-        <location line="+58"/>
+        <location line="+3"/>
+        <source>the tray</source>
+        <translation>die Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the network</source>
+        <translation>das Netzwerk</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>waits for %1 (at most %n s)</source>
+        <translation>
+            <numerusform>wartet auf %1 (höchstens %n s)</numerusform>
+            <numerusform>wartet auf %1 (höchstens %n s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>path: %1</source>
         <translation>Pfad: %1</translation>
     </message>
@@ -1453,7 +1718,47 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Dawnly ist deaktiviert: Es öffnet bei der Anmeldung kein Objekt, bis Sie es aktivieren („dawnly enable“).</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
+        <source>on battery</source>
+        <translation>auf Akku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on mains power</source>
+        <translation>am Netzstrom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>on the Wi-Fi network %1</source>
+        <translation>im WLAN %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>online</source>
+        <translation>online</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>in an X11 session</source>
+        <translation>in einer X11-Sitzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in a Wayland session</source>
+        <translation>in einer Wayland-Sitzung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>on the desktop %1</source>
+        <translation>in der Arbeitsumgebung %1</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <source>%1 held</source>
         <translation>%1 gedrückt</translation>
     </message>
@@ -1512,14 +1817,73 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQItemWaitsViewController</name>
+    <message>
+        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+24"/>
+        <location line="+14"/>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At the item&apos;s turn, wait this long before it opens; the items after it wait with it.</source>
+        <translation>Wenn das Objekt an der Reihe ist, so lange warten, bevor es öffnet; die Objekte danach warten mit.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the &amp;tray</source>
+        <translation>die &amp;Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait until the desktop&apos;s tray is there, so the program&apos;s tray icon is not lost.</source>
+        <translation>Warten, bis die Statusleiste der Arbeitsumgebung da ist, damit das Symbol des Programms nicht verloren geht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the &amp;network</source>
+        <translation>das &amp;Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wait until the computer is online (as NetworkManager or systemd-networkd say).</source>
+        <translation>Warten, bis der Rechner online ist (wie NetworkManager oder systemd-networkd sagen).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The longest each wait may take; the item opens anyway then.</source>
+        <translation>Wie lange jedes Warten höchstens dauern darf; danach öffnet das Objekt trotzdem.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>De&amp;lay:</source>
+        <translation>&amp;Verzögerung:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wait for:</source>
+        <translation>Warten auf:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>At &amp;most:</source>
+        <translation>&amp;Höchstens:</translation>
+    </message>
+</context>
+<context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+90"/>
+        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+92"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+50"/>
         <source>Conditions</source>
         <translation>Bedingungen</translation>
     </message>
@@ -1529,14 +1893,14 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>No Conditions</source>
         <translation>Keine Bedingungen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Add a schedule or a key condition with the buttons below.</source>
-        <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan oder eine Tastenbedingung hinzu.</translation>
+        <source>Add a schedule, a key, or a power, network or session condition with the buttons below.</source>
+        <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan, eine Taste oder eine Bedingung auf Stromversorgung, Netzwerk oder Sitzung hinzu.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1555,6 +1919,31 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+2"/>
+        <source>&amp;More</source>
+        <translation>&amp;Weitere</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Add a condition on the power source, the network or the session</source>
+        <translation>Eine Bedingung auf die Stromversorgung, das Netzwerk oder die Sitzung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Power Condition</source>
+        <translation>&amp;Strombedingung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Network Condition</source>
+        <translation>&amp;Netzwerkbedingung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Session Condition</source>
+        <translation>S&amp;itzungsbedingung</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
@@ -1564,7 +1953,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+73"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -1574,7 +1963,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Jede der vier Sondertasten hat schon ihre Tastenbedingung.</translation>
     </message>
     <message numerus="yes">
-        <location line="+85"/>
+        <location line="+92"/>
         <source>%n Conditions Selected</source>
         <translation>
             <numerusform>%n Bedingung ausgewählt</numerusform>
@@ -1597,7 +1986,22 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Wählen Sie eine Bedingung aus, um ihre Regeln zu ändern.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+62"/>
+        <source>Power</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>Schedule</source>
         <translation>Zeitplan</translation>
     </message>
@@ -2499,12 +2903,47 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>started</source>
         <translation>gestartet</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+0"/>
+        <source>started (%1)</source>
+        <translation>gestartet (%1)</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>the tray</source>
+        <translation>die Statusleiste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the network</source>
+        <translation>das Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>waited %1 s</source>
+        <translation>%1 s gewartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 did not come within %2 s</source>
+        <translation>%1 kam nicht innerhalb von %2 s</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing tells about %1, so no wait</source>
+        <translation>nichts gibt Auskunft über %1, also kein Warten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>waited %1 s for %2</source>
+        <translation>%1 s auf %2 gewartet</translation>
+    </message>
+    <message>
+        <location line="+56"/>
         <source>Runs the items once, exactly as at login, and reports what each did: started, skipped and why, or failed. Exits with 1 when an item failed.</source>
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
@@ -2654,6 +3093,99 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
 </context>
 <context>
+    <name>TQSessionConditionViewController</name>
+    <message>
+        <location filename="../src/ui/TQSessionConditionViewController.cpp" line="+59"/>
+        <source>on mains power</source>
+        <translation>am Netzstrom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on battery</source>
+        <translation>auf Akku</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Items &amp;open:</source>
+        <translation>Objekte &amp;öffnen:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>when online</source>
+        <translation>wenn online</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>on one of these Wi-Fi networks</source>
+        <translation>in einem dieser WLANs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Home, Office</source>
+        <translation>Zuhause, Büro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Wi-Fi networks&apos; names, separated by commas.</source>
+        <translation>Die Namen der WLANs, durch Kommas getrennt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items o&amp;pen:</source>
+        <translation>Objekte ö&amp;ffnen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Networks:</source>
+        <translation>Net&amp;ze:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>in any session</source>
+        <translation>in jeder Sitzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in an X11 session</source>
+        <translation>in einer X11-Sitzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>in a Wayland session</source>
+        <translation>in einer Wayland-Sitzung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>any desktop</source>
+        <translation>jede Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A desktop&apos;s name as XDG_CURRENT_DESKTOP gives it, e.g. KDE or GNOME.</source>
+        <translation>Der Name einer Arbeitsumgebung, wie XDG_CURRENT_DESKTOP ihn nennt, z. B. KDE oder GNOME.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Items op&amp;en:</source>
+        <translation>Objekte öff&amp;nen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Desktop:</source>
+        <translation>&amp;Arbeitsumgebung:</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Now it allows its items to open.</source>
+        <translation>Jetzt erlaubt sie ihren Objekten zu öffnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Now it keeps its items from opening: %1.</source>
+        <translation>Jetzt hält sie ihre Objekte vom Öffnen ab: %1.</translation>
+    </message>
+</context>
+<context>
     <name>TQStrings</name>
     <message>
         <location filename="../src/core/TQStrings.cpp" line="+17"/>
@@ -2718,12 +3250,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message>
         <location line="+1"/>
-        <location line="+67"/>
+        <location line="+72"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-71"/>
         <source>New Items</source>
         <translation>Neue Einträge</translation>
     </message>
@@ -2761,6 +3293,41 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <location line="+1"/>
         <source>Change Hotkey Status</source>
         <translation>Tastenzustand ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Delay</source>
+        <translation>Verzögerung ändern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Delay For %1 Items</source>
+        <translation>Verzögerung für %1 Objekte ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Waits</source>
+        <translation>Wartezeiten ändern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Change Waits For %1 Items</source>
+        <translation>Wartezeiten für %1 Objekte ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Power Rule</source>
+        <translation>Stromregel ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Network Rule</source>
+        <translation>Netzwerkregel ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Session Rule</source>
+        <translation>Sitzungsregel ändern</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -2995,7 +3562,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Lesen der Objekte aus der Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Failed retrieving path for login item %1!</source>
         <translation>Der Pfad des Anmeldeobjekts %1 konnte nicht ermittelt werden!</translation>
     </message>
@@ -3005,7 +3572,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>not started by this session</source>
         <translation>wird von dieser Sitzung nicht gestartet</translation>
     </message>
@@ -3030,7 +3597,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+200"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>
@@ -3184,12 +3751,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/windows/main.cpp" line="+34"/>
+        <location filename="../src/app/windows/main.cpp" line="+36"/>
         <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+82"/>
+        <location filename="../src/app/main.cpp" line="+84"/>
         <source>dawnly: cannot start Dawnly&apos;s windows (%1): %2</source>
         <translation>dawnly: Die Fenster von Dawnly lassen sich nicht starten (%1): %2</translation>
     </message>

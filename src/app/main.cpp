@@ -12,6 +12,7 @@
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSessionKeyboardState.h"
+#include "system/TQSystemSessionState.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,7 @@ int runCommandLine(int argc, char** argv) {
     TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
     TQSessionKeyboardState::install();
+    TQSystemSessionState::install();
     int status = 0;
     {
         QTextStream out(stdout);

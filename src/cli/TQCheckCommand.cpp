@@ -9,10 +9,14 @@
 #include "core/TQServiceProvider.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "system/TQSessionReadiness.h"
 
+#include <QHash>
 #include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
@@ -34,11 +38,84 @@ QString sourceText(TQKeyboardState::Source source) {
     return TQCheckCommand::tr("none");
 }
 
+// Why the condition that refused says no, where it can say: a power, network or session rule.
+QString conditionReason(const DBLoginItem* item, const TQExecutionRefusal& refusal) {
+    if (refusal.reason != TQExecutionRefusal::Condition)
+        return {};
+    for (const DBStartupCondition* condition : item->startupConditions()) {
+        if (condition->displayName() == refusal.conditionName)
+            return condition->refusalDescriptionNow();
+    }
+    return {};
+}
+
+// What the run would wait for at the item's turn, and whether it is there now.
+class WaitsReport {
+public:
+    QJsonArray array(const DBLoginItem* item) {
+        QJsonArray result;
+        if (item->delaySeconds() > 0)
+            result.append(QJsonObject{{QStringLiteral("for"), QStringLiteral("delay")},
+                                      {QStringLiteral("seconds"), item->delaySeconds()}});
+        for (const auto& [flag, need] : needs()) {
+            if (!item->waitsFor(flag))
+                continue;
+            const TQSessionReadiness::Outcome now = state(need);
+            result.append(QJsonObject{{QStringLiteral("for"), TQSessionReadiness::needName(need)},
+                                      {QStringLiteral("limit"), item->waitLimitSeconds()},
+                                      {QStringLiteral("now"), TQSessionReadiness::resultName(now.result)},
+                                      {QStringLiteral("source"), now.source}});
+        }
+        return result;
+    }
+
+    QString text(const DBLoginItem* item) {
+        QStringList parts;
+        if (item->delaySeconds() > 0)
+            parts.append(TQCheckCommand::tr("waits %n s", nullptr, item->delaySeconds()));
+        for (const auto& [flag, need] : needs()) {
+            if (!item->waitsFor(flag))
+                continue;
+            const TQSessionReadiness::Outcome now = state(need);
+            const QString what = need == TQSessionReadiness::Need::Tray ? TQCheckCommand::tr("the tray")
+                                                                        : TQCheckCommand::tr("the network");
+            const int limit = item->waitLimitSeconds();
+            if (now.result == TQSessionReadiness::Result::Ready)
+                parts.append(TQCheckCommand::tr("waits for %1 (at most %n s; there now: %2)", nullptr, limit)
+                                 .arg(what, now.source));
+            else if (now.result == TQSessionReadiness::Result::NoService)
+                parts.append(
+                    TQCheckCommand::tr("would not wait for %1: nothing in this session tells").arg(what));
+            else
+                parts.append(TQCheckCommand::tr("waits for %1 (at most %n s; not there now, watching %2)",
+                                                nullptr, limit)
+                                 .arg(what, now.source));
+        }
+        return parts.join(QStringLiteral(", "));
+    }
+
+private:
+    static QList<std::pair<TQItemWait, TQSessionReadiness::Need>> needs() {
+        return {{TQItemWaitTray, TQSessionReadiness::Need::Tray},
+                {TQItemWaitNetwork, TQSessionReadiness::Need::Network}};
+    }
+    // Asked once per need: every item waits for the same session.
+    TQSessionReadiness::Outcome state(TQSessionReadiness::Need need) {
+        auto found = m_states.find(int(need));
+        if (found == m_states.end())
+            found = m_states.insert(int(need), TQSessionReadiness::stateNow(need));
+        return *found;
+    }
+
+    QHash<int, TQSessionReadiness::Outcome> m_states;
+};
+
 } // namespace
 
 QString TQCheckCommand::summary() const {
-    return tr("Shows what a login run would open now, or at another moment, and why it would not; opens "
-              "nothing. Modifier keys are read now.");
+    return tr("Shows what a login run would open now, or at another moment, what it would wait for, and why "
+              "it would not open an item; opens nothing. Modifier keys, power, network and session are read "
+              "now.");
 }
 
 void TQCheckCommand::addOptions(QCommandLineParser& parser) const {
@@ -105,6 +182,7 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
     // laid out once every name's width is known.
     QStringList names;
     QStringList verdicts;
+    WaitsReport waits;
     for (qsizetype i = 0; i < items->size(); ++i) {
         DBLoginItem* item = items->at(i);
         const quint64 unreadBefore = DBHotkeyConditionData::unreadKeyCount();
@@ -120,13 +198,22 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                           TQItemDescriptions::refusalCode(refusal.reason, item->isMissing()));
             if (refusal.reason == TQExecutionRefusal::Condition)
                 object.insert(QStringLiteral("condition"), refusal.conditionName);
+            if (const QString why = conditionReason(item, refusal); !why.isEmpty())
+                object.insert(QStringLiteral("conditionReason"), why);
+            if (!refusal)
+                object.insert(QStringLiteral("waitsNow"), waits.array(item));
             array.append(object);
             continue;
         }
-        const QString verdict =
-            refusal ? tr("skip: %1").arg(TQItemDescriptions::refusalText(refusal, item->isMissing()))
+        const QString why = conditionReason(item, refusal);
+        const QString refusalText = TQItemDescriptions::refusalText(refusal, item->isMissing());
+        const QString waitsText = refusal ? QString() : waits.text(item);
+        QString verdict =
+            refusal ? tr("skip: %1").arg(why.isEmpty() ? refusalText : tr("%1: %2").arg(refusalText, why))
             : item->startupModeValue() == TQStartupModeHide ? tr("open hidden")
                                                             : tr("open");
+        if (!waitsText.isEmpty())
+            verdict = tr("%1, %2").arg(verdict, waitsText);
         names << TQItemDescriptions::visibleName(item);
         verdicts << (keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
     }

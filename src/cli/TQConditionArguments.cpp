@@ -21,6 +21,16 @@ void TQConditionArguments::addOptions(QCommandLineParser& parser) {
     parser.addOption({Key, tr("A key condition on a modifier key: ctrl, alt, shift or super."), tr("key")});
     parser.addOption({Held, tr("The key must be held (the default).")});
     parser.addOption({NotHeld, tr("The key must not be held.")});
+    parser.addOption({Power, tr("A power condition: on mains power or on battery."), tr("source")});
+    parser.addOption(
+        {Network,
+         tr("A network condition: online, or connected to the Wi-Fi network of this name; repeat "
+            "for several networks, any of which allows."),
+         tr("online|name")});
+    parser.addOption({Session, tr("A session condition: an x11 or a wayland session."), tr("kind")});
+    parser.addOption({Desktop,
+                      tr("With --session, or alone: the desktop XDG_CURRENT_DESKTOP must name, e.g. KDE."),
+                      tr("name")});
 }
 
 QStringList TQConditionArguments::joinScheduleValues(const QStringList& arguments) {
@@ -43,10 +53,79 @@ QStringList TQConditionArguments::joinScheduleValues(const QStringList& argument
 }
 
 bool TQConditionArguments::hasRules(const QCommandLineParser& parser) {
-    return parser.isSet(Schedule) || parser.isSet(Key) || parser.isSet(Held) || parser.isSet(NotHeld);
+    return parser.isSet(Schedule) || parser.isSet(Key) || parser.isSet(Held) || parser.isSet(NotHeld) ||
+           isSessionRule(parser);
+}
+
+bool TQConditionArguments::isSessionRule(const QCommandLineParser& parser) {
+    return parser.isSet(Power) || parser.isSet(Network) || parser.isSet(Session) || parser.isSet(Desktop);
+}
+
+namespace {
+
+QString sessionRuleError(const QCommandLineParser& parser) {
+    using A = TQConditionArguments;
+    const int kinds = int(parser.isSet(A::Power)) + int(parser.isSet(A::Network)) +
+                      int(parser.isSet(A::Session) || parser.isSet(A::Desktop));
+    if (kinds > 1 || parser.isSet(A::Schedule) || parser.isSet(A::Key) || parser.isSet(A::Held) ||
+        parser.isSet(A::NotHeld))
+        return TQConditionArguments::tr(
+            "Give one kind of rule: --schedule, --key, --power, --network or --session.");
+    if (parser.isSet(A::Power)) {
+        const QString value = parser.value(A::Power).toLower();
+        if (parser.values(A::Power).size() > 1 ||
+            (value != QLatin1String("mains") && value != QLatin1String("battery")))
+            return TQConditionArguments::tr("Give one --power: mains or battery.");
+    }
+    const QStringList networks = parser.values(A::Network);
+    if (networks.contains(QStringLiteral("online"), Qt::CaseInsensitive) && networks.size() > 1)
+        return TQConditionArguments::tr(
+            "--network online stands alone; the names of Wi-Fi networks go without it.");
+    for (const QString& name : networks) {
+        if (name.trimmed().isEmpty() || name.contains(QLatin1Char('\n')))
+            return TQConditionArguments::tr("A Wi-Fi network's name cannot be empty or span lines.");
+    }
+    if (parser.isSet(A::Session)) {
+        const QString value = parser.value(A::Session).toLower();
+        if (parser.values(A::Session).size() > 1 ||
+            (value != QLatin1String("x11") && value != QLatin1String("wayland")))
+            return TQConditionArguments::tr("Give one --session: x11 or wayland.");
+    }
+    if (parser.values(A::Desktop).size() > 1 ||
+        (parser.isSet(A::Desktop) && parser.value(A::Desktop).trimmed().isEmpty()))
+        return TQConditionArguments::tr("Give one --desktop name, e.g. KDE or GNOME.");
+    return {};
+}
+
+} // namespace
+
+TQSessionRule TQConditionArguments::sessionRule(const QCommandLineParser& parser) {
+    TQSessionRule rule;
+    if (parser.isSet(Power)) {
+        rule.type = TQConditionTypePower;
+        rule.powerSource = parser.value(Power).toLower() == QLatin1String("battery") ? TQPowerSourceBattery
+                                                                                     : TQPowerSourceMains;
+    } else if (parser.isSet(Network)) {
+        rule.type = TQConditionTypeNetwork;
+        const QStringList names = parser.values(Network);
+        const bool online = names.size() == 1 && names.first().toLower() == QLatin1String("online");
+        rule.networkRule = online ? TQNetworkRuleOnline : TQNetworkRuleNamedNetworks;
+        if (!online)
+            rule.networkNames = names;
+    } else {
+        rule.type = TQConditionTypeSession;
+        const QString kind = parser.value(Session).toLower();
+        rule.sessionKind = kind == QLatin1String("x11")       ? TQSessionKindX11
+                           : kind == QLatin1String("wayland") ? TQSessionKindWayland
+                                                              : TQSessionKindAny;
+        rule.desktopName = parser.value(Desktop).trimmed();
+    }
+    return rule;
 }
 
 QString TQConditionArguments::usageError(const QCommandLineParser& parser) {
+    if (isSessionRule(parser))
+        return sessionRuleError(parser);
     if (parser.isSet(Schedule) == parser.isSet(Key))
         return tr("Give either --schedule rules or one --key.");
     if (parser.isSet(Key)) {

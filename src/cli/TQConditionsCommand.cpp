@@ -138,7 +138,10 @@ int TQConditionsCommand::add(TQCommandSession& session, const QCommandLineParser
     const QString name = parser.positionalArguments().at(1);
     TQError error;
     DBStartupCondition* condition =
-        parser.isSet(TQConditionArguments::Key)
+        TQConditionArguments::isSessionRule(parser)
+            ? TQConditionFunctions::createSessionCondition(name, TQConditionArguments::sessionRule(parser),
+                                                           &error)
+        : parser.isSet(TQConditionArguments::Key)
             ? TQConditionFunctions::createHotkeyCondition(name, TQConditionArguments::keyOf(parser),
                                                           TQConditionArguments::statusOf(parser), &error)
             : TQConditionFunctions::createScheduledCondition(
@@ -168,7 +171,10 @@ int TQConditionsCommand::set(TQCommandSession& session, const QCommandLineParser
     DBStartupCondition* condition = found->constFirst();
     TQError error;
     const bool changed =
-        parser.isSet(TQConditionArguments::Key)
+        TQConditionArguments::isSessionRule(parser)
+            ? TQConditionFunctions::setSessionRule(condition, TQConditionArguments::sessionRule(parser),
+                                                   &error)
+        : parser.isSet(TQConditionArguments::Key)
             ? TQConditionFunctions::setHotkeyRule(condition, TQConditionArguments::keyOf(parser),
                                                   TQConditionArguments::statusOf(parser), &error)
             : TQConditionFunctions::setScheduleRules(condition, TQConditionArguments::scheduleRules(parser),

@@ -29,6 +29,31 @@ const QString Condition = QStringLiteral("condition");
 const QString NoCondition = QStringLiteral("no-condition");
 const QString MoveTo = QStringLiteral("move-to");
 const QString Open = QStringLiteral("open");
+const QString Delay = QStringLiteral("delay");
+const QString Wait = QStringLiteral("wait");
+const QString WaitLimit = QStringLiteral("wait-limit");
+
+// A whole number of seconds from `low` to `high`, or none.
+std::optional<qint32> secondsOf(const QString& text, qint32 low, qint32 high) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= low && value <= high ? std::optional<qint32>(value) : std::nullopt;
+}
+
+// The TQItemWait bits of the --wait values, or none for a word that is not a wait.
+std::optional<qint32> waitsOf(const QStringList& words) {
+    qint32 waits = 0;
+    for (const QString& word : words) {
+        const QString lower = word.toLower();
+        if (lower == QLatin1String("tray"))
+            waits |= TQItemWaitTray;
+        else if (lower == QLatin1String("network"))
+            waits |= TQItemWaitNetwork;
+        else if (lower != QLatin1String("none") || words.size() > 1)
+            return std::nullopt;
+    }
+    return waits;
+}
 const QStringList ModeNames{QStringLiteral("shown"), QStringLiteral("hidden"), QStringLiteral("disabled")};
 
 std::optional<qint32> modeOf(const QString& name) {
@@ -52,7 +77,8 @@ qint64 reorderIndex(qsizetype from, qsizetype to) {
 
 QString TQItemCommand::summary() const {
     return tr("Shows one item, named by position or by name, or changes it: its startup mode, its "
-              "conditions, its place in the list; --open opens it now, without any checks.");
+              "conditions, its delay and waits, its place in the list; --open opens it now, without any "
+              "checks.");
 }
 
 void TQItemCommand::addOptions(QCommandLineParser& parser) const {
@@ -63,10 +89,22 @@ void TQItemCommand::addOptions(QCommandLineParser& parser) const {
     parser.addOption({MoveTo, tr("Moves the item to this position of the list."), tr("position")});
     parser.addOption(
         {Open, tr("Opens the item now, as the windows' Open does: no condition or mode counts.")});
+    parser.addOption({Delay,
+                      tr("Waits this many seconds (0 to 600) at the item's turn before it starts; the items "
+                         "after it wait with it."),
+                      tr("seconds")});
+    parser.addOption({Wait,
+                      tr("Waits at the item's turn for the tray or the network, or none; repeat for both."),
+                      tr("tray|network|none")});
+    parser.addOption({WaitLimit,
+                      tr("How long each wait may take at most, 1 to 600 seconds (30 when not given); the "
+                         "item starts anyway then."),
+                      tr("seconds")});
 }
 
 bool TQItemCommand::changesStore(const QCommandLineParser& parser) const {
-    return parser.isSet(Mode) || parser.isSet(Condition) || parser.isSet(NoCondition) || parser.isSet(MoveTo);
+    return parser.isSet(Mode) || parser.isSet(Condition) || parser.isSet(NoCondition) ||
+           parser.isSet(MoveTo) || parser.isSet(Delay) || parser.isSet(Wait) || parser.isSet(WaitLimit);
 }
 
 QString TQItemCommand::usageError(const QCommandLineParser& parser) const {
@@ -80,6 +118,14 @@ QString TQItemCommand::usageError(const QCommandLineParser& parser) const {
         if (!isNumber || position < 1 || parser.values(MoveTo).size() > 1)
             return tr("--move-to takes one position, 1 for the first.");
     }
+    if (parser.isSet(Delay) &&
+        (parser.values(Delay).size() > 1 || !secondsOf(parser.value(Delay), 0, DBLoginItem::MaxStartupDelay)))
+        return tr("--delay takes one number of seconds, 0 to %1.").arg(DBLoginItem::MaxStartupDelay);
+    if (parser.isSet(Wait) && !waitsOf(parser.values(Wait)))
+        return tr("--wait takes tray, network (repeat for both) or none.");
+    if (parser.isSet(WaitLimit) && (parser.values(WaitLimit).size() > 1 ||
+                                    !secondsOf(parser.value(WaitLimit), 1, DBLoginItem::MaxWaitLimit)))
+        return tr("--wait-limit takes one number of seconds, 1 to %1.").arg(DBLoginItem::MaxWaitLimit);
     for (const QString& name : parser.values(Condition)) {
         if (parser.values(NoCondition).contains(name))
             return tr("\"%1\" is given with --condition and --no-condition.").arg(name);
@@ -129,7 +175,12 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     // Every change of the command is one step, stored whole or not at all.
+    const bool onlyWaits =
+        !parser.isSet(Mode) && !parser.isSet(MoveTo) && given->isEmpty() && taken->isEmpty();
     TQUndoStep step(parser.isSet(Mode) ? &TQStrings::undoActionNameForChangingStartupModeForItems
+                    : onlyWaits && !parser.isSet(Wait) && !parser.isSet(WaitLimit)
+                        ? &TQStrings::undoActionNameForChangingDelayForItems
+                    : onlyWaits ? &TQStrings::undoActionNameForChangingWaitsForItems
                     : parser.isSet(MoveTo) && given->isEmpty() && taken->isEmpty()
                         ? &TQStrings::undoActionNameForReorderingItems
                         : &TQStrings::undoActionNameForChangingConditionsForItems,
@@ -137,6 +188,15 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
     step.setCount(1);
     TQError error;
     bool done = !parser.isSet(Mode) || functions->setStartupModeForItems({item}, *modeOf(parser.value(Mode)));
+    if (done && parser.isSet(Delay))
+        done = functions->setStartupDelayForItems(
+            {item}, *secondsOf(parser.value(Delay), 0, DBLoginItem::MaxStartupDelay), &error);
+    if (done && (parser.isSet(Wait) || parser.isSet(WaitLimit)))
+        done = functions->setWaitsForItems(
+            {item}, parser.isSet(Wait) ? *waitsOf(parser.values(Wait)) : item->waitFlagsValue(),
+            parser.isSet(WaitLimit) ? *secondsOf(parser.value(WaitLimit), 1, DBLoginItem::MaxWaitLimit)
+                                    : item->waitLimitSeconds(),
+            &error);
     for (DBStartupCondition* condition : *given)
         done = done && TQConditionFunctions::setConditionOfItems(condition, {item}, true);
     for (DBStartupCondition* condition : *taken)

@@ -4,7 +4,10 @@
 #include "engine/TQLoginReportTexts.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBNetworkConditionData.h"
+#include "model/DBPowerConditionData.h"
 #include "model/DBScheduledConditionData.h"
+#include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
 
 #include <QJsonArray>
@@ -90,7 +93,34 @@ QJsonObject TQItemDescriptions::itemObject(DBLoginItem* item, int position) {
             {QStringLiteral("kind"), kindName(item->itemType())},
             {QStringLiteral("mode"), modeName(item->startupModeValue())},
             {QStringLiteral("conditions"), QJsonArray::fromStringList(conditionNames(item))},
-            {QStringLiteral("missing"), item->isMissing()}};
+            {QStringLiteral("missing"), item->isMissing()},
+            {QStringLiteral("delay"), item->delaySeconds()},
+            {QStringLiteral("waits"), QJsonArray::fromStringList(waitNames(item))},
+            {QStringLiteral("waitLimit"), item->waitLimitSeconds()}};
+}
+
+QStringList TQItemDescriptions::waitNames(const DBLoginItem* item) {
+    QStringList names;
+    if (item->waitsFor(TQItemWaitTray))
+        names.append(QStringLiteral("tray"));
+    if (item->waitsFor(TQItemWaitNetwork))
+        names.append(QStringLiteral("network"));
+    return names;
+}
+
+QString TQItemDescriptions::waitsText(const DBLoginItem* item) {
+    QStringList parts;
+    if (item->delaySeconds() > 0)
+        parts.append(tr("waits %n s", nullptr, item->delaySeconds()));
+    QStringList needs;
+    if (item->waitsFor(TQItemWaitTray))
+        needs.append(tr("the tray"));
+    if (item->waitsFor(TQItemWaitNetwork))
+        needs.append(tr("the network"));
+    if (!needs.isEmpty())
+        parts.append(tr("waits for %1 (at most %n s)", nullptr, item->waitLimitSeconds())
+                         .arg(needs.join(tr(" and "))));
+    return parts.join(QStringLiteral(", "));
 }
 
 QString TQItemDescriptions::visibleName(const DBLoginItem* item) {
@@ -132,6 +162,8 @@ QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWi
     if (!conditions.isEmpty())
         line += QStringLiteral("  ") +
                 tr("if: %1").arg(TQTerminalText::visible(conditions.join(QStringLiteral(", "))));
+    if (const QString waits = waitsText(item); !waits.isEmpty())
+        line += QStringLiteral("  ") + waits;
     if (item->isMissing())
         line += QStringLiteral("  ") + tr("missing: %1").arg(TQTerminalText::visible(item->fullPath()));
     while (line.endsWith(QLatin1Char(' ')))
@@ -175,6 +207,12 @@ QString TQItemDescriptions::conditionTypeName(const DBStartupCondition* conditio
         return QStringLiteral("schedule");
     case TQConditionTypeHotkey:
         return QStringLiteral("key");
+    case TQConditionTypePower:
+        return QStringLiteral("power");
+    case TQConditionTypeNetwork:
+        return QStringLiteral("network");
+    case TQConditionTypeSession:
+        return QStringLiteral("session");
     default:
         return QStringLiteral("unknown");
     }
@@ -186,8 +224,48 @@ QString TQItemDescriptions::scheduleText(const DBScheduledConditionData* schedul
              timeText(schedule->scheduleFromTime()), timeText(schedule->scheduleToTime()));
 }
 
+QString TQItemDescriptions::sessionRuleText(const DBStartupCondition* condition) {
+    switch (condition->conditionTypeValue()) {
+    case TQConditionTypePower:
+        if (const DBPowerConditionData* power = condition->power())
+            return power->powerSourceValue() == TQPowerSourceBattery ? tr("on battery")
+                                                                     : tr("on mains power");
+        break;
+    case TQConditionTypeNetwork:
+        if (const DBNetworkConditionData* network = condition->network())
+            return network->networkRuleValue() == TQNetworkRuleNamedNetworks
+                       ? tr("on the Wi-Fi network %1")
+                             .arg(TQTerminalText::visible(network->networkNameList().join(tr(" or "))))
+                       : tr("online");
+        break;
+    case TQConditionTypeSession:
+        if (const DBSessionConditionData* session = condition->session()) {
+            const qint32 kind = session->sessionTypeValue();
+            const QString kindText = kind == TQSessionKindX11       ? tr("in an X11 session")
+                                     : kind == TQSessionKindWayland ? tr("in a Wayland session")
+                                                                    : QString();
+            const QString desktop =
+                session->desktopName().isEmpty()
+                    ? QString()
+                    : tr("on the desktop %1").arg(TQTerminalText::visible(session->desktopName()));
+            QStringList parts;
+            for (const QString& part : {kindText, desktop}) {
+                if (!part.isEmpty())
+                    parts.append(part);
+            }
+            return parts.join(u' ');
+        }
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
 QStringList TQItemDescriptions::ruleTexts(const DBStartupCondition* condition) {
     QStringList rules;
+    if (const QString text = sessionRuleText(condition); !text.isEmpty())
+        return {text};
     if (condition->conditionTypeValue() == TQConditionTypeScheduled) {
         for (const DBScheduledConditionData* schedule : sortedBySortIndex(condition->schedules()))
             rules.append(scheduleText(schedule));
@@ -209,6 +287,20 @@ QJsonObject TQItemDescriptions::conditionObject(const DBStartupCondition* condit
                 {QStringLiteral("days"), DBScheduledConditionData::dayName(schedule->scheduleDayValue())},
                 {QStringLiteral("from"), timeText(schedule->scheduleFromTime())},
                 {QStringLiteral("to"), timeText(schedule->scheduleToTime())}});
+    } else if (condition->conditionTypeValue() == TQConditionTypePower && condition->power()) {
+        rules.append(QJsonObject{{QStringLiteral("power"),
+                                  DBPowerConditionData::sourceName(condition->power()->powerSourceValue())}});
+    } else if (condition->conditionTypeValue() == TQConditionTypeNetwork && condition->network()) {
+        const DBNetworkConditionData* network = condition->network();
+        rules.append(network->networkRuleValue() == TQNetworkRuleNamedNetworks
+                         ? QJsonObject{{QStringLiteral("networks"),
+                                        QJsonArray::fromStringList(network->networkNameList())}}
+                         : QJsonObject{{QStringLiteral("online"), true}});
+    } else if (condition->conditionTypeValue() == TQConditionTypeSession && condition->session()) {
+        const DBSessionConditionData* session = condition->session();
+        rules.append(QJsonObject{
+            {QStringLiteral("session"), DBSessionConditionData::kindName(session->sessionTypeValue())},
+            {QStringLiteral("desktop"), session->desktopName()}});
     } else if (const DBHotkeyConditionData* hotkey = condition->hotkey()) {
         rules.append(
             QJsonObject{{QStringLiteral("key"), keyName(hotkey->hotkeyCombinationValue())},

@@ -49,6 +49,13 @@ public:
 
     static QString keyName(qint32 combination);
     static QString conditionTypeName(const DBStartupCondition* condition);
+    // A power, network or session rule for a person ("on battery", "in a Wayland session on the desktop
+    // KDE"); empty for the other types.
+    // "tray", "network": what the item waits for at its turn.
+    static QStringList waitNames(const DBLoginItem* item);
+    // The delay and the waits for a person ("waits 5 s, waits for the tray (at most 30 s)"); empty without.
+    static QString waitsText(const DBLoginItem* item);
+    static QString sessionRuleText(const DBStartupCondition* condition);
     static QStringList ruleTexts(const DBStartupCondition* condition);
     static QString scheduleText(const DBScheduledConditionData* schedule);
     static QJsonObject conditionObject(const DBStartupCondition* condition);

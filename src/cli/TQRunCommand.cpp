@@ -77,8 +77,14 @@ public:
                   {{QStringLiteral("error"), TQCommandErrorPresenter::text(error)}});
         });
         center->addObserver(this, ItemExecutionDidEnd, sender, [this](const TQNotification& n) {
-            if (!m_failedIDs.contains(itemID(n)))
-                print(n, QStringLiteral("started"), TQRunCommand::tr("started"), {});
+            if (m_failedIDs.contains(itemID(n)))
+                return;
+            const QVariantList waits = n.userInfo.value(WaitsKey).toList();
+            const QString text = waitsText(waits);
+            print(n, QStringLiteral("started"),
+                  text.isEmpty() ? TQRunCommand::tr("started") : TQRunCommand::tr("started (%1)").arg(text),
+                  waits.isEmpty() ? QJsonObject()
+                                  : QJsonObject{{QStringLiteral("waits"), waitsArray(waits)}});
         });
     }
 
@@ -88,6 +94,42 @@ public:
     ~RunReport() override { tq::notificationCenter()->removeObserver(this); }
 
 private:
+    static QJsonArray waitsArray(const QVariantList& waits) {
+        QJsonArray array;
+        for (const QVariant& wait : waits) {
+            const QVariantMap map = wait.toMap();
+            array.append(
+                QJsonObject{{QStringLiteral("for"), map.value(WaitKindKey).toString()},
+                            {QStringLiteral("result"), map.value(WaitResultKey).toString()},
+                            {QStringLiteral("milliseconds"), map.value(WaitMillisecondsKey).toLongLong()}});
+        }
+        return array;
+    }
+
+    // "waited 5.0 s, for the network 1.2 s": what the item's turn waited for, and how it ended.
+    static QString waitsText(const QVariantList& waits) {
+        QStringList parts;
+        for (const QVariant& wait : waits) {
+            const QVariantMap map = wait.toMap();
+            const QString kind = map.value(WaitKindKey).toString();
+            const QString result = map.value(WaitResultKey).toString();
+            const QString seconds =
+                QString::number(map.value(WaitMillisecondsKey).toLongLong() / 1000.0, 'f', 1);
+            const QString what = kind == QLatin1String("tray")      ? TQRunCommand::tr("the tray")
+                                 : kind == QLatin1String("network") ? TQRunCommand::tr("the network")
+                                                                    : QString();
+            if (what.isEmpty())
+                parts.append(TQRunCommand::tr("waited %1 s").arg(seconds));
+            else if (result == QLatin1String("limit-passed"))
+                parts.append(TQRunCommand::tr("%1 did not come within %2 s").arg(what, seconds));
+            else if (result == QLatin1String("no-service"))
+                parts.append(TQRunCommand::tr("nothing tells about %1, so no wait").arg(what));
+            else
+                parts.append(TQRunCommand::tr("waited %1 s for %2").arg(seconds, what));
+        }
+        return parts.join(QStringLiteral(", "));
+    }
+
     static TQObjectID itemID(const TQNotification& n) {
         return n.userInfo.value(ItemIDKey).value<TQObjectID>();
     }

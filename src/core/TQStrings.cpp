@@ -56,6 +56,11 @@ QString TQStrings::undoActionNameForChangingFromTimeForSchedule() { return tr("C
 QString TQStrings::undoActionNameForChangingToTimeForSchedule() { return tr("Change Schedule To Time"); }
 QString TQStrings::undoActionNameForChangingHotkeyCombination() { return tr("Change Hotkey"); }
 QString TQStrings::undoActionNameForChangingHotkeyStatus() { return tr("Change Hotkey Status"); }
+QString TQStrings::undoActionNameForChangingDelayForItems(qsizetype n) { return n < 2 ? tr("Change Delay") : tr("Change Delay For %1 Items").arg(n); }
+QString TQStrings::undoActionNameForChangingWaitsForItems(qsizetype n) { return n < 2 ? tr("Change Waits") : tr("Change Waits For %1 Items").arg(n); }
+QString TQStrings::undoActionNameForChangingPowerRule() { return tr("Change Power Rule"); }
+QString TQStrings::undoActionNameForChangingNetworkRule() { return tr("Change Network Rule"); }
+QString TQStrings::undoActionNameForChangingSessionRule() { return tr("Change Session Rule"); }
 
 QString TQStrings::contextMenuTitleForDeletingApplicationItems(const QStringList& names) { return bySelection(names, "Delete Selection", "Delete %1", "Delete %1 Items"); }
 QString TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(const QStringList& names) { return bySelection(names, "Move Selection to Ignored", "Move %1 to Ignored", "Move %1 Items to Ignored"); }

@@ -57,6 +57,11 @@ public:
     static QString undoActionNameForChangingToTimeForSchedule();
     static QString undoActionNameForChangingHotkeyCombination();
     static QString undoActionNameForChangingHotkeyStatus();
+    static QString undoActionNameForChangingPowerRule();
+    static QString undoActionNameForChangingNetworkRule();
+    static QString undoActionNameForChangingSessionRule();
+    static QString undoActionNameForChangingDelayForItems(qsizetype count);
+    static QString undoActionNameForChangingWaitsForItems(qsizetype count);
 
     static QString contextMenuTitleForDeletingApplicationItems(const QStringList& names);
     static QString contextMenuTitleForMovingApplicationItemsToIgnored(const QStringList& names);

@@ -1,12 +1,17 @@
 #include "engine/TQConditionFunctions.h"
 
+#include <algorithm>
+
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQUndoStep.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBNetworkConditionData.h"
+#include "model/DBPowerConditionData.h"
 #include "model/DBScheduledConditionData.h"
+#include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
@@ -196,6 +201,98 @@ DBStartupCondition* TQConditionFunctions::createHotkeyCondition(const QString& n
     }
     step.setCount(1);
     return step.close(error) ? condition : nullptr;
+}
+
+bool TQConditionFunctions::checkSessionRule(const TQSessionRule& rule, TQError* error) {
+    QString reason;
+    if (rule.type != TQConditionTypePower && rule.type != TQConditionTypeNetwork &&
+        rule.type != TQConditionTypeSession)
+        reason = tr("A condition on power, network or session needs one of those rules.");
+    else if (rule.type == TQConditionTypeNetwork && rule.networkRule == TQNetworkRuleNamedNetworks &&
+             rule.networkNames.isEmpty())
+        reason = tr("Name at least one Wi-Fi network.");
+    else if (rule.type == TQConditionTypeNetwork &&
+             std::any_of(rule.networkNames.cbegin(), rule.networkNames.cend(), [](const QString& name) {
+                 return name.trimmed().isEmpty() || name.contains(u'\n');
+             }))
+        reason = tr("A Wi-Fi network's name cannot be empty or span lines.");
+    if (reason.isEmpty())
+        return true;
+    if (error)
+        *error = refusal(reason);
+    return false;
+}
+
+void TQConditionFunctions::applySessionRule(DBStartupCondition* condition, const TQSessionRule& rule) {
+    condition->setConditionTypeValue(rule.type);
+    if (DBPowerConditionData* power = condition->power(); power && rule.type == TQConditionTypePower)
+        power->setPowerSourceValue(rule.powerSource);
+    if (DBNetworkConditionData* network = condition->network();
+        network && rule.type == TQConditionTypeNetwork) {
+        network->setNetworkRuleValue(rule.networkRule);
+        network->setNetworkNameList(rule.networkRule == TQNetworkRuleNamedNetworks ? rule.networkNames
+                                                                                   : QStringList());
+    }
+    if (DBSessionConditionData* session = condition->session();
+        session && rule.type == TQConditionTypeSession) {
+        session->setSessionTypeValue(rule.sessionKind);
+        session->setDesktopName(rule.desktopName.trimmed());
+    }
+}
+
+DBStartupCondition* TQConditionFunctions::createSessionCondition(const QString& name,
+                                                                 const TQSessionRule& rule, TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Creating condition %1 of type %2...").arg(name).arg(rule.type));
+    if (!checkName(name, nullptr, error) || !checkSessionRule(rule, error))
+        return nullptr;
+    TQUndoStep step(&TQStrings::undoActionNameForAddingConditions, undoManager());
+    DBStartupCondition* condition =
+        tq::modelController()->startupConditionsController()->createConditionWithType(rule.type);
+    if (condition) {
+        condition->setDisplayName(name);
+        applySessionRule(condition, rule);
+    }
+    step.setCount(1);
+    return step.close(error) ? condition : nullptr;
+}
+
+bool TQConditionFunctions::setSessionRule(DBStartupCondition* condition, const TQSessionRule& rule,
+                                          TQError* error) {
+    if (!condition || !checkSessionRule(rule, error))
+        return false;
+    TQ_LOG_INFO(QStringLiteral("Setting the rule of condition %1 to type %2...")
+                    .arg(condition->displayName())
+                    .arg(rule.type));
+    TQUndoStep::NameFunction name = [](qsizetype) {
+        return TQStrings::undoActionNameForChangingSessionRule();
+    };
+    if (rule.type == TQConditionTypePower)
+        name = [](qsizetype) {
+            return TQStrings::undoActionNameForChangingPowerRule();
+        };
+    else if (rule.type == TQConditionTypeNetwork)
+        name = [](qsizetype) {
+            return TQStrings::undoActionNameForChangingNetworkRule();
+        };
+    TQUndoStep step(name, undoManager());
+    applySessionRule(condition, rule);
+    return step.close(error);
+}
+
+TQSessionRule TQConditionFunctions::sessionRuleValue(const DBStartupCondition* condition) {
+    TQSessionRule rule;
+    rule.type = condition->conditionTypeValue();
+    if (const DBPowerConditionData* power = condition->power())
+        rule.powerSource = power->powerSourceValue();
+    if (const DBNetworkConditionData* network = condition->network()) {
+        rule.networkRule = network->networkRuleValue();
+        rule.networkNames = network->networkNameList();
+    }
+    if (const DBSessionConditionData* session = condition->session()) {
+        rule.sessionKind = session->sessionTypeValue();
+        rule.desktopName = session->desktopName();
+    }
+    return rule;
 }
 
 bool TQConditionFunctions::renameCondition(DBStartupCondition* condition, const QString& name,

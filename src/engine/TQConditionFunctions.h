@@ -3,6 +3,7 @@
 #include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "engine/TQScheduleRule.h"
+#include "engine/TQSessionRule.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -17,7 +18,8 @@ class DBStartupCondition;
 // The condition operations the items inspector and the command line share: create, rename, change and
 // delete conditions and give them to items or take them away, each as one named undo step in the main
 // store context. The rules a user can break are checked here, before anything changes: names are unique
-// and not empty, a schedule has at least one rule and no window that ends before it starts, and each
+// and not empty, a schedule has at least one rule and no window that ends before it starts, a network
+// rule names at least one network, and each
 // modifier key serves one key condition at most (so there are at most four). Main thread only; the caller
 // saves the store.
 class TQConditionFunctions {
@@ -36,6 +38,9 @@ public:
                                                         TQError* error = nullptr);
     static DBStartupCondition* createHotkeyCondition(const QString& name, qint32 combination, qint32 status,
                                                      TQError* error = nullptr);
+    // A power, network or session condition, as `rule.type` says.
+    static DBStartupCondition* createSessionCondition(const QString& name, const TQSessionRule& rule,
+                                                      TQError* error = nullptr);
     static bool renameCondition(DBStartupCondition* condition, const QString& name, TQError* error = nullptr);
     // Replaces the rules; a key condition becomes a scheduled one.
     static bool setScheduleRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules,
@@ -43,6 +48,10 @@ public:
     // Replaces the rule; a scheduled condition becomes a key condition.
     static bool setHotkeyRule(DBStartupCondition* condition, qint32 combination, qint32 status,
                               TQError* error = nullptr);
+    // Replaces the rule; the condition takes the rule's type. The step is named after that type.
+    static bool setSessionRule(DBStartupCondition* condition, const TQSessionRule& rule,
+                               TQError* error = nullptr);
+    static TQSessionRule sessionRuleValue(const DBStartupCondition* condition);
     // A Monday to Friday, 09:00 to 17:00 rule right after `after` (last without one).
     static DBScheduledConditionData* insertScheduleRule(DBStartupCondition* condition,
                                                         DBScheduledConditionData* after);
@@ -81,4 +90,6 @@ private:
     static bool checkKey(qint32 combination, const DBStartupCondition* except, TQError* error);
     static void applyRules(DBStartupCondition* condition, const QList<TQScheduleRule>& rules);
     static void applyHotkey(DBStartupCondition* condition, qint32 combination, qint32 status);
+    static bool checkSessionRule(const TQSessionRule& rule, TQError* error);
+    static void applySessionRule(DBStartupCondition* condition, const TQSessionRule& rule);
 };

@@ -336,6 +336,44 @@ bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& it
     return ok;
 }
 
+bool TQControllerFunctions::setStartupDelayForItems(const QList<DBLoginItem*>& items, qint32 seconds,
+                                                    TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Changing the delay of %1 items to %2 s...").arg(items.size()).arg(seconds));
+    if (seconds < 0 || seconds > DBLoginItem::MaxStartupDelay) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: 0 <= seconds <= 600"));
+        return false;
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingDelayForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setStartupDelayValue(seconds);
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
+bool TQControllerFunctions::setWaitsForItems(const QList<DBLoginItem*>& items, qint32 waits,
+                                             qint32 limitSeconds, TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Changing the waits of %1 items to %2 (limit %3 s)...")
+                    .arg(items.size())
+                    .arg(waits)
+                    .arg(limitSeconds));
+    if ((waits & ~(TQItemWaitTray | TQItemWaitNetwork)) != 0 || limitSeconds < 1 ||
+        limitSeconds > DBLoginItem::MaxWaitLimit) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: waits and limit in range"));
+        return false;
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingWaitsForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (!item)
+            continue;
+        item->setWaitFlagsValue(waits);
+        item->setWaitLimitValue(limitSeconds);
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
 bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
                                                      UndoNameFunction undoName, TQError* error) {
     const std::optional<QStringList> paths = TQPasteboardData::fileNames(pasteboard);

@@ -79,6 +79,11 @@ public:
     bool revealPathInFinder(const QString& path);
     // Gives the items a startup mode (a TQStartupMode) as one undo step, saved.
     bool setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode, TQError* error = nullptr);
+    // Seconds, 0 to DBLoginItem::MaxStartupDelay; another value changes nothing.
+    bool setStartupDelayForItems(const QList<DBLoginItem*>& items, qint32 seconds, TQError* error = nullptr);
+    // TQItemWait bits and the limit in seconds (1 to DBLoginItem::MaxWaitLimit); other values change nothing.
+    bool setWaitsForItems(const QList<DBLoginItem*>& items, qint32 waits, qint32 limitSeconds,
+                          TQError* error = nullptr);
     // Takes the last step back, or does again the last one taken back: store and autostart folder
     // together, saved at once. When that cannot be done whole, nothing of it is done.
     bool undo(TQError* error = nullptr);

@@ -6,6 +6,7 @@
 #include "core/TQNotificationCenter.h"
 #include "core/TQRunningChecks.h"
 #include "core/TQWorkspace.h"
+#include "engine/TQItemWaits.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQMainThread.h"
@@ -100,10 +101,15 @@ void TQItemsExecutionOperation::postNotificationName(const QString& name, const 
     center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, timed});
 }
 
-QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item) const {
-    return {{ItemIDKey, QVariant::fromValue(item->objectID())},
-            {ItemDisplayNameKey, item->niceDisplayName()},
-            {ItemPathKey, item->fullPath()}};
+QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item, const QVariantList& waits) const {
+    QVariantMap record{{ItemIDKey, QVariant::fromValue(item->objectID())},
+                       {ItemDisplayNameKey, item->niceDisplayName()},
+                       {ItemPathKey, item->fullPath()}};
+    if (!waits.isEmpty()) {
+        record.insert(WaitsKey, waits);
+        record.insert(WaitedKey, TQItemWaits::summary(waits));
+    }
+    return record;
 }
 
 void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items) {
@@ -192,6 +198,14 @@ void TQItemsExecutionOperation::run() {
         if (endIfCancelled())
             return;
         TQ_LOG_VERBOSE(QStringLiteral("Handling %1...").arg(item->displayName()));
+        // The delay and the waits come before the conditions, so that they see the session as it is when
+        // the item would start.
+        QVariantList waits;
+        if (TQItemWaits::hasWaits(item) &&
+            !TQItemWaits::waitForItem(
+                item, [this] { return isCancelled(); }, &waits) &&
+            endIfCancelled())
+            return;
         const quint64 unreadBefore = DBHotkeyConditionData::unreadKeyCount();
         const TQExecutionRefusal refusal = item->executionRefusalAtDate(QDateTime::currentDateTime());
         if (!saidKeysUnread && DBHotkeyConditionData::unreadKeyCount() != unreadBefore) {
@@ -204,7 +218,7 @@ void TQItemsExecutionOperation::run() {
         }
         if (refusal) {
             TQ_LOG_DEBUG(QStringLiteral("Skipping %1 due to startup conditions...").arg(item->displayName()));
-            QVariantMap skipped = recordForItem(item);
+            QVariantMap skipped = recordForItem(item, waits);
             skipped.insert(ReasonKey, static_cast<int>(refusal.reason));
             skipped.insert(ConditionNameKey, refusal.conditionName);
             postNotificationName(ItemExecutionWasSkipped, skipped);
@@ -212,7 +226,7 @@ void TQItemsExecutionOperation::run() {
         }
         if (endIfCancelled())
             return;
-        const QVariantMap record = recordForItem(item);
+        const QVariantMap record = recordForItem(item, waits);
         postNotificationName(ItemExecutionWillStart, record);
         started.append(item->objectID());
         TQError error;

@@ -48,7 +48,7 @@ private:
     TQStartupConditionsController* threadConditionsController();
     void installDelegateHandlers(const QList<DBLoginItem*>& items);
     bool endIfCancelled();
-    QVariantMap recordForItem(DBLoginItem* item) const;
+    QVariantMap recordForItem(DBLoginItem* item, const QVariantList& waits = {}) const;
 
     TQDatabaseProvider* m_mainProvider;
     TQDatabaseProvider::BareSeed m_bareSeed;

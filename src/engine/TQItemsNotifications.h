@@ -42,5 +42,18 @@ inline const QString TimeKey = QStringLiteral("TQMonotonicTime");
 // What an item waited for before its turn, as a map ("for", "milliseconds", "limitPassed"), on its
 // ItemExecutionWillStart or ItemExecutionWasSkipped; the login report keeps it as the item's "waited".
 inline const QString WaitedKey = QStringLiteral("TQWaited");
+// On an item's ItemExecutionWillStart, ItemExecutionDidEnd and ItemExecutionWasSkipped: what the item
+// waited for at its turn, in order, each a map of the Wait keys; absent when it waited for nothing.
+inline const QString WaitsKey = QStringLiteral("TQWaits");
+// "delay", "tray" or "network".
+inline const QString WaitKindKey = QStringLiteral("TQWaitKind");
+// "ready" (or, for a delay, served), "limit-passed" (started anyway) or "no-service" (nothing could tell,
+// so no wait).
+inline const QString WaitResultKey = QStringLiteral("TQWaitResult");
+inline const QString WaitMillisecondsKey = QStringLiteral("TQWaitMilliseconds");
+// The limit in milliseconds, or the delay's length.
+inline const QString WaitLimitKey = QStringLiteral("TQWaitLimit");
+// What answered or was watched (a bus name, an X selection).
+inline const QString WaitSourceKey = QStringLiteral("TQWaitSource");
 
 } // namespace TQItemsNotifications

@@ -1,7 +1,12 @@
 #include "engine/TQSystemItemConverter.h"
 
+#include "model/DBLoginItem.h"
+
+#include <algorithm>
+
 TQSystemItemValues TQSystemItemConverter::values(const TQSystemItem& item) {
-    return {item.displayName(), item.fullPath(), qint32(item.startupMode())};
+    return {item.displayName(), item.fullPath(), qint32(item.startupMode()),
+            qint32(std::clamp<qint64>(item.startupDelay(), 0, DBLoginItem::MaxStartupDelay))};
 }
 
 QList<TQSystemItemValues> TQSystemItemConverter::values(const QList<TQSystemItem>& items) {
@@ -15,6 +20,7 @@ QList<TQSystemItemValues> TQSystemItemConverter::values(const QList<TQSystemItem
 TQSystemItem TQSystemItemConverter::systemItem(const TQSystemItemValues& values, TQItemsProviding* provider) {
     TQSystemItem item(provider, values.fullPath, values.displayName);
     item.setStartupMode(values.startupMode);
+    item.setStartupDelay(values.startupDelay);
     return item;
 }
 

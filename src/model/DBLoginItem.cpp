@@ -1,5 +1,7 @@
 #include "model/DBLoginItem.h"
 
+#include <algorithm>
+
 #include "core/TQConveniences.h"
 #include "core/TQDate.h"
 #include "core/TQWorkspace.h"
@@ -58,10 +60,22 @@ bool DBLoginItem::isMissing() const {
     return path.isEmpty() || !QFileInfo::exists(path);
 }
 
+qint32 DBLoginItem::delaySeconds() const {
+    return std::clamp(startupDelayValue(), 0, MaxStartupDelay);
+}
+
+qint32 DBLoginItem::waitLimitSeconds() const {
+    return std::clamp(waitLimit().value_or(DefaultWaitLimit), 1, MaxWaitLimit);
+}
+
+bool DBLoginItem::waitsFor(TQItemWait wait) const {
+    return (waitFlagsValue() & wait) != 0;
+}
+
 TQSystemItemValues DBLoginItem::newSystemItemFromAssignedValues() const {
     const qint32 mode =
         startupModeValue() == TQStartupModeDisabled ? qint32(TQStartupModeShow) : startupModeValue();
-    return {displayName(), fullPath(), mode};
+    return {displayName(), fullPath(), mode, delaySeconds()};
 }
 
 void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemItem) {
@@ -73,6 +87,9 @@ void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemIte
     setDisplayName(systemItem.displayName);
     setFullPath(systemItem.fullPath);
     setStartupModeValue(systemItem.startupMode);
+    // An item that never had a delay keeps none stored, as before delays existed.
+    if (systemItem.startupDelay > 0 || startupDelay())
+        setStartupDelayValue(std::clamp(systemItem.startupDelay, 0, MaxStartupDelay));
 }
 
 bool DBLoginItem::isRepresentingSystemItem(const TQSystemItemValues& systemItem) const {

@@ -22,7 +22,18 @@ class DBLoginItem : public _DBLoginItem {
     TQ_DECLARE_LOGGER
 
 public:
+    // Seconds; a stored value beyond them reads as the bound.
+    static constexpr qint32 MaxStartupDelay = 600;
+    static constexpr qint32 DefaultWaitLimit = 30;
+    static constexpr qint32 MaxWaitLimit = 600;
+
     DBLoginItem();
+
+    // The seconds the item waits at its turn before it starts, 0 to MaxStartupDelay.
+    qint32 delaySeconds() const;
+    // The seconds each of its waits may take at most, 1 to MaxWaitLimit; DefaultWaitLimit when not set.
+    qint32 waitLimitSeconds() const;
+    bool waitsFor(TQItemWait wait) const;
 
     TQLoginItemType itemType() const;
     // An application's name without its extension; any other item's name as it is.

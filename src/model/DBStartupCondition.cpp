@@ -2,7 +2,10 @@
 
 #include "core/TQDate.h"
 #include "model/DBHotkeyConditionData.h"
+#include "model/DBNetworkConditionData.h"
+#include "model/DBPowerConditionData.h"
 #include "model/DBScheduledConditionData.h"
+#include "model/DBSessionConditionData.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQDefaultStartupConditionEvaluationHandler.h"
 #include "store/TQManagedObjectContext.h"
@@ -42,19 +45,73 @@ void DBStartupCondition::createDefaultHotkeyData() {
         setHotkey(rule);
 }
 
+void DBStartupCondition::createDefaultPowerData() {
+    if (power())
+        return;
+    if (auto* rule =
+            qobject_cast<DBPowerConditionData*>(createRule(this, DBPowerConditionData::entityName())))
+        setPower(rule);
+}
+
+void DBStartupCondition::createDefaultNetworkData() {
+    if (network())
+        return;
+    if (auto* rule =
+            qobject_cast<DBNetworkConditionData*>(createRule(this, DBNetworkConditionData::entityName())))
+        setNetwork(rule);
+}
+
+void DBStartupCondition::createDefaultSessionData() {
+    if (session())
+        return;
+    if (auto* rule =
+            qobject_cast<DBSessionConditionData*>(createRule(this, DBSessionConditionData::entityName())))
+        setSession(rule);
+}
+
 void DBStartupCondition::setConditionType(std::optional<qint32> value) {
-    if (value.value_or(0) != conditionTypeValue()) {
-        TQ_LOG_VERBOSE(QStringLiteral("Changing condition type to %1...").arg(value.value_or(0)));
-        if (value == TQConditionTypeHotkey) {
-            createDefaultHotkeyData();
-        } else if (value.value_or(0) == TQConditionTypeScheduled) {
+    const qint32 type = value.value_or(0);
+    if (type != conditionTypeValue()) {
+        TQ_LOG_VERBOSE(QStringLiteral("Changing condition type to %1...").arg(type));
+        switch (type) {
+        case TQConditionTypeScheduled:
             createDefaultScheduleData();
-        } else {
+            break;
+        case TQConditionTypeHotkey:
+            createDefaultHotkeyData();
+            break;
+        case TQConditionTypePower:
+            createDefaultPowerData();
+            break;
+        case TQConditionTypeNetwork:
+            createDefaultNetworkData();
+            break;
+        case TQConditionTypeSession:
+            createDefaultSessionData();
+            break;
+        default:
             schedulesSet().removeAll();
             setHotkey(nullptr);
+            setPower(nullptr);
+            setNetwork(nullptr);
+            setSession(nullptr);
+            break;
         }
     }
     _DBStartupCondition::setConditionType(value);
+}
+
+QString DBStartupCondition::refusalDescriptionNow() const {
+    switch (conditionTypeValue()) {
+    case TQConditionTypePower:
+        return power() ? power()->refusalDescription() : QString();
+    case TQConditionTypeNetwork:
+        return network() ? network()->refusalDescription() : QString();
+    case TQConditionTypeSession:
+        return session() ? session()->refusalDescription() : QString();
+    default:
+        return {};
+    }
 }
 
 std::shared_ptr<DBStartupConditionEvaluationHandler> DBStartupCondition::evaluationHandler() {
@@ -93,6 +150,12 @@ QString DBStartupCondition::logDescription() const {
         text.chop(2);
         return text + QLatin1Char(']');
     }
+    case TQConditionTypePower:
+        return power() ? power()->logDescription() : QStringLiteral("[Power]");
+    case TQConditionTypeNetwork:
+        return network() ? network()->logDescription() : QStringLiteral("[Network]");
+    case TQConditionTypeSession:
+        return session() ? session()->logDescription() : QStringLiteral("[Session]");
     default:
         return QStringLiteral("[Unknown (%1)]").arg(conditionTypeValue());
     }

@@ -10,7 +10,8 @@
 
 class DBStartupConditionEvaluationHandler;
 
-// A startup condition: its type decides whether its schedule rules or its hotkey rule apply.
+// A startup condition: its type decides which of its rules applies: its schedules, its hotkey, or its
+// power, network or session rule.
 class DBStartupCondition : public _DBStartupCondition {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -21,13 +22,20 @@ public:
     // Each creates its rule only when the condition has none; a refused creation leaves it without.
     void createDefaultScheduleData();
     void createDefaultHotkeyData();
-    // Creates the rule the new type needs, or detaches the rules for a type without rules, then stores it.
+    void createDefaultPowerData();
+    void createDefaultNetworkData();
+    void createDefaultSessionData();
+    // Creates the rule the new type needs, or detaches the rules for a type without rules, then stores it;
+    // the rules of the other types stay, so that turning back finds them.
     void setConditionType(std::optional<qint32> value) override;
 
     // The handler that decides for this condition; a default one is installed on first use.
     std::shared_ptr<DBStartupConditionEvaluationHandler> evaluationHandler();
     void setEvaluationHandler(std::shared_ptr<DBStartupConditionEvaluationHandler> handler);
     bool isAllowedForDate(const QDateTime& date);
+    // Why a power, network or session rule refuses now, for a person; empty when it allows or when the
+    // condition is of another type.
+    QString refusalDescriptionNow() const;
 
     void awakeFromInsert() override;
     QString logDescription() const override;

@@ -3,11 +3,42 @@
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
+#include "model/DBNetworkConditionData.h"
+#include "model/DBPowerConditionData.h"
 #include "model/DBScheduledConditionData.h"
+#include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "store/TQManagedObjectModel.h"
 
 namespace {
+
+// Version 2 adds the items' delay and waits and the power, network and session rules; the rules' links live
+// in the condition's table, as the hotkey's does.
+QStringList migrationFromVersion1() {
+    QStringList statements;
+    for (const char* column : {"startupDelay", "waitFlags", "waitLimit"})
+        statements.append(
+            QStringLiteral("ALTER TABLE \"LoginItem\" ADD COLUMN \"%1\" INTEGER").arg(QLatin1String(column)));
+    statements.append(QStringLiteral(
+        "CREATE TABLE \"PowerConditionData\" (id INTEGER PRIMARY KEY, \"powerSource\" INTEGER)"));
+    statements.append(QStringLiteral("CREATE TABLE \"NetworkConditionData\" (id INTEGER PRIMARY KEY, "
+                                     "\"networkRule\" INTEGER, \"networkNames\" TEXT)"));
+    statements.append(QStringLiteral("CREATE TABLE \"SessionConditionData\" (id INTEGER PRIMARY KEY, "
+                                     "\"sessionType\" INTEGER, \"desktopName\" TEXT)"));
+    const QList<std::pair<const char*, const char*>> links{{"power", "PowerConditionData"},
+                                                           {"network", "NetworkConditionData"},
+                                                           {"session", "SessionConditionData"}};
+    for (const auto& [column, entity] : links) {
+        statements.append(
+            QStringLiteral("ALTER TABLE \"StartupCondition\" ADD COLUMN \"%1\" INTEGER "
+                           "REFERENCES \"%2\"(id) ON DELETE SET NULL DEFERRABLE INITIALLY DEFERRED")
+                .arg(QLatin1String(column), QLatin1String(entity)));
+        statements.append(
+            QStringLiteral("CREATE INDEX \"StartupCondition_%1\" ON \"StartupCondition\"(\"%1\")")
+                .arg(QLatin1String(column)));
+    }
+    return statements;
+}
 
 std::shared_ptr<const TQManagedObjectModel> buildModel() {
     const auto string = TQAttributeType::String;
@@ -26,6 +57,9 @@ std::shared_ptr<const TQManagedObjectModel> buildModel() {
         .addAttribute(QStringLiteral("fullPath"), string, false)
         .addAttribute(QStringLiteral("sortIndex"), integer)
         .addAttribute(QStringLiteral("startupMode"), integer)
+        .addAttribute(QStringLiteral("startupDelay"), integer)
+        .addAttribute(QStringLiteral("waitFlags"), integer)
+        .addAttribute(QStringLiteral("waitLimit"), integer)
         .addToOne(QStringLiteral("loginGroup"), QStringLiteral("LoginGroup"), QStringLiteral("loginItems"))
         .addToMany(QStringLiteral("startupConditions"), QStringLiteral("StartupCondition"),
                    QStringLiteral("items"));
@@ -39,6 +73,12 @@ std::shared_ptr<const TQManagedObjectModel> buildModel() {
         .addToMany(QStringLiteral("schedules"), QStringLiteral("ScheduledConditionData"),
                    QStringLiteral("startupCondition"), true)
         .addToOne(QStringLiteral("hotkey"), QStringLiteral("HotkeyConditionData"),
+                  QStringLiteral("startupCondition"), true)
+        .addToOne(QStringLiteral("power"), QStringLiteral("PowerConditionData"),
+                  QStringLiteral("startupCondition"), true)
+        .addToOne(QStringLiteral("network"), QStringLiteral("NetworkConditionData"),
+                  QStringLiteral("startupCondition"), true)
+        .addToOne(QStringLiteral("session"), QStringLiteral("SessionConditionData"),
                   QStringLiteral("startupCondition"), true)
         .addToMany(QStringLiteral("items"), QStringLiteral("LoginItem"), QStringLiteral("startupConditions"));
 
@@ -58,8 +98,31 @@ std::shared_ptr<const TQManagedObjectModel> buildModel() {
         .addToOne(QStringLiteral("startupCondition"), QStringLiteral("StartupCondition"),
                   QStringLiteral("hotkey"));
 
-    return std::make_shared<const TQManagedObjectModel>(
-        TQDataModel::SchemaVersion, QList<TQEntityDescription>{group, item, condition, schedule, hotkey});
+    TQEntityDescription power(QStringLiteral("PowerConditionData"),
+                              [] { return new DBPowerConditionData(); });
+    power.addAttribute(QStringLiteral("powerSource"), integer)
+        .addToOne(QStringLiteral("startupCondition"), QStringLiteral("StartupCondition"),
+                  QStringLiteral("power"));
+
+    TQEntityDescription network(QStringLiteral("NetworkConditionData"),
+                                [] { return new DBNetworkConditionData(); });
+    network.addAttribute(QStringLiteral("networkRule"), integer)
+        .addAttribute(QStringLiteral("networkNames"), string)
+        .addToOne(QStringLiteral("startupCondition"), QStringLiteral("StartupCondition"),
+                  QStringLiteral("network"));
+
+    TQEntityDescription session(QStringLiteral("SessionConditionData"),
+                                [] { return new DBSessionConditionData(); });
+    session.addAttribute(QStringLiteral("sessionType"), integer)
+        .addAttribute(QStringLiteral("desktopName"), string)
+        .addToOne(QStringLiteral("startupCondition"), QStringLiteral("StartupCondition"),
+                  QStringLiteral("session"));
+
+    auto model = std::make_shared<TQManagedObjectModel>(
+        TQDataModel::SchemaVersion,
+        QList<TQEntityDescription>{group, item, condition, schedule, hotkey, power, network, session});
+    model->addMigration(1, migrationFromVersion1());
+    return model;
 }
 
 } // namespace

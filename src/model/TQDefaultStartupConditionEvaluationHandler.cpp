@@ -48,6 +48,11 @@ bool TQDefaultStartupConditionEvaluationHandler::isConditionAllowedForDate(DBSta
                          .arg(description, TQDate::logString(date)));
         return false;
     }
+    case TQConditionTypePower:
+    case TQConditionTypeNetwork:
+    case TQConditionTypeSession:
+        // A condition whose rule is gone allows, as a key condition without its key does.
+        return condition->refusalDescriptionNow().isEmpty();
     default:
         TQ_LOG_DEBUG(QStringLiteral("%1 prevented execution because of unknown type: %2!")
                          .arg(description)

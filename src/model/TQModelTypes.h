@@ -6,7 +6,24 @@ enum TQLoginGroupType { TQLoginGroupTypeApplication = 0, TQLoginGroupTypeIgnore 
 
 enum TQStartupMode { TQStartupModeShow = 0, TQStartupModeHide = 1, TQStartupModeDisabled = 2 };
 
-enum TQConditionType { TQConditionTypeScheduled = 0, TQConditionTypeHotkey = 1 };
+enum TQConditionType {
+    TQConditionTypeScheduled = 0,
+    TQConditionTypeHotkey = 1,
+    TQConditionTypePower = 2,
+    TQConditionTypeNetwork = 3,
+    TQConditionTypeSession = 4,
+};
+
+enum TQPowerSource { TQPowerSourceMains = 0, TQPowerSourceBattery = 1 };
+
+// Online: any connection to the internet; named networks: connected to one of the Wi-Fi networks named.
+enum TQNetworkRule { TQNetworkRuleOnline = 0, TQNetworkRuleNamedNetworks = 1 };
+
+// Any: only the desktop name counts.
+enum TQSessionKind { TQSessionKindAny = 0, TQSessionKindX11 = 1, TQSessionKindWayland = 2 };
+
+// What an item waits for at its turn, as bits of its wait flags.
+enum TQItemWait { TQItemWaitTray = 1, TQItemWaitNetwork = 2 };
 
 enum TQScheduleDay {
     TQScheduleDayMonday = 0,

@@ -10,6 +10,8 @@ struct TQSystemItemValues {
     QString fullPath;
     // TQStartupModeShow or TQStartupModeHide.
     qint32 startupMode = TQStartupModeShow;
+    // Seconds, 0 to DBLoginItem::MaxStartupDelay.
+    qint32 startupDelay = 0;
 
     bool operator==(const TQSystemItemValues& other) const = default;
 };

@@ -75,6 +75,57 @@ void _DBLoginItem::setStartupModeValue(qint32 value) {
     setStartupMode(value);
 }
 
+std::optional<qint32> _DBLoginItem::startupDelay() const {
+    const QVariant stored = value(QStringLiteral("startupDelay"));
+    return stored.isNull() ? std::nullopt : std::optional<qint32>(stored.toInt());
+}
+
+void _DBLoginItem::setStartupDelay(std::optional<qint32> value) {
+    setValue(QStringLiteral("startupDelay"), value ? QVariant(*value) : QVariant());
+}
+
+qint32 _DBLoginItem::startupDelayValue() const {
+    return startupDelay().value_or(0);
+}
+
+void _DBLoginItem::setStartupDelayValue(qint32 value) {
+    setStartupDelay(value);
+}
+
+std::optional<qint32> _DBLoginItem::waitFlags() const {
+    const QVariant stored = value(QStringLiteral("waitFlags"));
+    return stored.isNull() ? std::nullopt : std::optional<qint32>(stored.toInt());
+}
+
+void _DBLoginItem::setWaitFlags(std::optional<qint32> value) {
+    setValue(QStringLiteral("waitFlags"), value ? QVariant(*value) : QVariant());
+}
+
+qint32 _DBLoginItem::waitFlagsValue() const {
+    return waitFlags().value_or(0);
+}
+
+void _DBLoginItem::setWaitFlagsValue(qint32 value) {
+    setWaitFlags(value);
+}
+
+std::optional<qint32> _DBLoginItem::waitLimit() const {
+    const QVariant stored = value(QStringLiteral("waitLimit"));
+    return stored.isNull() ? std::nullopt : std::optional<qint32>(stored.toInt());
+}
+
+void _DBLoginItem::setWaitLimit(std::optional<qint32> value) {
+    setValue(QStringLiteral("waitLimit"), value ? QVariant(*value) : QVariant());
+}
+
+qint32 _DBLoginItem::waitLimitValue() const {
+    return waitLimit().value_or(0);
+}
+
+void _DBLoginItem::setWaitLimitValue(qint32 value) {
+    setWaitLimit(value);
+}
+
 DBLoginGroup* _DBLoginItem::loginGroup() const {
     return static_cast<DBLoginGroup*>(object(QStringLiteral("loginGroup")));
 }

@@ -35,6 +35,18 @@ public:
     void setStartupMode(std::optional<qint32> value);
     qint32 startupModeValue() const;
     void setStartupModeValue(qint32 value);
+    std::optional<qint32> startupDelay() const;
+    void setStartupDelay(std::optional<qint32> value);
+    qint32 startupDelayValue() const;
+    void setStartupDelayValue(qint32 value);
+    std::optional<qint32> waitFlags() const;
+    void setWaitFlags(std::optional<qint32> value);
+    qint32 waitFlagsValue() const;
+    void setWaitFlagsValue(qint32 value);
+    std::optional<qint32> waitLimit() const;
+    void setWaitLimit(std::optional<qint32> value);
+    qint32 waitLimitValue() const;
+    void setWaitLimitValue(qint32 value);
     DBLoginGroup* loginGroup() const;
     void setLoginGroup(DBLoginGroup* object);
     QSet<DBStartupCondition*> startupConditions() const;

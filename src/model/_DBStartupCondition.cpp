@@ -2,7 +2,10 @@
 
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBNetworkConditionData.h"
+#include "model/DBPowerConditionData.h"
 #include "model/DBScheduledConditionData.h"
+#include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "store/TQEntityDescription.h"
 #include "store/TQManagedObjectContext.h"
@@ -90,6 +93,30 @@ DBHotkeyConditionData* _DBStartupCondition::hotkey() const {
 
 void _DBStartupCondition::setHotkey(DBHotkeyConditionData* object) {
     setObject(QStringLiteral("hotkey"), object);
+}
+
+DBPowerConditionData* _DBStartupCondition::power() const {
+    return static_cast<DBPowerConditionData*>(object(QStringLiteral("power")));
+}
+
+void _DBStartupCondition::setPower(DBPowerConditionData* object) {
+    setObject(QStringLiteral("power"), object);
+}
+
+DBNetworkConditionData* _DBStartupCondition::network() const {
+    return static_cast<DBNetworkConditionData*>(object(QStringLiteral("network")));
+}
+
+void _DBStartupCondition::setNetwork(DBNetworkConditionData* object) {
+    setObject(QStringLiteral("network"), object);
+}
+
+DBSessionConditionData* _DBStartupCondition::session() const {
+    return static_cast<DBSessionConditionData*>(object(QStringLiteral("session")));
+}
+
+void _DBStartupCondition::setSession(DBSessionConditionData* object) {
+    setObject(QStringLiteral("session"), object);
 }
 
 QSet<DBLoginItem*> _DBStartupCondition::items() const {

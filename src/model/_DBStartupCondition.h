@@ -11,6 +11,9 @@
 class TQManagedObjectContext;
 class TQEntityDescription;
 class DBHotkeyConditionData;
+class DBNetworkConditionData;
+class DBPowerConditionData;
+class DBSessionConditionData;
 class DBLoginItem;
 class DBScheduledConditionData;
 class DBStartupCondition;
@@ -39,6 +42,12 @@ public:
     TQMutableSet<DBScheduledConditionData> schedulesSet();
     DBHotkeyConditionData* hotkey() const;
     void setHotkey(DBHotkeyConditionData* object);
+    DBPowerConditionData* power() const;
+    void setPower(DBPowerConditionData* object);
+    DBNetworkConditionData* network() const;
+    void setNetwork(DBNetworkConditionData* object);
+    DBSessionConditionData* session() const;
+    void setSession(DBSessionConditionData* object);
     QSet<DBLoginItem*> items() const;
     void setItems(const QSet<DBLoginItem*>& objects);
     TQMutableSet<DBLoginItem> itemsSet();

@@ -25,6 +25,8 @@ public:
     X(g_dbus_connection_register_object)                                                                     \
     X(g_dbus_connection_unregister_object)                                                                   \
     X(g_dbus_connection_set_exit_on_close)                                                                   \
+    X(g_dbus_connection_signal_subscribe)                                                                    \
+    X(g_dbus_connection_signal_unsubscribe)                                                                  \
     X(g_dbus_error_get_remote_error)                                                                         \
     X(g_dbus_error_is_remote_error)                                                                          \
     X(g_dbus_error_strip_remote_error)                                                                       \

@@ -49,12 +49,23 @@ QVariant fromVariant(GVariant* value) {
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING) ||
         g_variant_is_of_type(value, G_VARIANT_TYPE_OBJECT_PATH))
         return QString::fromUtf8(g_variant_get_string(value, nullptr));
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING_ARRAY) ||
+        g_variant_is_of_type(value, G_VARIANT_TYPE_OBJECT_PATH_ARRAY)) {
+        QStringList list;
+        const gsize count = g_variant_n_children(value);
+        for (gsize i = 0; i < count; ++i) {
+            g_autoptr(GVariant) item = g_variant_get_child_value(value, i);
+            list.append(QString::fromUtf8(g_variant_get_string(item, nullptr)));
+        }
+        return list;
+    }
     return {};
 }
 
-// The session bus of this process, shared by all its calls; none when there is no bus.
-GDBusConnection* sessionBus(const TQGio* gio, GError** error) {
-    GDBusConnection* bus = gio->g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error);
+// The bus of this process, shared by all its calls; none when there is no bus.
+GDBusConnection* sessionBus(const TQGio* gio, TQSessionBus::Bus which, GError** error) {
+    GDBusConnection* bus = gio->g_bus_get_sync(
+        which == TQSessionBus::Bus::System ? G_BUS_TYPE_SYSTEM : G_BUS_TYPE_SESSION, nullptr, error);
     // GIO ends the process when the bus goes away; a lost bus fails the next call instead.
     if (bus)
         gio->g_dbus_connection_set_exit_on_close(bus, FALSE);
@@ -77,6 +88,12 @@ TQSessionBus::Reply failure(const TQGio* gio, GError* error) {
 TQSessionBus::Reply TQSessionBus::call(const QString& service, const QString& path, const QString& interface,
                                        const QString& method, const QVariantList& arguments,
                                        int timeoutMilliseconds) {
+    return call(Bus::Session, service, path, interface, method, arguments, timeoutMilliseconds);
+}
+
+TQSessionBus::Reply TQSessionBus::call(Bus which, const QString& service, const QString& path,
+                                       const QString& interface, const QString& method,
+                                       const QVariantList& arguments, int timeoutMilliseconds) {
     const TQGio* gio = TQGio::library();
     if (!gio) {
         Reply reply;
@@ -84,7 +101,7 @@ TQSessionBus::Reply TQSessionBus::call(const QString& service, const QString& pa
         return reply;
     }
     g_autoptr(GError) error = nullptr;
-    const TQGio::Ref<GDBusConnection> bus(sessionBus(gio, &error));
+    const TQGio::Ref<GDBusConnection> bus(sessionBus(gio, which, &error));
     if (!bus)
         return failure(gio, error);
     GVariantBuilder parameters;
@@ -108,8 +125,19 @@ TQSessionBus::Reply TQSessionBus::call(const QString& service, const QString& pa
 }
 
 bool TQSessionBus::hasOwner(const QString& name) {
+    return hasOwner(Bus::Session, name);
+}
+
+bool TQSessionBus::hasOwner(Bus bus, const QString& name) {
     const Reply reply =
-        call(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+        call(bus, QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
              QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"), {name}, 5000);
     return reply.ok && reply.values.value(0).toBool();
+}
+
+QVariant TQSessionBus::property(Bus bus, const QString& service, const QString& path,
+                                const QString& interface, const QString& name) {
+    const Reply reply = call(bus, service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                             QStringLiteral("Get"), {interface, name}, 2000);
+    return reply.ok ? reply.values.value(0) : QVariant();
 }

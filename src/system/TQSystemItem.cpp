@@ -64,6 +64,7 @@ TQSystemItem TQSystemItem::copy() const {
     TQ_LOG_DEBUG(QStringLiteral("Creating a copy of %1...").arg(m_displayName));
     TQSystemItem result(m_provider, m_fullPath, m_displayName);
     result.m_startupMode = m_startupMode;
+    result.m_startupDelay = m_startupDelay;
     result.m_action = m_action;
     result.m_reference = m_reference;
     return result;
@@ -78,6 +79,7 @@ QCborValue TQSystemItem::encode() const {
     archive.insert(StartupModeKey, low32(m_startupMode));
     archive.insert(ActionKey, low32(m_action));
     archive.insert(IsMissingKey, m_isMissing);
+    archive.insert(StartupDelayKey, low32(m_startupDelay));
     TQ_LOG_DEBUG(QStringLiteral("Encoding %1 with %2...")
                      .arg(m_displayName, QCborValue(archive).toDiagnosticNotation()));
     return archive;
@@ -96,6 +98,7 @@ std::optional<TQSystemItem> TQSystemItem::decode(const QCborValue& archive) {
     item.m_startupMode = low32(integerOf(map.value(StartupModeKey)));
     item.m_action = low32(integerOf(map.value(ActionKey)));
     item.m_isMissing = map.value(IsMissingKey).toBool();
+    item.m_startupDelay = low32(integerOf(map.value(StartupDelayKey)));
     return item;
 }
 

@@ -27,6 +27,7 @@ public:
     static inline const QString StartupModeKey = QStringLiteral("TQStartupMode");
     static inline const QString ActionKey = QStringLiteral("TQAction");
     static inline const QString IsMissingKey = QStringLiteral("TQIsMissing");
+    static inline const QString StartupDelayKey = QStringLiteral("TQStartupDelay");
 
     // An empty record, only for containers and decoding; real records come from the constructors below.
     TQSystemItem() = default;
@@ -44,7 +45,7 @@ public:
     // The record to ignore the entry by: an entry that names no target stands for its entry file.
     TQSystemItem ignorableItem() const;
 
-    // The archive: a CBOR map with exactly the seven keys above. Decoding recomputes nothing and gives a
+    // The archive: a CBOR map with exactly the eight keys above. Decoding recomputes nothing and gives a
     // record without provider or reference; none when the value is not a map.
     QCborValue encode() const;
     static std::optional<TQSystemItem> decode(const QCborValue& archive);
@@ -79,6 +80,9 @@ public:
     void setIconImage(const QString& icon) { m_iconImage = icon; }
     qint64 startupMode() const { return m_startupMode; }
     void setStartupMode(qint64 mode) { m_startupMode = mode; }
+    // The seconds the session waits before it starts the entry (X-GNOME-Autostart-Delay).
+    qint64 startupDelay() const { return m_startupDelay; }
+    void setStartupDelay(qint64 seconds) { m_startupDelay = seconds; }
     qint64 action() const { return m_action; }
     void setAction(qint64 action) { m_action = action; }
     bool isMissing() const { return m_isMissing; }
@@ -95,6 +99,7 @@ private:
     QString m_fullPath;
     QString m_iconImage;
     qint64 m_startupMode = 0;
+    qint64 m_startupDelay = 0;
     qint64 m_action = 0;
     bool m_isMissing = false;
     QByteArray m_reference;

@@ -200,6 +200,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     QString displayName = printable(QString::fromUtf8(name));
     QByteArray path;
     bool hidden = false;
+    qint64 delay = 0;
 
     int status = 0;
     std::optional<QByteArray> resolved = realEntryPath(entryPath, name, realFolder, &status);
@@ -243,6 +244,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     } else {
         path = *resolved;
         hidden = entry->boolean(LaunchHiddenKey).value_or(false);
+        delay = startupDelayOfEntry(*entry);
     }
 
     const QString fullPath = QString::fromUtf8(path);
@@ -257,6 +259,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         icon = TQDesktopWorkspace::iconNameOfEntry(*entry);
     TQSystemItem item(this, fullPath, displayName, icon);
     item.setStartupMode(hidden ? 1 : 0);
+    item.setStartupDelay(delay);
     item.setReference(entryPath);
     return item;
 }
@@ -325,8 +328,9 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
     }
     QByteArray name;
     bool replace = false;
-    const std::optional<QByteArray> data = entryDataForTarget(
-        QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1, &name, &replace, &status);
+    const std::optional<QByteArray> data =
+        entryDataForTarget(QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1,
+                           item.startupDelay(), &name, &replace, &status);
     const bool written = data && (replace ? m_folder.writeEntry(name, *data, true, &status)
                                           : writeNewEntry(name, *data, &name, &status));
     if (!written) {
@@ -339,10 +343,19 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
     return true;
 }
 
+qint64 TQSystemItemsProvider::startupDelayOfEntry(const TQDesktopEntry& entry) {
+    const QString text = entry.string(StartupDelayKey).value_or(QString()).trimmed();
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    if (!ok || !(seconds > 0))
+        return 0;
+    return static_cast<qint64>(std::min(seconds, 1.0e6));
+}
+
 std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QString& path,
                                                                     const QString& displayName, bool hidden,
-                                                                    QByteArray* name, bool* replace,
-                                                                    int* status) const {
+                                                                    qint64 delay, QByteArray* name,
+                                                                    bool* replace, int* status) const {
     const QByteArray encodedPath = QFile::encodeName(path);
     std::optional<TQDesktopEntry> entry;
     if (isDesktopFilePath(path)) {
@@ -388,6 +401,10 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
     // An entry given back keeps its bytes: the key goes into one that lacks it only where it says something.
     if (hidden || !*replace || entry->hasKey(LaunchHiddenKey))
         entry->setBoolean(LaunchHiddenKey, hidden);
+    if (delay > 0)
+        entry->setString(StartupDelayKey, QString::number(delay));
+    else if (entry->hasKey(StartupDelayKey) && startupDelayOfEntry(*entry) > 0)
+        entry->removeKey(StartupDelayKey);
     return entry->toData();
 }
 

@@ -28,6 +28,8 @@ public:
         QStringLiteral("TQLoginItemsDidChangeNotification");
     // Dawnly's own key of an entry: open the item hidden.
     static inline const QString LaunchHiddenKey = QStringLiteral("X-Dawnly-LaunchHidden");
+    // The seconds before the session starts the entry; GNOME's session reads it, others ignore it.
+    static inline const QString StartupDelayKey = QStringLiteral("X-GNOME-Autostart-Delay");
     // Dawnly's own key of an entry it hid because it starts the entry itself; the login guard hands
     // back exactly these once Dawnly has been removed.
     static inline const QString TakenOverKey = QStringLiteral("X-Dawnly-TakenOver");
@@ -77,7 +79,11 @@ private:
     // The entry file for a target, or none with an errno status; `name` receives its file name and
     // `replace` whether it takes the place of an existing entry.
     std::optional<QByteArray> entryDataForTarget(const QString& path, const QString& displayName, bool hidden,
-                                                 QByteArray* name, bool* replace, int* status) const;
+                                                 qint64 delay, QByteArray* name, bool* replace,
+                                                 int* status) const;
+    // The entry's delay in seconds: a whole number of them (GNOME's session also reads "2.5" as 2); 0 when
+    // absent or not a number.
+    static qint64 startupDelayOfEntry(const TQDesktopEntry& entry);
     // The entry `name` of the folder when it is hidden and runs what `entry` runs.
     std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
                                                             const TQDesktopEntry& entry) const;

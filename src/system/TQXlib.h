@@ -18,6 +18,7 @@ public:
     X(XFlush)                                                                                                \
     X(XFree)                                                                                                 \
     X(XGetInputFocus)                                                                                        \
+    X(XGetSelectionOwner)                                                                                    \
     X(XGetWMHints)                                                                                           \
     X(XGetWindowAttributes)                                                                                  \
     X(XGetWindowProperty)                                                                                    \

@@ -13,9 +13,11 @@
 #include "ui/TQConditionsTableModel.h"
 #include "ui/TQDialogs.h"
 #include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemWaitsViewController.h"
 #include "ui/TQPanelWindow.h"
 #include "ui/TQPlaceholderView.h"
 #include "ui/TQScheduledConditionViewController.h"
+#include "ui/TQSessionConditionViewController.h"
 #include "ui/TQUsedCheckBoxDelegate.h"
 
 #include <QAction>
@@ -111,17 +113,25 @@ void TQItemsInspectorWindowController::buildWindow() {
     m_editorLayout->addWidget(m_editorPlaceholder);
 
     layout->addWidget(m_title);
-    layout->addWidget(m_explanation);
     layout->addWidget(m_missing);
+    m_waits = new TQItemWaitsViewController(this, this);
+    layout->addWidget(m_waits->view());
+    auto* waitsSeparator = new QFrame(window);
+    waitsSeparator->setFrameShape(QFrame::HLine);
+    waitsSeparator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(waitsSeparator);
+    layout->addWidget(m_explanation);
     layout->addWidget(buildConditionsArea(window), 3);
     layout->addWidget(m_problem);
     layout->addWidget(buildButtons(window));
     layout->addWidget(separator);
     layout->addWidget(m_editorArea, 2);
     setWindow(window);
+    QWidget::setTabOrder(m_waits->lastKeyView(), m_table);
     QWidget::setTabOrder(m_table, m_newSchedule);
     QWidget::setTabOrder(m_newSchedule, m_newHotkey);
-    QWidget::setTabOrder(m_newHotkey, m_delete);
+    QWidget::setTabOrder(m_newHotkey, m_newOther);
+    QWidget::setTabOrder(m_newOther, m_delete);
 }
 
 QWidget* TQItemsInspectorWindowController::buildConditionsArea(QWidget* parent) {
@@ -172,8 +182,9 @@ QWidget* TQItemsInspectorWindowController::buildConditionsArea(QWidget* parent) 
 
     m_noConditions = new TQPlaceholderView(area);
     m_noConditions->setObjectName(QStringLiteral("noConditionsPlaceholder"));
-    m_noConditions->setTexts(tr("No Conditions"),
-                             tr("Add a schedule or a key condition with the buttons below."));
+    m_noConditions->setTexts(
+        tr("No Conditions"),
+        tr("Add a schedule, a key, or a power, network or session condition with the buttons below."));
     m_conditionsStack->addWidget(m_table);
     m_conditionsStack->addWidget(m_noConditions);
     return area;
@@ -190,10 +201,24 @@ QWidget* TQItemsInspectorWindowController::buildButtons(QWidget* parent) {
     m_newHotkey =
         new QPushButton(QIcon::fromTheme(QStringLiteral("input-keyboard")), tr("New &Key"), buttons);
     m_newHotkey->setObjectName(QStringLiteral("newHotkeyButton"));
+    m_newOther = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("&More"), buttons);
+    m_newOther->setObjectName(QStringLiteral("newOtherConditionButton"));
+    m_newOther->setToolTip(tr("Add a condition on the power source, the network or the session"));
+    auto* others = new QMenu(m_newOther);
+    others->setObjectName(QStringLiteral("newOtherConditionMenu"));
+    const QList<std::pair<QString, int>> kinds{{tr("&Power Condition"), TQConditionTypePower},
+                                               {tr("&Network Condition"), TQConditionTypeNetwork},
+                                               {tr("&Session Condition"), TQConditionTypeSession}};
+    for (const auto& [text, type] : kinds) {
+        const int kind = type;
+        connect(others->addAction(text), &QAction::triggered, this,
+                [this, kind] { createNewSessionStartupCondition(kind); });
+    }
+    m_newOther->setMenu(others);
     m_delete = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("&Delete"), buttons);
     m_delete->setObjectName(QStringLiteral("deleteConditionButton"));
     m_delete->setToolTip(tr("Delete the selected conditions"));
-    for (QPushButton* button : {m_newSchedule, m_newHotkey, m_delete}) {
+    for (QPushButton* button : {m_newSchedule, m_newHotkey, m_newOther, m_delete}) {
         button->setAutoDefault(false);
         layout->addWidget(button);
     }
@@ -215,6 +240,10 @@ void TQItemsInspectorWindowController::invalidate() {
     }
     if (m_hotkeyEditor)
         m_hotkeyEditor->invalidate();
+    if (m_sessionEditor) {
+        m_sessionEditor->setRepresentedObject(nullptr);
+        m_sessionEditor->invalidate();
+    }
     changeEditorSubviewAndActivate(nullptr);
     TQWindowControllerBase::invalidate();
 }
@@ -223,6 +252,7 @@ void TQItemsInspectorWindowController::setRepresentedObjects(const QList<DBLogin
     TQ_LOG_DEBUG(QStringLiteral("Changing represented object to %1 items...").arg(items.size()));
     m_items = items;
     m_model->setItems(items);
+    m_waits->setRepresentedObjects(items);
     updateTexts();
     updateControls();
 }
@@ -338,6 +368,10 @@ void TQItemsInspectorWindowController::tableViewSelectionDidChange() {
         m_scheduledEditor->setRepresentedObject(nullptr);
     if (m_hotkeyEditor && type != TQConditionTypeHotkey)
         m_hotkeyEditor->setRepresentedObject(nullptr);
+    const bool sessionType =
+        type == TQConditionTypePower || type == TQConditionTypeNetwork || type == TQConditionTypeSession;
+    if (m_sessionEditor && !sessionType)
+        m_sessionEditor->setRepresentedObject(nullptr);
     TQViewControllerBase* editor = nullptr;
     if (type == TQConditionTypeScheduled) {
         editor = scheduledConditionViewController();
@@ -345,6 +379,9 @@ void TQItemsInspectorWindowController::tableViewSelectionDidChange() {
     } else if (type == TQConditionTypeHotkey) {
         editor = hotkeyConditionViewController();
         m_hotkeyEditor->setRepresentedObject(condition);
+    } else if (sessionType) {
+        editor = sessionConditionViewController();
+        m_sessionEditor->setRepresentedObject(condition);
     }
     if (selected.size() > 1)
         m_editorPlaceholder->setTexts(tr("%n Conditions Selected", nullptr, int(selected.size())),
@@ -397,11 +434,30 @@ void TQItemsInspectorWindowController::createNewHotkeyStartupCondition() {
     hotkeyConditionViewController()->hotkeyBasedConditionWasAdded();
 }
 
+void TQItemsInspectorWindowController::createNewSessionStartupCondition(int type) {
+    TQ_LOG_NORMAL(QStringLiteral("Creating new startup condition of type %1...").arg(type));
+    createAndSelectStartupConditionOfType(type);
+}
+
+TQSessionConditionViewController* TQItemsInspectorWindowController::sessionConditionViewController() {
+    if (!m_sessionEditor)
+        m_sessionEditor = new TQSessionConditionViewController(this, this);
+    return m_sessionEditor;
+}
+
 void TQItemsInspectorWindowController::createAndSelectStartupConditionOfType(int type) {
     TQ_LOG_VERBOSE(QStringLiteral("Creating and selecting startup condition of type %1...").arg(type));
     TQError error;
     DBStartupCondition* condition = nullptr;
-    if (type == TQConditionTypeHotkey) {
+    if (type == TQConditionTypePower || type == TQConditionTypeNetwork || type == TQConditionTypeSession) {
+        const QString base = type == TQConditionTypePower     ? tr("Power")
+                             : type == TQConditionTypeNetwork ? tr("Network")
+                                                              : tr("Session");
+        TQSessionRule rule;
+        rule.type = type;
+        condition = TQConditionFunctions::createSessionCondition(
+            TQConditionFunctions::unusedConditionName(base), rule, &error);
+    } else if (type == TQConditionTypeHotkey) {
         const std::optional<qint32> key = TQConditionFunctions::firstFreeKey();
         if (!key)
             return;
@@ -534,4 +590,7 @@ void TQItemsInspectorWindowController::managedObjectContextObjectsDidUpdate(
         m_scheduledEditor->updateViewFromStore();
     if (m_hotkeyEditor)
         m_hotkeyEditor->updateViewFromStore();
+    if (m_sessionEditor)
+        m_sessionEditor->updateViewFromStore();
+    m_waits->updateViewFromStore();
 }

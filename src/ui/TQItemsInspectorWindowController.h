@@ -15,13 +15,16 @@ class QTableView;
 class QVBoxLayout;
 class TQConditionsTableModel;
 class TQHotkeyConditionViewController;
+class TQItemWaitsViewController;
 class TQPlaceholderView;
 class TQScheduledConditionViewController;
+class TQSessionConditionViewController;
 
 // The items inspector panel: every startup condition with a box that shows whether the items selected in
 // the main window carry it, where conditions are given to those items or taken from them, created,
 // renamed, reordered and deleted, and below it the editor of the one selected condition. Every change is
-// one named undo step of the main store context, and the panel follows the store, undo included.
+// one named undo step of the main store context, and the panel follows the store, undo included. Above
+// them, the items' delay and waits.
 class TQItemsInspectorWindowController : public TQWindowControllerBase {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -48,6 +51,8 @@ public:
 
     void createNewScheduledStartupCondition();
     void createNewHotkeyStartupCondition();
+    // A power, network or session condition (TQConditionType), with its default rule.
+    void createNewSessionStartupCondition(int type);
     // Deletes the selected conditions after the user confirmed it where items use them.
     void deleteSelectedItems();
     // Moves the selected conditions one place up (-1) or down (1).
@@ -60,6 +65,9 @@ public:
     QTableView* conditionsTableView() const { return m_table; }
     TQScheduledConditionViewController* scheduledConditionViewController();
     TQHotkeyConditionViewController* hotkeyConditionViewController();
+    TQItemWaitsViewController* itemWaitsViewController() const { return m_waits; }
+    TQSessionConditionViewController* sessionConditionViewController();
+    QPushButton* newOtherButton() const { return m_newOther; }
     // The editor shown for the selected condition, if any.
     TQViewControllerBase* shownEditor() const { return m_shownEditor; }
     TQPlaceholderView* editorPlaceholder() const { return m_editorPlaceholder; }
@@ -93,6 +101,7 @@ private:
     TQPlaceholderView* m_noConditions = nullptr;
     QPushButton* m_newSchedule = nullptr;
     QPushButton* m_newHotkey = nullptr;
+    QPushButton* m_newOther = nullptr;
     QPushButton* m_delete = nullptr;
     QWidget* m_editorArea = nullptr;
     QVBoxLayout* m_editorLayout = nullptr;
@@ -101,4 +110,6 @@ private:
     QPointer<TQViewControllerBase> m_shownEditor;
     TQScheduledConditionViewController* m_scheduledEditor = nullptr;
     TQHotkeyConditionViewController* m_hotkeyEditor = nullptr;
+    TQItemWaitsViewController* m_waits = nullptr;
+    TQSessionConditionViewController* m_sessionEditor = nullptr;
 };

@@ -15,6 +15,7 @@
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -49,6 +50,7 @@ private Q_SLOTS:
     void initTestCase();
     void startedAs_data();
     void startedAs();
+    void aSignalDuringADelayEndsTheLoginRun();
 
 private:
     QString m_desktopFile;
@@ -141,6 +143,44 @@ void tst_TQLoginStart::startedAs() {
     QTRY_COMPARE_WITH_TIMEOUT(start.state(), QProcess::NotRunning, 30000);
     QCOMPARE(start.exitStatus(), QProcess::NormalExit);
     QCOMPARE(start.exitCode(), 0);
+}
+
+// The session ends while an item waits out its delay: the run ends within a second and opens nothing more.
+void tst_TQLoginStart::aSignalDuringADelayEndsTheLoginRun() {
+    for (const QString& file : QDir(records()).entryList(QDir::Files))
+        QVERIFY(QFile::remove(records() + QLatin1Char('/') + file));
+    QProcess setup;
+    setup.setProcessChannelMode(QProcess::ForwardedChannels);
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("add"), recorderEntry(QStringLiteral("Later"))},
+          QStringList{QStringLiteral("item"), QStringLiteral("Later"), QStringLiteral("--delay"),
+                      QStringLiteral("30")}}) {
+        setup.start(QStringLiteral(DAWNLY_EXECUTABLE), arguments);
+        QVERIFY(setup.waitForFinished(30000));
+        QCOMPARE(setup.exitCode(), 0);
+    }
+    const std::optional<TQDesktopEntry> own = TQDesktopEntry::fromData(
+        TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+    const QStringList command = own->execArguments().value_or(QStringList());
+    QVERIFY(!command.isEmpty());
+    QProcess start;
+    start.setProcessChannelMode(QProcess::ForwardedChannels);
+    start.start(command.constFirst(), command.mid(1));
+    QVERIFY(start.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(records()).size(), 1, 30000);
+    QTest::qWait(300);
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    const QDBusReply<uint> pid = bus->servicePid(serviceName());
+    QVERIFY(pid.isValid());
+    QCOMPARE(::kill(pid_t(pid.value()), SIGTERM), 0);
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(pid.value()), 0) != 0, 5000);
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_COMPARE_WITH_TIMEOUT(start.state(), QProcess::NotRunning, 5000);
+    QCOMPARE(TQLaunchRecord::readAll(records()).size(), 1);
+    QCOMPARE(TQLaunchRecord::readAll(records()).constFirst().arguments.mid(1),
+             QStringList{QStringLiteral("Notes")});
 }
 
 QTEST_GUILESS_MAIN(tst_TQLoginStart)

@@ -65,6 +65,9 @@ private Q_SLOTS:
     void refusesAndChangesNothing_data();
     void refusesAndChangesNothing();
     void deletesAConditionInUseWithForce();
+    void addsPowerNetworkAndSessionConditions_data();
+    void addsPowerNetworkAndSessionConditions();
+    void changesAnItemsDelayAndWaits();
     void changesAnItem_data();
     void changesAnItem();
     void opensAnItemAtOnce();
@@ -78,6 +81,10 @@ private Q_SLOTS:
 };
 
 void tst_TQCommandLineChanges::initTestCase() {
+    // The machine's own power and network services never answer the program: nothing does, as in a
+    // container.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", QFile::encodeName(QStringLiteral("unix:path=") + TQTestFiles::root() +
+                                                         QStringLiteral("/no-system-bus")));
     qputenv("DAWNLY_RECORD_DIR", QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records")));
 }
 
@@ -236,6 +243,47 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
                                                   QStringLiteral("18:00"),
                                                   QStringLiteral("08:00")}
                                    << 2 << "ends before it starts";
+    const QString item = QStringLiteral("item");
+    const QString one = QStringLiteral("1");
+    QTest::newRow("delay too long") << QStringList{item, one, QStringLiteral("--delay"),
+                                                   QStringLiteral("601")}
+                                    << 2 << "--delay takes one number of seconds, 0 to 600";
+    QTest::newRow("delay not a number")
+        << QStringList{item, one, QStringLiteral("--delay"), QStringLiteral("soon")} << 2 << "--delay takes";
+    QTest::newRow("unknown wait") << QStringList{item, one, QStringLiteral("--wait"), QStringLiteral("disk")}
+                                  << 2 << "--wait takes tray, network";
+    QTest::newRow("none with a wait") << QStringList{item,
+                                                     one,
+                                                     QStringLiteral("--wait"),
+                                                     QStringLiteral("none"),
+                                                     QStringLiteral("--wait"),
+                                                     QStringLiteral("tray")}
+                                      << 2 << "--wait takes tray, network";
+    QTest::newRow("no wait limit") << QStringList{item, one, QStringLiteral("--wait-limit"),
+                                                  QStringLiteral("0")}
+                                   << 2 << "--wait-limit takes one number of seconds, 1 to 600";
+    QTest::newRow("unknown power") << QStringList{conditions, add, QStringLiteral("X"),
+                                                  QStringLiteral("--power"), QStringLiteral("solar")}
+                                   << 2 << "Give one --power: mains or battery";
+    QTest::newRow("online with a name") << QStringList{conditions,
+                                                       add,
+                                                       QStringLiteral("X"),
+                                                       QStringLiteral("--network"),
+                                                       QStringLiteral("online"),
+                                                       QStringLiteral("--network"),
+                                                       QStringLiteral("Home")}
+                                        << 2 << "--network online stands alone";
+    QTest::newRow("unknown session") << QStringList{conditions, add, QStringLiteral("X"),
+                                                    QStringLiteral("--session"), QStringLiteral("mir")}
+                                     << 2 << "Give one --session: x11 or wayland";
+    QTest::newRow("two kinds of rule") << QStringList{conditions,
+                                                      add,
+                                                      QStringLiteral("X"),
+                                                      QStringLiteral("--power"),
+                                                      QStringLiteral("mains"),
+                                                      QStringLiteral("--desktop"),
+                                                      QStringLiteral("KDE")}
+                                       << 2 << "Give one kind of rule";
     QTest::newRow("unknown days") << QStringList{conditions,
                                                  add,
                                                  QStringLiteral("X"),
@@ -359,6 +407,130 @@ void tst_TQCommandLineChanges::deletesAConditionInUseWithForce() {
     QCOMPARE(deleted.status, 0);
     QCOMPARE(listJson().at(0)[QLatin1String("conditions")].toArray(), QJsonArray{QStringLiteral("Alt")});
     QCOMPARE(names(conditionsJson()), QStringList{QStringLiteral("Alt")});
+}
+
+void tst_TQCommandLineChanges::addsPowerNetworkAndSessionConditions_data() {
+    QTest::addColumn<QStringList>("rule");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QJsonObject>("stored");
+    QTest::addColumn<QByteArray>("sessionType");
+    // Why check says it would not open the item; empty when it would.
+    QTest::addColumn<QString>("reason");
+    // No power or network service answers in the test's home: mains power, the network unknown.
+    QTest::newRow("battery") << QStringList{QStringLiteral("--power"), QStringLiteral("battery")} << "power"
+                             << QJsonObject{{QStringLiteral("power"), QStringLiteral("battery")}}
+                             << QByteArray("x11") << "the computer runs on mains power";
+    QTest::newRow("mains") << QStringList{QStringLiteral("--power"), QStringLiteral("mains")} << "power"
+                           << QJsonObject{{QStringLiteral("power"), QStringLiteral("mains")}}
+                           << QByteArray("x11") << "";
+    QTest::newRow("online") << QStringList{QStringLiteral("--network"), QStringLiteral("online")} << "network"
+                            << QJsonObject{{QStringLiteral("online"), true}} << QByteArray("x11")
+                            << "no network service tells whether the computer is online";
+    QTest::newRow("named networks") << QStringList{QStringLiteral("--network"), QStringLiteral("Home"),
+                                                   QStringLiteral("--network"), QStringLiteral("Office 2")}
+                                    << "network"
+                                    << QJsonObject{{QStringLiteral("networks"),
+                                                    QJsonArray{QStringLiteral("Home"),
+                                                               QStringLiteral("Office 2")}}}
+                                    << QByteArray("x11") << "not connected to a Wi-Fi network";
+    QTest::newRow("wayland in x11") << QStringList{QStringLiteral("--session"), QStringLiteral("wayland")}
+                                    << "session"
+                                    << QJsonObject{{QStringLiteral("session"), QStringLiteral("wayland")},
+                                                   {QStringLiteral("desktop"), QString()}}
+                                    << QByteArray("x11") << "this session is x11";
+    QTest::newRow("wayland on sway") << QStringList{QStringLiteral("--session"), QStringLiteral("wayland"),
+                                                    QStringLiteral("--desktop"), QStringLiteral("SWAY")}
+                                     << "session"
+                                     << QJsonObject{{QStringLiteral("session"), QStringLiteral("wayland")},
+                                                    {QStringLiteral("desktop"), QStringLiteral("SWAY")}}
+                                     << QByteArray("wayland") << "";
+    QTest::newRow("desktop only, elsewhere")
+        << QStringList{QStringLiteral("--desktop"), QStringLiteral("KDE")} << "session"
+        << QJsonObject{{QStringLiteral("session"), QStringLiteral("any")},
+                       {QStringLiteral("desktop"), QStringLiteral("KDE")}}
+        << QByteArray("wayland") << "the desktop is sway";
+}
+
+void tst_TQCommandLineChanges::addsPowerNetworkAndSessionConditions() {
+    QFETCH(QStringList, rule);
+    QFETCH(QString, type);
+    QFETCH(QJsonObject, stored);
+    QFETCH(QByteArray, sessionType);
+    QFETCH(QString, reason);
+    const QByteArray oldType = qgetenv("XDG_SESSION_TYPE");
+    const QByteArray oldDesktop = qgetenv("XDG_CURRENT_DESKTOP");
+    qputenv("XDG_SESSION_TYPE", sessionType);
+    qputenv("XDG_CURRENT_DESKTOP", "sway");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_SESSION_TYPE", oldType);
+        qputenv("XDG_CURRENT_DESKTOP", oldDesktop);
+    });
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("Hello"))}).status, 0);
+    const Result added = dawnly(
+        QStringList{QStringLiteral("conditions"), QStringLiteral("add"), QStringLiteral("Rule")} + rule);
+    QCOMPARE(added.status, 0);
+    QCOMPARE(added.out, QStringLiteral("added: Rule\n"));
+    const QJsonObject condition = conditionNamed(QStringLiteral("Rule"));
+    QCOMPARE(condition[QLatin1String("type")].toString(), type);
+    QCOMPARE(condition[QLatin1String("rules")].toArray(), QJsonArray{stored});
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("Hello"), QStringLiteral("--condition"),
+                     QStringLiteral("Rule")})
+                 .status,
+             0);
+    const QJsonObject item = dawnly({QStringLiteral("check"), QStringLiteral("--json")})
+                                 .json()[QLatin1String("items")]
+                                 .toArray()
+                                 .at(0)
+                                 .toObject();
+    QCOMPARE(item[QLatin1String("opens")].toBool(), reason.isEmpty());
+    QCOMPARE(item[QLatin1String("conditionReason")].toString(), reason);
+    const Result check = dawnly({QStringLiteral("check")});
+    QVERIFY2(check.out.contains(reason.isEmpty()
+                                    ? QStringLiteral("Hello  open")
+                                    : QStringLiteral("condition \"Rule\" does not allow it: ") + reason),
+             qPrintable(check.out));
+}
+
+void tst_TQCommandLineChanges::changesAnItemsDelayAndWaits() {
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("Chat"))}).status, 0);
+    const Result changed = dawnly({QStringLiteral("item"), QStringLiteral("Chat"), QStringLiteral("--delay"),
+                                   QStringLiteral("5"), QStringLiteral("--wait"), QStringLiteral("tray"),
+                                   QStringLiteral("--wait"), QStringLiteral("network"),
+                                   QStringLiteral("--wait-limit"), QStringLiteral("2")});
+    QCOMPARE(changed.status, 0);
+    QVERIFY2(
+        changed.out.contains(QStringLiteral("waits 5 s, waits for the tray and the network (at most 2 s)")),
+        qPrintable(changed.out));
+    QJsonObject item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("delay")].toInt(), 5);
+    QCOMPARE(item[QLatin1String("waits")].toArray(),
+             (QJsonArray{QStringLiteral("tray"), QStringLiteral("network")}));
+    QCOMPARE(item[QLatin1String("waitLimit")].toInt(), 2);
+    // check names what the run would wait for; nothing tells about the network in the test's home.
+    const QJsonArray waits = dawnly({QStringLiteral("check"), QStringLiteral("--json")})
+                                 .json()[QLatin1String("items")]
+                                 .toArray()
+                                 .at(0)[QLatin1String("waitsNow")]
+                                 .toArray();
+    QCOMPARE(waits.size(), 3);
+    QCOMPARE(waits.at(0).toObject(),
+             (QJsonObject{{QStringLiteral("for"), QStringLiteral("delay")}, {QStringLiteral("seconds"), 5}}));
+    QCOMPARE(waits.at(2)[QLatin1String("now")].toString(), QStringLiteral("no-service"));
+    // A limit alone keeps the waits; none takes them away and keeps the delay.
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--wait-limit"),
+                     QStringLiteral("9")})
+                 .status,
+             0);
+    item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("waits")].toArray().size(), 2);
+    QCOMPARE(item[QLatin1String("waitLimit")].toInt(), 9);
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--wait"),
+                     QStringLiteral("none"), QStringLiteral("--delay"), QStringLiteral("0")})
+                 .status,
+             0);
+    item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("waits")].toArray(), QJsonArray());
+    QCOMPARE(item[QLatin1String("delay")].toInt(), 0);
 }
 
 void tst_TQCommandLineChanges::changesAnItem_data() {

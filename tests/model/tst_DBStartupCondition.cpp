@@ -81,10 +81,10 @@ void tst_DBStartupCondition::conditionTypeCreatesAndDetachesRules() {
     QCOMPARE(condition->hotkey(), hotkey);
     QCOMPARE(condition->schedules().size(), 1);
 
-    condition->setConditionTypeValue(2);
+    condition->setConditionTypeValue(99);
     QVERIFY(condition->schedules().isEmpty());
     QCOMPARE(condition->hotkey(), nullptr);
-    QCOMPARE(condition->logDescription(), QStringLiteral("[Unknown (2)]"));
+    QCOMPARE(condition->logDescription(), QStringLiteral("[Unknown (99)]"));
     // Detached, not deleted.
     QVERIFY(!schedule->isDeleted());
     QCOMPARE(schedule->startupCondition(), nullptr);

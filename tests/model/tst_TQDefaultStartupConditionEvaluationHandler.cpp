@@ -331,9 +331,9 @@ void tst_TQDefaultStartupConditionEvaluationHandler::conditionWithoutRulesOrWith
     QTest::newRow("hotkey without rule")
         << int(TQConditionTypeHotkey) << true
         << QStringLiteral("[Hotkey] allowed execution because no hotkey data is assigned!");
-    QTest::newRow("unknown type") << 2 << false
+    QTest::newRow("unknown type") << 99 << false
                                   << QStringLiteral(
-                                         "[Unknown (2)] prevented execution because of unknown type: 2!");
+                                         "[Unknown (99)] prevented execution because of unknown type: 99!");
 }
 
 void tst_TQDefaultStartupConditionEvaluationHandler::conditionWithoutRulesOrWithUnknownType() {

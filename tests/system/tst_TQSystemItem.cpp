@@ -23,7 +23,7 @@ private Q_SLOTS:
     void niceDisplayName();
     void displayNameComesFromTheWorkspaceWhenNoneIsGiven();
     void copyRecomputesFromTheFileSystemAndKeepsTheDecision();
-    void archiveHoldsExactlyTheSevenKeys();
+    void archiveHoldsExactlyTheEightKeys();
     void decodingRecomputesNothing();
     void archiveKeepsTheLow32Bits_data();
     void archiveKeepsTheLow32Bits();
@@ -131,10 +131,11 @@ void tst_TQSystemItem::copyRecomputesFromTheFileSystemAndKeepsTheDecision() {
     QVERIFY(m_sink->lines().contains(QStringLiteral("-TQSystemItem- DEBUG Creating a copy of Soon gone...")));
 }
 
-void tst_TQSystemItem::archiveHoldsExactlyTheSevenKeys() {
+void tst_TQSystemItem::archiveHoldsExactlyTheEightKeys() {
     TQSystemItem item(nullptr, existingFile(QStringLiteral("Tool.app")), QStringLiteral("Tool.app"));
     item.setStartupMode(1);
     item.setAction(1);
+    item.setStartupDelay(12);
     item.setReference("/x.desktop");
     const QCborValue archive = item.encode();
     QVERIFY(archive.isMap());
@@ -145,7 +146,7 @@ void tst_TQSystemItem::archiveHoldsExactlyTheSevenKeys() {
     QCOMPARE(keys, (QStringList{QStringLiteral("TQAction"), QStringLiteral("TQDisplayName"),
                                 QStringLiteral("TQFullPath"), QStringLiteral("TQIconImage"),
                                 QStringLiteral("TQIsMissing"), QStringLiteral("TQNiceDisplayName"),
-                                QStringLiteral("TQStartupMode")}));
+                                QStringLiteral("TQStartupDelay"), QStringLiteral("TQStartupMode")}));
 
     // Through bytes, as the pasteboard carries it.
     const std::optional<TQSystemItem> decoded = TQSystemItem::decode(QCborValue::fromCbor(archive.toCbor()));
@@ -154,6 +155,7 @@ void tst_TQSystemItem::archiveHoldsExactlyTheSevenKeys() {
     QCOMPARE(decoded->niceDisplayName(), QStringLiteral("Tool"));
     QCOMPARE(decoded->iconImage(), item.iconImage());
     QCOMPARE(decoded->isMissing(), false);
+    QCOMPARE(decoded->startupDelay(), 12);
     QCOMPARE(decoded->provider(), nullptr);
     QVERIFY(decoded->reference().isEmpty());
     QVERIFY(!TQSystemItem::decode(QCborValue(QStringLiteral("not a map"))));

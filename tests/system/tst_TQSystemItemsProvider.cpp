@@ -73,6 +73,8 @@ private Q_SLOTS:
     void readingEntries_data();
     void readingEntries();
     void readingKeepsByteOrderAndModes();
+    void startupDelayIsReadAndGivenBack_data();
+    void startupDelayIsReadAndGivenBack();
     void readingAMissingOrBlockedFolderGivesNothing();
     void pathsThatCannotBeMadeAreCollected();
 
@@ -385,6 +387,57 @@ void tst_TQSystemItemsProvider::readingKeepsByteOrderAndModes() {
     QVERIFY(lines.contains(QStringLiteral("-TQSystemItemsProvider- DEBUG Found Foo at %1, hide.")
                                .arg(QFile::decodeName(realPathOf(entryPath("b.desktop"))))));
     QVERIFY(lines.contains(QStringLiteral("-TQSystemItemsProvider- DEBUG Total 4 items read.")));
+}
+
+void tst_TQSystemItemsProvider::startupDelayIsReadAndGivenBack_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<qint64>("read");
+    QTest::addColumn<qint64>("givenBack");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("seconds") << QByteArray("X-GNOME-Autostart-Delay=5\n") << qint64(5) << qint64(5)
+                             << QByteArray("X-GNOME-Autostart-Delay=5");
+    QTest::newRow("a fraction reads as whole seconds")
+        << QByteArray("X-GNOME-Autostart-Delay=2.5\n") << qint64(2) << qint64(2)
+        << QByteArray("X-GNOME-Autostart-Delay=2");
+    QTest::newRow("not a number") << QByteArray("X-GNOME-Autostart-Delay=soon\n") << qint64(0) << qint64(0)
+                                  << QByteArray("X-GNOME-Autostart-Delay=soon");
+    QTest::newRow("negative") << QByteArray("X-GNOME-Autostart-Delay=-3\n") << qint64(0) << qint64(0)
+                              << QByteArray("X-GNOME-Autostart-Delay=-3");
+    QTest::newRow("absent, given a delay")
+        << QByteArray() << qint64(0) << qint64(9) << QByteArray("X-GNOME-Autostart-Delay=9");
+    QTest::newRow("delay taken away")
+        << QByteArray("X-GNOME-Autostart-Delay=4\n") << qint64(4) << qint64(0) << QByteArray();
+}
+
+// The entry is read, taken over (hidden) and given back with the item's delay, in place.
+void tst_TQSystemItemsProvider::startupDelayIsReadAndGivenBack() {
+    QFETCH(QByteArray, line);
+    QFETCH(qint64, read);
+    QFETCH(qint64, givenBack);
+    QFETCH(QByteArray, written);
+    writeEntry("sync.desktop", "[Desktop Entry]\nType=Application\nName=Sync\nExec=sync-tool\n" + line);
+    const std::unique_ptr<TQSystemItemsProvider> provider = TQSystemItemsProvider::create();
+    const QList<TQSystemItem> items = provider->systemItemsByReadingFromList();
+    QCOMPARE(items.size(), 1);
+    QCOMPARE(items.first().startupDelay(), read);
+    QVERIFY(provider->takeOverSystemItem(items.first()));
+    QVERIFY(provider->systemItemsByReadingFromList().isEmpty());
+
+    TQSystemItem back(nullptr, items.first().fullPath(), QStringLiteral("Sync"));
+    back.setStartupDelay(givenBack);
+    QVERIFY(provider->addSystemItem(back));
+    QCOMPARE(QDir(QFile::decodeName(m_folder)).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("sync.desktop")});
+    const QByteArray data = TQTestFiles::readFile(QFile::decodeName(entryPath("sync.desktop")));
+    QList<QByteArray> delayLines;
+    for (const QByteArray& text : data.split('\n')) {
+        if (text.startsWith("X-GNOME-Autostart-Delay"))
+            delayLines.append(text);
+    }
+    QCOMPARE(delayLines, written.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{written});
+    const QList<TQSystemItem> again = provider->systemItemsByReadingFromList();
+    QCOMPARE(again.size(), 1);
+    QCOMPARE(again.first().startupDelay(), givenBack);
 }
 
 void tst_TQSystemItemsProvider::readingAMissingOrBlockedFolderGivesNothing() {

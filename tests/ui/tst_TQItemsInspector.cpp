@@ -10,6 +10,7 @@
 #include "engine/TQControllerFunctions.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
+#include "model/DBNetworkConditionData.h"
 #include "model/DBScheduledConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
@@ -25,15 +26,18 @@
 #include "ui/TQActionRouter.h"
 #include "ui/TQConditionsTableModel.h"
 #include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemWaitsViewController.h"
 #include "ui/TQItemsInspectorWindowController.h"
 #include "ui/TQMainWindowController.h"
 #include "ui/TQPlaceholderView.h"
 #include "ui/TQScheduleRuleViewController.h"
 #include "ui/TQScheduledConditionViewController.h"
+#include "ui/TQSessionConditionViewController.h"
 #include "ui/TQWindowsController.h"
 #include "ui/TQWindowsControllerDelegate.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -44,6 +48,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTableView>
 #include <QTest>
 #include <QTimeEdit>
@@ -116,6 +121,8 @@ private Q_SLOTS:
     void twoSelectedConditionsShowNoEditor();
     void tabReachesEveryControlOfTheEditor();
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
+    void theDelayAndWaitsChangeEverySelectedItemInOneStep();
+    void aNetworkConditionIsMadeFromTheMenuAndEdited();
     void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
     void aConditionMadeInTheInspectorDecidesTheNextCheck();
 
@@ -688,6 +695,7 @@ void tst_TQItemsInspector::tabReachesEveryControlOfTheEditor() {
     QList<QWidget*> expected{m_inspector->conditionsTableView(),
                              window->findChild<QPushButton*>(u"newScheduleButton"_s),
                              window->findChild<QPushButton*>(u"newHotkeyButton"_s),
+                             window->findChild<QPushButton*>(u"newOtherConditionButton"_s),
                              window->findChild<QPushButton*>(u"deleteConditionButton"_s)};
     for (TQScheduleRuleViewController* rule : rules)
         expected += QList<QWidget*>{rule->dayChoice(), rule->fromTimeEdit(), rule->toTimeEdit(),
@@ -753,6 +761,78 @@ void tst_TQItemsInspector::anUndoFromTheMainWindowUpdatesBoxesAndEditors() {
     QVERIFY(items[0]->startupConditions().isEmpty() && items[1]->startupConditions().isEmpty());
     perform(TQActionNames::Redo);
     QCOMPARE(model->usedStatus(row), 1);
+}
+
+void tst_TQItemsInspector::theDelayAndWaitsChangeEverySelectedItemInOneStep() {
+    const QList<DBLoginItem*> items = addItems({u"Chat"_s, u"Sync"_s, u"Notes"_s});
+    makeInspector();
+    TQItemWaitsViewController* waits = m_inspector->itemWaitsViewController();
+    QVERIFY(!waits->delayField()->isEnabled());
+    m_inspector->setRepresentedObjects({items[0], items[1]});
+    QVERIFY(waits->delayField()->isEnabled());
+    QVERIFY(!waits->limitField()->isEnabled());
+    QCOMPARE(waits->delayField()->text(), u"None"_s);
+
+    waits->delayField()->setFocus();
+    waits->delayField()->selectAll();
+    QTest::keyClicks(waits->delayField(), u"12"_s);
+    QTest::keyClick(waits->delayField(), Qt::Key_Return);
+    QCOMPARE(items[0]->delaySeconds(), 12);
+    QCOMPARE(items[1]->delaySeconds(), 12);
+    QCOMPARE(items[2]->delaySeconds(), 0);
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingDelayForItems(2));
+
+    QTest::mouseClick(waits->networkChoice(), Qt::LeftButton);
+    QVERIFY(items[0]->waitsFor(TQItemWaitNetwork) && items[1]->waitsFor(TQItemWaitNetwork));
+    QVERIFY(!items[0]->waitsFor(TQItemWaitTray));
+    QVERIFY(waits->limitField()->isEnabled());
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingWaitsForItems(2));
+
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QVERIFY(!items[0]->waitsFor(TQItemWaitNetwork));
+    QVERIFY(!waits->networkChoice()->isChecked());
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QCOMPARE(items[0]->delaySeconds(), 0);
+    QCOMPARE(waits->delayField()->value(), 0);
+}
+
+void tst_TQItemsInspector::aNetworkConditionIsMadeFromTheMenuAndEdited() {
+    makeInspector();
+    QMenu* menu = m_inspector->newOtherButton()->menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().size(), 3);
+    menu->actions().at(1)->trigger();
+    commitEditing();
+    DBStartupCondition* network = conditionNamed(u"Network"_s);
+    QVERIFY(network);
+    QCOMPARE(network->conditionTypeValue(), int(TQConditionTypeNetwork));
+    QCOMPARE(m_inspector->selectedConditionModelObjects(), QList<DBStartupCondition*>{network});
+    auto* editor = qobject_cast<TQSessionConditionViewController*>(m_inspector->shownEditor());
+    QVERIFY(editor);
+    QVERIFY(editor->networkChoice()->isVisibleTo(m_inspector->window()));
+    QVERIFY(!editor->networkNames()->isEnabled());
+    // Online by default; nothing answers for the network in the test, so the condition would refuse.
+    QCOMPARE(
+        editor->nowText(),
+        u"Now it keeps its items from opening: no network service tells whether the computer is online."_s);
+
+    editor->networkChoice()->setCurrentIndex(1);
+    Q_EMIT editor->networkChoice()->activated(1);
+    QVERIFY(editor->networkNames()->isEnabled());
+    QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleOnline));
+    editor->networkNames()->setText(u"Home, Office 2 ,"_s);
+    Q_EMIT editor->networkNames()->editingFinished();
+    QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleNamedNetworks));
+    QCOMPARE(network->network()->networkNameList(), (QStringList{u"Home"_s, u"Office 2"_s}));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingNetworkRule());
+    QCOMPARE(editor->networkNames()->text(), u"Home, Office 2"_s);
+
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleOnline));
+    QCOMPARE(editor->networkChoice()->currentIndex(), 0);
 }
 
 void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck_data() {

@@ -16,6 +16,7 @@
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
 #include "system/TQSessionKeyboardState.h"
+#include "system/TQSystemSessionState.h"
 #include "ui/TQColorScheme.h"
 
 #include <QTimer>
@@ -25,6 +26,7 @@ namespace {
 void installDesktopServices() {
     TQDesktopWorkspace::install();
     TQSessionKeyboardState::install();
+    TQSystemSessionState::install();
 }
 
 int activateRunningApplication(const QVariantMap& activation) {

@@ -16,6 +16,7 @@
 
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
+#include "core/TQSessionState.h"
 #include "system/TQGio.h"
 #include "system/TQSessionBus.h"
 #include "system/TQSignalFreeThread.h"
@@ -478,10 +479,7 @@ bool TQWaylandWindowHider::exists() {
 }
 
 bool TQWaylandWindowHider::isWaylandSession() {
-    const QString type = qEnvironmentVariable("XDG_SESSION_TYPE");
-    if (!type.isEmpty())
-        return type == QLatin1String("wayland");
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return TQSessionState::sessionType() == QLatin1String("wayland");
 }
 
 TQWaylandWindowHider::Method TQWaylandWindowHider::sessionMethod(QString* reason) {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui/TQViewControllerBase.h"
+
+#include <QList>
+#include <QPointer>
+
+class DBLoginItem;
+class QCheckBox;
+class QSpinBox;
+
+// The item's part of the inspector: the delay at the item's turn and what it waits for there, with the
+// waits' limit. It shows the first selected item's values; a change applies to every selected item, as one
+// named undo step.
+class TQItemWaitsViewController : public TQViewControllerBase {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    explicit TQItemWaitsViewController(TQWindowControllerBase* windowController, QObject* parent = nullptr);
+
+    void setRepresentedObjects(const QList<DBLoginItem*>& items);
+    // Follows the store (undo included).
+    void updateViewFromStore();
+
+    QSpinBox* delayField() const { return m_delay; }
+    QCheckBox* trayChoice() const { return m_tray; }
+    QCheckBox* networkChoice() const { return m_network; }
+    QSpinBox* limitField() const { return m_limit; }
+
+private:
+    void delayChanged();
+    void waitsChanged();
+    QList<DBLoginItem*> liveItems() const;
+
+    QList<QPointer<DBLoginItem>> m_items;
+    QSpinBox* m_delay = nullptr;
+    QCheckBox* m_tray = nullptr;
+    QCheckBox* m_network = nullptr;
+    QSpinBox* m_limit = nullptr;
+};
