@@ -1,11 +1,13 @@
-// A second start brings the running Dawnly's minimised main window forward in GNOME's Wayland session: the
-// second start hands its activation token (made the way the shell's launcher makes one) to the first, which
-// activates its window with it. What the window became is read back from the shell, through the tests'
-// own shell extension.
+// A second start brings the running Dawnly's minimised main window forward in a Wayland session: the second
+// start hands its activation token to the first, which activates its window with it. On GNOME the token is
+// made the way the shell's launcher makes one, and the window is read back through the tests' own shell
+// extension; on KWin a focused window of a small client asks KWin for the token, and KWin scripts minimise
+// the window and read it back.
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -20,16 +22,97 @@ private Q_SLOTS:
     void secondStartWithTokenBringsMinimisedWindowForward();
 
 private:
+    bool isKWin() const { return m_compositor == QLatin1String("kwin"); }
+    // Runs `body` as a KWin script; the script sets `result`, which comes back as the answer.
+    std::optional<QString> kwin(const QByteArray& body);
+    bool minimise(uint pid);
+    uint focused();
+    QString activationToken();
     struct Window {
         uint pid = 0;
         bool minimised = false;
         QString title;
     };
     static QDBusMessage shell(const QString& method, const QVariantList& arguments = {});
-    static std::optional<Window> mainWindow();
+    std::optional<Window> mainWindow();
 
+    QString m_compositor;
     QProcess m_first;
+    QProcess m_tokenClient;
+    int m_scripts = 0;
 };
+
+namespace {
+
+// Where a KWin script of the test sends its result.
+class KWinResults : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.dawnly.Test.Results")
+
+public:
+    QStringList results;
+
+public Q_SLOTS:
+    void Report(const QString& result) { results.append(result); }
+};
+
+KWinResults s_results;
+
+} // namespace
+
+std::optional<QString> tst_TQActivation::kwin(const QByteArray& body) {
+    const QString name = QStringLiteral("dawnly-test-%1").arg(++m_scripts);
+    const QString path = TQTestFiles::root() + u'/' + name + QStringLiteral(".js");
+    const QByteArray script = "var result = '';\n" + body + "\ncallDBus('" +
+                              QDBusConnection::sessionBus().baseService().toUtf8() +
+                              "', '/', 'org.dawnly.Test.Results', 'Report', String(result));\n";
+    if (!TQTestFiles::writeFile(path, script))
+        return std::nullopt;
+    const auto scripting = [](const QString& method, const QVariantList& arguments) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                                           QStringLiteral("org.kde.kwin.Scripting"), method);
+        call.setArguments(arguments);
+        return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000);
+    };
+    const qsizetype before = s_results.results.size();
+    if (scripting(QStringLiteral("loadScript"), {path, name}).type() != QDBusMessage::ReplyMessage)
+        return std::nullopt;
+    scripting(QStringLiteral("start"), {});
+    for (int i = 0; i < 500 && s_results.results.size() == before; ++i)
+        QTest::qWait(10);
+    scripting(QStringLiteral("unloadScript"), {name});
+    if (s_results.results.size() == before)
+        return std::nullopt;
+    return s_results.results.constLast();
+}
+
+bool tst_TQActivation::minimise(uint pid) {
+    if (!isKWin())
+        return shell(QStringLiteral("Minimize"), {pid}).arguments().value(0).toBool();
+    return kwin("workspace.clientList().forEach(function (c) { if (c.pid == " + QByteArray::number(pid) +
+                ") { c.minimized = true; result = 'done'; } });") == QStringLiteral("done");
+}
+
+uint tst_TQActivation::focused() {
+    if (!isKWin())
+        return shell(QStringLiteral("Focused")).arguments().value(0).toUInt();
+    return kwin("if (workspace.activeClient) result = workspace.activeClient.pid;")
+        .value_or(QString())
+        .toUInt();
+}
+
+// KWin gives a token to the window that has the focus; the token client's new window has it.
+QString tst_TQActivation::activationToken() {
+    if (!isKWin())
+        return shell(QStringLiteral("ActivationToken")).arguments().value(0).toString();
+    m_tokenClient.start(QStringLiteral(DAWNLY_SHM_WINDOW), {QStringLiteral("--activation-token")});
+    if (!m_tokenClient.waitForStarted())
+        return {};
+    for (int i = 0; i < 500 && !m_tokenClient.canReadLine(); ++i)
+        m_tokenClient.waitForReadyRead(10);
+    return QString::fromUtf8(m_tokenClient.readLine()).trimmed();
+}
 
 QDBusMessage tst_TQActivation::shell(const QString& method, const QVariantList& arguments) {
     QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.dawnly.Test.Shell"),
@@ -40,6 +123,15 @@ QDBusMessage tst_TQActivation::shell(const QString& method, const QVariantList& 
 }
 
 std::optional<tst_TQActivation::Window> tst_TQActivation::mainWindow() {
+    if (isKWin()) {
+        const std::optional<QString> found = kwin(
+            "workspace.clientList().forEach(function (c) { if (c.caption == 'Dawnly') result = c.pid + ' ' + "
+            "(c.minimized ? 1 : 0); });");
+        if (!found || found->isEmpty())
+            return std::nullopt;
+        return Window{found->section(u' ', 0, 0).toUInt(), found->section(u' ', 1, 1) == u'1',
+                      QStringLiteral("Dawnly")};
+    }
     const QDBusMessage reply = shell(QStringLiteral("Windows"));
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         return std::nullopt;
@@ -62,6 +154,10 @@ void tst_TQActivation::initTestCase() {
     if (!qEnvironmentVariableIsEmpty("DAWNLY_TEST_COMPOSITOR_ERROR"))
         QSKIP(qPrintable(QStringLiteral("The compositor cannot start on this machine: %1")
                              .arg(qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR_ERROR"))));
+    m_compositor = qEnvironmentVariable("DAWNLY_TEST_COMPOSITOR");
+    if (isKWin())
+        QVERIFY(QDBusConnection::sessionBus().registerObject(QStringLiteral("/"), &s_results,
+                                                             QDBusConnection::ExportAllSlots));
     QVERIFY(TQTestFiles::writeFile(qEnvironmentVariable("XDG_CONFIG_HOME") +
                                        QStringLiteral("/Dawnly/Dawnly.conf"),
                                    "[General]\nIsFirstLaunch=false\nSkipWelcomeDialog=true\n"));
@@ -72,6 +168,8 @@ void tst_TQActivation::initTestCase() {
 }
 
 void tst_TQActivation::cleanupTestCase() {
+    m_tokenClient.kill();
+    m_tokenClient.waitForFinished();
     m_first.terminate();
     if (!m_first.waitForFinished(10000))
         m_first.kill();
@@ -79,14 +177,14 @@ void tst_TQActivation::cleanupTestCase() {
 
 void tst_TQActivation::secondStartWithTokenBringsMinimisedWindowForward() {
     const uint pid = mainWindow()->pid;
-    QCOMPARE(shell(QStringLiteral("Minimize"), {pid}).arguments().value(0).toBool(), true);
+    QVERIFY(minimise(pid));
     QTRY_VERIFY_WITH_TIMEOUT(mainWindow()->minimised, 5000);
 
-    const QDBusMessage token = shell(QStringLiteral("ActivationToken"));
-    QVERIFY2(!token.arguments().value(0).toString().isEmpty(), qPrintable(token.errorMessage()));
+    const QString token = activationToken();
+    QVERIFY(!token.isEmpty());
     QProcess second;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token.arguments().value(0).toString());
+    environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), token);
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::ForwardedChannels);
     second.start(QStringLiteral(DAWNLY_EXECUTABLE), {});
@@ -94,7 +192,7 @@ void tst_TQActivation::secondStartWithTokenBringsMinimisedWindowForward() {
     QCOMPARE(second.exitCode(), 0);
 
     QTRY_VERIFY_WITH_TIMEOUT(!mainWindow()->minimised, 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(shell(QStringLiteral("Focused")).arguments().value(0).toUInt(), pid, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(focused(), pid, 5000);
 }
 
 QTEST_GUILESS_MAIN(tst_TQActivation)

@@ -1,6 +1,8 @@
-// A plain Wayland client for the hidden-start tests, without any toolkit: one xdg toplevel whose pixels are
-// a shared-memory buffer. Once the compositor has configured it and its first frame is committed, it writes
+// A plain Wayland client for the tests, without any toolkit: one xdg toplevel whose pixels are a
+// shared-memory buffer. Once the compositor has configured it and its first frame is committed, it writes
 // DAWNLY_RECORD_DIR/<pid>.shown (written whole, then renamed), then keeps the window until it is killed.
+// `shm-window --activation-token` also asks the compositor for an activation token for its surface, as a
+// launcher the user clicked in does, and prints it on a line of its own once given.
 
 #define _GNU_SOURCE
 #include <stdio.h>
@@ -11,6 +13,7 @@
 
 #include <wayland-client.h>
 
+#include "xdg-activation-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
 enum { Width = 240, Height = 160, Stride = Width * 4 };
@@ -18,6 +21,7 @@ enum { Width = 240, Height = 160, Stride = Width * 4 };
 static struct wl_compositor* compositor;
 static struct wl_shm* shm;
 static struct xdg_wm_base* wm_base;
+static struct xdg_activation_v1* activation;
 static struct wl_surface* surface;
 static int configured;
 
@@ -31,6 +35,8 @@ static void global_added(void* data, struct wl_registry* registry, uint32_t name
         shm = wl_registry_bind(registry, name, &wl_shm_interface, 1);
     else if (strcmp(interface, xdg_wm_base_interface.name) == 0)
         wm_base = wl_registry_bind(registry, name, &xdg_wm_base_interface, 1);
+    else if (strcmp(interface, xdg_activation_v1_interface.name) == 0)
+        activation = wl_registry_bind(registry, name, &xdg_activation_v1_interface, 1);
 }
 
 static void global_removed(void* data, struct wl_registry* registry, uint32_t name) {
@@ -72,6 +78,27 @@ static void toplevel_closed(void* data, struct xdg_toplevel* toplevel) {
 
 static const struct xdg_toplevel_listener toplevel_listener = {toplevel_configured, toplevel_closed};
 
+static void token_done(void* data, struct xdg_activation_token_v1* token, const char* text) {
+    (void)data;
+    (void)token;
+    printf("%s\n", text);
+    fflush(stdout);
+}
+
+static const struct xdg_activation_token_v1_listener token_listener = {token_done};
+
+static int request_token(void) {
+    if (!activation) {
+        fprintf(stderr, "shm-window: the compositor has no xdg_activation_v1\n");
+        return 0;
+    }
+    struct xdg_activation_token_v1* token = xdg_activation_v1_get_activation_token(activation);
+    xdg_activation_token_v1_add_listener(token, &token_listener, NULL);
+    xdg_activation_token_v1_set_surface(token, surface);
+    xdg_activation_token_v1_commit(token);
+    return 1;
+}
+
 static struct wl_buffer* make_buffer(void) {
     const int fd = memfd_create("dawnly-shm-window", MFD_CLOEXEC);
     if (fd < 0 || ftruncate(fd, Stride * Height) != 0)
@@ -106,7 +133,8 @@ static void record_shown(void) {
         rename(temporary, path);
 }
 
-int main(void) {
+int main(int argc, char** argv) {
+    const int wants_token = argc > 1 && strcmp(argv[1], "--activation-token") == 0;
     struct wl_display* display = wl_display_connect(NULL);
     if (!display) {
         fprintf(stderr, "shm-window: no Wayland display\n");
@@ -138,6 +166,8 @@ int main(void) {
     wl_surface_commit(surface);
     wl_display_roundtrip(display);
     record_shown();
+    if (wants_token && !request_token())
+        return 1;
     while (wl_display_dispatch(display) >= 0) {
     }
     return 0;
