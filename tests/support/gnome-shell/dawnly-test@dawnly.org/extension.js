@@ -1,5 +1,5 @@
 // The tests' view into GNOME Shell: the windows it manages, each with its process and whether it is
-// minimised, which one has the focus, a way to minimise one, an activation token as the shell's
+// minimised, a way to minimise one, an activation token as the shell's
 // launcher makes it, and a picture of the screen. Installed only in a test's own home.
 'use strict';
 
@@ -15,9 +15,6 @@ const Interface = `
     <method name="Minimize">
       <arg type="u" name="pid" direction="in"/>
       <arg type="b" name="found" direction="out"/>
-    </method>
-    <method name="Focused">
-      <arg type="u" name="pid" direction="out"/>
     </method>
     <method name="ActivationToken">
       <arg type="s" name="token" direction="out"/>
@@ -50,11 +47,6 @@ class TestShell {
         const windows = global.display.list_all_windows().filter(window => window.get_pid() === pid);
         windows.forEach(window => window.minimize());
         return windows.length > 0;
-    }
-
-    Focused() {
-        const window = global.display.focus_window;
-        return window ? window.get_pid() : 0;
     }
 
     // A token as the shell's own launcher hands it to a program it starts.
