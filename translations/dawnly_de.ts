@@ -935,7 +935,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+433"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+469"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -1819,18 +1819,19 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemWaitsViewController</name>
     <message>
-        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+24"/>
+        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+26"/>
         <location line="+14"/>
         <source> s</source>
         <translation> s</translation>
     </message>
     <message>
         <location line="-13"/>
+        <location line="+96"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-95"/>
         <source>At the item&apos;s turn, wait this long before it opens; the items after it wait with it.</source>
         <translation>Wenn das Objekt an der Reihe ist, so lange warten, bevor es öffnet; die Objekte danach warten mit.</translation>
     </message>
@@ -1873,6 +1874,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+1"/>
         <source>At &amp;most:</source>
         <translation>&amp;Höchstens:</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
     </message>
 </context>
 <context>

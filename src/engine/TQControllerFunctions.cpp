@@ -374,6 +374,42 @@ bool TQControllerFunctions::setWaitsForItems(const QList<DBLoginItem*>& items, q
     return closeStep(step, error);
 }
 
+bool TQControllerFunctions::setWaitForItems(const QList<DBLoginItem*>& items, qint32 wait, bool on,
+                                            TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Turning wait %1 %2 for %3 items...")
+                    .arg(wait)
+                    .arg(on ? QStringLiteral("on") : QStringLiteral("off"))
+                    .arg(items.size()));
+    if (wait != TQItemWaitTray && wait != TQItemWaitNetwork) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: wait is one TQItemWait bit"));
+        return false;
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingWaitsForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setWaitFlagsValue(on ? item->waitFlagsValue() | wait : item->waitFlagsValue() & ~wait);
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
+bool TQControllerFunctions::setWaitLimitForItems(const QList<DBLoginItem*>& items, qint32 limitSeconds,
+                                                 TQError* error) {
+    TQ_LOG_INFO(
+        QStringLiteral("Changing the wait limit of %1 items to %2 s...").arg(items.size()).arg(limitSeconds));
+    if (limitSeconds < 1 || limitSeconds > DBLoginItem::MaxWaitLimit) {
+        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: 1 <= limitSeconds <= 600"));
+        return false;
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingWaitsForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setWaitLimitValue(limitSeconds);
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
 bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
                                                      UndoNameFunction undoName, TQError* error) {
     const std::optional<QStringList> paths = TQPasteboardData::fileNames(pasteboard);

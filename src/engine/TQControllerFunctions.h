@@ -84,6 +84,12 @@ public:
     // TQItemWait bits and the limit in seconds (1 to DBLoginItem::MaxWaitLimit); other values change nothing.
     bool setWaitsForItems(const QList<DBLoginItem*>& items, qint32 waits, qint32 limitSeconds,
                           TQError* error = nullptr);
+    // One TQItemWait bit turned on or off, each item keeping its other waits: what one check box of a
+    // selection whose items differ changes.
+    bool setWaitForItems(const QList<DBLoginItem*>& items, qint32 wait, bool on, TQError* error = nullptr);
+    // The wait limit alone, 1 to DBLoginItem::MaxWaitLimit seconds; another value changes nothing.
+    bool setWaitLimitForItems(const QList<DBLoginItem*>& items, qint32 limitSeconds,
+                              TQError* error = nullptr);
     // Takes the last step back, or does again the last one taken back: store and autostart folder
     // together, saved at once. When that cannot be done whole, nothing of it is done.
     bool undo(TQError* error = nullptr);

@@ -11,6 +11,8 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <optional>
+
 TQ_DEFINE_LOGGER(TQItemWaitsViewController)
 
 TQItemWaitsViewController::TQItemWaitsViewController(TQWindowControllerBase* windowController,
@@ -55,9 +57,9 @@ TQItemWaitsViewController::TQItemWaitsViewController(TQWindowControllerBase* win
     form->addRow(limitLabel, m_limit);
 
     connect(m_delay, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::delayChanged);
-    connect(m_tray, &QCheckBox::clicked, this, &TQItemWaitsViewController::waitsChanged);
-    connect(m_network, &QCheckBox::clicked, this, &TQItemWaitsViewController::waitsChanged);
-    connect(m_limit, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::waitsChanged);
+    connect(m_tray, &QCheckBox::clicked, this, [this] { waitChanged(TQItemWaitTray, m_tray); });
+    connect(m_network, &QCheckBox::clicked, this, [this] { waitChanged(TQItemWaitNetwork, m_network); });
+    connect(m_limit, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::limitChanged);
     setView(view);
     setKeyViews(m_delay, m_limit);
     QWidget::setTabOrder(m_delay, m_tray);
@@ -82,36 +84,80 @@ QList<DBLoginItem*> TQItemWaitsViewController::liveItems() const {
     return items;
 }
 
+namespace {
+
+// The one value every item has, or none when they differ (or there are no items).
+template<typename Value>
+std::optional<Value> commonValue(const QList<DBLoginItem*>& items, Value (DBLoginItem::*read)() const) {
+    if (items.isEmpty())
+        return std::nullopt;
+    const Value first = (items.first()->*read)();
+    for (const DBLoginItem* item : items) {
+        if ((item->*read)() != first)
+            return std::nullopt;
+    }
+    return first;
+}
+
+// A spin box that shows "Mixed" (its minimum, one below its range) while the items differ.
+void showValue(QSpinBox* box, std::optional<int> value, int minimum, const QString& atMinimum) {
+    box->setMinimum(value ? minimum : minimum - 1);
+    box->setSpecialValueText(value ? atMinimum : TQItemWaitsViewController::tr("Mixed"));
+    box->setValue(value.value_or(minimum - 1));
+}
+
+void showWait(QCheckBox* box, const QList<DBLoginItem*>& items, TQItemWait wait) {
+    const auto waits = std::count_if(items.cbegin(), items.cend(),
+                                     [wait](const DBLoginItem* item) { return item->waitsFor(wait); });
+    const bool mixed = waits > 0 && waits < items.size();
+    box->setTristate(mixed);
+    box->setCheckState(mixed ? Qt::PartiallyChecked : waits > 0 ? Qt::Checked : Qt::Unchecked);
+}
+
+} // namespace
+
 void TQItemWaitsViewController::updateViewFromStore() {
     const QList<DBLoginItem*> items = liveItems();
-    const DBLoginItem* first = items.value(0);
     const QSignalBlocker delayBlocker(m_delay);
     const QSignalBlocker limitBlocker(m_limit);
-    m_delay->setValue(first ? first->delaySeconds() : 0);
-    m_tray->setChecked(first && first->waitsFor(TQItemWaitTray));
-    m_network->setChecked(first && first->waitsFor(TQItemWaitNetwork));
-    m_limit->setValue(first ? first->waitLimitSeconds() : DBLoginItem::DefaultWaitLimit);
+    showValue(m_delay, items.isEmpty() ? 0 : commonValue(items, &DBLoginItem::delaySeconds), 0, tr("None"));
+    showValue(m_limit,
+              items.isEmpty() ? DBLoginItem::DefaultWaitLimit
+                              : commonValue(items, &DBLoginItem::waitLimitSeconds),
+              1, QString());
+    showWait(m_tray, items, TQItemWaitTray);
+    showWait(m_network, items, TQItemWaitNetwork);
     for (QWidget* control : std::initializer_list<QWidget*>{m_delay, m_tray, m_network})
-        control->setEnabled(first != nullptr);
-    m_limit->setEnabled(first && (m_tray->isChecked() || m_network->isChecked()));
+        control->setEnabled(!items.isEmpty());
+    m_limit->setEnabled(m_tray->checkState() != Qt::Unchecked || m_network->checkState() != Qt::Unchecked);
 }
 
 void TQItemWaitsViewController::delayChanged() {
     const QList<DBLoginItem*> items = liveItems();
-    if (items.isEmpty() || items.first()->delaySeconds() == m_delay->value())
+    // Still "Mixed", or already what every item has: nothing to change.
+    if (items.isEmpty() || m_delay->value() < 0 ||
+        commonValue(items, &DBLoginItem::delaySeconds) == m_delay->value())
         return;
     TQControllerFunctions::sharedTQControllerFunctions()->setStartupDelayForItems(items, m_delay->value());
     updateViewFromStore();
 }
 
-void TQItemWaitsViewController::waitsChanged() {
+void TQItemWaitsViewController::waitChanged(TQItemWait wait, QCheckBox* box) {
     const QList<DBLoginItem*> items = liveItems();
     if (items.isEmpty())
         return;
-    const qint32 waits =
-        (m_tray->isChecked() ? TQItemWaitTray : 0) | (m_network->isChecked() ? TQItemWaitNetwork : 0);
-    if (items.first()->waitFlagsValue() == waits && items.first()->waitLimitSeconds() == m_limit->value())
+    // A click on a mixed box turns the wait on for every item; the box stops being mixed.
+    const bool on = box->checkState() != Qt::Unchecked;
+    box->setTristate(false);
+    TQControllerFunctions::sharedTQControllerFunctions()->setWaitForItems(items, wait, on);
+    updateViewFromStore();
+}
+
+void TQItemWaitsViewController::limitChanged() {
+    const QList<DBLoginItem*> items = liveItems();
+    if (items.isEmpty() || m_limit->value() < 1 ||
+        commonValue(items, &DBLoginItem::waitLimitSeconds) == m_limit->value())
         return;
-    TQControllerFunctions::sharedTQControllerFunctions()->setWaitsForItems(items, waits, m_limit->value());
+    TQControllerFunctions::sharedTQControllerFunctions()->setWaitLimitForItems(items, m_limit->value());
     updateViewFromStore();
 }

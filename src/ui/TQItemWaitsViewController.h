@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/TQModelTypes.h"
 #include "ui/TQViewControllerBase.h"
 
 #include <QList>
@@ -10,8 +11,9 @@ class QCheckBox;
 class QSpinBox;
 
 // The item's part of the inspector: the delay at the item's turn and what it waits for there, with the
-// waits' limit. It shows the first selected item's values; a change applies to every selected item, as one
-// named undo step.
+// waits' limit. Where the selected items differ it says "Mixed" (a check box shows its third state); a
+// change applies to every selected item, as one named undo step, and leaves what it does not change as each
+// item has it.
 class TQItemWaitsViewController : public TQViewControllerBase {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -30,7 +32,8 @@ public:
 
 private:
     void delayChanged();
-    void waitsChanged();
+    void waitChanged(TQItemWait wait, QCheckBox* box);
+    void limitChanged();
     QList<DBLoginItem*> liveItems() const;
 
     QList<QPointer<DBLoginItem>> m_items;

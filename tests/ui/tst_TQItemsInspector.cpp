@@ -122,6 +122,7 @@ private Q_SLOTS:
     void tabReachesEveryControlOfTheEditor();
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
     void theDelayAndWaitsChangeEverySelectedItemInOneStep();
+    void itemsThatDifferShowMixedAndKeepWhatIsNotChanged();
     void aNetworkConditionIsMadeFromTheMenuAndEdited();
     void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
     void aConditionMadeInTheInspectorDecidesTheNextCheck();
@@ -796,6 +797,47 @@ void tst_TQItemsInspector::theDelayAndWaitsChangeEverySelectedItemInOneStep() {
     m_store->managedObjectContext()->processPendingChanges();
     QCOMPARE(items[0]->delaySeconds(), 0);
     QCOMPARE(waits->delayField()->value(), 0);
+}
+
+// Two items with different delays, waits and limits: the part says so instead of showing the first item's
+// values, and a change of one wait leaves each item's other wait and its delay as they were.
+void tst_TQItemsInspector::itemsThatDifferShowMixedAndKeepWhatIsNotChanged() {
+    const QList<DBLoginItem*> items = addItems({u"Chat"_s, u"Sync"_s});
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    QVERIFY(functions->setStartupDelayForItems({items[0]}, 5));
+    QVERIFY(functions->setWaitsForItems({items[0]}, TQItemWaitTray, 20));
+    makeInspector();
+    TQItemWaitsViewController* waits = m_inspector->itemWaitsViewController();
+    m_inspector->setRepresentedObjects({items[0], items[1]});
+    QCOMPARE(waits->delayField()->text(), u"Mixed"_s);
+    QCOMPARE(waits->limitField()->text(), u"Mixed"_s);
+    QCOMPARE(waits->trayChoice()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(waits->networkChoice()->checkState(), Qt::Unchecked);
+    QVERIFY(waits->limitField()->isEnabled());
+
+    // Leaving the mixed delay untouched changes nothing.
+    Q_EMIT waits->delayField()->editingFinished();
+    QCOMPARE(items[0]->delaySeconds(), 5);
+    QCOMPARE(items[1]->delaySeconds(), 0);
+
+    QTest::mouseClick(waits->networkChoice(), Qt::LeftButton);
+    QVERIFY(items[0]->waitsFor(TQItemWaitNetwork) && items[1]->waitsFor(TQItemWaitNetwork));
+    QVERIFY(items[0]->waitsFor(TQItemWaitTray));
+    QVERIFY(!items[1]->waitsFor(TQItemWaitTray));
+    QCOMPARE(items[0]->waitLimitSeconds(), 20);
+    QCOMPARE(items[1]->waitLimitSeconds(), int(DBLoginItem::DefaultWaitLimit));
+    QCOMPARE(waits->trayChoice()->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(waits->networkChoice()->checkState(), Qt::Checked);
+
+    // A click on the mixed box gives every item the wait, in one step.
+    QTest::mouseClick(waits->trayChoice(), Qt::LeftButton);
+    QVERIFY(items[1]->waitsFor(TQItemWaitTray));
+    QCOMPARE(waits->trayChoice()->checkState(), Qt::Checked);
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QVERIFY(items[0]->waitsFor(TQItemWaitTray));
+    QVERIFY(!items[1]->waitsFor(TQItemWaitTray));
+    QCOMPARE(waits->trayChoice()->checkState(), Qt::PartiallyChecked);
 }
 
 void tst_TQItemsInspector::aNetworkConditionIsMadeFromTheMenuAndEdited() {
