@@ -3194,7 +3194,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQStrings</name>
     <message>
-        <location filename="../src/core/TQStrings.cpp" line="+17"/>
+        <location filename="../src/core/TQStrings.cpp" line="+15"/>
         <location line="+14"/>
         <source>Ignored Items</source>
         <translation>Ignorierte Objekte</translation>
@@ -3256,12 +3256,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message>
         <location line="+1"/>
-        <location line="+72"/>
+        <location line="+90"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-71"/>
+        <location line="-89"/>
         <source>New Items</source>
         <translation>Neue Einträge</translation>
     </message>
@@ -3276,7 +3276,244 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Zum Importieren loslassen!</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+2"/>
+        <source>Add Item</source>
+        <translation>Objekt hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Add %n Items</source>
+        <translation>
+            <numerusform>%n Objekt hinzufügen</numerusform>
+            <numerusform>%n Objekte hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Item</source>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <location line="+30"/>
+        <source>Delete %n Items</source>
+        <translation>
+            <numerusform>%n Objekt löschen</numerusform>
+            <numerusform>%n Objekte löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Reorder Item</source>
+        <translation>Objekt umordnen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Reorder %n Items</source>
+        <translation>
+            <numerusform>%n Objekt umordnen</numerusform>
+            <numerusform>%n Objekte umordnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Item To Autostart</source>
+        <translation>Objekt in den Autostart verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Move %n Items To Autostart</source>
+        <translation>
+            <numerusform>%n Objekt in den Autostart verschieben</numerusform>
+            <numerusform>%n Objekte in den Autostart verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Startup Mode</source>
+        <translation>Startmodus ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Change Startup Mode For %n Items</source>
+        <translation>
+            <numerusform>Startmodus für %n Objekt ändern</numerusform>
+            <numerusform>Startmodus für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Condition</source>
+        <translation>Bedingung ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Change Condition For %n Items</source>
+        <translation>
+            <numerusform>Bedingung für %n Objekt ändern</numerusform>
+            <numerusform>Bedingung für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Ignored Item To Items</source>
+        <translation>Ignoriertes Objekt zu den Objekten verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Move %n Ignored Items To Items</source>
+        <translation>
+            <numerusform>%n ignoriertes Objekt zu den Objekten verschieben</numerusform>
+            <numerusform>%n ignorierte Objekte zu den Objekten verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Ignore Item</source>
+        <translation>Ignoriertes Objekt hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Add %n Ignored Items</source>
+        <translation>
+            <numerusform>%n ignoriertes Objekt hinzufügen</numerusform>
+            <numerusform>%n ignorierte Objekte hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Ignored Item</source>
+        <translation>Ignoriertes Objekt löschen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Delete %n Ignored Items</source>
+        <translation>
+            <numerusform>%n ignoriertes Objekt löschen</numerusform>
+            <numerusform>%n ignorierte Objekte löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Item To Ignored Items</source>
+        <translation>Objekt zu den ignorierten Objekten verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Move %n Items To Ignored Items</source>
+        <translation>
+            <numerusform>%n Objekt zu den ignorierten Objekten verschieben</numerusform>
+            <numerusform>%n Objekte zu den ignorierten Objekten verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Item</source>
+        <translation>Objekt importieren</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <location line="+36"/>
+        <source>Import %n Items</source>
+        <translation>
+            <numerusform>%n Objekt importieren</numerusform>
+            <numerusform>%n Objekte importieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Mark Item As Ignored</source>
+        <translation>Objekt als ignoriert markieren</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Mark %n Items As Ignored</source>
+        <translation>
+            <numerusform>%n Objekt als ignoriert markieren</numerusform>
+            <numerusform>%n Objekte als ignoriert markieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Condition</source>
+        <translation>Bedingung hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Add %n Conditions</source>
+        <translation>
+            <numerusform>%n Bedingung hinzufügen</numerusform>
+            <numerusform>%n Bedingungen hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Condition</source>
+        <translation>Bedingung löschen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <location line="+27"/>
+        <source>Delete %n Conditions</source>
+        <translation>
+            <numerusform>%n Bedingung löschen</numerusform>
+            <numerusform>%n Bedingungen löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Reorder Condition</source>
+        <translation>Bedingung umordnen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Reorder %n Conditions</source>
+        <translation>
+            <numerusform>%n Bedingung umordnen</numerusform>
+            <numerusform>%n Bedingungen umordnen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename Condition</source>
+        <translation>Bedingung umbenennen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Renamed %n Conditions</source>
+        <translation>
+            <numerusform>%n Bedingung umbenannt</numerusform>
+            <numerusform>%n Bedingungen umbenannt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Add Schedule</source>
+        <translation>Zeitplan hinzufügen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Add %n Schedules</source>
+        <translation>
+            <numerusform>%n Zeitplan hinzufügen</numerusform>
+            <numerusform>%n Zeitpläne hinzufügen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete Schedule</source>
+        <translation>Zeitplan löschen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Delete %n Schedules</source>
+        <translation>
+            <numerusform>%n Zeitplan löschen</numerusform>
+            <numerusform>%n Zeitpläne löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Change Schedule Day</source>
         <translation>Tag des Zeitplans ändern</translation>
     </message>
@@ -3305,20 +3542,34 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <source>Change Delay</source>
         <translation>Verzögerung ändern</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+0"/>
-        <source>Change Delay For %1 Items</source>
-        <translation>Verzögerung für %1 Objekte ändern</translation>
+        <source>Change Delay For %n Items</source>
+        <translation>
+            <numerusform>Verzögerung für %n Objekt ändern</numerusform>
+            <numerusform>Verzögerung für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Change Waits For %n Items</source>
+        <translation>
+            <numerusform>Wartezeiten für %n Objekt ändern</numerusform>
+            <numerusform>Wartezeiten für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+40"/>
+        <source>%n Items</source>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-40"/>
         <source>Change Waits</source>
         <translation>Wartezeiten ändern</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Change Waits For %1 Items</source>
-        <translation>Wartezeiten für %1 Objekte ändern</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3336,17 +3587,142 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Sitzungsregel ändern</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+3"/>
+        <location line="+9"/>
+        <source>Delete Selection</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <location line="+9"/>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>Move Selection to Ignored</source>
+        <translation>Auswahl zu den ignorierten verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move %1 to Ignored</source>
+        <translation>%1 zu den ignorierten verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Move %n Items to Ignored</source>
+        <translation>
+            <numerusform>%n Objekt zu den ignorierten verschieben</numerusform>
+            <numerusform>%n Objekte zu den ignorierten verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move Selection to Autostart</source>
+        <translation>Auswahl in den Autostart verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move %1 to Autostart</source>
+        <translation>%1 in den Autostart verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Move %n Items to Autostart</source>
+        <translation>
+            <numerusform>%n Objekt in den Autostart verschieben</numerusform>
+            <numerusform>%n Objekte in den Autostart verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Delete Selection From Autostart</source>
+        <translation>Auswahl aus dem Autostart löschen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Delete %1 From Autostart</source>
+        <translation>%1 aus dem Autostart löschen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Delete %n Items From Autostart</source>
+        <translation>
+            <numerusform>%n Objekt aus dem Autostart löschen</numerusform>
+            <numerusform>%n Objekte aus dem Autostart löschen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Import Selection</source>
+        <translation>Auswahl importieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Mark Selection as Ignored</source>
+        <translation>Auswahl als ignoriert markieren</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Mark %1 as Ignored</source>
+        <translation>%1 als ignoriert markieren</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Mark %n Items as Ignored</source>
+        <translation>
+            <numerusform>%n Objekt als ignoriert markieren</numerusform>
+            <numerusform>%n Objekte als ignoriert markieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Move to Application Items</source>
+        <translation>Zu den Anwendungsobjekten verschieben</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Move %1 to Application Items</source>
+        <translation>%1 zu den Anwendungsobjekten verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Move %n Items to Application Items</source>
+        <translation>
+            <numerusform>%n Objekt zu den Anwendungsobjekten verschieben</numerusform>
+            <numerusform>%n Objekte zu den Anwendungsobjekten verschieben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Remove Selection From Ignored Items</source>
+        <translation>Auswahl aus den ignorierten Objekten entfernen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove %1 From Ignored Items</source>
+        <translation>%1 aus den ignorierten Objekten entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Remove %n Items From Ignored Items</source>
+        <translation>
+            <numerusform>%n Objekt aus den ignorierten Objekten entfernen</numerusform>
+            <numerusform>%n Objekte aus den ignorierten Objekten entfernen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>No Item Selected</source>
         <translation>Kein Objekt ausgewählt</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>%1 Items</source>
-        <translation>%1 Objekte</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+9"/>
         <source>Select items in main window to assign conditions.</source>
         <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen Bedingungen zuzuweisen.</translation>
     </message>

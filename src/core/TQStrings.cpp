@@ -1,16 +1,14 @@
 #include "core/TQStrings.h"
 
-QString TQStrings::byCount(qsizetype count, const char* one, const char* several) {
-    return count < 2 ? tr(one) : tr(several).arg(count);
-}
-
-QString TQStrings::bySelection(const QStringList& names, const char* none, const char* one,
-                               const char* several) {
+// Every text is spelled out at its call of tr() so that lupdate sees it; a count above one goes through
+// the translation's plural forms.
+QString TQStrings::bySelection(const QStringList& names, const QString& none, const QString& one,
+                               const QString& several) {
     if (names.isEmpty())
-        return tr(none);
+        return none;
     if (names.size() == 1)
-        return tr(one).arg(names.last());
-    return tr(several).arg(names.size());
+        return QString(one).arg(names.last());
+    return several;
 }
 
 // clang-format off
@@ -32,45 +30,63 @@ QString TQStrings::systemItemsViewIgnoredItemsListHeader() { return tr("Ignored 
 QString TQStrings::emptyApplicationItemsViewMessage() { return tr("Drag Items Here!"); }
 QString TQStrings::emptyApplicationItemsViewDropMessage() { return tr("Drop To Import!"); }
 
-QString TQStrings::undoActionNameForAddingItems(qsizetype n) { return byCount(n, "Add Item", "Add %1 Items"); }
-QString TQStrings::undoActionNameForDeletingItems(qsizetype n) { return byCount(n, "Delete Item", "Delete %1 Items"); }
-QString TQStrings::undoActionNameForReorderingItems(qsizetype n) { return byCount(n, "Reorder Item", "Reorder %1 Items"); }
-QString TQStrings::undoActionNameForMovingItemsToSystemPreferences(qsizetype n) { return byCount(n, "Move Item To Autostart", "Move %1 Items To Autostart"); }
-QString TQStrings::undoActionNameForChangingStartupModeForItems(qsizetype n) { return byCount(n, "Change Startup Mode", "Change Startup Mode For %1 Items"); }
-QString TQStrings::undoActionNameForChangingConditionsForItems(qsizetype n) { return byCount(n, "Change Condition", "Change Condition For %1 Items"); }
-QString TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup(qsizetype n) { return byCount(n, "Move Ignored Item To Items", "Move %1 Ignored Items To Items"); }
-QString TQStrings::undoActionNameForAddingIgnoredItems(qsizetype n) { return byCount(n, "Add Ignore Item", "Add %1 Ignored Items"); }
-QString TQStrings::undoActionNameForDeletingIgnoredItems(qsizetype n) { return byCount(n, "Delete Ignored Item", "Delete %1 Ignored Items"); }
-QString TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup(qsizetype n) { return byCount(n, "Move Item To Ignored Items", "Move %1 Items To Ignored Items"); }
-QString TQStrings::undoActionNameForImportingSystemItems(qsizetype n) { return byCount(n, "Import Item", "Import %1 Items"); }
-QString TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup(qsizetype n) { return byCount(n, "Mark Item As Ignored", "Mark %1 Items As Ignored"); }
-QString TQStrings::undoActionNameForAddingConditions(qsizetype n) { return byCount(n, "Add Condition", "Add %1 Conditions"); }
-QString TQStrings::undoActionNameForDeletingConditions(qsizetype n) { return byCount(n, "Delete Condition", "Delete %1 Conditions"); }
-QString TQStrings::undoActionNameForReorderingConditions(qsizetype n) { return byCount(n, "Reorder Condition", "Reorder %1 Conditions"); }
-QString TQStrings::undoActionNameForRenamingConditions(qsizetype n) { return byCount(n, "Rename Condition", "Renamed %1 Conditions"); }
-QString TQStrings::undoActionNameForAddingSchedules(qsizetype n) { return byCount(n, "Add Schedule", "Add %1 Schedules"); }
-QString TQStrings::undoActionNameForDeletingSchedules(qsizetype n) { return byCount(n, "Delete Schedule", "Delete %1 Schedules"); }
+QString TQStrings::undoActionNameForAddingItems(qsizetype n) { return n < 2 ? tr("Add Item") : tr("Add %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForDeletingItems(qsizetype n) { return n < 2 ? tr("Delete Item") : tr("Delete %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForReorderingItems(qsizetype n) { return n < 2 ? tr("Reorder Item") : tr("Reorder %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForMovingItemsToSystemPreferences(qsizetype n) { return n < 2 ? tr("Move Item To Autostart") : tr("Move %n Items To Autostart", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingStartupModeForItems(qsizetype n) { return n < 2 ? tr("Change Startup Mode") : tr("Change Startup Mode For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingConditionsForItems(qsizetype n) { return n < 2 ? tr("Change Condition") : tr("Change Condition For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup(qsizetype n) { return n < 2 ? tr("Move Ignored Item To Items") : tr("Move %n Ignored Items To Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForAddingIgnoredItems(qsizetype n) { return n < 2 ? tr("Add Ignore Item") : tr("Add %n Ignored Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForDeletingIgnoredItems(qsizetype n) { return n < 2 ? tr("Delete Ignored Item") : tr("Delete %n Ignored Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup(qsizetype n) { return n < 2 ? tr("Move Item To Ignored Items") : tr("Move %n Items To Ignored Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForImportingSystemItems(qsizetype n) { return n < 2 ? tr("Import Item") : tr("Import %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup(qsizetype n) { return n < 2 ? tr("Mark Item As Ignored") : tr("Mark %n Items As Ignored", nullptr, int(n)); }
+QString TQStrings::undoActionNameForAddingConditions(qsizetype n) { return n < 2 ? tr("Add Condition") : tr("Add %n Conditions", nullptr, int(n)); }
+QString TQStrings::undoActionNameForDeletingConditions(qsizetype n) { return n < 2 ? tr("Delete Condition") : tr("Delete %n Conditions", nullptr, int(n)); }
+QString TQStrings::undoActionNameForReorderingConditions(qsizetype n) { return n < 2 ? tr("Reorder Condition") : tr("Reorder %n Conditions", nullptr, int(n)); }
+QString TQStrings::undoActionNameForRenamingConditions(qsizetype n) { return n < 2 ? tr("Rename Condition") : tr("Renamed %n Conditions", nullptr, int(n)); }
+QString TQStrings::undoActionNameForAddingSchedules(qsizetype n) { return n < 2 ? tr("Add Schedule") : tr("Add %n Schedules", nullptr, int(n)); }
+QString TQStrings::undoActionNameForDeletingSchedules(qsizetype n) { return n < 2 ? tr("Delete Schedule") : tr("Delete %n Schedules", nullptr, int(n)); }
 
 QString TQStrings::undoActionNameForChangingDayForSchedule() { return tr("Change Schedule Day"); }
 QString TQStrings::undoActionNameForChangingFromTimeForSchedule() { return tr("Change Schedule From Time"); }
 QString TQStrings::undoActionNameForChangingToTimeForSchedule() { return tr("Change Schedule To Time"); }
 QString TQStrings::undoActionNameForChangingHotkeyCombination() { return tr("Change Hotkey"); }
 QString TQStrings::undoActionNameForChangingHotkeyStatus() { return tr("Change Hotkey Status"); }
-QString TQStrings::undoActionNameForChangingDelayForItems(qsizetype n) { return n < 2 ? tr("Change Delay") : tr("Change Delay For %1 Items").arg(n); }
-QString TQStrings::undoActionNameForChangingWaitsForItems(qsizetype n) { return n < 2 ? tr("Change Waits") : tr("Change Waits For %1 Items").arg(n); }
+QString TQStrings::undoActionNameForChangingDelayForItems(qsizetype n) { return n < 2 ? tr("Change Delay") : tr("Change Delay For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingWaitsForItems(qsizetype n) { return n < 2 ? tr("Change Waits") : tr("Change Waits For %n Items", nullptr, int(n)); }
 QString TQStrings::undoActionNameForChangingPowerRule() { return tr("Change Power Rule"); }
 QString TQStrings::undoActionNameForChangingNetworkRule() { return tr("Change Network Rule"); }
 QString TQStrings::undoActionNameForChangingSessionRule() { return tr("Change Session Rule"); }
 
-QString TQStrings::contextMenuTitleForDeletingApplicationItems(const QStringList& names) { return bySelection(names, "Delete Selection", "Delete %1", "Delete %1 Items"); }
-QString TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(const QStringList& names) { return bySelection(names, "Move Selection to Ignored", "Move %1 to Ignored", "Move %1 Items to Ignored"); }
-QString TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(const QStringList& names) { return bySelection(names, "Move Selection to Autostart", "Move %1 to Autostart", "Move %1 Items to Autostart"); }
-QString TQStrings::contextMenuTitleForDeletingStartupConditions(const QStringList& names) { return bySelection(names, "Delete Selection", "Delete %1", "Delete %1 Conditions"); }
-QString TQStrings::contextMenuTitleForDeletingSystemItems(const QStringList& names) { return bySelection(names, "Delete Selection From Autostart", "Delete %1 From Autostart", "Delete %1 Items From Autostart"); }
-QString TQStrings::contextMenuTitleForImportingSystemItems(const QStringList& names) { return bySelection(names, "Import Selection", "Import %1", "Import %1 Items"); }
-QString TQStrings::contextMenuTitleForIgnoringSystemItems(const QStringList& names) { return bySelection(names, "Mark Selection as Ignored", "Mark %1 as Ignored", "Mark %1 Items as Ignored"); }
-QString TQStrings::preferencesContextMenuTitleForMovingItemsToApplication(const QStringList& names) { return bySelection(names, "Move to Application Items", "Move %1 to Application Items", "Move %1 Items to Application Items"); }
-QString TQStrings::preferencesContextMenuTitleForDeletingSelection(const QStringList& names) { return bySelection(names, "Remove Selection From Ignored Items", "Remove %1 From Ignored Items", "Remove %1 Items From Ignored Items"); }
+QString TQStrings::contextMenuTitleForDeletingApplicationItems(const QStringList& names) {
+    return bySelection(names, tr("Delete Selection"), tr("Delete %1"), tr("Delete %n Items", nullptr, int(names.size())));
+}
+QString TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(const QStringList& names) {
+    return bySelection(names, tr("Move Selection to Ignored"), tr("Move %1 to Ignored"), tr("Move %n Items to Ignored", nullptr, int(names.size())));
+}
+QString TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(const QStringList& names) {
+    return bySelection(names, tr("Move Selection to Autostart"), tr("Move %1 to Autostart"), tr("Move %n Items to Autostart", nullptr, int(names.size())));
+}
+QString TQStrings::contextMenuTitleForDeletingStartupConditions(const QStringList& names) {
+    return bySelection(names, tr("Delete Selection"), tr("Delete %1"), tr("Delete %n Conditions", nullptr, int(names.size())));
+}
+QString TQStrings::contextMenuTitleForDeletingSystemItems(const QStringList& names) {
+    return bySelection(names, tr("Delete Selection From Autostart"), tr("Delete %1 From Autostart"), tr("Delete %n Items From Autostart", nullptr, int(names.size())));
+}
+QString TQStrings::contextMenuTitleForImportingSystemItems(const QStringList& names) {
+    return bySelection(names, tr("Import Selection"), tr("Import %1"), tr("Import %n Items", nullptr, int(names.size())));
+}
+QString TQStrings::contextMenuTitleForIgnoringSystemItems(const QStringList& names) {
+    return bySelection(names, tr("Mark Selection as Ignored"), tr("Mark %1 as Ignored"), tr("Mark %n Items as Ignored", nullptr, int(names.size())));
+}
+QString TQStrings::preferencesContextMenuTitleForMovingItemsToApplication(const QStringList& names) {
+    return bySelection(names, tr("Move to Application Items"), tr("Move %1 to Application Items"), tr("Move %n Items to Application Items", nullptr, int(names.size())));
+}
+QString TQStrings::preferencesContextMenuTitleForDeletingSelection(const QStringList& names) {
+    return bySelection(names, tr("Remove Selection From Ignored Items"), tr("Remove %1 From Ignored Items"), tr("Remove %n Items From Ignored Items", nullptr, int(names.size())));
+}
 // clang-format on
 
 QString TQStrings::itemsInspectorWindowTitleForRepresentedObjects(const QStringList& names) {
@@ -79,7 +95,7 @@ QString TQStrings::itemsInspectorWindowTitleForRepresentedObjects(const QStringL
     // One item's own name is shown as it is, never translated.
     if (names.size() == 1)
         return names.last();
-    return tr("%1 Items").arg(names.size());
+    return tr("%n Items", nullptr, int(names.size()));
 }
 
 QString TQStrings::itemsInspectorExplanationTextForRepresentedObjects(const QStringList& names) {

@@ -82,7 +82,6 @@ public:
     static QString preferencesInitialAutoDelayStringForValue(qint64 seconds);
 
 private:
-    static QString byCount(qsizetype count, const char* one, const char* several);
-    static QString bySelection(const QStringList& names, const char* none, const char* one,
-                               const char* several);
+    static QString bySelection(const QStringList& names, const QString& none, const QString& one,
+                               const QString& several);
 };

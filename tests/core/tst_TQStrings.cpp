@@ -1,6 +1,9 @@
 #include "core/TQStrings.h"
 
 #include <QTest>
+#include <QTranslator>
+
+#include <functional>
 
 class tst_TQStrings : public QObject {
     Q_OBJECT
@@ -16,6 +19,8 @@ private Q_SLOTS:
     void delayText_data();
     void delayText();
     void modifierKeyNamesAreTheKeyLabels();
+    void everyTextSpeaksGerman_data();
+    void everyTextSpeaksGerman();
 };
 
 void tst_TQStrings::undoNamesByCount_data() {
@@ -131,6 +136,88 @@ void tst_TQStrings::modifierKeyNamesAreTheKeyLabels() {
     QCOMPARE(TQStrings::hotkeyDataOptionDisplayName(), QStringLiteral("Alt key"));
     QCOMPARE(TQStrings::hotkeyDataShiftDisplayName(), QStringLiteral("Shift key"));
     QCOMPARE(TQStrings::hotkeyDataCommandDisplayName(), QStringLiteral("Super key"));
+}
+
+namespace {
+
+using Text = std::function<QString()>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Text)
+
+// Each text built from a count or a selection, in the cases that choose a different sentence, must
+// come out in German: a text passed to tr() through a variable never reaches the translation.
+void tst_TQStrings::everyTextSpeaksGerman_data() {
+    QTest::addColumn<Text>("text");
+    const auto addCounted = [](const char* name, QString (*function)(qsizetype)) {
+        for (const int count : {1, 3})
+            QTest::addRow("%s(%d)", name, count) << Text([=] { return function(count); });
+    };
+    const QList<QStringList> selections{
+        {}, {QStringLiteral("Mail")}, {QStringLiteral("Mail"), QStringLiteral("Notes")}};
+    const auto addSelected = [&](const char* name, QString (*function)(const QStringList&)) {
+        for (const QStringList& names : selections)
+            QTest::addRow("%s(%lld names)", name, qlonglong(names.size()))
+                << Text([=] { return function(names); });
+    };
+    addCounted("AddingItems", &TQStrings::undoActionNameForAddingItems);
+    addCounted("DeletingItems", &TQStrings::undoActionNameForDeletingItems);
+    addCounted("ReorderingItems", &TQStrings::undoActionNameForReorderingItems);
+    addCounted("MovingItemsToSystemPreferences", &TQStrings::undoActionNameForMovingItemsToSystemPreferences);
+    addCounted("ChangingStartupModeForItems", &TQStrings::undoActionNameForChangingStartupModeForItems);
+    addCounted("ChangingConditionsForItems", &TQStrings::undoActionNameForChangingConditionsForItems);
+    addCounted("MovingIgnoredItemsToApplicationGroup",
+               &TQStrings::undoActionNameForMovingIgnoredItemsToApplicationGroup);
+    addCounted("AddingIgnoredItems", &TQStrings::undoActionNameForAddingIgnoredItems);
+    addCounted("DeletingIgnoredItems", &TQStrings::undoActionNameForDeletingIgnoredItems);
+    addCounted("MovingApplicationItemsToIgnoreGroup",
+               &TQStrings::undoActionNameForMovingApplicationItemsToIgnoreGroup);
+    addCounted("ImportingSystemItems", &TQStrings::undoActionNameForImportingSystemItems);
+    addCounted("AddingSystemItemsToIgnoredGroup",
+               &TQStrings::undoActionNameForAddingSystemItemsToIgnoredGroup);
+    addCounted("AddingConditions", &TQStrings::undoActionNameForAddingConditions);
+    addCounted("DeletingConditions", &TQStrings::undoActionNameForDeletingConditions);
+    addCounted("ReorderingConditions", &TQStrings::undoActionNameForReorderingConditions);
+    addCounted("RenamingConditions", &TQStrings::undoActionNameForRenamingConditions);
+    addCounted("AddingSchedules", &TQStrings::undoActionNameForAddingSchedules);
+    addCounted("DeletingSchedules", &TQStrings::undoActionNameForDeletingSchedules);
+    addCounted("ChangingDelayForItems", &TQStrings::undoActionNameForChangingDelayForItems);
+    addCounted("ChangingWaitsForItems", &TQStrings::undoActionNameForChangingWaitsForItems);
+    addSelected("contextMenuTitleForDeletingApplicationItems",
+                &TQStrings::contextMenuTitleForDeletingApplicationItems);
+    addSelected("contextMenuTitleForMovingApplicationItemsToIgnored",
+                &TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored);
+    addSelected("contextMenuTitleForMovingApplicationItemsToSystem",
+                &TQStrings::contextMenuTitleForMovingApplicationItemsToSystem);
+    addSelected("contextMenuTitleForDeletingStartupConditions",
+                &TQStrings::contextMenuTitleForDeletingStartupConditions);
+    addSelected("contextMenuTitleForDeletingSystemItems", &TQStrings::contextMenuTitleForDeletingSystemItems);
+    addSelected("contextMenuTitleForImportingSystemItems",
+                &TQStrings::contextMenuTitleForImportingSystemItems);
+    addSelected("contextMenuTitleForIgnoringSystemItems", &TQStrings::contextMenuTitleForIgnoringSystemItems);
+    addSelected("preferencesContextMenuTitleForMovingItemsToApplication",
+                &TQStrings::preferencesContextMenuTitleForMovingItemsToApplication);
+    addSelected("preferencesContextMenuTitleForDeletingSelection",
+                &TQStrings::preferencesContextMenuTitleForDeletingSelection);
+    QTest::newRow("inspector title") << Text([] {
+        return TQStrings::itemsInspectorWindowTitleForRepresentedObjects(
+            {QStringLiteral("A"), QStringLiteral("B")});
+    });
+    QTest::newRow("delay in minutes")
+        << Text([] { return TQStrings::preferencesInitialAutoDelayStringForValue(120); });
+}
+
+void tst_TQStrings::everyTextSpeaksGerman() {
+    QFETCH(Text, text);
+    const QString english = text();
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/i18n/dawnly_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    const QString translated = text();
+    QCoreApplication::removeTranslator(&german);
+    QVERIFY2(translated != english, qPrintable(english));
+    QVERIFY2(!translated.contains(QLatin1Char('%')), qPrintable(translated));
 }
 
 QTEST_GUILESS_MAIN(tst_TQStrings)
