@@ -88,7 +88,7 @@ public:
 
     bool open();
     // Starts watching a launch; false when its windows cannot be hidden.
-    bool add(qint64 pid, const QByteArray& startupId);
+    bool add(qint64 pid, const QByteArray& startupId, int observeMilliseconds);
     bool isEmpty() const { return m_watches.empty(); }
     // Waits for the display, a watched process's end, the next deadline or `wakeFd`.
     void wait(int wakeFd);
@@ -105,6 +105,8 @@ private:
         Clock::time_point started;
         bool windowSeen = false;
         bool windowHidden = false;
+        // False for a launch that shows normally, whose first window is only looked at.
+        bool hide = true;
     };
     struct WindowState {
         bool mapped = false;
@@ -121,6 +123,8 @@ private:
     void sweepExistingWindows();
     void considerWindow(Window window);
     void evaluate(Window window, WindowState& state);
+    void observe(Window window, WindowState& state);
+    bool hides(const WindowState& state);
     const Watch* watchForWindow(Window window) const;
     void handle(const XEvent& event);
     void askIconicStart(Window window, WindowState& state);
@@ -212,14 +216,18 @@ bool DisplayWatch::hasWindowManager() {
     return true;
 }
 
-bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
-    if (!hasWindowManager())
+bool DisplayWatch::add(qint64 pid, const QByteArray& startupId, int observeMilliseconds) {
+    const bool hide = observeMilliseconds == 0;
+    // Only minimising needs a window manager; a window maps without one.
+    if (hide && !hasWindowManager())
         return false;
     Watch watch;
     watch.pid = pid;
     watch.startupId = startupId;
+    watch.hide = hide;
     watch.started = Clock::now();
-    watch.deadline = watch.started + std::chrono::milliseconds(TQHiddenLaunchWatcher::WatchMilliseconds);
+    watch.deadline = watch.started + std::chrono::milliseconds(hide ? TQHiddenLaunchWatcher::WatchMilliseconds
+                                                                    : observeMilliseconds);
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
@@ -310,6 +318,8 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
         return;
     state.matched = true;
     state.watch = m_watchIds[size_t(watch - m_watches.data())];
+    if (!watch->hide)
+        return observe(window, state);
     if (Watch* found = watchWithId(state.watch); found && !found->windowSeen) {
         found->windowSeen = true;
         announceWindow(*found, false);
@@ -326,6 +336,22 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
         iconify(window, state);
     else
         askIconicStart(window, state);
+}
+
+// A launch that shows normally: its first window counts once it maps, and the watch ends with it.
+void DisplayWatch::observe(Window window, WindowState& state) {
+    Watch* watch = watchWithId(state.watch);
+    if (!watch || watch->windowSeen || !(state.mapped || windowState(window) == NormalState))
+        return;
+    watch->windowSeen = true;
+    state.done = true;
+    announceWindow(*watch, false);
+    watch->deadline = Clock::now();
+}
+
+bool DisplayWatch::hides(const WindowState& state) {
+    const Watch* watch = watchWithId(state.watch);
+    return watch && watch->hide;
 }
 
 // Asks the window manager, through the window's own hints, to map the window iconic: it never shows.
@@ -392,7 +418,8 @@ void DisplayWatch::announceWindow(const Watch& watch, bool hidden) {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - watch.started).count();
     TQ_LOG_INFO((hidden ? QStringLiteral("A window of hidden launch %1 was minimised %2 ms after the launch")
-                        : QStringLiteral("A window of hidden launch %1 appeared %2 ms after the launch"))
+                 : watch.hide ? QStringLiteral("A window of hidden launch %1 appeared %2 ms after the launch")
+                              : QStringLiteral("The first window of launch %1 mapped %2 ms after the launch"))
                     .arg(watch.pid)
                     .arg(elapsed));
     tq::notificationCenter()->postOnMainThread(
@@ -403,12 +430,14 @@ void DisplayWatch::announceWindow(const Watch& watch, bool hidden) {
 
 void DisplayWatch::announceEnd(const Watch& watch) {
     if (watch.windowSeen) {
-        if (!watch.windowHidden)
+        if (watch.hide && !watch.windowHidden)
             TQ_LOG_INFO(QStringLiteral("The window of hidden launch %1 could not be minimised; it shows")
                             .arg(watch.pid));
         return;
     }
-    TQ_LOG_INFO(QStringLiteral("Hidden launch %1 showed no window while it was watched").arg(watch.pid));
+    TQ_LOG_INFO((watch.hide ? QStringLiteral("Hidden launch %1 showed no window while it was watched")
+                            : QStringLiteral("Launch %1 showed no window while it was watched"))
+                    .arg(watch.pid));
     using namespace TQLaunchNotifications;
     tq::notificationCenter()->postOnMainThread(
         {ProcessShowedNoWindow, nullptr, {{ProcessIDKey, watch.pid}, {TimeKey, monotonicNow()}}});
@@ -434,11 +463,13 @@ void DisplayWatch::handle(const XEvent& event) {
     if (event.type == MapNotify && event.xmap.window == window) {
         state.mapped = true;
         if (state.matched && !state.done)
-            iconify(window, state);
+            hides(state) ? iconify(window, state) : observe(window, state);
     } else if (event.type == PropertyNotify) {
         const Atom atom = event.xproperty.atom;
         if (!state.matched && (atom == m_pidAtom || atom == m_startupIdAtom))
             evaluate(window, state);
+        else if (state.matched && !hides(state))
+            return;
         else if (state.matched && !state.done && atom == XA_WM_HINTS && !state.mapped)
             askIconicStart(window, state);
         else if (state.matched && !state.done && atom == m_wmState) {
@@ -501,6 +532,9 @@ int DisplayWatch::process() {
             continue;
         TQ_LOG_DEBUG(QStringLiteral("Stopped watching the windows of process %1").arg(m_watches[i].pid));
         announceEnd(m_watches[i]);
+        // Only hidden launches are waited for; a look at a normal one was done with when it began.
+        if (m_watches[i].hide)
+            ++ended;
         if (m_watches[i].pidFd >= 0)
             close(m_watches[i].pidFd);
         std::erase_if(m_windows, [id = m_watchIds[i]](const auto& entry) {
@@ -508,7 +542,6 @@ int DisplayWatch::process() {
         });
         m_watches.erase(m_watches.begin() + static_cast<qsizetype>(i));
         m_watchIds.erase(m_watchIds.begin() + static_cast<qsizetype>(i));
-        ++ended;
     }
     return ended;
 }
@@ -596,9 +629,19 @@ void TQHiddenLaunchWatcher::watch(qint64 pid, const QByteArray& startupId) {
     }
     if (m_wakeFd < 0)
         return;
-    m_requests.push({pid, startupId});
+    request({pid, startupId});
+}
+
+void TQHiddenLaunchWatcher::request(Request request) {
+    m_requests.push(std::move(request));
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
+}
+
+void TQHiddenLaunchWatcher::watchFirstWindow(qint64 pid, int milliseconds) {
+    if (m_wakeFd < 0 || pid <= 0 || milliseconds <= 0 || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    request({pid, {}, milliseconds});
 }
 
 bool TQHiddenLaunchWatcher::waitUntilIdle(int milliseconds) {
@@ -638,12 +681,13 @@ void TQHiddenLaunchWatcher::run() {
             continue;
         }
         do {
-            int refused = 0;
+            int done = 0;
             for (const Request& request : takeRequests()) {
-                if (!display.add(request.pid, request.startupId))
-                    ++refused;
+                if (!display.add(request.pid, request.startupId, request.observeMilliseconds) ||
+                    request.observeMilliseconds > 0)
+                    ++done;
             }
-            m_requests.finished(refused);
+            m_requests.finished(done);
             if (display.isEmpty())
                 break;
             display.wait(m_wakeFd);

@@ -87,7 +87,10 @@ double TQLoginTimelineView::barEnd(const QJsonObject& item) const {
     const QJsonObject exit = item.value(field("exit")).toObject();
     if (exit.contains(field("at")))
         return exit.value(field("at")).toDouble();
-    return std::max(item.value(field("launched")).toDouble(), m_run.value(field("followed")).toDouble());
+    const double launched = item.value(field("launched")).toDouble();
+    if (item.contains(field("runningFor")))
+        return launched + item.value(field("runningFor")).toDouble();
+    return std::max(launched, m_run.value(field("followed")).toDouble());
 }
 
 double TQLoginTimelineView::axisEnd() const {
