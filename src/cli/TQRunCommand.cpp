@@ -13,7 +13,6 @@
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQItemsNotifications.h"
-#include "engine/TQLoginReportTexts.h"
 #include "engine/TQLoginRunRecorder.h"
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
@@ -203,10 +202,9 @@ void followStartedPrograms(TQLoginRunRecorder* recorder) {
 } // namespace
 
 void TQRunCommand::addOptions(QCommandLineParser& parser) const {
-    parser.addOption({Follow, tr("Waits until each started program has ended or has run for %1, then "
+    parser.addOption({Follow, tr("Waits until each started program has ended or has run for %1 seconds, then "
                                  "shows the run as \"dawnly log\" does, with how each program ended.")
-                                  .arg(TQLoginReportTexts::duration(
-                                      double(DawnlyDefaults::LoginReportFollowMilliseconds)))});
+                                  .arg(DawnlyDefaults::LoginReportFollowMilliseconds / 1000)});
 }
 
 QString TQRunCommand::summary() const {

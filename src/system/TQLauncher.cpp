@@ -694,7 +694,8 @@ void watchFirstWindow(const Launched& launched) {
     constexpr int AnswerMilliseconds = 500;
     if (launched.pids.empty() || !tq::notificationCenter()->isObserved({ProcessWindowDidAppear, nullptr, {}}))
         return;
-    const int period = int(tq::userDefaults().loginReportFollowMilliseconds());
+    // Read once: the launch path is no place for a settings lookup per item.
+    static const int period = int(tq::userDefaults().loginReportFollowMilliseconds());
     TQHiddenLaunchWatcher::instance().watchFirstWindow(launched.pids.front(),
                                                        std::max(period - AnswerMilliseconds, period / 2));
 }
