@@ -330,6 +330,7 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
         window.insert(key("hiddenAt"), offset(timeOf(n)));
     window.insert(key("hidden"), hidden || window.value(key("hidden")).toBool());
     item->insert(key("window"), window);
+    item->remove(key("noWindow"));
     TQ_LOG_INFO(QStringLiteral("Login report: item %1 %2: a window %3 at %4 ms")
                     .arg(item->value(key("position")).toInt())
                     .arg(item->value(key("name")).toString(),
@@ -340,7 +341,8 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
 
 void TQLoginRunRecorder::processShowedNoWindow(const TQNotification& n) {
     QJsonObject* item = itemOrKeep(n);
-    if (!item)
+    // On XWayland the X11 watch sees none of a native Wayland window that the compositor told of.
+    if (!item || item->contains(key("window")))
         return;
     item->insert(key("noWindow"), true);
     scheduleSave();

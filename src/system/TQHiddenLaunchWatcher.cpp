@@ -639,7 +639,12 @@ void TQHiddenLaunchWatcher::request(Request request) {
 }
 
 void TQHiddenLaunchWatcher::watchFirstWindow(qint64 pid, int milliseconds) {
-    if (m_wakeFd < 0 || pid <= 0 || milliseconds <= 0 || qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (pid <= 0 || milliseconds <= 0)
+        return;
+    // Native Wayland windows are seen where the compositor tells of them, X11 ones on XWayland here.
+    if (TQWaylandWindowHider::isWaylandSession())
+        TQWaylandWindowHider::instance().watchFirstWindow(pid, milliseconds);
+    if (m_wakeFd < 0 || qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
     request({pid, {}, milliseconds});
 }
