@@ -633,7 +633,8 @@ void TQHiddenLaunchWatcher::watch(qint64 pid, const QByteArray& startupId) {
 }
 
 void TQHiddenLaunchWatcher::request(Request request) {
-    m_requests.push(std::move(request));
+    const bool counted = request.observeMilliseconds == 0;
+    m_requests.push(std::move(request), counted);
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
 }
@@ -682,17 +683,20 @@ void TQHiddenLaunchWatcher::run() {
         // A connection lives while launches are watched, so an idle Dawnly holds none.
         DisplayWatch display;
         if (!display.open()) {
-            m_requests.finished(static_cast<int>(takeRequests().size()));
+            const std::vector<Request> refused = takeRequests();
+            m_requests.finished(int(std::count_if(refused.begin(), refused.end(), [](const Request& request) {
+                return request.observeMilliseconds == 0;
+            })));
             continue;
         }
         do {
-            int done = 0;
+            int refused = 0;
             for (const Request& request : takeRequests()) {
-                if (!display.add(request.pid, request.startupId, request.observeMilliseconds) ||
-                    request.observeMilliseconds > 0)
-                    ++done;
+                if (!display.add(request.pid, request.startupId, request.observeMilliseconds) &&
+                    request.observeMilliseconds == 0)
+                    ++refused;
             }
-            m_requests.finished(done);
+            m_requests.finished(refused);
             if (display.isEmpty())
                 break;
             display.wait(m_wakeFd);

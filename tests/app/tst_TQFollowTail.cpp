@@ -4,6 +4,7 @@
 // shortened through its hidden setting; the product's is 30 seconds. Then the command line's run, with and
 // without --follow.
 
+#include "TQCommandLineRunner.h"
 #include "TQEngineTestFiles.h"
 
 #include "cli/TQRunningApplication.h"
@@ -25,28 +26,18 @@
 #include <csignal>
 
 using namespace TQEngineTestFiles;
+using TQCommandLineRunner::dawnly;
 
 namespace {
 
 constexpr double FollowMilliseconds = 6000;
 
 QString reportPath() {
-    return qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/LoginReport");
+    return TQCommandLineRunner::supportFolder() + QStringLiteral("/LoginReport");
 }
 
 QString serviceName() {
     return QString::fromLatin1(TQRunningApplication::ServiceName);
-}
-
-QByteArray dawnly(const QStringList& arguments, int* status = nullptr) {
-    QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(DAWNLY_EXECUTABLE), arguments);
-    if (!process.waitForFinished(60000))
-        return {};
-    if (status)
-        *status = process.exitCode();
-    return process.readAllStandardOutput();
 }
 
 QJsonObject lastRun() {
@@ -143,9 +134,7 @@ void tst_TQFollowTail::initTestCase() {
     for (const QStringList& arguments :
          {QStringList{QStringLiteral("add"), seven}, QStringList{QStringLiteral("add"), killed},
           QStringList{QStringLiteral("add"), window}, QStringList{QStringLiteral("enable")}}) {
-        int status = -1;
-        dawnly(arguments, &status);
-        QVERIFY2(status == 0, qPrintable(arguments.join(QLatin1Char(' '))));
+        QVERIFY2(dawnly(arguments).status == 0, qPrintable(arguments.join(QLatin1Char(' '))));
     }
 }
 
@@ -181,9 +170,9 @@ void tst_TQFollowTail::theLoginRunIsFollowedWithoutWindows() {
     QCOMPARE(run.value(QStringLiteral("origin")).toString(), QStringLiteral("login"));
     verifyFollowedToTheEnd(run);
 
-    int status = -1;
-    const QString table = QString::fromUtf8(dawnly({QStringLiteral("log")}, &status));
-    QCOMPARE(status, 0);
+    const TQCommandLineRunner::Result log = dawnly({QStringLiteral("log")});
+    QCOMPARE(log.status, 0);
+    const QString& table = log.out;
     for (const QString& expected :
          {QStringLiteral("ended with status 7"), QStringLiteral("ended by signal 9"),
           QStringLiteral("still running 6.0 s after its start"), QStringLiteral("first window at")})
@@ -206,9 +195,9 @@ void tst_TQFollowTail::theCommandLineRun() {
     QStringList arguments{QStringLiteral("run"), QStringLiteral("--json")};
     if (follow)
         arguments.append(QStringLiteral("--follow"));
-    int status = -1;
-    const QJsonObject output = QJsonDocument::fromJson(dawnly(arguments, &status)).object();
-    QCOMPARE(status, 0);
+    const TQCommandLineRunner::Result result = dawnly(arguments);
+    QCOMPARE(result.status, 0);
+    const QJsonObject output = result.json().toObject();
     const QJsonObject run = lastRun();
     endWindowProgram(run);
     QCOMPARE(run.value(QStringLiteral("origin")).toString(), QStringLiteral("command"));

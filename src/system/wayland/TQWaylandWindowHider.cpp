@@ -145,10 +145,8 @@ void TQWaylandWindowHider::Session::takeRequests() {
     for (const Request& request : m_hider->m_requests.take()) {
         const qint64 pid = request.pid;
         const bool hide = request.observeMilliseconds == 0;
-        // A look at a normal launch is not waited for.
-        if (!hide)
-            ++done;
         if (m_method == Method::Unavailable && !start()) {
+            // A look at a normal launch is not waited for, so it does not count.
             if (hide) {
                 announceCannotHide(pid, m_unavailableReason);
                 ++done;
@@ -583,7 +581,7 @@ void TQWaylandWindowHider::watchFirstWindow(qint64 pid, int milliseconds) {
 }
 
 void TQWaylandWindowHider::request(Request request) {
-    m_requests.push(request);
+    m_requests.push(request, request.observeMilliseconds == 0);
     // Attached, never invoked: g_main_context_invoke would run it right here while the thread has not
     // begun to run the context yet.
     GSource* source = g_idle_source_new();
