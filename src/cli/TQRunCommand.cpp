@@ -229,6 +229,8 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     TQApplicationItemsHandler handler;
     RunReport report(session);
     report.observe(&handler);
+    // Without --follow the command ends with the run: nobody would hear of a normal launch's window.
+    TQHiddenLaunchWatcher::setFirstWindowsWatched(parser.isSet(Follow));
     const bool started = handler.startExecutingItemsWithoutReading();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items) {

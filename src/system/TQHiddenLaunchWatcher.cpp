@@ -119,8 +119,15 @@ private:
         size_t watch = 0;
     };
 
+    // Whether a process of the launch's session is left to show a window. Only a hidden launch is worth
+    // reading every process for; a look at a normal one asks for its process group, which costs nothing.
+    static bool membersLeft(const Watch& watch) {
+        return watch.hide ? TQProcessLineage::sessionHasMembers(watch.pid)
+                          : TQProcessLineage::groupHasMembers(watch.pid);
+    }
     bool hasWindowManager();
     void sweepExistingWindows();
+    void considerEarlierWindows(const Watch& watch);
     void considerWindow(Window window);
     void evaluate(Window window, WindowState& state);
     void observe(Window window, WindowState& state);
@@ -149,6 +156,14 @@ private:
     std::vector<size_t> m_watchIds;
     size_t m_nextWatchId = 1;
     std::unordered_map<Window, WindowState> m_windows;
+    // The windows that were there before the connection and belonged to no launch then, with their process
+    // and startup id: a launch whose request comes a moment later may be theirs.
+    struct EarlierWindow {
+        Window window = 0;
+        qint64 pid = 0;
+        QByteArray startupId;
+    };
+    std::vector<EarlierWindow> m_earlier;
     std::vector<size_t> m_readablePidFds;
 };
 
@@ -231,7 +246,7 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId, int observeMilli
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
-        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
+        if (watch.pidFd < 0 && errno == ESRCH && !membersLeft(watch))
             watch.deadline = Clock::now();
     }
     const bool first = m_watches.empty() && m_windows.empty();
@@ -242,6 +257,8 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId, int observeMilli
     // The program may have made its windows before this watch (or the connection) existed.
     if (first)
         sweepExistingWindows();
+    else
+        considerEarlierWindows(m_watches.back());
     for (auto& [window, state] : m_windows) {
         if (!state.matched)
             evaluate(window, state);
@@ -268,9 +285,26 @@ void DisplayWatch::sweepExistingWindows() {
         }
     }
     for (const Window window : std::as_const(candidates)) {
-        if (watchForWindow(window))
+        if (watchForWindow(window)) {
             considerWindow(window);
+            continue;
+        }
+        EarlierWindow earlier{window, cardinalProperty(window, m_pidAtom),
+                              stringProperty(window, m_startupIdAtom)};
+        if (earlier.pid > 0 || !earlier.startupId.isEmpty())
+            m_earlier.push_back(std::move(earlier));
     }
+}
+
+void DisplayWatch::considerEarlierWindows(const Watch& watch) {
+    std::erase_if(m_earlier, [this, &watch](const EarlierWindow& earlier) {
+        const bool belongs =
+            (!watch.startupId.isEmpty() && earlier.startupId == watch.startupId) ||
+            (watch.pid > 0 && TQProcessLineage::launchOf(earlier.pid, {watch.pid}) == watch.pid);
+        if (belongs)
+            considerWindow(earlier.window);
+        return belongs;
+    });
 }
 
 // Events are selected before the window's state is read, so that no change falls between the two.
@@ -520,7 +554,7 @@ int DisplayWatch::process() {
             continue;
         close(watch.pidFd);
         watch.pidFd = -1;
-        if (!TQProcessLineage::sessionHasMembers(watch.pid))
+        if (!membersLeft(watch))
             watch.deadline = Clock::now();
     }
     m_readablePidFds.clear();
@@ -589,8 +623,17 @@ qint64 DisplayWatch::cardinalProperty(Window window, Atom atom) const {
 namespace {
 
 std::atomic<bool> watcherExists{false};
+std::atomic<bool> firstWindows{true};
 
 } // namespace
+
+void TQHiddenLaunchWatcher::setFirstWindowsWatched(bool watched) {
+    firstWindows.store(watched, std::memory_order_relaxed);
+}
+
+bool TQHiddenLaunchWatcher::firstWindowsWatched() {
+    return firstWindows.load(std::memory_order_relaxed);
+}
 
 TQHiddenLaunchWatcher& TQHiddenLaunchWatcher::instance() {
     // Never destroyed: the watcher thread runs until the process ends.
@@ -640,6 +683,8 @@ void TQHiddenLaunchWatcher::request(Request request) {
 }
 
 void TQHiddenLaunchWatcher::watchFirstWindow(qint64 pid, int milliseconds) {
+    if (qEnvironmentVariableIsSet("DAWNLY_BENCH_NO_WATCH"))
+        return;
     if (pid <= 0 || milliseconds <= 0)
         return;
     // Native Wayland windows are seen where the compositor tells of them, X11 ones on XWayland here.

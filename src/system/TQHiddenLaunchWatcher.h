@@ -38,6 +38,10 @@ public:
     // of the launch of `pid`, which shows normally, maps within `milliseconds`; nothing is changed. Only
     // on X11 and XWayland; such a watch never keeps waitUntilIdle waiting.
     void watchFirstWindow(qint64 pid, int milliseconds);
+    // Whether the first windows of normal launches are looked at (by default they are, while someone
+    // listens); a process that ends with its run, where nobody would hear of them, turns it off.
+    static void setFirstWindowsWatched(bool watched);
+    static bool firstWindowsWatched();
     // Waits until no launch is watched any more, at most `milliseconds`; true when none is.
     bool waitUntilIdle(int milliseconds);
     bool isIdle();

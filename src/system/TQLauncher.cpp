@@ -692,7 +692,8 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
 void watchFirstWindow(const Launched& launched) {
     using namespace TQLaunchNotifications;
     constexpr int AnswerMilliseconds = 500;
-    if (launched.pids.empty() || !tq::notificationCenter()->isObserved({ProcessWindowDidAppear, nullptr, {}}))
+    if (launched.pids.empty() || !TQHiddenLaunchWatcher::firstWindowsWatched() ||
+        !tq::notificationCenter()->isObserved({ProcessWindowDidAppear, nullptr, {}}))
         return;
     // Read once: the launch path is no place for a settings lookup per item.
     static const int period = int(tq::userDefaults().loginReportFollowMilliseconds());

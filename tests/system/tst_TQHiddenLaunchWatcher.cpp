@@ -35,6 +35,7 @@ private Q_SLOTS:
     void hiddenItemsStartMinimised();
     void minimisedWindowStaysTheUsers();
     void shownItemsTellTheirFirstWindow();
+    void aWindowFromBeforeTheWatchIsTold();
     void withoutWindowManagerItemsOpenNormally();
 
 private:
@@ -296,6 +297,32 @@ void tst_TQHiddenLaunchWatcher::shownItemsTellTheirFirstWindow() {
     QTRY_VERIFY_WITH_TIMEOUT(windowless.contains(script), 20000);
     QVERIFY(!windows.contains(script));
     QCOMPARE(windowState(window), long(NormalState));
+}
+
+// A window mapped before the connection opened, of a launch whose watch comes after another's: the first
+// watch's look at the windows already there did not know it yet.
+void tst_TQHiddenLaunchWatcher::aWindowFromBeforeTheWatchIsTold() {
+    namespace Launch = TQLaunchNotifications;
+    QObject observer;
+    QList<qint64> told;
+    tq::notificationCenter()->addObserver(
+        &observer, Launch::ProcessWindowDidAppear, nullptr, [&told](const TQNotification& n) {
+            told.append(n.userInfo.value(Launch::ProcessIDKey).toLongLong());
+        });
+    QProcess early;
+    early.start(TQLaunchRecord::windowProgramPath(), {});
+    QVERIFY(early.waitForStarted());
+    QVERIFY(waitForWindow(early.processId()) != 0);
+    // Another launch opens the connection and looks at the windows there.
+    qint64 other = 0;
+    const QString waits = writeExecutable(QStringLiteral("waits"), "#!/bin/sh\nsleep 5\n");
+    QVERIFY(TQLauncher().openItem(waits, TQLauncher::LaunchDefaults, &other).ok);
+    m_started << other;
+    QTest::qWait(300);
+    TQHiddenLaunchWatcher::instance().watchFirstWindow(early.processId(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(told.contains(early.processId()), 10000);
+    early.kill();
+    early.waitForFinished();
 }
 
 void tst_TQHiddenLaunchWatcher::withoutWindowManagerItemsOpenNormally() {

@@ -93,6 +93,11 @@ private:
         bool hide = true;
     };
 
+    // As on X11: only a hidden launch is worth reading every process for.
+    static bool membersLeft(const Watch& watch) {
+        return watch.hide ? TQProcessLineage::sessionHasMembers(watch.pid)
+                          : TQProcessLineage::groupHasMembers(watch.pid);
+    }
     bool start();
     void stop();
     static void announceWindow(qint64 pid, bool hidden, qint64 time);
@@ -159,7 +164,7 @@ void TQWaylandWindowHider::Session::takeRequests() {
         watch.deadline =
             g_get_monotonic_time() + (hide ? WatchMicroseconds : gint64(request.observeMilliseconds) * 1000);
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
-        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
+        if (watch.pidFd < 0 && errno == ESRCH && !membersLeft(watch))
             watch.deadline = g_get_monotonic_time();
         if (watch.pidFd >= 0) {
             watch.source = g_unix_fd_source_new(watch.pidFd, G_IO_IN);
@@ -475,7 +480,7 @@ void TQWaylandWindowHider::Session::processEnded(Watch& watch) {
     watch.source = nullptr;
     close(watch.pidFd);
     watch.pidFd = -1;
-    if (!TQProcessLineage::sessionHasMembers(watch.pid))
+    if (!membersLeft(watch))
         watch.deadline = g_get_monotonic_time();
 }
 
