@@ -2487,7 +2487,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+50"/>
+        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+51"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
@@ -2503,22 +2503,29 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>signal %1</source>
         <translation>Signal %1</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-57"/>
+        <location line="+61"/>
+        <source>still running</source>
+        <translation>läuft noch</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>status %1</source>
         <translation>Status %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-57"/>
+        <location line="+60"/>
         <source>minimised</source>
         <translation>minimiert</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Its turn came at %1.</source>
         <translation>Es war nach %1 an der Reihe.</translation>
     </message>
@@ -2974,7 +2981,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -124,7 +125,10 @@ void TQLoginTimelineView::paintEvent(QPaintEvent*) {
         return;
     }
     // Room on the right for the label after the longest bar.
-    const int labelRoom = fontMetrics().horizontalAdvance(tr("signal %1").arg(99)) + 2 * Margin;
+    const int labelRoom = std::max({fontMetrics().horizontalAdvance(tr("signal %1").arg(99)),
+                                    fontMetrics().horizontalAdvance(tr("minimised")),
+                                    fontMetrics().horizontalAdvance(tr("still running"))}) +
+                          2 * Margin;
     const QRect area(Margin + nameWidth(), Margin, width() - 2 * Margin - nameWidth() - labelRoom,
                      height() - 2 * Margin);
     paintAxis(painter, area);
@@ -183,6 +187,8 @@ void TQLoginTimelineView::paintItem(QPainter& painter, const QJsonObject& item, 
                                                    : tr("signal %1").arg(exit.value(field("signal")).toInt());
         } else if (item.value(field("window")).toObject().value(field("hidden")).toBool()) {
             label = tr("minimised");
+        } else if (item.value(field("stillRunning")).toBool()) {
+            label = tr("still running");
         }
         painter.setPen(labelColor);
         painter.drawText(QRect(filled.right() + 6, row.top(), width() - filled.right() - 6, row.height()),
