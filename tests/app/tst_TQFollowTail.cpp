@@ -107,6 +107,7 @@ class tst_TQFollowTail : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void theLoginRunIsFollowedWithoutWindows();
+    void theSessionsEndEndsTheFollow();
     void theCommandLineRun_data();
     void theCommandLineRun();
 
@@ -182,6 +183,36 @@ void tst_TQFollowTail::theLoginRunIsFollowedWithoutWindows() {
     QCOMPARE(::kill(pid_t(m_second.processId()), SIGTERM), 0);
     QVERIFY(m_second.waitForFinished(30000));
     QCOMPARE(m_second.exitCode(), 0);
+}
+
+// Logging out sends the session's processes a termination signal: the follow ends then and there, with
+// what was seen until then saved.
+void tst_TQFollowTail::theSessionsEndEndsTheFollow() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    QProcess login;
+    login.setProcessChannelMode(QProcess::ForwardedChannels);
+    login.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("--login")});
+    QVERIFY(login.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(serviceName()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(serviceName()), 30000);
+    QCOMPARE(login.state(), QProcess::Running);
+    QCOMPARE(::kill(pid_t(login.processId()), SIGTERM), 0);
+    QVERIFY(login.waitForFinished(30000));
+    QCOMPARE(login.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(login.exitCode(), 0);
+    const QJsonObject run = lastRun();
+    endWindowProgram(run);
+    const QJsonObject window = itemAt(run, 3);
+    QVERIFY(!window.contains(QStringLiteral("stillRunning")));
+    QVERIFY(number(window, "runningFor") > 0);
+    QVERIFY(number(window, "runningFor") < FollowMilliseconds);
+    QVERIFY(number(run, "followed") < number(window, "launched") + FollowMilliseconds);
+    // The scripts still sleep; the next run would find them running already.
+    for (int position = 1; position <= 2; ++position) {
+        const QString cmdline = QStringLiteral("/proc/%1/cmdline")
+                                    .arg(itemAt(run, position).value(QStringLiteral("pid")).toInteger());
+        QTRY_VERIFY_WITH_TIMEOUT(TQTestFiles::readFile(cmdline).isEmpty(), 10000);
+    }
 }
 
 void tst_TQFollowTail::theCommandLineRun_data() {
