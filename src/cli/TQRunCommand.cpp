@@ -26,6 +26,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -229,8 +230,11 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     TQApplicationItemsHandler handler;
     RunReport report(session);
     report.observe(&handler);
-    // Without --follow the command ends with the run: nobody would hear of a normal launch's window.
-    TQHiddenLaunchWatcher::setFirstWindowsWatched(parser.isSet(Follow));
+    // Without --follow this run's report ends with the command: nobody would hear of a normal launch's
+    // window. The application that serves the command line keeps watching for its own runs.
+    const bool watched = TQHiddenLaunchWatcher::firstWindowsWatched();
+    TQHiddenLaunchWatcher::setFirstWindowsWatched(watched && parser.isSet(Follow));
+    const auto restore = qScopeGuard([watched] { TQHiddenLaunchWatcher::setFirstWindowsWatched(watched); });
     const bool started = handler.startExecutingItemsWithoutReading();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items) {
