@@ -99,6 +99,18 @@ void verifyFollowedToTheEnd(const QJsonObject& run) {
     QVERIFY(number(run, "followed") >= number(window, "launched") + FollowMilliseconds);
 }
 
+// The login start, until its windows have closed by themselves while it still runs: its name is gone from
+// the bus.
+void startLoginUntilTheTail(QProcess& login) {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    login.setProcessChannelMode(QProcess::ForwardedChannels);
+    login.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("--login")});
+    QVERIFY(login.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(serviceName()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(serviceName()), 30000);
+    QCOMPARE(login.state(), QProcess::Running);
+}
+
 } // namespace
 
 class tst_TQFollowTail : public QObject {
@@ -142,17 +154,14 @@ void tst_TQFollowTail::initTestCase() {
 // The windows close by themselves a second after the run; the process stays, without a window and without
 // its name on the bus, until the follow is over, and a second start meanwhile is the application.
 void tst_TQFollowTail::theLoginRunIsFollowedWithoutWindows() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     QProcess login;
-    login.setProcessChannelMode(QProcess::ForwardedChannels);
-    login.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("--login")});
-    QVERIFY(login.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(serviceName()), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(serviceName()), 30000);
-    QCOMPARE(login.state(), QProcess::Running);
+    startLoginUntilTheTail(login);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!TQWindowList::visibleTitles().contains(QStringLiteral("Dawnly")),
              qPrintable(TQWindowList::visibleTitles().join(QStringLiteral(", "))));
 
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     m_second.setProcessChannelMode(QProcess::ForwardedChannels);
     m_second.start(QStringLiteral(DAWNLY_EXECUTABLE), {});
     QVERIFY(m_second.waitForStarted());
@@ -188,14 +197,10 @@ void tst_TQFollowTail::theLoginRunIsFollowedWithoutWindows() {
 // Logging out sends the session's processes a termination signal: the follow ends then and there, with
 // what was seen until then saved.
 void tst_TQFollowTail::theSessionsEndEndsTheFollow() {
-    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
     QProcess login;
-    login.setProcessChannelMode(QProcess::ForwardedChannels);
-    login.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("--login")});
-    QVERIFY(login.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(serviceName()), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(!bus->isServiceRegistered(serviceName()), 30000);
-    QCOMPARE(login.state(), QProcess::Running);
+    startLoginUntilTheTail(login);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(::kill(pid_t(login.processId()), SIGTERM), 0);
     QVERIFY(login.waitForFinished(30000));
     QCOMPARE(login.exitStatus(), QProcess::NormalExit);
