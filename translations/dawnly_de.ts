@@ -185,7 +185,7 @@ Fehler: %2</translation>
         <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+114"/>
         <source>Dawnly %1</source>
         <translation>Dawnly %1</translation>
     </message>
@@ -2333,12 +2333,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+11"/>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-50"/>
         <source>process %1</source>
         <translation>Prozess %1</translation>
     </message>
@@ -2351,6 +2351,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+2"/>
         <source>window at %1, not minimised</source>
         <translation>Fenster nach %1, nicht minimiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>first window at %1</source>
+        <translation>erstes Fenster nach %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2374,6 +2379,16 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
+        <source>still running %1 after its start</source>
+        <translation>läuft %1 nach dem Start noch</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>running when last seen, %1 after its start (Dawnly ended first)</source>
+        <translation>lief noch, als es zuletzt gesehen wurde, %1 nach dem Start (Dawnly endete zuerst)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>running at %1</source>
         <translation>läuft noch nach %1</translation>
     </message>
@@ -2472,12 +2487,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+50"/>
+        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+51"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+72"/>
         <source>No run has been recorded yet.</source>
         <translation>Noch kein Durchlauf aufgezeichnet.</translation>
     </message>
@@ -2488,22 +2503,29 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
-        <location line="+56"/>
+        <location line="+59"/>
         <source>signal %1</source>
         <translation>Signal %1</translation>
     </message>
     <message>
-        <location line="-1"/>
+        <location line="-57"/>
+        <location line="+61"/>
+        <source>still running</source>
+        <translation>läuft noch</translation>
+    </message>
+    <message>
+        <location line="-5"/>
         <source>status %1</source>
         <translation>Status %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-57"/>
+        <location line="+60"/>
         <source>minimised</source>
         <translation>minimiert</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>Its turn came at %1.</source>
         <translation>Es war nach %1 an der Reihe.</translation>
     </message>
@@ -2899,7 +2921,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+68"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+75"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -2949,12 +2971,17 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>%1 s auf %2 gewartet</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+70"/>
+        <source>Waits until each started program has ended or has run for %1 seconds, then shows the run as &quot;dawnly log&quot; does, with how each program ended.</source>
+        <translation>Wartet, bis jedes gestartete Programm beendet ist oder %1 Sekunden gelaufen ist, und zeigt dann den Durchlauf wie &quot;dawnly log&quot;, mit dem Ende jedes Programms.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Runs the items once, exactly as at login, and reports what each did: started, skipped and why, or failed. Exits with 1 when an item failed.</source>
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
@@ -4133,7 +4160,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/windows/main.cpp" line="+36"/>
+        <location filename="../src/app/windows/main.cpp" line="+38"/>
         <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>

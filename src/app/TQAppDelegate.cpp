@@ -648,7 +648,20 @@ void TQAppDelegate::terminate(Termination cause) {
         return;
     }
     m_terminating = true;
+    keepFollowingAfterQuit(cause);
     quitEventLoop(0);
+}
+
+// A restart waits for this process to end, and the session's end must never wait: only the quits that
+// leave the session running let the login report go on following the run's programs.
+void TQAppDelegate::keepFollowingAfterQuit(Termination cause) {
+    if (cause == Termination::Restart || cause == Termination::SessionEnd || !m_applicationItemsHandler)
+        return;
+    m_followingRecorder = m_applicationItemsHandler->takeFollowingRecorder();
+}
+
+std::unique_ptr<TQLoginRunRecorder> TQAppDelegate::takeFollowingRecorder() {
+    return std::move(m_followingRecorder);
 }
 
 void TQAppDelegate::quitEventLoop(int status) {

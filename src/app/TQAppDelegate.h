@@ -17,6 +17,7 @@
 class QEvent;
 class TQApplicationItemsHandler;
 class TQFeedbackPanel;
+class TQLoginRunRecorder;
 class TQNewsHandler;
 class TQSystemItemsProvider;
 class TQWindowsController;
@@ -99,6 +100,9 @@ public:
     QString newsMessage() const { return m_newsMessage; }
     void setNewsMessage(const QString& message) { m_newsMessage = message; }
     bool hasFinishedLaunching() const { return m_launched; }
+    // After the quit: the login report's recorder when it still follows the last run's programs, for them
+    // to be followed without windows (TQFollowTail).
+    std::unique_ptr<TQLoginRunRecorder> takeFollowingRecorder();
 
     bool respondsToDatabaseProviderOperation(Operation operation) const override;
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;
@@ -144,6 +148,7 @@ private:
     void finishInitialWork();
     void showAboutPanel();
     void quitEventLoop(int status);
+    void keepFollowingAfterQuit(Termination cause);
     QString relaunchProgram() const;
     void startNewsCheck();
     void newsHandlerDidDownloadNews(const TQNotification& notification);
@@ -154,6 +159,7 @@ private:
     std::unique_ptr<TQApplicationItemsHandler> m_applicationItemsHandler;
     std::unique_ptr<TQWindowsController> m_windowsController;
     std::unique_ptr<TQNewsHandler> m_newsHandler;
+    std::unique_ptr<TQLoginRunRecorder> m_followingRecorder;
     QList<TQError> m_applicationErrors;
     quint64 m_numberOfItemsRequiringUserAttention = 0;
     QString m_newsMessage;

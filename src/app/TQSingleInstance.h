@@ -27,13 +27,14 @@ public:
     Claim claim();
     void setDelegate(TQAppDelegate* delegate);
     TQCommandLineService* commandLineService() const { return m_commandLine.get(); }
+    // Gives the name and the interfaces up before the process ends, so that a second start is the
+    // application from now on.
+    void release();
 
     // True after replying with an error to a caller running as another user.
     static bool refuseOtherUsers(QDBusContext& context);
 
 private:
-    void release();
-
     std::unique_ptr<TQApplicationService> m_application;
     std::unique_ptr<TQCommandLineService> m_commandLine;
     bool m_registered = false;

@@ -3,13 +3,17 @@
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
+#include "cli/TQLogCommand.h"
+#include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQTerminalText.h"
+#include "core/TQTerminationSignals.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQItemsNotifications.h"
+#include "engine/TQLoginRunRecorder.h"
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
@@ -17,10 +21,12 @@
 #include "system/TQHiddenLaunchWatcher.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
+#include <QScopeGuard>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,6 +34,8 @@
 using namespace TQItemsNotifications;
 
 namespace {
+
+const QString Follow = QStringLiteral("follow");
 
 // Turns the run's notifications into one line per item.
 class RunReport : public QObject {
@@ -178,7 +186,27 @@ void finishWatchingHiddenItems(TQCommandSession& session) {
     watcher.waitUntilIdle(TQHiddenLaunchWatcher::WatchMilliseconds + 1000);
 }
 
+// Until each started program has ended or run for its whole follow period, or until the user interrupts.
+void followStartedPrograms(TQLoginRunRecorder* recorder) {
+    // What the programs told during the run's last moments is taken in first: all may have ended.
+    QCoreApplication::processEvents();
+    if (!recorder || !recorder->isFollowing())
+        return;
+    QEventLoop loop;
+    QObject::connect(recorder, &TQLoginRunRecorder::followingDidEnd, &loop, &QEventLoop::quit);
+    TQTerminationSignals interrupts;
+    QObject::connect(&interrupts, &TQTerminationSignals::terminationRequested, &loop, &QEventLoop::quit);
+    loop.exec();
+    recorder->finish();
+}
+
 } // namespace
+
+void TQRunCommand::addOptions(QCommandLineParser& parser) const {
+    parser.addOption({Follow, tr("Waits until each started program has ended or has run for %1 seconds, then "
+                                 "shows the run as \"dawnly log\" does, with how each program ended.")
+                                  .arg(DawnlyDefaults::LoginReportFollowMilliseconds / 1000)});
+}
 
 QString TQRunCommand::summary() const {
     return tr("Runs the items once, exactly as at login, and reports what each did: started, skipped and "
@@ -195,13 +223,18 @@ void TQRunCommand::prepare(const QCommandLineParser&) {
 
 // The run starts before this thread reads the items for the report: the run reads them on its own thread
 // meanwhile, and the report handles the run's notifications only once it has them.
-int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
+int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
     const std::shared_ptr<TQLoginItemsController> group =
         TQModelController::sharedTQModelController()->applicationGroupController();
     // The run needs no autostart list: a handler without providers.
     TQApplicationItemsHandler handler;
     RunReport report(session);
     report.observe(&handler);
+    // Without --follow this run's report ends with the command: nobody would hear of a normal launch's
+    // window. The application that serves the command line keeps watching for its own runs.
+    const bool watched = TQHiddenLaunchWatcher::firstWindowsWatched();
+    TQHiddenLaunchWatcher::setFirstWindowsWatched(watched && parser.isSet(Follow));
+    const auto restore = qScopeGuard([watched] { TQHiddenLaunchWatcher::setFirstWindowsWatched(watched); });
     const bool started = handler.startExecutingItemsWithoutReading();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items) {
@@ -222,10 +255,20 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser&) {
     }
     handler.waitUntilOperationsAreFinished();
     handler.invalidate();
+    QJsonObject result{{QStringLiteral("runAllowed"), runAllowed},
+                       {QStringLiteral("items"), report.items()},
+                       {QStringLiteral("failed"), report.failed()}};
+    if (parser.isSet(Follow)) {
+        session.out().flush();
+        followStartedPrograms(handler.loginRunRecorder());
+        const QJsonObject run = handler.loginRunRecorder()->currentRun();
+        if (session.isJson())
+            result.insert(QStringLiteral("report"), run);
+        else if (!run.isEmpty())
+            session.out() << Qt::endl << TQLogCommand::runText(run);
+    }
     if (session.isJson())
-        session.printJson(QJsonObject{{QStringLiteral("runAllowed"), runAllowed},
-                                      {QStringLiteral("items"), report.items()},
-                                      {QStringLiteral("failed"), report.failed()}});
+        session.printJson(result);
     // After the report: hidden items' windows are still being watched, with the readers let go.
     finishWatchingHiddenItems(session);
     // What the launched programs told meanwhile goes into the login report before it is saved.

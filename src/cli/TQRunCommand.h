@@ -10,6 +10,7 @@ public:
     QString name() const override { return QStringLiteral("run"); }
     QString summary() const override;
     bool acceptsJson() const override { return true; }
+    void addOptions(QCommandLineParser& parser) const override;
 
     void prepare(const QCommandLineParser& parser) override;
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;

@@ -230,6 +230,15 @@ void DawnlyDefaults::setInitialAutoCloseDelay(qint64 seconds) {
     setValue(StartupAutoCloseDelayKey, seconds);
 }
 
+// A value that is no number leaves the product's period.
+qint64 DawnlyDefaults::loginReportFollowMilliseconds() const {
+    bool ok = false;
+    const double number = value(LoginReportFollowMillisecondsKey).toDouble(&ok);
+    if (!ok || std::isnan(number))
+        return LoginReportFollowMilliseconds;
+    return integerValue(LoginReportFollowMillisecondsKey, 1000, LoginReportFollowMilliseconds);
+}
+
 QString DawnlyDefaults::lastNewsDate() const {
     return stringValue(LastNewsDateKey);
 }

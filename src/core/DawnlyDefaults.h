@@ -24,6 +24,11 @@ public:
     static inline const QString StartupAutoCloseDelayKey = QStringLiteral("StartupAutoCloseDelay");
     // The longest delay the preferences offer.
     static constexpr qint64 MaximumInitialAutoCloseDelay = 60;
+    // Not offered in the preferences: how long the login report follows each started program, in
+    // milliseconds (1000 to the product's 30 000), so that tests need not wait the whole period.
+    static inline const QString LoginReportFollowMillisecondsKey =
+        QStringLiteral("LoginReportFollowMilliseconds");
+    static constexpr qint64 LoginReportFollowMilliseconds = 30000;
     static inline const QString ShowDockAndMainMenuKey = QStringLiteral("ShowDockAndMainMenu");
     static inline const QString ShowItemInspectorKey = QStringLiteral("ShowItemInspector");
     static inline const QString LastNewsDateKey = QStringLiteral("LastNewsDate");
@@ -98,6 +103,7 @@ public:
     void setCloseAfterInitialExecution(bool value);
     qint64 initialAutoCloseDelay() const;
     void setInitialAutoCloseDelay(qint64 seconds);
+    qint64 loginReportFollowMilliseconds() const;
     bool showDockAndMainMenu() const;
     void setShowDockAndMainMenu(bool value);
     bool showItemsInspector() const;

@@ -36,10 +36,10 @@ public:
     void post(const TQNotification& notification) const;
     void post(const QString& name, const void* sender = nullptr, const QVariantMap& userInfo = {}) const;
     void postOnMainThread(const TQNotification& notification) const;
-
-private:
+    // Whether posting `notification` now would reach anybody: work done only to tell it can be left.
     bool isObserved(const TQNotification& notification) const;
 
+private:
     struct Observation {
         QPointer<QObject> observer;
         QString name;

@@ -583,3 +583,9 @@ DBLoginItem* TQApplicationItemsHandler::moveAndUpdateLoginItemFromItem(const TQS
     TQLoginItemsController::moveItems({stored}, target, error);
     return stored;
 }
+
+std::unique_ptr<TQLoginRunRecorder> TQApplicationItemsHandler::takeFollowingRecorder() {
+    if (!m_recorder || !m_recorder->isFollowing())
+        return nullptr;
+    return std::move(m_recorder);
+}

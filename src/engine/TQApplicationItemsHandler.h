@@ -79,8 +79,14 @@ public:
                                                 TQLoginItemsController* other, TQError* error = nullptr);
 
     // What starts the next run, as the login report names it.
-    void setNextRunOrigin(TQLoginRunRecorder::Origin origin) { m_recorder->setNextOrigin(origin); }
+    void setNextRunOrigin(TQLoginRunRecorder::Origin origin) {
+        if (m_recorder)
+            m_recorder->setNextOrigin(origin);
+    }
     TQLoginRunRecorder* loginRunRecorder() const { return m_recorder.get(); }
+    // Hands over the recorder while it still follows the last run's programs, so that the follow can
+    // outlive this handler; none otherwise, and this handler records no further run.
+    std::unique_ptr<TQLoginRunRecorder> takeFollowingRecorder();
 
     // False, with nothing queued, when the group has no items or a run is not possible.
     bool startExecutingItems();

@@ -80,8 +80,10 @@ QString TQLoginReportTexts::itemText(const QJsonObject& item, double followed) {
     const QJsonObject window = item.value(text("window")).toObject();
     if (window.contains(text("hiddenAt")))
         parts << tr("window minimised at %1").arg(duration(window.value(text("hiddenAt")).toDouble()));
-    else if (window.contains(text("at")))
+    else if (window.contains(text("at")) && item.value(text("hidden")).toBool())
         parts << tr("window at %1, not minimised").arg(duration(window.value(text("at")).toDouble()));
+    else if (window.contains(text("at")))
+        parts << tr("first window at %1").arg(duration(window.value(text("at")).toDouble()));
     else if (item.value(text("noWindow")).toBool())
         parts << tr("no window");
     if (item.contains(text("notHidden")))
@@ -95,6 +97,12 @@ QString TQLoginReportTexts::itemText(const QJsonObject& item, double followed) {
         parts << tr("ended by signal %1 at %2")
                      .arg(exit.value(text("signal")).toInt())
                      .arg(duration(exit.value(text("at")).toDouble()));
+    else if (item.value(text("stillRunning")).toBool())
+        parts << tr("still running %1 after its start")
+                     .arg(duration(item.value(text("runningFor")).toDouble()));
+    else if (item.contains(text("runningFor")))
+        parts << tr("running when last seen, %1 after its start (Dawnly ended first)")
+                     .arg(duration(item.value(text("runningFor")).toDouble()));
     else if (item.contains(text("pid")))
         parts << tr("running at %1").arg(duration(followed));
     return parts.join(QStringLiteral(", "));

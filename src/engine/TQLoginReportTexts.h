@@ -23,7 +23,7 @@ public:
     // "started", "skipped: disabled", "failed: …", "already running (process 12)".
     static QString decisionText(const QJsonObject& item);
     // The decision and what was seen of the program, e.g. "started, process 12, ended with status 3 at 1.0
-    // s"; `followed` is how long the run's programs were followed.
+    // s"; `followed` is how long the run's programs were followed, for a run that did not tell it per item.
     static QString itemText(const QJsonObject& item, double followed);
     static QString sessionEntryText(const QJsonObject& entry);
     // How the run was started: "at login", "Execute Items Now", "dawnly run".

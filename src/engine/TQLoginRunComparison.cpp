@@ -48,6 +48,13 @@ double startDuration(const QJsonObject& item) {
     return item.value(field("launched")).toDouble() - item.value(field("at")).toDouble();
 }
 
+// When a program that did not end was last seen running: its own follow, or the run's for older runs.
+double lastSeenRunning(const QJsonObject& item, double followed) {
+    if (item.contains(field("runningFor")))
+        return item.value(field("launched")).toDouble() + item.value(field("runningFor")).toDouble();
+    return followed;
+}
+
 // The end as far as the run followed it: an exit, or "still running" at the follow's end.
 bool endsDiffer(const QJsonObject& before, double beforeFollowed, const QJsonObject& after,
                 double afterFollowed) {
@@ -64,9 +71,11 @@ bool endsDiffer(const QJsonObject& before, double beforeFollowed, const QJsonObj
         return exit.contains(field("signal")) || exit.value(field("status")).toInt() != 0;
     };
     if (!afterExit.isEmpty())
-        return failed(afterExit) && beforeFollowed > afterExit.value(field("at")).toDouble();
+        return failed(afterExit) &&
+               lastSeenRunning(before, beforeFollowed) > afterExit.value(field("at")).toDouble();
     if (!beforeExit.isEmpty())
-        return failed(beforeExit) && afterFollowed > beforeExit.value(field("at")).toDouble();
+        return failed(beforeExit) &&
+               lastSeenRunning(after, afterFollowed) > beforeExit.value(field("at")).toDouble();
     return false;
 }
 

@@ -69,7 +69,7 @@ TQLoginRunRecorder::TQLoginRunRecorder(const void* sender, QString reportPath, Q
     m_saveTimer.setInterval(SaveDelayMilliseconds);
     connect(&m_saveTimer, &QTimer::timeout, this, &TQLoginRunRecorder::save);
     m_followTimer.setSingleShot(true);
-    connect(&m_followTimer, &QTimer::timeout, this, [this] { stopFollowing(FollowMilliseconds); });
+    connect(&m_followTimer, &QTimer::timeout, this, &TQLoginRunRecorder::follow);
     observe();
 }
 
@@ -114,6 +114,14 @@ double TQLoginRunRecorder::offset(qint64 time) const {
     return std::round(double(time - m_start) / 1000.0) / 1000.0;
 }
 
+QJsonObject TQLoginRunRecorder::currentRun() const {
+    if (m_run.isEmpty())
+        return {};
+    QJsonObject run = m_run;
+    run.insert(key("items"), itemsArray());
+    return run;
+}
+
 QJsonArray TQLoginRunRecorder::itemsArray() const {
     QJsonArray items;
     for (const QJsonObject& item : m_items)
@@ -132,6 +140,7 @@ void TQLoginRunRecorder::beginRun(qint64 time) {
     m_itemOfProcess.clear();
     m_early.clear();
     m_startingItem = -1;
+    m_followPeriod = tq::userDefaults().loginReportFollowMilliseconds();
     const qint64 sinceStart = (Launch::monotonicNow() - time) / 1000000;
     m_run = QJsonObject{
         {key("id"), QUuid::createUuid().toString(QUuid::WithoutBraces)},
@@ -163,12 +172,11 @@ void TQLoginRunRecorder::runDidEnd(const TQNotification& n) {
                     .arg(m_run.value(key("id")).toString())
                     .arg(duration)
                     .arg(m_items.size()));
+    m_run.insert(key("followPeriod"), double(m_followPeriod));
     m_following = true;
-    const int followed = int(offset(Launch::monotonicNow()));
-    m_followTimer.start(std::max(0, FollowMilliseconds - followed));
-    if (!hasRunningProgram())
-        stopFollowing(offset(Launch::monotonicNow()));
-    scheduleSave();
+    follow();
+    if (m_following)
+        scheduleSave();
 }
 
 QJsonObject& TQLoginRunRecorder::itemFor(const TQNotification& n) {
@@ -275,11 +283,39 @@ QJsonObject* TQLoginRunRecorder::itemOrKeep(const TQNotification& n) {
     return item;
 }
 
-bool TQLoginRunRecorder::hasRunningProgram() const {
-    return std::any_of(m_items.cbegin(), m_items.cend(), [](const QJsonObject& item) {
-        return item.contains(key("pid")) && !item.contains(key("exit")) &&
-               item.value(key("decision")).toString() == key("started");
-    });
+bool TQLoginRunRecorder::isFollowed(const QJsonObject& item) const {
+    return item.contains(key("pid")) && !item.contains(key("exit")) && !item.contains(key("stillRunning")) &&
+           item.value(key("decision")).toString() == key("started");
+}
+
+void TQLoginRunRecorder::markStillRunning(QJsonObject& item) {
+    item.insert(key("runningFor"), double(m_followPeriod));
+    item.insert(key("stillRunning"), true);
+    TQ_LOG_INFO(QStringLiteral("Login report: item %1 %2: process %3 still runs %4 ms after its start")
+                    .arg(item.value(key("position")).toInt())
+                    .arg(item.value(key("name")).toString())
+                    .arg(item.value(key("pid")).toInteger())
+                    .arg(m_followPeriod));
+    scheduleSave();
+}
+
+void TQLoginRunRecorder::follow() {
+    const double now = offset(Launch::monotonicNow());
+    double next = -1;
+    for (QJsonObject& item : m_items) {
+        if (!isFollowed(item))
+            continue;
+        const double end = item.value(key("launched")).toDouble() + double(m_followPeriod);
+        if (end > now) {
+            next = next < 0 ? end : std::min(next, end);
+            continue;
+        }
+        markStillRunning(item);
+    }
+    if (next < 0)
+        return stopFollowing(now);
+    // A millisecond late rather than early, so that the timer never fires before the period is over.
+    m_followTimer.start(int(std::ceil(next - now)) + 1);
 }
 
 void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
@@ -294,6 +330,7 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
         window.insert(key("hiddenAt"), offset(timeOf(n)));
     window.insert(key("hidden"), hidden || window.value(key("hidden")).toBool());
     item->insert(key("window"), window);
+    item->remove(key("noWindow"));
     TQ_LOG_INFO(QStringLiteral("Login report: item %1 %2: a window %3 at %4 ms")
                     .arg(item->value(key("position")).toInt())
                     .arg(item->value(key("name")).toString(),
@@ -304,7 +341,8 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
 
 void TQLoginRunRecorder::processShowedNoWindow(const TQNotification& n) {
     QJsonObject* item = itemOrKeep(n);
-    if (!item)
+    // On XWayland the X11 watch sees none of a native Wayland window that the compositor told of.
+    if (!item || item->contains(key("window")))
         return;
     item->insert(key("noWindow"), true);
     scheduleSave();
@@ -324,8 +362,16 @@ void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
     QJsonObject* item = itemOrKeep(n);
     if (!item)
         return;
-    if (item->contains(key("exit")))
+    if (!isFollowed(*item))
         return;
+    // An end after the program's follow period (heard late, or during a long run): it was still running
+    // when the period was over.
+    if (offset(timeOf(n)) > item->value(key("launched")).toDouble() + double(m_followPeriod)) {
+        markStillRunning(*item);
+        if (!m_running && m_following)
+            follow();
+        return;
+    }
     QJsonObject exit{{key("at"), offset(timeOf(n))}};
     if (n.userInfo.contains(Launch::ExitStatusKey))
         exit.insert(key("status"), n.userInfo.value(Launch::ExitStatusKey).toInt());
@@ -340,8 +386,8 @@ void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
                     .arg(exit.contains(key("status")) ? QStringLiteral("status") : QStringLiteral("signal"))
                     .arg(exit.contains(key("status")) ? exit.value(key("status")).toInt()
                                                       : exit.value(key("signal")).toInt()));
-    if (!m_running && m_following && !hasRunningProgram())
-        stopFollowing(offset(Launch::monotonicNow()));
+    if (!m_running && m_following)
+        follow();
     scheduleSave();
 }
 
@@ -391,11 +437,18 @@ void TQLoginRunRecorder::stopFollowing(double at) {
         return;
     m_following = false;
     m_followTimer.stop();
-    m_run.insert(key("followed"), std::min(at, double(FollowMilliseconds)));
+    // What is still running was seen running up to now; the rest of its period is unknown.
+    for (QJsonObject& item : m_items) {
+        if (isFollowed(item))
+            item.insert(key("runningFor"),
+                        std::clamp(at - item.value(key("launched")).toDouble(), 0.0, double(m_followPeriod)));
+    }
+    m_run.insert(key("followed"), at);
     TQ_LOG_INFO(QStringLiteral("Login report: run %1: its programs were followed for %2 ms")
                     .arg(m_run.value(key("id")).toString())
                     .arg(m_run.value(key("followed")).toDouble()));
     save();
+    Q_EMIT followingDidEnd();
 }
 
 void TQLoginRunRecorder::scheduleSave() {

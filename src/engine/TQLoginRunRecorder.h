@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DawnlyDefaults.h"
 #include "core/TQLogger.h"
 #include "engine/TQLoginReport.h"
 
@@ -15,7 +16,8 @@ struct TQNotification;
 
 // Writes the login report: follows the notifications of one sender's runs and of the programs they
 // start, keeps each run with its items' decisions and times and the session's own autostart entries,
-// and saves it at the run's end and as its programs show windows or end, for 30 seconds.
+// and saves it at the run's end and as its programs show windows or end, each for 30 seconds after its
+// start.
 class TQLoginRunRecorder : public QObject {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -23,7 +25,6 @@ class TQLoginRunRecorder : public QObject {
 public:
     // What started a run: the login start, File ▸ Execute Items Now, or `dawnly run`.
     enum class Origin { Login, ExecuteNow, Command };
-    static constexpr int FollowMilliseconds = 30000;
 
     // `sender` is the object that posts the run's notifications.
     TQLoginRunRecorder(const void* sender, QString reportPath, QObject* parent = nullptr);
@@ -32,12 +33,19 @@ public:
 
     void setNextOrigin(Origin origin) { m_nextOrigin = origin; }
     // The run being recorded or followed; empty before the first one.
-    QJsonObject currentRun() const { return m_run; }
+    QJsonObject currentRun() const;
     // Stops following the last run's programs and saves it; the notifications still waiting on this thread
     // are taken in first.
     void finish();
+    // Whether the last run's programs are still followed: its end has come, and some of them have neither
+    // ended nor run for the whole follow period yet.
+    bool isFollowing() const { return m_following; }
 
     static QString originName(Origin origin);
+
+Q_SIGNALS:
+    // The follow of the last run's programs is over and the run is saved.
+    void followingDidEnd();
 
 private:
     void observe();
@@ -60,7 +68,12 @@ private:
     // The item of the notification's process; none, keeping the notification for when its start is
     // heard, when the process is not known yet.
     QJsonObject* itemOrKeep(const TQNotification& n);
-    bool hasRunningProgram() const;
+    // A started program whose end is still awaited.
+    bool isFollowed(const QJsonObject& item) const;
+    // Marks the programs whose follow period has passed and waits for the next; ends the follow when none
+    // is left.
+    void follow();
+    void markStillRunning(QJsonObject& item);
     // Takes what was heard of `pid` before its start was.
     void replayEarly(qint64 pid);
     double offset(qint64 time) const;
@@ -83,6 +96,8 @@ private:
     // What was heard of a process before its start was: the reaper and the watch run on other threads.
     QHash<qint64, QList<TQNotification>> m_early;
     qint64 m_start = 0;
+    // How long each program is followed after its start, in milliseconds.
+    qint64 m_followPeriod = DawnlyDefaults::LoginReportFollowMilliseconds;
     bool m_running = false;
     bool m_following = false;
     // Whether the debugging options let the last run be saved.

@@ -88,7 +88,7 @@ public:
 
     bool open();
     // Starts watching a launch; false when its windows cannot be hidden.
-    bool add(qint64 pid, const QByteArray& startupId);
+    bool add(qint64 pid, const QByteArray& startupId, int observeMilliseconds);
     bool isEmpty() const { return m_watches.empty(); }
     // Waits for the display, a watched process's end, the next deadline or `wakeFd`.
     void wait(int wakeFd);
@@ -105,6 +105,8 @@ private:
         Clock::time_point started;
         bool windowSeen = false;
         bool windowHidden = false;
+        // False for a launch that shows normally, whose first window is only looked at.
+        bool hide = true;
     };
     struct WindowState {
         bool mapped = false;
@@ -117,10 +119,19 @@ private:
         size_t watch = 0;
     };
 
+    // Whether a process of the launch's session is left to show a window. Only a hidden launch is worth
+    // reading every process for; a look at a normal one asks for its process group, which costs nothing.
+    static bool membersLeft(const Watch& watch) {
+        return watch.hide ? TQProcessLineage::sessionHasMembers(watch.pid)
+                          : TQProcessLineage::groupHasMembers(watch.pid);
+    }
     bool hasWindowManager();
     void sweepExistingWindows();
+    void considerEarlierWindows(const Watch& watch);
     void considerWindow(Window window);
     void evaluate(Window window, WindowState& state);
+    void observe(Window window, WindowState& state);
+    bool hides(const WindowState& state);
     const Watch* watchForWindow(Window window) const;
     void handle(const XEvent& event);
     void askIconicStart(Window window, WindowState& state);
@@ -145,6 +156,14 @@ private:
     std::vector<size_t> m_watchIds;
     size_t m_nextWatchId = 1;
     std::unordered_map<Window, WindowState> m_windows;
+    // The windows that were there before the connection and belonged to no launch then, with their process
+    // and startup id: a launch whose request comes a moment later may be theirs.
+    struct EarlierWindow {
+        Window window = 0;
+        qint64 pid = 0;
+        QByteArray startupId;
+    };
+    std::vector<EarlierWindow> m_earlier;
     std::vector<size_t> m_readablePidFds;
 };
 
@@ -212,18 +231,22 @@ bool DisplayWatch::hasWindowManager() {
     return true;
 }
 
-bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
-    if (!hasWindowManager())
+bool DisplayWatch::add(qint64 pid, const QByteArray& startupId, int observeMilliseconds) {
+    const bool hide = observeMilliseconds == 0;
+    // Only minimising needs a window manager; a window maps without one.
+    if (hide && !hasWindowManager())
         return false;
     Watch watch;
     watch.pid = pid;
     watch.startupId = startupId;
+    watch.hide = hide;
     watch.started = Clock::now();
-    watch.deadline = watch.started + std::chrono::milliseconds(TQHiddenLaunchWatcher::WatchMilliseconds);
+    watch.deadline = watch.started + std::chrono::milliseconds(hide ? TQHiddenLaunchWatcher::WatchMilliseconds
+                                                                    : observeMilliseconds);
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
-        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
+        if (watch.pidFd < 0 && errno == ESRCH && !membersLeft(watch))
             watch.deadline = Clock::now();
     }
     const bool first = m_watches.empty() && m_windows.empty();
@@ -234,6 +257,8 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
     // The program may have made its windows before this watch (or the connection) existed.
     if (first)
         sweepExistingWindows();
+    else
+        considerEarlierWindows(m_watches.back());
     for (auto& [window, state] : m_windows) {
         if (!state.matched)
             evaluate(window, state);
@@ -260,9 +285,26 @@ void DisplayWatch::sweepExistingWindows() {
         }
     }
     for (const Window window : std::as_const(candidates)) {
-        if (watchForWindow(window))
+        if (watchForWindow(window)) {
             considerWindow(window);
+            continue;
+        }
+        EarlierWindow earlier{window, cardinalProperty(window, m_pidAtom),
+                              stringProperty(window, m_startupIdAtom)};
+        if (earlier.pid > 0 || !earlier.startupId.isEmpty())
+            m_earlier.push_back(std::move(earlier));
     }
+}
+
+void DisplayWatch::considerEarlierWindows(const Watch& watch) {
+    std::erase_if(m_earlier, [this, &watch](const EarlierWindow& earlier) {
+        const bool belongs =
+            (!watch.startupId.isEmpty() && earlier.startupId == watch.startupId) ||
+            (watch.pid > 0 && TQProcessLineage::launchOf(earlier.pid, {watch.pid}) == watch.pid);
+        if (belongs)
+            considerWindow(earlier.window);
+        return belongs;
+    });
 }
 
 // Events are selected before the window's state is read, so that no change falls between the two.
@@ -310,6 +352,8 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
         return;
     state.matched = true;
     state.watch = m_watchIds[size_t(watch - m_watches.data())];
+    if (!watch->hide)
+        return observe(window, state);
     if (Watch* found = watchWithId(state.watch); found && !found->windowSeen) {
         found->windowSeen = true;
         announceWindow(*found, false);
@@ -326,6 +370,22 @@ void DisplayWatch::evaluate(Window window, WindowState& state) {
         iconify(window, state);
     else
         askIconicStart(window, state);
+}
+
+// A launch that shows normally: its first window counts once it maps, and the watch ends with it.
+void DisplayWatch::observe(Window window, WindowState& state) {
+    Watch* watch = watchWithId(state.watch);
+    if (!watch || watch->windowSeen || !(state.mapped || windowState(window) == NormalState))
+        return;
+    watch->windowSeen = true;
+    state.done = true;
+    announceWindow(*watch, false);
+    watch->deadline = Clock::now();
+}
+
+bool DisplayWatch::hides(const WindowState& state) {
+    const Watch* watch = watchWithId(state.watch);
+    return watch && watch->hide;
 }
 
 // Asks the window manager, through the window's own hints, to map the window iconic: it never shows.
@@ -392,7 +452,8 @@ void DisplayWatch::announceWindow(const Watch& watch, bool hidden) {
     const auto elapsed =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - watch.started).count();
     TQ_LOG_INFO((hidden ? QStringLiteral("A window of hidden launch %1 was minimised %2 ms after the launch")
-                        : QStringLiteral("A window of hidden launch %1 appeared %2 ms after the launch"))
+                 : watch.hide ? QStringLiteral("A window of hidden launch %1 appeared %2 ms after the launch")
+                              : QStringLiteral("The first window of launch %1 mapped %2 ms after the launch"))
                     .arg(watch.pid)
                     .arg(elapsed));
     tq::notificationCenter()->postOnMainThread(
@@ -403,12 +464,14 @@ void DisplayWatch::announceWindow(const Watch& watch, bool hidden) {
 
 void DisplayWatch::announceEnd(const Watch& watch) {
     if (watch.windowSeen) {
-        if (!watch.windowHidden)
+        if (watch.hide && !watch.windowHidden)
             TQ_LOG_INFO(QStringLiteral("The window of hidden launch %1 could not be minimised; it shows")
                             .arg(watch.pid));
         return;
     }
-    TQ_LOG_INFO(QStringLiteral("Hidden launch %1 showed no window while it was watched").arg(watch.pid));
+    TQ_LOG_INFO((watch.hide ? QStringLiteral("Hidden launch %1 showed no window while it was watched")
+                            : QStringLiteral("Launch %1 showed no window while it was watched"))
+                    .arg(watch.pid));
     using namespace TQLaunchNotifications;
     tq::notificationCenter()->postOnMainThread(
         {ProcessShowedNoWindow, nullptr, {{ProcessIDKey, watch.pid}, {TimeKey, monotonicNow()}}});
@@ -434,11 +497,13 @@ void DisplayWatch::handle(const XEvent& event) {
     if (event.type == MapNotify && event.xmap.window == window) {
         state.mapped = true;
         if (state.matched && !state.done)
-            iconify(window, state);
+            hides(state) ? iconify(window, state) : observe(window, state);
     } else if (event.type == PropertyNotify) {
         const Atom atom = event.xproperty.atom;
         if (!state.matched && (atom == m_pidAtom || atom == m_startupIdAtom))
             evaluate(window, state);
+        else if (state.matched && !hides(state))
+            return;
         else if (state.matched && !state.done && atom == XA_WM_HINTS && !state.mapped)
             askIconicStart(window, state);
         else if (state.matched && !state.done && atom == m_wmState) {
@@ -489,7 +554,7 @@ int DisplayWatch::process() {
             continue;
         close(watch.pidFd);
         watch.pidFd = -1;
-        if (!TQProcessLineage::sessionHasMembers(watch.pid))
+        if (!membersLeft(watch))
             watch.deadline = Clock::now();
     }
     m_readablePidFds.clear();
@@ -501,6 +566,9 @@ int DisplayWatch::process() {
             continue;
         TQ_LOG_DEBUG(QStringLiteral("Stopped watching the windows of process %1").arg(m_watches[i].pid));
         announceEnd(m_watches[i]);
+        // Only hidden launches are waited for; a look at a normal one was done with when it began.
+        if (m_watches[i].hide)
+            ++ended;
         if (m_watches[i].pidFd >= 0)
             close(m_watches[i].pidFd);
         std::erase_if(m_windows, [id = m_watchIds[i]](const auto& entry) {
@@ -508,7 +576,6 @@ int DisplayWatch::process() {
         });
         m_watches.erase(m_watches.begin() + static_cast<qsizetype>(i));
         m_watchIds.erase(m_watchIds.begin() + static_cast<qsizetype>(i));
-        ++ended;
     }
     return ended;
 }
@@ -556,8 +623,17 @@ qint64 DisplayWatch::cardinalProperty(Window window, Atom atom) const {
 namespace {
 
 std::atomic<bool> watcherExists{false};
+std::atomic<bool> firstWindows{true};
 
 } // namespace
+
+void TQHiddenLaunchWatcher::setFirstWindowsWatched(bool watched) {
+    firstWindows.store(watched, std::memory_order_relaxed);
+}
+
+bool TQHiddenLaunchWatcher::firstWindowsWatched() {
+    return firstWindows.load(std::memory_order_relaxed);
+}
 
 TQHiddenLaunchWatcher& TQHiddenLaunchWatcher::instance() {
     // Never destroyed: the watcher thread runs until the process ends.
@@ -596,9 +672,27 @@ void TQHiddenLaunchWatcher::watch(qint64 pid, const QByteArray& startupId) {
     }
     if (m_wakeFd < 0)
         return;
-    m_requests.push({pid, startupId});
+    request({pid, startupId});
+}
+
+void TQHiddenLaunchWatcher::request(Request request) {
+    const bool counted = request.observeMilliseconds == 0;
+    m_requests.push(std::move(request), counted);
     const quint64 one = 1;
     [[maybe_unused]] const ssize_t written = write(m_wakeFd, &one, sizeof one);
+}
+
+void TQHiddenLaunchWatcher::watchFirstWindow(qint64 pid, int milliseconds) {
+    if (qEnvironmentVariableIsSet("DAWNLY_BENCH_NO_WATCH"))
+        return;
+    if (pid <= 0 || milliseconds <= 0)
+        return;
+    // Native Wayland windows are seen where the compositor tells of them, X11 ones on XWayland here.
+    if (TQWaylandWindowHider::isWaylandSession())
+        TQWaylandWindowHider::instance().watchFirstWindow(pid, milliseconds);
+    if (m_wakeFd < 0 || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    request({pid, {}, milliseconds});
 }
 
 bool TQHiddenLaunchWatcher::waitUntilIdle(int milliseconds) {
@@ -634,13 +728,17 @@ void TQHiddenLaunchWatcher::run() {
         // A connection lives while launches are watched, so an idle Dawnly holds none.
         DisplayWatch display;
         if (!display.open()) {
-            m_requests.finished(static_cast<int>(takeRequests().size()));
+            const std::vector<Request> refused = takeRequests();
+            m_requests.finished(int(std::count_if(refused.begin(), refused.end(), [](const Request& request) {
+                return request.observeMilliseconds == 0;
+            })));
             continue;
         }
         do {
             int refused = 0;
             for (const Request& request : takeRequests()) {
-                if (!display.add(request.pid, request.startupId))
+                if (!display.add(request.pid, request.startupId, request.observeMilliseconds) &&
+                    request.observeMilliseconds == 0)
                     ++refused;
             }
             m_requests.finished(refused);

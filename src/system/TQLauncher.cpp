@@ -28,6 +28,7 @@
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
 
+#include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
@@ -686,6 +687,20 @@ void watchHiddenLaunch(const QString& path, const Launched& launched, const QByt
     TQHiddenLaunchWatcher::instance().watch(launched.pids.front(), startupId);
 }
 
+// For whoever follows the launch (the login report): when its first window maps. The look ends a little
+// before the report's follow of the program, so that "no window" is heard while it still listens.
+void watchFirstWindow(const Launched& launched) {
+    using namespace TQLaunchNotifications;
+    constexpr int AnswerMilliseconds = 500;
+    if (launched.pids.empty() || !TQHiddenLaunchWatcher::firstWindowsWatched() ||
+        !tq::notificationCenter()->isObserved({ProcessWindowDidAppear, nullptr, {}}))
+        return;
+    // Read once: the launch path is no place for a settings lookup per item.
+    static const int period = int(tq::userDefaults().loginReportFollowMilliseconds());
+    TQHiddenLaunchWatcher::instance().watchFirstWindow(launched.pids.front(),
+                                                       std::max(period - AnswerMilliseconds, period / 2));
+}
+
 // Before the hidden watch starts, so that whoever follows the launch knows it before its windows.
 void announceStart(const QString& path, const Launched& launched, bool hidden) {
     using namespace TQLaunchNotifications;
@@ -744,5 +759,7 @@ TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* 
     announceStart(path, launched, hidden);
     if (hidden)
         watchHiddenLaunch(path, launched, setup.startupId);
+    else
+        watchFirstWindow(launched);
     return result;
 }

@@ -10,10 +10,12 @@
 template<typename Request>
 class TQPendingRequests {
 public:
-    void push(Request request) {
+    // An uncounted request is handed over the same way, but nobody waits for it.
+    void push(Request request, bool counted = true) {
         const std::lock_guard lock(m_mutex);
         m_requests.push_back(std::move(request));
-        ++m_pending;
+        if (counted)
+            ++m_pending;
     }
     // The requests handed over since the last take; they stay pending until finished.
     std::vector<Request> take() {

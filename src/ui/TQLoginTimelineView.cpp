@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,7 +88,10 @@ double TQLoginTimelineView::barEnd(const QJsonObject& item) const {
     const QJsonObject exit = item.value(field("exit")).toObject();
     if (exit.contains(field("at")))
         return exit.value(field("at")).toDouble();
-    return std::max(item.value(field("launched")).toDouble(), m_run.value(field("followed")).toDouble());
+    const double launched = item.value(field("launched")).toDouble();
+    if (item.contains(field("runningFor")))
+        return launched + item.value(field("runningFor")).toDouble();
+    return std::max(launched, m_run.value(field("followed")).toDouble());
 }
 
 double TQLoginTimelineView::axisEnd() const {
@@ -121,7 +125,10 @@ void TQLoginTimelineView::paintEvent(QPaintEvent*) {
         return;
     }
     // Room on the right for the label after the longest bar.
-    const int labelRoom = fontMetrics().horizontalAdvance(tr("signal %1").arg(99)) + 2 * Margin;
+    const int labelRoom = std::max({fontMetrics().horizontalAdvance(tr("signal %1").arg(99)),
+                                    fontMetrics().horizontalAdvance(tr("minimised")),
+                                    fontMetrics().horizontalAdvance(tr("still running"))}) +
+                          2 * Margin;
     const QRect area(Margin + nameWidth(), Margin, width() - 2 * Margin - nameWidth() - labelRoom,
                      height() - 2 * Margin);
     paintAxis(painter, area);
@@ -180,6 +187,8 @@ void TQLoginTimelineView::paintItem(QPainter& painter, const QJsonObject& item, 
                                                    : tr("signal %1").arg(exit.value(field("signal")).toInt());
         } else if (item.value(field("window")).toObject().value(field("hidden")).toBool()) {
             label = tr("minimised");
+        } else if (item.value(field("stillRunning")).toBool()) {
+            label = tr("still running");
         }
         painter.setPen(labelColor);
         painter.drawText(QRect(filled.right() + 6, row.top(), width() - filled.right() - 6, row.height()),

@@ -152,6 +152,21 @@ void tst_TQLoginReport::comparesRuns_data() {
     endedBadly.insert(QStringLiteral("exit"),
                       QJsonObject{{QStringLiteral("at"), 5}, {QStringLiteral("status"), 3}});
     QTest::newRow("ends with another status") << QJsonArray{ended} << QJsonArray{endedBadly} << "end" << 1;
+    // A program that fails now ran past that moment before: news. One that was seen only for a moment
+    // before (the command line's run ended first) may have failed then too: none.
+    QJsonObject stillRunning = ended;
+    stillRunning.remove(QStringLiteral("exit"));
+    stillRunning.insert(QStringLiteral("runningFor"), 30000);
+    stillRunning.insert(QStringLiteral("stillRunning"), true);
+    QTest::newRow("fails now, ran through before")
+        << QJsonArray{stillRunning} << QJsonArray{endedBadly} << "end" << 1;
+    QJsonObject seenBriefly = stillRunning;
+    seenBriefly.remove(QStringLiteral("stillRunning"));
+    seenBriefly.insert(QStringLiteral("runningFor"), 1);
+    QTest::newRow("fails now, seen only for a moment before")
+        << QJsonArray{seenBriefly} << QJsonArray{endedBadly} << "" << 0;
+    QTest::newRow("failed before, runs through now")
+        << QJsonArray{endedBadly} << QJsonArray{stillRunning} << "end" << 1;
     QTest::newRow("added") << QJsonArray{started} << QJsonArray{started, item(2, QStringLiteral("started"))}
                            << "added" << 2;
     QTest::newRow("removed") << QJsonArray{started, item(2, QStringLiteral("started"))} << QJsonArray{started}

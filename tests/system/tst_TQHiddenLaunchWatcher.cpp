@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QTest>
 
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void hiddenItemsStartMinimised_data();
     void hiddenItemsStartMinimised();
     void minimisedWindowStaysTheUsers();
+    void shownItemsTellTheirFirstWindow();
+    void aWindowFromBeforeTheWatchIsTold();
     void withoutWindowManagerItemsOpenNormally();
 
 private:
@@ -259,6 +264,65 @@ void tst_TQHiddenLaunchWatcher::minimisedWindowStaysTheUsers() {
     QCOMPARE(hints->initial_state, int(NormalState));
     XFree(hints);
     QCOMPARE(windowState(window), long(NormalState));
+}
+
+// Someone follows the launches (the login report): a shown item's first window is told when it maps, and
+// left as it is; a shown script that ends without one is told to have shown none.
+void tst_TQHiddenLaunchWatcher::shownItemsTellTheirFirstWindow() {
+    namespace Launch = TQLaunchNotifications;
+    QObject observer;
+    QHash<qint64, QVariantMap> windows;
+    QList<qint64> windowless;
+    tq::notificationCenter()->addObserver(
+        &observer, Launch::ProcessWindowDidAppear, nullptr, [&windows](const TQNotification& n) {
+            windows.insert(n.userInfo.value(Launch::ProcessIDKey).toLongLong(), n.userInfo);
+        });
+    tq::notificationCenter()->addObserver(
+        &observer, Launch::ProcessShowedNoWindow, nullptr, [&windowless](const TQNotification& n) {
+            windowless.append(n.userInfo.value(Launch::ProcessIDKey).toLongLong());
+        });
+    const qint64 launched = Launch::monotonicNow();
+    qint64 shown = 0;
+    QVERIFY(
+        TQLauncher().openItem(TQLaunchRecord::windowProgramPath(), TQLauncher::LaunchDefaults, &shown).ok);
+    qint64 script = 0;
+    const QString ends = writeExecutable(QStringLiteral("ends"), "#!/bin/sh\nexit 0\n");
+    QVERIFY(TQLauncher().openItem(ends, TQLauncher::LaunchDefaults, &script).ok);
+    m_started << shown;
+    const Window window = waitForWindow(shown);
+    QVERIFY(window != 0);
+    QTRY_VERIFY_WITH_TIMEOUT(windows.contains(shown), 20000);
+    QVERIFY(!windows.value(shown).value(Launch::HiddenKey).toBool());
+    QVERIFY(windows.value(shown).value(Launch::TimeKey).toLongLong() > launched);
+    QTRY_VERIFY_WITH_TIMEOUT(windowless.contains(script), 20000);
+    QVERIFY(!windows.contains(script));
+    QCOMPARE(windowState(window), long(NormalState));
+}
+
+// A window mapped before the connection opened, of a launch whose watch comes after another's: the first
+// watch's look at the windows already there did not know it yet.
+void tst_TQHiddenLaunchWatcher::aWindowFromBeforeTheWatchIsTold() {
+    namespace Launch = TQLaunchNotifications;
+    QObject observer;
+    QList<qint64> told;
+    tq::notificationCenter()->addObserver(
+        &observer, Launch::ProcessWindowDidAppear, nullptr, [&told](const TQNotification& n) {
+            told.append(n.userInfo.value(Launch::ProcessIDKey).toLongLong());
+        });
+    QProcess early;
+    early.start(TQLaunchRecord::windowProgramPath(), {});
+    QVERIFY(early.waitForStarted());
+    QVERIFY(waitForWindow(early.processId()) != 0);
+    // Another launch opens the connection and looks at the windows there.
+    qint64 other = 0;
+    const QString waits = writeExecutable(QStringLiteral("waits"), "#!/bin/sh\nsleep 5\n");
+    QVERIFY(TQLauncher().openItem(waits, TQLauncher::LaunchDefaults, &other).ok);
+    m_started << other;
+    QTest::qWait(300);
+    TQHiddenLaunchWatcher::instance().watchFirstWindow(early.processId(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(told.contains(early.processId()), 10000);
+    early.kill();
+    early.waitForFinished();
 }
 
 void tst_TQHiddenLaunchWatcher::withoutWindowManagerItemsOpenNormally() {

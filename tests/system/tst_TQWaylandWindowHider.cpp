@@ -74,7 +74,8 @@ private:
     std::optional<QHash<qint64, State>> kwinWindows();
     std::optional<QHash<qint64, State>> shellWindows();
 
-    // What the hider told about each launch: hidden, or the reason it could not be.
+    // What the hider told about each launch: hidden, shown (a normal launch's first window), or the reason
+    // it could not be hidden.
     QHash<qint64, QString> m_told;
     QObject m_observer;
     QString m_compositor;
@@ -103,8 +104,9 @@ void tst_TQWaylandWindowHider::initTestCase() {
     using namespace TQLaunchNotifications;
     tq::notificationCenter()->addObserver(
         &m_observer, ProcessWindowDidAppear, nullptr, [this](const TQNotification& n) {
-            if (n.userInfo.value(HiddenKey).toBool())
-                m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(), QStringLiteral("hidden"));
+            m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(), n.userInfo.value(HiddenKey).toBool()
+                                                                           ? QStringLiteral("hidden")
+                                                                           : QStringLiteral("shown"));
         });
     tq::notificationCenter()->addObserver(&m_observer, ProcessCannotBeHidden, nullptr,
                                           [this](const TQNotification& n) {
@@ -274,9 +276,10 @@ void tst_TQWaylandWindowHider::hiddenNativeWindowsAreHidden() {
 
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(hiddenWindow), State::Hidden, 20000);
     QTRY_COMPARE_WITH_TIMEOUT(stateOf(shownWindow), State::Shown, 20000);
-    // The login report hears of it from the launch the window belongs to.
+    // The login report hears of both from the launch each window belongs to: the hidden one hidden, the
+    // shown one's first window as it is.
     QTRY_COMPARE_WITH_TIMEOUT(m_told.value(hidden), QStringLiteral("hidden"), 5000);
-    QVERIFY(!m_told.contains(shown));
+    QTRY_COMPARE_WITH_TIMEOUT(m_told.value(shown), QStringLiteral("shown"), 5000);
     // Once nothing is watched any more, the shown window has still not been touched.
     QVERIFY(TQHiddenLaunchWatcher::instance().waitUntilIdle(30000));
     QCOMPARE(stateOf(shownWindow), State::Shown);

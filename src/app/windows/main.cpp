@@ -2,6 +2,7 @@
 
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
+#include "app/TQFollowTail.h"
 #include "app/TQProcessSetup.h"
 #include "app/TQSingleInstance.h"
 #include "cli/TQRunningApplication.h"
@@ -12,6 +13,7 @@
 #include "core/TQServiceProvider.h"
 #include "core/TQTerminationSignals.h"
 #include "core/TQTranslations.h"
+#include "engine/TQLoginRunRecorder.h"
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
@@ -66,13 +68,14 @@ int runApplication(int argc, char** argv) {
     installDesktopServices();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
     int status = 0;
+    TQTerminationSignals terminationSignals;
+    std::unique_ptr<TQLoginRunRecorder> following;
     {
         TQAppDelegate delegate;
         delegate.setWindowsEnabled(!headless);
         delegate.setLoginStart(app.arguments().contains(QLatin1String(TQLoginGuard::LoginOption)));
         delegate.setSingleInstance(claim == TQSingleInstance::Claim::Owned);
         instance.setDelegate(&delegate);
-        TQTerminationSignals terminationSignals;
         QObject::connect(&terminationSignals, &TQTerminationSignals::terminationRequested, &delegate,
                          [&delegate] { delegate.terminate(TQAppDelegate::Termination::Signal); });
         QObject::connect(&app, &QGuiApplication::lastWindowClosed, &delegate, [&delegate] {
@@ -86,7 +89,12 @@ int runApplication(int argc, char** argv) {
                          &TQAppDelegate::applicationWillTerminate);
         QTimer::singleShot(0, &delegate, &TQAppDelegate::applicationDidFinishLaunching);
         status = app.exec();
+        following = delegate.takeFollowingRecorder();
+        instance.setDelegate(nullptr);
+        if (following)
+            instance.release();
     }
+    TQFollowTail(std::move(following)).exec(terminationSignals);
     TQLogging::shutdown();
     return status;
 }

@@ -1,5 +1,8 @@
 #include "system/process/TQProcessLineage.h"
 
+#include <cerrno>
+#include <csignal>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +55,10 @@ bool TQProcessLineage::sessionHasMembers(qint64 leader) {
     }
     closedir(proc);
     return found;
+}
+
+bool TQProcessLineage::groupHasMembers(qint64 leader) {
+    return leader > 1 && (::kill(static_cast<pid_t>(-leader), 0) == 0 || errno == EPERM);
 }
 
 qint64 TQProcessLineage::launchOf(qint64 pid, const std::vector<qint64>& launched) {

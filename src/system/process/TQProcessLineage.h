@@ -12,6 +12,9 @@ public:
     static bool readParentAndSession(qint64 pid, qint64* parent, qint64* session);
     // Whether a process other than `leader` itself still belongs to the session that `leader` started.
     static bool sessionHasMembers(qint64 leader);
+    // Whether a process of the process group that `leader` started is still there: one system call, where
+    // sessionHasMembers reads every process's status, but blind to members that made groups of their own.
+    static bool groupHasMembers(qint64 leader);
     // The one of `launched` that `pid` belongs to (the nearest, going up from `pid`), or 0.
     static qint64 launchOf(qint64 pid, const std::vector<qint64>& launched);
 };

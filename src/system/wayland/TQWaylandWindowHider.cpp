@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQSessionState.h"
@@ -35,6 +36,8 @@ constexpr auto logClassName = &TQWaylandWindowHider::logClassName;
 // window went away, in case a second one follows.
 constexpr gint64 WatchMicroseconds = 10'000'000;
 constexpr gint64 GraceMicroseconds = 2'000'000;
+// How long a window that belonged to no launch is kept in mind, for a launch whose watch comes late.
+constexpr qint64 UnclaimedNanoseconds = 5'000'000'000;
 
 const QString KWinService = QStringLiteral("org.kde.KWin");
 const QString KWinScriptingInterface = QStringLiteral("org.kde.kwin.Scripting");
@@ -86,11 +89,20 @@ private:
         int pidFd = -1;
         GSource* source = nullptr;
         bool windowHidden = false;
+        // False for a launch that shows normally, whose first window is only told.
+        bool hide = true;
     };
 
+    // As on X11: only a hidden launch is worth reading every process for.
+    static bool membersLeft(const Watch& watch) {
+        return watch.hide ? TQProcessLineage::sessionHasMembers(watch.pid)
+                          : TQProcessLineage::groupHasMembers(watch.pid);
+    }
     bool start();
     void stop();
-    static void announceHidden(qint64 pid);
+    static void announceWindow(qint64 pid, bool hidden, qint64 time);
+    // A window the compositor asked about before its normal launch was watched: it is that launch's first.
+    void claimEarlierWindows(const Watch& watch);
     static void announceCannotHide(qint64 pid, const QString& reason);
     bool startSway();
     bool startKWin();
@@ -113,6 +125,9 @@ private:
 
     TQWaylandWindowHider* m_hider;
     std::vector<Watch> m_watches;
+    // The processes of the windows the compositor asked about that belonged to no launch then, with when
+    // (monotonic nanoseconds): the last few seconds' only.
+    std::vector<std::pair<qint64, qint64>> m_unclaimed;
     Method m_method = Method::Unavailable;
     // Why the last start found nothing to hide windows with.
     QString m_unavailableReason;
@@ -131,18 +146,25 @@ private:
 };
 
 void TQWaylandWindowHider::Session::takeRequests() {
-    int refused = 0;
-    for (const qint64 pid : m_hider->m_requests.take()) {
+    int done = 0;
+    for (const Request& request : m_hider->m_requests.take()) {
+        const qint64 pid = request.pid;
+        const bool hide = request.observeMilliseconds == 0;
         if (m_method == Method::Unavailable && !start()) {
-            announceCannotHide(pid, m_unavailableReason);
-            ++refused;
+            // A look at a normal launch is not waited for, so it does not count.
+            if (hide) {
+                announceCannotHide(pid, m_unavailableReason);
+                ++done;
+            }
             continue;
         }
         Watch watch;
         watch.pid = pid;
-        watch.deadline = g_get_monotonic_time() + WatchMicroseconds;
+        watch.hide = hide;
+        watch.deadline =
+            g_get_monotonic_time() + (hide ? WatchMicroseconds : gint64(request.observeMilliseconds) * 1000);
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
-        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
+        if (watch.pidFd < 0 && errno == ESRCH && !membersLeft(watch))
             watch.deadline = g_get_monotonic_time();
         if (watch.pidFd >= 0) {
             watch.source = g_unix_fd_source_new(watch.pidFd, G_IO_IN);
@@ -151,14 +173,30 @@ void TQWaylandWindowHider::Session::takeRequests() {
         }
         m_watches.push_back(watch);
         TQ_LOG_DEBUG(QStringLiteral("Watching the Wayland windows of process %1").arg(pid));
+        if (!hide)
+            claimEarlierWindows(m_watches.back());
         // The program may have mapped a window before the watch began.
         if (m_method == Method::Sway && m_swayCommands) {
             if (const std::optional<QJsonDocument> tree = m_swayCommands->request(TQSwayIpc::GetTree, {}))
                 sweepSwayTree(tree->object());
         }
     }
-    m_hider->m_requests.finished(refused);
+    m_hider->m_requests.finished(done);
     reschedule();
+}
+
+void TQWaylandWindowHider::Session::claimEarlierWindows(const Watch& watch) {
+    for (const auto& [pid, time] : m_unclaimed) {
+        if (TQProcessLineage::launchOf(pid, {watch.pid}) != watch.pid)
+            continue;
+        for (Watch& found : m_watches) {
+            if (found.pid == watch.pid && !found.hide && !std::exchange(found.windowHidden, true)) {
+                found.deadline = g_get_monotonic_time();
+                announceWindow(watch.pid, false, time);
+            }
+        }
+        return;
+    }
 }
 
 bool TQWaylandWindowHider::Session::claim(qint64 pid) {
@@ -166,18 +204,31 @@ bool TQWaylandWindowHider::Session::claim(qint64 pid) {
     for (const Watch& watch : m_watches)
         launched.push_back(watch.pid);
     const qint64 launch = TQProcessLineage::launchOf(pid, launched);
-    if (launch <= 0)
+    if (launch <= 0) {
+        const qint64 now = TQLaunchNotifications::monotonicNow();
+        std::erase_if(m_unclaimed,
+                      [now](const auto& entry) { return now - entry.second > UnclaimedNanoseconds; });
+        if (m_unclaimed.size() < 64)
+            m_unclaimed.emplace_back(pid, now);
         return false;
+    }
+    bool hide = false;
     for (Watch& watch : m_watches) {
         if (watch.pid != launch)
             continue;
-        watch.deadline = std::min(watch.deadline, g_get_monotonic_time() + GraceMicroseconds);
+        hide = hide || watch.hide;
+        // A normal launch's first window is all there is to know of it.
+        watch.deadline = std::min(watch.deadline, watch.hide ? g_get_monotonic_time() + GraceMicroseconds
+                                                             : g_get_monotonic_time());
         if (!std::exchange(watch.windowHidden, true))
-            announceHidden(launch);
+            announceWindow(launch, watch.hide, TQLaunchNotifications::monotonicNow());
     }
-    TQ_LOG_DEBUG(QStringLiteral("A window of process %1 belongs to hidden launch %2").arg(pid).arg(launch));
+    TQ_LOG_DEBUG(QStringLiteral("A window of process %1 belongs to %2 launch %3")
+                     .arg(pid)
+                     .arg(hide ? QStringLiteral("hidden") : QStringLiteral("normal"))
+                     .arg(launch));
     reschedule();
-    return true;
+    return hide;
 }
 
 bool TQWaylandWindowHider::Session::start() {
@@ -206,13 +257,13 @@ bool TQWaylandWindowHider::Session::start() {
 }
 
 // The compositor minimises (or, on sway, moves) the window it asked about once the claim is answered.
-void TQWaylandWindowHider::Session::announceHidden(qint64 pid) {
+void TQWaylandWindowHider::Session::announceWindow(qint64 pid, bool hidden, qint64 time) {
     using namespace TQLaunchNotifications;
-    TQ_LOG_INFO(QStringLiteral("A window of hidden launch %1 is hidden by the compositor").arg(pid));
+    TQ_LOG_INFO((hidden ? QStringLiteral("A window of hidden launch %1 is hidden by the compositor")
+                        : QStringLiteral("The first window of launch %1 appeared"))
+                    .arg(pid));
     tq::notificationCenter()->postOnMainThread(
-        {ProcessWindowDidAppear,
-         nullptr,
-         {{ProcessIDKey, pid}, {HiddenKey, true}, {TimeKey, monotonicNow()}}});
+        {ProcessWindowDidAppear, nullptr, {{ProcessIDKey, pid}, {HiddenKey, hidden}, {TimeKey, time}}});
 }
 
 void TQWaylandWindowHider::Session::announceCannotHide(qint64 pid, const QString& reason) {
@@ -395,7 +446,8 @@ void TQWaylandWindowHider::Session::endWatches(bool all) {
         }
         if (watch.pidFd >= 0)
             close(watch.pidFd);
-        ++ended;
+        if (watch.hide)
+            ++ended;
         return true;
     });
     if (m_watches.empty())
@@ -428,7 +480,7 @@ void TQWaylandWindowHider::Session::processEnded(Watch& watch) {
     watch.source = nullptr;
     close(watch.pidFd);
     watch.pidFd = -1;
-    if (!TQProcessLineage::sessionHasMembers(watch.pid))
+    if (!membersLeft(watch))
         watch.deadline = g_get_monotonic_time();
 }
 
@@ -524,9 +576,17 @@ void TQWaylandWindowHider::run() {
 }
 
 void TQWaylandWindowHider::watch(qint64 pid) {
-    if (pid <= 0)
-        return;
-    m_requests.push(pid);
+    if (pid > 0)
+        request({pid, 0});
+}
+
+void TQWaylandWindowHider::watchFirstWindow(qint64 pid, int milliseconds) {
+    if (pid > 0 && milliseconds > 0)
+        request({pid, milliseconds});
+}
+
+void TQWaylandWindowHider::request(Request request) {
+    m_requests.push(request, request.observeMilliseconds == 0);
     // Attached, never invoked: g_main_context_invoke would run it right here while the thread has not
     // begun to run the context yet.
     GSource* source = g_idle_source_new();

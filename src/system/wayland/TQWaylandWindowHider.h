@@ -30,6 +30,9 @@ public:
     // Watches the launch of `pid`. Where the compositor offers nothing, the launch is not watched and the
     // log says why, once.
     void watch(qint64 pid);
+    // Tells (ProcessWindowDidAppear, not hidden) when the first window of the launch of `pid`, which shows
+    // normally, appears within `milliseconds`; nothing is changed, and waitUntilIdle never waits for it.
+    void watchFirstWindow(qint64 pid, int milliseconds);
     bool waitUntilIdle(int milliseconds);
     bool isIdle();
 
@@ -40,10 +43,17 @@ public:
     class Session;
 
 private:
+    struct Request {
+        qint64 pid = 0;
+        // For a launch that shows normally: how long its first window is waited for; 0 for a hidden one.
+        int observeMilliseconds = 0;
+    };
+
     TQWaylandWindowHider();
+    void request(Request request);
     void run();
 
     _GMainContext* m_context = nullptr;
     Session* m_session = nullptr;
-    TQPendingRequests<qint64> m_requests;
+    TQPendingRequests<Request> m_requests;
 };
