@@ -99,6 +99,15 @@ void verifyFollowedToTheEnd(const QJsonObject& run) {
     QVERIFY(number(run, "followed") >= number(window, "launched") + FollowMilliseconds);
 }
 
+// The scripts may still sleep after a follow cut short; the next run would find them running already.
+void waitForTheScripts(const QJsonObject& run) {
+    for (int position = 1; position <= 2; ++position) {
+        const QString cmdline = QStringLiteral("/proc/%1/cmdline")
+                                    .arg(itemAt(run, position).value(QStringLiteral("pid")).toInteger());
+        QTRY_VERIFY_WITH_TIMEOUT(TQTestFiles::readFile(cmdline).isEmpty(), 10000);
+    }
+}
+
 // The login start, until its windows have closed by themselves while it still runs: its name is gone from
 // the bus.
 void startLoginUntilTheTail(QProcess& login) {
@@ -122,6 +131,8 @@ private Q_SLOTS:
     void theSessionsEndEndsTheFollow();
     void theCommandLineRun_data();
     void theCommandLineRun();
+    // Last: the programs of a run cut short may still be running for a while.
+    void aSignalBeforeTheTailEndsTheFollow();
 
 private:
     QProcess m_second;
@@ -212,12 +223,24 @@ void tst_TQFollowTail::theSessionsEndEndsTheFollow() {
     QVERIFY(number(window, "runningFor") > 0);
     QVERIFY(number(window, "runningFor") < FollowMilliseconds);
     QVERIFY(number(run, "followed") < number(window, "launched") + FollowMilliseconds);
-    // The scripts still sleep; the next run would find them running already.
-    for (int position = 1; position <= 2; ++position) {
-        const QString cmdline = QStringLiteral("/proc/%1/cmdline")
-                                    .arg(itemAt(run, position).value(QStringLiteral("pid")).toInteger());
-        QTRY_VERIFY_WITH_TIMEOUT(TQTestFiles::readFile(cmdline).isEmpty(), 10000);
-    }
+    waitForTheScripts(run);
+}
+
+// A logout that comes while the windows are still open must not leave a tail behind either.
+void tst_TQFollowTail::aSignalBeforeTheTailEndsTheFollow() {
+    QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+    QProcess login;
+    login.setProcessChannelMode(QProcess::ForwardedChannels);
+    login.start(QStringLiteral(DAWNLY_EXECUTABLE), {QStringLiteral("--login")});
+    QVERIFY(login.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(bus->isServiceRegistered(serviceName()), 30000);
+    QCOMPARE(::kill(pid_t(login.processId()), SIGTERM), 0);
+    QVERIFY(login.waitForFinished(30000));
+    QCOMPARE(login.exitStatus(), QProcess::NormalExit);
+    const QJsonObject run = lastRun();
+    endWindowProgram(run);
+    QVERIFY(number(run, "followed") < FollowMilliseconds);
+    waitForTheScripts(run);
 }
 
 void tst_TQFollowTail::theCommandLineRun_data() {
