@@ -314,12 +314,23 @@ std::optional<bool> TQDesktopEntry::boolean(const QString& key, bool* isInvalid)
 
 std::optional<QStringList> TQDesktopEntry::execArguments() const {
     const std::optional<QString> exec = string(QStringLiteral("Exec"));
-    if (!exec)
+    if (!exec || exec->trimmed().isEmpty())
         return std::nullopt;
+    return splitExecLine(*exec);
+}
+
+std::optional<QStringList> TQDesktopEntry::splitExecLine(const QString& line, QString* error) {
+    if (line.trimmed().isEmpty())
+        return QStringList();
     gint argc = 0;
     gchar** argv = nullptr;
-    if (!g_shell_parse_argv(exec->toUtf8().constData(), &argc, &argv, nullptr))
+    GError* failure = nullptr;
+    if (!g_shell_parse_argv(line.toUtf8().constData(), &argc, &argv, &failure)) {
+        if (error)
+            *error = QString::fromUtf8(failure->message);
+        g_error_free(failure);
         return std::nullopt;
+    }
     QStringList arguments;
     for (gint i = 0; i < argc; ++i)
         arguments.append(QString::fromUtf8(argv[i]).replace(QStringLiteral("%%"), QStringLiteral("%")));

@@ -69,6 +69,9 @@ public:
     static QString quoteExecArgument(const QString& argument);
     // The Exec value for `arguments` (before the key file's own escaping, which setString adds).
     static QString execLine(const QStringList& arguments);
+    // An Exec value split into arguments the way the desktop's launcher splits it, "%%" read as "%"; none
+    // when its quoting is broken, with the reason in `error`. Empty (no argument) for an empty line.
+    static std::optional<QStringList> splitExecLine(const QString& line, QString* error = nullptr);
 
 private:
     struct Data;
