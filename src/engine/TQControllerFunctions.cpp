@@ -359,7 +359,7 @@ bool TQControllerFunctions::setArgumentsForItems(const QList<DBLoginItem*>& item
                     .arg(items.size())
                     .arg(arguments.size()));
     for (DBLoginItem* item : items) {
-        if (item && !arguments.isEmpty() && item->itemType() == TQLoginItemTypeDocument) {
+        if (item && !arguments.isEmpty() && !takesLaunchSettings(item)) {
             fail(TQError::errorWithCode(TQError::InvalidItemSettings,
                                         tr("%1 takes no arguments.").arg(item->niceDisplayName()),
                                         tr("A document is opened by its application, which Dawnly does not "
@@ -418,6 +418,11 @@ bool TQControllerFunctions::changeEnvironmentForItems(const QList<DBLoginItem*>&
     return closeStep(step, error);
 }
 
+// Only a program is started with them; a missing file keeps what it had until it is back.
+bool TQControllerFunctions::takesLaunchSettings(const DBLoginItem* item) {
+    return item->itemType() == TQLoginItemTypeApplication || item->isMissing();
+}
+
 QStringList TQControllerFunctions::changedEnvironment(QStringList variables, const QStringList& set,
                                                       const QStringList& unset) {
     const auto nameOf = [](const QString& variable) {
@@ -441,7 +446,7 @@ bool TQControllerFunctions::setWorkingFolderForItems(const QList<DBLoginItem*>& 
         return false;
     }
     for (DBLoginItem* item : items) {
-        if (item && !folder.isEmpty() && item->itemType() == TQLoginItemTypeDocument) {
+        if (item && !folder.isEmpty() && !takesLaunchSettings(item)) {
             fail(TQError::errorWithCode(TQError::InvalidItemSettings,
                                         tr("%1 takes no working folder.").arg(item->niceDisplayName()),
                                         tr("A document is opened by its application, which starts where it "

@@ -132,6 +132,7 @@ private:
     bool takeOverEntries(const QList<TQSystemItem>& items, TQError* error);
     // Gives the items to the session's list, recorded for undo.
     bool handBackEntries(const QList<TQSystemItem>& items, TQError* error);
+    static bool takesLaunchSettings(const DBLoginItem* item);
     // `variables` with those of `set` ("NAME=value") replacing or added and the names of `unset` gone.
     static QStringList changedEnvironment(QStringList variables, const QStringList& set,
                                           const QStringList& unset);

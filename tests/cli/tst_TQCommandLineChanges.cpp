@@ -68,6 +68,7 @@ private Q_SLOTS:
     void addsPowerNetworkAndSessionConditions_data();
     void addsPowerNetworkAndSessionConditions();
     void changesAnItemsDelayAndWaits();
+    void changesAnItemsLaunchSettings();
     void changesAnItem_data();
     void changesAnItem();
     void opensAnItemAtOnce();
@@ -367,6 +368,25 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
     QTest::newRow("release unknown") << QStringList{QStringLiteral("release"), QStringLiteral("Nobody")} << 2
                                      << "No item is named \"Nobody\"";
     QTest::newRow("ignore nothing") << QStringList{QStringLiteral("ignore")} << 2 << "Name at least one item";
+    QTest::newRow("args badly quoted")
+        << QStringList{item, one, QStringLiteral("--args"), QStringLiteral("\"open")} << 2
+        << "The --args line cannot be read";
+    QTest::newRow("env without a value")
+        << QStringList{item, one, QStringLiteral("--env"), QStringLiteral("NAME")} << 2
+        << "--env takes NAME=value";
+    QTest::newRow("env with a bad name")
+        << QStringList{item, one, QStringLiteral("--env"), QStringLiteral("1X=y")} << 2
+        << "--env takes NAME=value";
+    QTest::newRow("env set and unset") << QStringList{item,
+                                                      one,
+                                                      QStringLiteral("--env"),
+                                                      QStringLiteral("A=b"),
+                                                      QStringLiteral("--unset-env"),
+                                                      QStringLiteral("A")}
+                                       << 2 << "\"A\" is given with --env and --unset-env";
+    QTest::newRow("unset a bad name")
+        << QStringList{item, one, QStringLiteral("--unset-env"), QStringLiteral("A-B")} << 2
+        << "--unset-env takes a variable's name";
     QTest::newRow("unignore what is not ignored")
         << QStringList{QStringLiteral("unignore"), QStringLiteral("Hello")} << 2
         << "No item is named \"Hello\"";
@@ -531,6 +551,77 @@ void tst_TQCommandLineChanges::changesAnItemsDelayAndWaits() {
     item = listJson().at(0).toObject();
     QCOMPARE(item[QLatin1String("waits")].toArray(), QJsonArray());
     QCOMPARE(item[QLatin1String("delay")].toInt(), 0);
+}
+
+void tst_TQCommandLineChanges::changesAnItemsLaunchSettings() {
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("Chat"))}).status, 0);
+    const QString folder = TQTestFiles::root() + QStringLiteral("/apps/work folder");
+    QVERIFY(QDir().mkpath(folder));
+    const QString line = QStringLiteral("--drop-down 'two words' \"say \\\"hi\\\"\" 100%% \\$HOME \"a\nb\"");
+    const QStringList arguments{QStringLiteral("--drop-down"), QStringLiteral("two words"),
+                                QStringLiteral("say \"hi\""),  QStringLiteral("100%"),
+                                QStringLiteral("$HOME"),       QStringLiteral("a\nb")};
+    const Result changed = dawnly({QStringLiteral("item"), QStringLiteral("Chat"), QStringLiteral("--args"),
+                                   line, QStringLiteral("--env"), QStringLiteral("GDK_BACKEND=x11"),
+                                   QStringLiteral("--env"), QStringLiteral("ODD=$(rm -rf x) `y`"),
+                                   QStringLiteral("--workdir"), QStringLiteral("work folder")},
+                                  TQTestFiles::root() + QStringLiteral("/apps"));
+    QCOMPARE(changed.status, 0);
+    QVERIFY2(changed.out.contains(QStringLiteral("with: --drop-down \"two words\"")),
+             qPrintable(changed.out));
+    QVERIFY2(changed.out.contains(QStringLiteral("env: GDK_BACKEND=x11")), qPrintable(changed.out));
+    QVERIFY2(changed.out.contains(QStringLiteral("in: ") + folder), qPrintable(changed.out));
+    QJsonObject item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("arguments")].toArray(), QJsonArray::fromStringList(arguments));
+    QCOMPARE(item[QLatin1String("environment")].toObject(),
+             (QJsonObject{{QStringLiteral("GDK_BACKEND"), QStringLiteral("x11")},
+                          {QStringLiteral("ODD"), QStringLiteral("$(rm -rf x) `y`")}}));
+    QCOMPARE(item[QLatin1String("workingFolder")].toString(), folder);
+
+    // The program gets them exactly, after the entry's own argument.
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("Chat"), QStringLiteral("--open")}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    const TQLaunchRecord record = TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0);
+    QCOMPARE(record.arguments.mid(1), QStringList{QStringLiteral("Chat")} + arguments);
+    QCOMPARE(record.workingDirectory, folder);
+    QCOMPARE(record.variable(QStringLiteral("GDK_BACKEND")), std::optional<QString>(QStringLiteral("x11")));
+    QCOMPARE(record.variable(QStringLiteral("ODD")),
+             std::optional<QString>(QStringLiteral("$(rm -rf x) `y`")));
+
+    // check tells the folder is gone before the login run fails on it.
+    QVERIFY(QDir(folder).removeRecursively());
+    const Result check = dawnly({QStringLiteral("check")});
+    QVERIFY2(check.out.contains(QStringLiteral("would fail: the working folder is missing")),
+             qPrintable(check.out));
+    QCOMPARE(dawnly({QStringLiteral("check"), QStringLiteral("--json")})
+                 .json()[QLatin1String("items")]
+                 .toArray()
+                 .at(0)[QLatin1String("workingFolderMissing")]
+                 .toBool(),
+             true);
+
+    // Taken away one by one.
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--unset-env"),
+                     QStringLiteral("ODD"), QStringLiteral("--args"), QString(), QStringLiteral("--workdir"),
+                     QString()})
+                 .status,
+             0);
+    item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("arguments")].toArray(), QJsonArray());
+    QCOMPARE(item[QLatin1String("environment")].toObject(),
+             (QJsonObject{{QStringLiteral("GDK_BACKEND"), QStringLiteral("x11")}}));
+    QCOMPARE(item[QLatin1String("workingFolder")].toString(), QString());
+
+    // A document takes no arguments, and nothing changes.
+    const QString notes = TQTestFiles::root() + QStringLiteral("/apps/notes.txt");
+    QVERIFY(TQTestFiles::writeFile(notes, "notes\n"));
+    QCOMPARE(dawnly({QStringLiteral("add"), notes}).status, 0);
+    const QByteArray store = storeBytes();
+    const Result refused = dawnly({QStringLiteral("item"), QStringLiteral("notes.txt"),
+                                   QStringLiteral("--args"), QStringLiteral("-x")});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("notes.txt takes no arguments")), qPrintable(refused.err));
+    QCOMPARE(storeBytes(), store);
 }
 
 void tst_TQCommandLineChanges::changesAnItem_data() {
