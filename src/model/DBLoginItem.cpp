@@ -142,7 +142,8 @@ std::optional<std::pair<QString, QString>> DBLoginItem::environmentPair(const QS
 TQSystemItemValues DBLoginItem::newSystemItemFromAssignedValues() const {
     const qint32 mode =
         startupModeValue() == TQStartupModeDisabled ? qint32(TQStartupModeShow) : startupModeValue();
-    return {displayName(), fullPath(), mode, delaySeconds()};
+    return {displayName(),    fullPath(),         mode,           delaySeconds(),
+            extraArguments(), extraEnvironment(), workingFolder()};
 }
 
 void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemItem) {
@@ -157,6 +158,18 @@ void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemIte
     // An item that never had a delay keeps none stored, as before delays existed.
     if (systemItem.startupDelay > 0 || startupDelay())
         setStartupDelayValue(std::clamp(systemItem.startupDelay, 0, MaxStartupDelay));
+    // Only what differs is set: an entry without them records no change.
+    if (extraArguments() != systemItem.arguments)
+        setExtraArguments(systemItem.arguments);
+    QStringList variables;
+    for (const QString& variable : systemItem.environment) {
+        if (environmentPair(variable))
+            variables.append(variable);
+    }
+    if (extraEnvironment() != variables)
+        setExtraEnvironment(variables);
+    if (workingFolder() != systemItem.workingFolder)
+        setWorkingFolder(systemItem.workingFolder.isEmpty() ? QString() : systemItem.workingFolder);
 }
 
 bool DBLoginItem::isRepresentingSystemItem(const TQSystemItemValues& systemItem) const {

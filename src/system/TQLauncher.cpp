@@ -675,6 +675,31 @@ void extendEntry(GKeyFile* keys, const LaunchSetup& setup) {
         g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", setup.workingFolder.constData());
 }
 
+std::optional<QString> keyString(GKeyFile* keys, const char* key) {
+    g_autofree char* value = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr);
+    return value ? std::optional<QString>(QString::fromUtf8(value)) : std::nullopt;
+}
+
+// An entry Dawnly extended with an item's options when it handed the item back starts from its own Exec
+// and Path: the item that came from it brings the options again. False for any other entry.
+bool takeBaseEntry(GKeyFile* keys) {
+    const QByteArray baseKey = TQDesktopEntry::BaseExecKey.toUtf8();
+    const std::optional<QString> baseExec = keyString(keys, baseKey.constData());
+    if (!baseExec)
+        return false;
+    const QByteArray basePathKey = TQDesktopEntry::BasePathKey.toUtf8();
+    const QString basePath = keyString(keys, basePathKey.constData()).value_or(QString());
+    if (!TQDesktopEntry::launchExtensionOf(keyString(keys, "Exec").value_or(QString()), *baseExec,
+                                           keyString(keys, "Path").value_or(QString()), basePath))
+        return false;
+    g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", baseExec->toUtf8().constData());
+    if (basePath.isEmpty())
+        g_key_file_remove_key(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", nullptr);
+    else
+        g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", basePath.toUtf8().constData());
+    return true;
+}
+
 // An entry is read and started as GIO would start it; only an entry that needs a terminal or D-Bus
 // activation goes through GIO, which knows both (and whose launch needs the entry's file name). A login run
 // of plain entries never loads GIO.
@@ -686,6 +711,7 @@ TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file,
         return gioFailure(error);
     if (const std::optional<TQLaunchResult> refusal = refusalOf(keys, path))
         return *refusal;
+    const bool fromBase = takeBaseEntry(keys);
     if (g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Terminal", nullptr) ||
         g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr)) {
         const TQGio* gio = TQGio::library();
@@ -693,7 +719,7 @@ TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file,
             return errnoFailure(ELIBACC);
         // GIO reads the file again: one that changed meanwhile may no longer be an entry it starts. An item
         // with arguments or a folder of its own is started from the entry as read, extended with them.
-        const bool extended = !setup.arguments.empty() || !setup.workingFolder.isEmpty();
+        const bool extended = fromBase || !setup.arguments.empty() || !setup.workingFolder.isEmpty();
         if (extended)
             extendEntry(keys, setup);
         const TQGio::Ref<GDesktopAppInfo> named(

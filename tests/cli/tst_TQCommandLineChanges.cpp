@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -69,6 +70,8 @@ private Q_SLOTS:
     void addsPowerNetworkAndSessionConditions();
     void changesAnItemsDelayAndWaits();
     void changesAnItemsLaunchSettings();
+    void handBackAndImportKeepLaunchSettings_data();
+    void handBackAndImportKeepLaunchSettings();
     void changesAnItem_data();
     void changesAnItem();
     void opensAnItemAtOnce();
@@ -622,6 +625,76 @@ void tst_TQCommandLineChanges::changesAnItemsLaunchSettings() {
     QCOMPARE(refused.status, 1);
     QVERIFY2(refused.err.contains(QStringLiteral("notes.txt takes no arguments")), qPrintable(refused.err));
     QCOMPARE(storeBytes(), store);
+}
+
+void tst_TQCommandLineChanges::handBackAndImportKeepLaunchSettings_data() {
+    QTest::addColumn<bool>("isEntry");
+    QTest::newRow("an entry with field codes") << true;
+    QTest::newRow("a program") << false;
+}
+
+void tst_TQCommandLineChanges::handBackAndImportKeepLaunchSettings() {
+    QFETCH(bool, isEntry);
+    const QString apps = TQTestFiles::root() + QStringLiteral("/apps");
+    QVERIFY(QDir().mkpath(apps + QStringLiteral("/in here")));
+    QString path = apps + QStringLiteral("/Chat");
+    QStringList own;
+    if (isEntry) {
+        path = apps + QStringLiteral("/chat.desktop");
+        QVERIFY(TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=Chat\nExec=" +
+                                                 QFile::encodeName(TQLaunchRecord::recorderPath()) +
+                                                 " --own %U\nPath=/tmp\n"));
+        own = QStringList{QStringLiteral("--own")};
+    } else {
+        QVERIFY(QFile::copy(TQLaunchRecord::recorderPath(), path));
+    }
+    QCOMPARE(dawnly({QStringLiteral("add"), path}).status, 0);
+    const QStringList arguments{QStringLiteral("two words"), QStringLiteral("say \"hi\" $HOME"),
+                                QStringLiteral("100%"), QStringLiteral("line\nbreak")};
+    const QString line = QStringLiteral("'two words' 'say \"hi\" $HOME' 100%% \"line\nbreak\"");
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--args"), line,
+                     QStringLiteral("--env"), QStringLiteral("GDK_BACKEND=x11"), QStringLiteral("--env"),
+                     QStringLiteral("ODD=a b;$(c)"), QStringLiteral("--workdir"),
+                     apps + QStringLiteral("/in here")})
+                 .status,
+             0);
+    const QJsonObject before = listJson().at(0).toObject();
+    QCOMPARE(before[QLatin1String("arguments")].toArray(), QJsonArray::fromStringList(arguments));
+
+    // Handed back, the entry says it all, and GIO's own launcher starts exactly that.
+    QCOMPARE(dawnly({QStringLiteral("release"), QStringLiteral("1")}).status, 0);
+    const QStringList written = QDir(autostart()).entryList({QStringLiteral("*.desktop")});
+    QCOMPARE(written.size(), 1);
+    const QString entryFile = autostart() + QLatin1Char('/') + written.first();
+    const QByteArray entryBytes = TQTestFiles::readFile(entryFile);
+    QVERIFY2(entryBytes.contains("Exec=env GDK_BACKEND=x11") &&
+                 entryBytes.contains(QByteArray("\nPath=" + QFile::encodeName(apps))),
+             entryBytes.constData());
+    QProcess gio;
+    gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), entryFile});
+    QVERIFY(gio.waitForFinished(30000));
+    QCOMPARE(gio.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    const TQLaunchRecord byGio = TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0);
+    QCOMPARE(byGio.arguments.mid(1), own + arguments);
+    QCOMPARE(byGio.workingDirectory, apps + QStringLiteral("/in here"));
+    QCOMPARE(byGio.variable(QStringLiteral("ODD")), std::optional<QString>(QStringLiteral("a b;$(c)")));
+
+    // A Dawnly installed afresh imports the entry with the item's settings, and starts the same.
+    QDir(supportFolder()).removeRecursively();
+    QDir(TQEngineTestFiles::records()).removeRecursively();
+    QDir().mkpath(TQEngineTestFiles::records());
+    const Result imported = dawnly({QStringLiteral("system"), QStringLiteral("--all")});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    const QJsonObject after = listJson().at(0).toObject();
+    for (const char* key : {"arguments", "environment", "workingFolder"})
+        QCOMPARE(after[QLatin1String(key)], before[QLatin1String(key)]);
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--open")}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    const TQLaunchRecord byDawnly = TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0);
+    QCOMPARE(byDawnly.arguments.mid(1), byGio.arguments.mid(1));
+    QCOMPARE(byDawnly.workingDirectory, byGio.workingDirectory);
+    QCOMPARE(byDawnly.variable(QStringLiteral("GDK_BACKEND")), std::optional<QString>(QStringLiteral("x11")));
 }
 
 void tst_TQCommandLineChanges::changesAnItem_data() {
