@@ -176,25 +176,28 @@ bool TQSetupImport::applyItems(bool ignoredGroup, TQError* error) {
                 tr("%1 could not be added.").arg(TQSetupDocument::portablePath(spec.path)));
             return false;
         }
-        if (m_mode == Mode::Replace || missing.contains(spec.path))
-            shapeItem(item, spec);
+        const bool added = missing.contains(spec.path);
+        if ((m_mode == Mode::Replace || added) && shapeItem(item, spec) && !added)
+            ++(ignoredGroup ? m_ignored : m_items).changed;
     }
     return true;
 }
 
 // Values are set only where they differ, so that an item already as the document has it records no change.
-void TQSetupImport::shapeItem(DBLoginItem* item, const TQSetupDocument::Item& spec) {
+// Whether anything had to be set.
+bool TQSetupImport::shapeItem(DBLoginItem* item, const TQSetupDocument::Item& spec) {
     const bool ignored = item->loginGroup() == groupController(true)->group();
-    const auto change = [this, ignored, item](bool differs, const auto& set) {
+    bool changed = false;
+    const auto change = [&changed](bool differs, const auto& set) {
         if (!differs)
             return;
         set();
-        ++(ignored ? m_ignored : m_items).changed;
+        changed = true;
     };
     change(!spec.name.isEmpty() && item->displayName() != spec.name,
            [&] { item->setDisplayName(spec.name); });
     if (ignored)
-        return;
+        return changed;
     change(item->startupModeValue() != spec.mode, [&] { item->setStartupModeValue(spec.mode); });
     change(item->extraArguments() != spec.arguments, [&] { item->setExtraArguments(spec.arguments); });
     change(byName(item->extraEnvironment()) != byName(spec.environment),
@@ -209,6 +212,7 @@ void TQSetupImport::shapeItem(DBLoginItem* item, const TQSetupDocument::Item& sp
         conditions.insert(conditionNamed(name));
     conditions.remove(nullptr);
     change(item->startupConditions() != conditions, [&] { item->setStartupConditions(conditions); });
+    return changed;
 }
 
 bool TQSetupImport::orderItems(bool ignoredGroup, TQError* error) {

@@ -39,7 +39,7 @@ private:
     bool removeExtras(TQError* error);
     bool applyConditions(TQError* error);
     bool applyItems(bool ignoredGroup, TQError* error);
-    void shapeItem(DBLoginItem* item, const TQSetupDocument::Item& spec);
+    bool shapeItem(DBLoginItem* item, const TQSetupDocument::Item& spec);
     bool orderItems(bool ignoredGroup, TQError* error);
     bool orderConditions();
     void applySettings();
