@@ -602,6 +602,21 @@ void tst_TQCommandLineChanges::changesAnItemsLaunchSettings() {
                  .at(0)[QLatin1String("workingFolderMissing")]
                  .toBool(),
              true);
+    // The run fails the item with that reason, and its report keeps it like any other failure.
+    const Result run = dawnly({QStringLiteral("run")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.out.contains(QStringLiteral("The working folder %1 does not exist.").arg(folder)),
+             qPrintable(run.out));
+    const QJsonObject reported = dawnly({QStringLiteral("log"), QStringLiteral("--json")})
+                                     .json()
+                                     .toArray()
+                                     .last()[QLatin1String("items")]
+                                     .toArray()
+                                     .at(0)
+                                     .toObject();
+    QCOMPARE(reported[QLatin1String("decision")].toString(), QStringLiteral("failed"));
+    QCOMPARE(reported[QLatin1String("errorDetail")].toString(),
+             QStringLiteral("The working folder %1 does not exist.").arg(folder));
 
     // Taken away one by one.
     QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--unset-env"),
