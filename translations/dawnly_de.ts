@@ -1384,8 +1384,8 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     <name>TQExportCommand</name>
     <message>
         <location filename="../src/cli/TQExportCommand.cpp" line="+10"/>
-        <source>Writes the whole setup (the items in order with everything they start with, the conditions, the ignored items and the login settings) as a JSON document into FILE, or on standard output; &quot;dawnly import&quot; reads it back.</source>
-        <translation>Schreibt die ganze Einrichtung (die Objekte in ihrer Reihenfolge mit allem, womit sie starten, die Bedingungen, die ignorierten Objekte und die Anmeldeeinstellungen) als JSON-Dokument in DATEI oder auf die Standardausgabe; „dawnly import“ liest sie wieder ein.</translation>
+        <source>Writes the whole setup as a JSON document into FILE, or on standard output: the items in order with everything they start with, the conditions, the ignored items and the login settings; &quot;dawnly import&quot; reads it back.</source>
+        <translation>Schreibt die ganze Einrichtung als JSON-Dokument in DATEI oder auf die Standardausgabe: die Objekte in ihrer Reihenfolge mit allem, womit sie starten, die Bedingungen, die ignorierten Objekte und die Anmeldeeinstellungen; „dawnly import“ liest sie wieder ein.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1701,12 +1701,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+2"/>
-        <location line="+21"/>
+        <location line="+7"/>
         <source>seconds</source>
         <translation>Sekunden</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-5"/>
         <source>Waits at the item&apos;s turn for the tray or the network, or none; repeat for both.</source>
         <translation>Wartet, wenn das Objekt an der Reihe ist, auf die Statusleiste oder das Netzwerk, oder none; für beides wiederholen.</translation>
     </message>
@@ -1716,7 +1716,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>tray|network|none</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Starts the item&apos;s program with these arguments after its own, written as one line with the quoting of a desktop entry&apos;s Exec (&quot;%%&quot; for a %); &quot;&quot; takes them away.</source>
         <translation>Startet das Programm des Objekts mit diesen Argumenten nach seinen eigenen, geschrieben als eine Zeile mit den Anführungsregeln der Exec-Zeile eines Desktop-Eintrags („%%“ für ein %); „“ nimmt sie weg.</translation>
     </message>
@@ -1756,12 +1756,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Ordner</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-16"/>
         <source>How long each wait may take at most, 1 to 600 seconds (30 when not given); the item starts anyway then.</source>
         <translation>Wie lange jedes Warten höchstens dauern darf, 1 bis 600 Sekunden (30, wenn nicht angegeben); danach startet das Objekt trotzdem.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+31"/>
         <source>Name one item, by position or by name.</source>
         <translation>Nennen Sie ein Objekt, nach Position oder Name.</translation>
     </message>
@@ -2005,7 +2005,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     <message>
         <location filename="../src/ui/TQItemLaunchViewController.cpp" line="+34"/>
         <source>Given to the program after its own arguments. Quote an argument with spaces (&quot;two words&quot;), put a backslash before &quot;, `, $ and \ inside quotes, and write %% for a %.</source>
-        <translation>Wird dem Programm nach seinen eigenen Argumenten übergeben. Setzen Sie ein Argument mit Leerzeichen in Anführungszeichen ("zwei Wörter"), schreiben Sie darin einen Backslash vor ", `, $ und \ und %% für ein %.</translation>
+        <translation>Wird dem Programm nach seinen eigenen Argumenten übergeben. Setzen Sie ein Argument mit Leerzeichen in Anführungszeichen (&quot;zwei Wörter&quot;), schreiben Sie darin einen Backslash vor &quot;, `, $ und \ und %% für ein %.</translation>
     </message>
     <message>
         <location line="+3"/>

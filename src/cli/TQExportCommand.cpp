@@ -8,8 +8,8 @@
 
 QString TQExportCommand::summary() const {
     return tr(
-        "Writes the whole setup (the items in order with everything they start with, the conditions, "
-        "the ignored items and the login settings) as a JSON document into FILE, or on standard output; "
+        "Writes the whole setup as a JSON document into FILE, or on standard output: the items in order "
+        "with everything they start with, the conditions, the ignored items and the login settings; "
         "\"dawnly import\" reads it back.");
 }
 

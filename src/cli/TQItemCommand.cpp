@@ -104,6 +104,10 @@ void TQItemCommand::addOptions(QCommandLineParser& parser) const {
     parser.addOption({Wait,
                       tr("Waits at the item's turn for the tray or the network, or none; repeat for both."),
                       tr("tray|network|none")});
+    parser.addOption({WaitLimit,
+                      tr("How long each wait may take at most, 1 to 600 seconds (30 when not given); the "
+                         "item starts anyway then."),
+                      tr("seconds")});
     parser.addOption(
         {Args,
          tr("Starts the item's program with these arguments after its own, written as one line "
@@ -118,10 +122,6 @@ void TQItemCommand::addOptions(QCommandLineParser& parser) const {
                       tr("Starts the item's program in this folder, which must exist at its turn; \"\" for "
                          "none."),
                       tr("folder")});
-    parser.addOption({WaitLimit,
-                      tr("How long each wait may take at most, 1 to 600 seconds (30 when not given); the "
-                         "item starts anyway then."),
-                      tr("seconds")});
 }
 
 bool TQItemCommand::changesStore(const QCommandLineParser& parser) const {
