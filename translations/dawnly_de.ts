@@ -1832,6 +1832,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+37"/>
+        <source>There is no folder %1 now; the item fails at its turn unless it is there.</source>
+        <translation>Den Ordner %1 gibt es jetzt nicht; das Objekt scheitert, wenn er nicht da ist, sobald es an der Reihe ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>

@@ -295,8 +295,12 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
     }
     if (!done)
         step.fail(error);
-    if (step.close(&error))
+    if (step.close(&error)) {
+        if (TQItemDescriptions::isWorkingFolderMissing(item))
+            session.warn(tr("There is no folder %1 now; the item fails at its turn unless it is there.")
+                             .arg(item->workingFolder()));
         return true;
+    }
     *status = session.fail(Failure, error.isNull() ? tr("Nothing was changed.")
                                                    : TQCommandErrorPresenter::text(error));
     return false;

@@ -618,6 +618,13 @@ void tst_TQCommandLineChanges::changesAnItemsLaunchSettings() {
     QCOMPARE(reported[QLatin1String("errorDetail")].toString(),
              QStringLiteral("The working folder %1 does not exist.").arg(folder));
 
+    // A folder that is not there yet is taken, with a warning.
+    const Result later =
+        dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--workdir"), folder});
+    QCOMPARE(later.status, 0);
+    QVERIFY2(later.err.contains(QStringLiteral("There is no folder %1 now").arg(folder)),
+             qPrintable(later.err));
+
     // Taken away one by one.
     QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--unset-env"),
                      QStringLiteral("ODD"), QStringLiteral("--args"), QString(), QStringLiteral("--workdir"),
