@@ -13,6 +13,8 @@
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
 
+#include <cmath>
+
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -144,7 +146,8 @@ public:
         if (value.isUndefined())
             return absent;
         const double number = value.toDouble(-1);
-        if (!value.isDouble() || number != double(qint32(number)) || number < low || number > high) {
+        // In range before it is made whole: a number beyond an int's range has no int to compare with.
+        if (!value.isDouble() || !(number >= low && number <= high) || number != std::trunc(number)) {
             fail(where, TQSetupDocument::tr("\"%1\" must be a whole number from %2 to %3")
                             .arg(key)
                             .arg(low)

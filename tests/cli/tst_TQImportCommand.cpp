@@ -272,6 +272,10 @@ void tst_TQImportCommand::refusesAndChangesNothing_data() {
                                        << "\"arguments\" must hold texts" << true;
     QTest::newRow("delay out of range") << setup(R"({"path": "~/apps/x.desktop", "delay": 601})")
                                         << "\"delay\" must be a whole number from 0 to 600" << true;
+    QTest::newRow("delay beyond any number") << setup(R"({"path": "~/apps/x.desktop", "delay": 1.1e45})")
+                                             << "\"delay\" must be a whole number from 0 to 600" << true;
+    QTest::newRow("delay not whole") << setup(R"({"path": "~/apps/x.desktop", "delay": 2.5})")
+                                     << "\"delay\" must be a whole number from 0 to 600" << true;
     QTest::newRow("unknown condition")
         << setup(R"({"path": "~/apps/x.desktop", "conditions": ["Nowhere"]})")
         << "names the condition \"Nowhere\", which the setup does not have" << false;
