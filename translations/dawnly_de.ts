@@ -63,7 +63,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+58"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+60"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -371,7 +371,7 @@ Fehler: %2</translation>
         <translation>Sondertasten: in dieser Sitzung nicht lesbar (Quelle: %1); Tastenbedingungen lesen sie als nicht gedrückt.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>skip: %1</source>
         <translation>überspringen: %1</translation>
     </message>
@@ -392,8 +392,14 @@ Fehler: %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+2"/>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (would fail: the working folder is missing)</source>
+        <translation>%1 (würde scheitern: der Arbeitsordner fehlt)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -452,7 +458,7 @@ Fehler: %2</translation>
         <translation>Aufruf: dawnly %1 [OPTIONEN]</translation>
     </message>
     <message>
-        <location line="+80"/>
+        <location line="+82"/>
         <source>Usage: dawnly [COMMAND [OPTIONS]]
 
 Without a command Dawnly starts as the application. Commands:
@@ -935,7 +941,52 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+469"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+364"/>
+        <source>%1 takes no arguments.</source>
+        <translation>%1 nimmt keine Argumente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A document is opened by its application, which Dawnly does not give arguments.</source>
+        <translation>Ein Dokument öffnet seine Anwendung, der Dawnly keine Argumente mitgibt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>An argument cannot hold a NUL character.</source>
+        <translation>Ein Argument kann kein NUL-Zeichen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>&quot;%1&quot; is no variable setting.</source>
+        <translation>„%1“ setzt keine Variable.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A variable is set as NAME=value; a name has letters, digits and &quot;_&quot; and does not start with a digit.</source>
+        <translation>Eine Variable wird als NAME=Wert gesetzt; ein Name besteht aus Buchstaben, Ziffern und „_“ und beginnt nicht mit einer Ziffer.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; is no variable name.</source>
+        <translation>„%1“ ist kein Variablenname.</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>The working folder &quot;%1&quot; is not a full path.</source>
+        <translation>Der Arbeitsordner „%1“ ist kein vollständiger Pfad.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 takes no working folder.</source>
+        <translation>%1 nimmt keinen Arbeitsordner.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A document is opened by its application, which starts where it always starts.</source>
+        <translation>Ein Dokument öffnet seine Anwendung, und die startet dort, wo sie immer startet.</translation>
+    </message>
+    <message>
+        <location line="+129"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -976,7 +1027,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDefaultLoginItemExecutionHandler</name>
     <message>
-        <location filename="../src/model/TQDefaultLoginItemExecutionHandler.cpp" line="+44"/>
+        <location filename="../src/model/TQDefaultLoginItemExecutionHandler.cpp" line="+45"/>
         <source>Failed opening %1!</source>
         <translation>%1 konnte nicht geöffnet werden!</translation>
     </message>
@@ -1330,6 +1381,24 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
+    <name>TQExportCommand</name>
+    <message>
+        <location filename="../src/cli/TQExportCommand.cpp" line="+10"/>
+        <source>Writes the whole setup as a JSON document into FILE, or on standard output: the items in order with everything they start with, the conditions, the ignored items and the login settings; &quot;dawnly import&quot; reads it back.</source>
+        <translation>Schreibt die ganze Einrichtung als JSON-Dokument in DATEI oder auf die Standardausgabe: die Objekte in ihrer Reihenfolge mit allem, womit sie starten, die Bedingungen, die ignorierten Objekte und die Anmeldeeinstellungen; „dawnly import“ liest sie wieder ein.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Give one file, or none for standard output.</source>
+        <translation>Geben Sie eine Datei an, oder keine für die Standardausgabe.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TQExtensionCommand</name>
     <message>
         <location filename="../src/cli/TQExtensionCommand.cpp" line="+19"/>
@@ -1500,14 +1569,92 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
 </context>
 <context>
-    <name>TQItemCommand</name>
+    <name>TQImportCommand</name>
     <message>
-        <location filename="../src/cli/TQItemCommand.cpp" line="+79"/>
-        <source>Shows one item, named by position or by name, or changes it: its startup mode, its conditions, its delay and waits, its place in the list; --open opens it now, without any checks.</source>
-        <translation>Zeigt ein Objekt, nach Position oder Name genannt, oder ändert es: seinen Startmodus, seine Bedingungen, seine Verzögerung und Wartezeiten, seinen Platz in der Liste; --open öffnet es sofort, ohne jede Prüfung.</translation>
+        <location filename="../src/cli/TQImportCommand.cpp" line="+26"/>
+        <source>Applies a setup that &quot;dawnly export&quot; wrote, as one step of undo: --replace makes the setup exactly the file&apos;s, --merge (the default) adds what is missing and keeps the rest. Items whose files are missing are added and shown as missing.</source>
+        <translation>Übernimmt eine Einrichtung, die „dawnly export“ geschrieben hat, als einen Schritt zum Widerrufen: --replace macht die Einrichtung genau zu der der Datei, --merge (die Vorgabe) ergänzt, was fehlt, und behält den Rest. Objekte, deren Dateien fehlen, werden hinzugefügt und als fehlend gezeigt.</translation>
     </message>
     <message>
         <location line="+6"/>
+        <source>Makes the setup exactly the file&apos;s: what it does not have goes.</source>
+        <translation>Macht die Einrichtung genau zu der der Datei: Was sie nicht enthält, verschwindet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Adds the items and conditions the setup does not have yet; keeps the rest.</source>
+        <translation>Ergänzt die Objekte und Bedingungen, die die Einrichtung noch nicht hat; behält den Rest.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Give the one file to import.</source>
+        <translation>Geben Sie die eine Datei an, die importiert werden soll.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Give --replace or --merge, not both.</source>
+        <translation>Geben Sie --replace oder --merge an, nicht beides.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is no file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 is not imported: %2.</source>
+        <translation>%1 wird nicht importiert: %2.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not imported; nothing was changed.</source>
+        <translation>%1 wird nicht importiert; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Nothing to change: the setup is already the file&apos;s.</source>
+        <translation>Nichts zu ändern: Die Einrichtung ist bereits die der Datei.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1: %2 added, %3 changed, %4 removed</source>
+        <translation>%1: %2 hinzugefügt, %3 geändert, %4 entfernt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>items</source>
+        <translation>Objekte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>conditions</source>
+        <translation>Bedingungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ignored items</source>
+        <translation>ignorierte Objekte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>settings: changed</source>
+        <translation>Einstellungen: geändert</translation>
+    </message>
+</context>
+<context>
+    <name>TQItemCommand</name>
+    <message>
+        <location filename="../src/cli/TQItemCommand.cpp" line="+86"/>
+        <source>Shows one item, named by position or by name, or changes it: its startup mode, its conditions, its delay and waits, its arguments, variables and working folder, its place in the list; --open opens it now, without any checks.</source>
+        <translation>Zeigt ein Objekt, benannt nach Position oder Name, oder ändert es: seinen Startmodus, seine Bedingungen, seine Verzögerung und Wartezeiten, seine Argumente, Variablen und seinen Arbeitsordner, seinen Platz in der Liste; --open öffnet es jetzt, ohne jede Prüfung.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Starts the item shown, hidden or not at all (disabled).</source>
         <translation>Startet das Objekt sichtbar, versteckt oder gar nicht (deaktiviert).</translation>
     </message>
@@ -1574,7 +1721,47 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Wie lange jedes Warten höchstens dauern darf, 1 bis 600 Sekunden (30, wenn nicht angegeben); danach startet das Objekt trotzdem.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Starts the item&apos;s program with these arguments after its own, written as one line with the quoting of a desktop entry&apos;s Exec (&quot;%%&quot; for a %); &quot;&quot; takes them away.</source>
+        <translation>Startet das Programm des Objekts mit diesen Argumenten nach seinen eigenen, geschrieben als eine Zeile mit den Anführungsregeln der Exec-Zeile eines Desktop-Eintrags („%%“ für ein %); „“ nimmt sie weg.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starts the item&apos;s program with this variable; repeat for several. The value is given as it is written, never read by a shell.</source>
+        <translation>Startet das Programm des Objekts mit dieser Variablen; für mehrere wiederholen. Der Wert wird so übergeben, wie er geschrieben ist, nie von einer Shell gelesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>NAME=value</source>
+        <translation>NAME=Wert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Takes this variable of the item away; repeat for several.</source>
+        <translation>Nimmt diese Variable des Objekts weg; für mehrere wiederholen.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>NAME</source>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starts the item&apos;s program in this folder, which must exist at its turn; &quot;&quot; for none.</source>
+        <translation>Startet das Programm des Objekts in diesem Ordner, der zu seiner Reihe bestehen muss; „“ für keinen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>folder</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Name one item, by position or by name.</source>
         <translation>Nennen Sie ein Objekt, nach Position oder Name.</translation>
     </message>
@@ -1605,16 +1792,51 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+3"/>
+        <source>Give one --args line; quote the arguments in it.</source>
+        <translation>Geben Sie eine --args-Zeile an; setzen Sie die Argumente darin in Anführungszeichen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The --args line cannot be read: %1</source>
+        <translation>Die --args-Zeile kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>--env takes NAME=value, the name of letters, digits and &quot;_&quot;, not &quot;%1&quot;.</source>
+        <translation>--env nimmt NAME=Wert, den Namen aus Buchstaben, Ziffern und „_“, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is given with --env and --unset-env.</source>
+        <translation>„%1“ ist bei --env und bei --unset-env angegeben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>--unset-env takes a variable&apos;s name, not &quot;%1&quot;.</source>
+        <translation>--unset-env nimmt den Namen einer Variablen, nicht „%1“.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Give one --workdir.</source>
+        <translation>Geben Sie ein --workdir an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>&quot;%1&quot; is given with --condition and --no-condition.</source>
         <translation>„%1“ ist bei --condition und bei --no-condition angegeben.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+86"/>
         <source>There is no position %1; the list has %2 items.</source>
         <translation>Es gibt keine Position %1; die Liste hat %2 Objekte.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+37"/>
+        <source>There is no folder %1 now; the item fails at its turn unless it is there.</source>
+        <translation>Den Ordner %1 gibt es jetzt nicht; das Objekt scheitert, wenn er nicht da ist, sobald es an der Reihe ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>
@@ -1632,17 +1854,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemDescriptions</name>
     <message>
-        <location filename="../src/cli/TQItemDescriptions.cpp" line="+164"/>
+        <location filename="../src/cli/TQItemDescriptions.cpp" line="+193"/>
         <source>if: %1</source>
         <translation>wenn: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>missing: %1</source>
         <translation>fehlt: %1</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-149"/>
         <source>disabled</source>
         <translation>deaktiviert</translation>
     </message>
@@ -1671,8 +1893,23 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
+    <message>
+        <location line="+42"/>
+        <source>with: %1</source>
+        <translation>mit: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>env: %1</source>
+        <translation>Variable: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>in: %1</source>
+        <translation>in: %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+39"/>
+        <location line="+20"/>
         <source>waits %n s</source>
         <translation>
             <numerusform>wartet %n s</numerusform>
@@ -1703,7 +1940,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation> und </translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>path: %1</source>
         <translation>Pfad: %1</translation>
     </message>
@@ -1766,6 +2003,84 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+1"/>
         <source>%1 not held</source>
         <translation>%1 nicht gedrückt</translation>
+    </message>
+</context>
+<context>
+    <name>TQItemLaunchViewController</name>
+    <message>
+        <location filename="../src/ui/TQItemLaunchViewController.cpp" line="+34"/>
+        <source>Given to the program after its own arguments. Quote an argument with spaces (&quot;two words&quot;), put a backslash before &quot;, `, $ and \ inside quotes, and write %% for a %.</source>
+        <translation>Wird dem Programm nach seinen eigenen Argumenten übergeben. Setzen Sie ein Argument mit Leerzeichen in Anführungszeichen (&quot;zwei Wörter&quot;), schreiben Sie darin einen Backslash vor &quot;, `, $ und \ und %% für ein %.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Variables the program gets, as NAME=value with the same quoting; the values are given exactly, never read by a shell.</source>
+        <translation>Variablen, die das Programm erhält, als NAME=Wert mit denselben Anführungsregeln; die Werte werden genau so übergeben, nie von einer Shell gelesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>e.g. GDK_BACKEND=x11</source>
+        <translation>z. B. GDK_BACKEND=x11</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder the program starts in. It must exist at the item&apos;s turn, or the item fails.</source>
+        <translation>Der Ordner, in dem das Programm startet. Er muss bestehen, wenn das Objekt an der Reihe ist, sonst scheitert das Objekt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Its own</source>
+        <translation>Sein eigener</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Ar&amp;guments:</source>
+        <translation>&amp;Argumente:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Variables:</source>
+        <translation>Va&amp;riablen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start &amp;in:</source>
+        <translation>Starten &amp;in:</translation>
+    </message>
+    <message>
+        <location line="+41"/>
+        <source>Arguments, variables and the folder are set for one item at a time.</source>
+        <translation>Argumente, Variablen und der Ordner werden für jeweils ein Objekt festgelegt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>A document is opened by its application: it takes no arguments and no folder.</source>
+        <translation>Ein Dokument öffnet seine Anwendung: Es nimmt keine Argumente und keinen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>The arguments cannot be read: %1</source>
+        <translation>Die Argumente können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The variables cannot be read: %1</source>
+        <translation>Die Variablen können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is no NAME=value.</source>
+        <translation>„%1“ ist kein NAME=Wert.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>There is no folder %1 now; the item fails at its turn unless it is there.</source>
+        <translation>Den Ordner %1 gibt es jetzt nicht; das Objekt scheitert, wenn er nicht da ist, sobald es an der Reihe ist.</translation>
     </message>
 </context>
 <context>
@@ -1884,12 +2199,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+92"/>
+        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+93"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+53"/>
         <source>Conditions</source>
         <translation>Bedingungen</translation>
     </message>
@@ -1959,7 +2274,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+74"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -2088,6 +2403,24 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+15"/>
         <source>The session starts no autostart entry of its own.</source>
         <translation>Die Sitzung startet keinen eigenen Autostart-Eintrag.</translation>
+    </message>
+</context>
+<context>
+    <name>TQLauncher</name>
+    <message>
+        <location filename="../src/system/TQLauncher.cpp" line="+808"/>
+        <source>The variable %1 is not valid.</source>
+        <translation>Die Variable %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The working folder %1 does not exist.</source>
+        <translation>Den Arbeitsordner %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>A document is opened by its application: it takes no arguments and no working folder of its own.</source>
+        <translation>Ein Dokument öffnet seine Anwendung: Es nimmt keine Argumente und keinen eigenen Arbeitsordner.</translation>
     </message>
 </context>
 <context>
@@ -2921,7 +3254,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+75"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+76"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -2981,7 +3314,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
@@ -3219,6 +3552,212 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
 </context>
 <context>
+    <name>TQSetupDocument</name>
+    <message>
+        <location filename="../src/cli/TQSetupDocument.cpp" line="+73"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>&quot;%1&quot; must be text</source>
+        <translation>„%1“ muss Text sein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&quot;%1&quot; holds control characters or is too long</source>
+        <translation>„%1“ enthält Steuerzeichen oder ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;%1&quot; must be a path</source>
+        <translation>„%1“ muss ein Pfad sein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the path &quot;%1&quot; holds control characters or is too long</source>
+        <translation>der Pfad „%1“ enthält Steuerzeichen oder ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the path %1 is neither a full path nor one under ~/</source>
+        <translation>der Pfad %1 ist weder ein vollständiger Pfad noch einer unter ~/</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the path %1 climbs out of its folder with &quot;..&quot;</source>
+        <translation>der Pfad %1 verlässt mit „..“ seinen Ordner</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&quot;%1&quot; must be a list of at most %2 texts</source>
+        <translation>„%1“ muss eine Liste von höchstens %2 Texten sein</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; must hold texts without NUL characters</source>
+        <translation>„%1“ muss Texte ohne NUL-Zeichen enthalten</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&quot;%1&quot; must be a whole number from %2 to %3</source>
+        <translation>„%1“ muss eine ganze Zahl von %2 bis %3 sein</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>an item must be an object</source>
+        <translation>ein Objekt muss ein JSON-Objekt sein</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&quot;mode&quot; must be shown, hidden or disabled</source>
+        <translation>„mode“ muss shown, hidden oder disabled sein</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>&quot;waits&quot; holds tray or network, not &quot;%1&quot;</source>
+        <translation>„waits“ enthält tray oder network, nicht „%1“</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&quot;environment&quot; must be an object of at most %1 variables</source>
+        <translation>„environment“ muss ein JSON-Objekt mit höchstens %1 Variablen sein</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the variable &quot;%1&quot; is no NAME with a text value</source>
+        <translation>die Variable „%1“ ist kein NAME mit einem Textwert</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>a condition needs a name</source>
+        <translation>eine Bedingung braucht einen Namen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;rules&quot; must list from 1 to %1 rules</source>
+        <translation>„rules“ muss 1 bis %1 Regeln auflisten</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a %1 condition has one rule</source>
+        <translation>eine Bedingung der Art %1 hat eine Regel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>a key rule names Ctrl, Alt, Shift or Super and whether it is held</source>
+        <translation>eine Tastenregel nennt Ctrl, Alt, Shift oder Super und ob sie gehalten wird</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>a schedule rule has &quot;days&quot;, &quot;from&quot; and &quot;to&quot; (HH:MM)</source>
+        <translation>eine Zeitplanregel hat „days“, „from“ und „to“ (HH:MM)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>a power rule is mains or battery</source>
+        <translation>eine Stromregel ist mains oder battery</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>a network rule is online or names Wi-Fi networks</source>
+        <translation>eine Netzwerkregel ist online oder nennt WLAN-Netze</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a session rule is x11, wayland or any</source>
+        <translation>eine Sitzungsregel ist x11, wayland oder any</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;type&quot; is schedule, key, power, network or session</source>
+        <translation>„type“ ist schedule, key, power, network oder session</translation>
+    </message>
+    <message>
+        <location line="+107"/>
+        <source>it is larger than %1 MiB, more than any setup</source>
+        <translation>es ist größer als %1 MiB, mehr als jede Einrichtung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it nests deeper than a setup does</source>
+        <translation>es ist tiefer verschachtelt als eine Einrichtung</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>it is no JSON document (%1 at byte %2)</source>
+        <translation>es ist kein JSON-Dokument (%1 bei Byte %2)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>it is no Dawnly setup (&quot;format&quot; is not &quot;%1&quot;)</source>
+        <translation>es ist keine Dawnly-Einrichtung („format“ ist nicht „%1“)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;version&quot; must be a whole number</source>
+        <translation>„version“ muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it was written by a newer Dawnly (format version %1); this one reads version %2</source>
+        <translation>es wurde von einem neueren Dawnly geschrieben (Formatversion %1); dieses liest Version %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&quot;%1&quot; must be a list of at most %2 entries</source>
+        <translation>„%1“ muss eine Liste von höchstens %2 Einträgen sein</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>condition %1</source>
+        <translation>Bedingung %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>item %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>ignored item %1</source>
+        <translation>ignoriertes Objekt %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&quot;%1&quot; must be true or false</source>
+        <translation>„%1“ muss true oder false sein</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>the condition &quot;%1&quot; is given twice</source>
+        <translation>die Bedingung „%1“ ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the item %1 is given twice</source>
+        <translation>das Objekt %1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>the item %1 names the condition &quot;%2&quot;, which the setup does not have</source>
+        <translation>das Objekt %1 nennt die Bedingung „%2“, die die Einrichtung nicht hat</translation>
+    </message>
+</context>
+<context>
+    <name>TQSetupImport</name>
+    <message>
+        <location filename="../src/cli/TQSetupImport.cpp" line="+75"/>
+        <source>The setup was not imported.</source>
+        <translation>Die Einrichtung wurde nicht importiert.</translation>
+    </message>
+    <message>
+        <location line="+101"/>
+        <source>%1 could not be added.</source>
+        <translation>%1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+</context>
+<context>
     <name>TQStrings</name>
     <message>
         <location filename="../src/core/TQStrings.cpp" line="+15"/>
@@ -3283,12 +3822,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message>
         <location line="+1"/>
-        <location line="+90"/>
+        <location line="+95"/>
         <source>Import</source>
         <translation>Importieren</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-94"/>
         <source>New Items</source>
         <translation>Neue Einträge</translation>
     </message>
@@ -3322,7 +3861,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message numerus="yes">
         <location line="+0"/>
-        <location line="+30"/>
+        <location line="+35"/>
         <source>Delete %n Items</source>
         <translation>
             <numerusform>%n Objekt löschen</numerusform>
@@ -3330,7 +3869,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         </translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-34"/>
         <source>Reorder Item</source>
         <translation>Objekt umordnen</translation>
     </message>
@@ -3440,7 +3979,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message numerus="yes">
         <location line="+0"/>
-        <location line="+36"/>
+        <location line="+41"/>
         <source>Import %n Items</source>
         <translation>
             <numerusform>%n Objekt importieren</numerusform>
@@ -3448,7 +3987,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         </translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-40"/>
         <source>Mark Item As Ignored</source>
         <translation>Objekt als ignoriert markieren</translation>
     </message>
@@ -3480,7 +4019,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message numerus="yes">
         <location line="+0"/>
-        <location line="+27"/>
+        <location line="+32"/>
         <source>Delete %n Conditions</source>
         <translation>
             <numerusform>%n Bedingung löschen</numerusform>
@@ -3488,7 +4027,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         </translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-31"/>
         <source>Reorder Condition</source>
         <translation>Bedingung umordnen</translation>
     </message>
@@ -3585,6 +4124,63 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
             <numerusform>Wartezeiten für %n Objekte ändern</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Arguments</source>
+        <translation>Argumente ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Change Arguments For %n Items</source>
+        <translation>
+            <numerusform>Argumente für %n Objekt ändern</numerusform>
+            <numerusform>Argumente für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Environment</source>
+        <translation>Variablen ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Change Environment For %n Items</source>
+        <translation>
+            <numerusform>Variablen für %n Objekt ändern</numerusform>
+            <numerusform>Variablen für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Working Folder</source>
+        <translation>Arbeitsordner ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Change Working Folder For %n Items</source>
+        <translation>
+            <numerusform>Arbeitsordner für %n Objekt ändern</numerusform>
+            <numerusform>Arbeitsordner für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Change Launch Settings</source>
+        <translation>Starteinstellungen ändern</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+0"/>
+        <source>Change Launch Settings For %n Items</source>
+        <translation>
+            <numerusform>Starteinstellungen für %n Objekt ändern</numerusform>
+            <numerusform>Starteinstellungen für %n Objekte ändern</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import Setup</source>
+        <translation>Einrichtung importieren</translation>
+    </message>
     <message numerus="yes">
         <location line="+40"/>
         <source>%n Items</source>
@@ -3594,12 +4190,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         </translation>
     </message>
     <message>
-        <location line="-40"/>
+        <location line="-45"/>
         <source>Change Waits</source>
         <translation>Wartezeiten ändern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Change Power Rule</source>
         <translation>Stromregel ändern</translation>
     </message>
@@ -3971,7 +4567,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Lesen der Objekte aus der Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+50"/>
         <source>Failed retrieving path for login item %1!</source>
         <translation>Der Pfad des Anmeldeobjekts %1 konnte nicht ermittelt werden!</translation>
     </message>
@@ -3981,7 +4577,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+48"/>
         <source>not started by this session</source>
         <translation>wird von dieser Sitzung nicht gestartet</translation>
     </message>
@@ -4006,7 +4602,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+200"/>
+        <location line="+203"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>

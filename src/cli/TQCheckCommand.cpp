@@ -202,6 +202,8 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                 object.insert(QStringLiteral("conditionReason"), why);
             if (!refusal)
                 object.insert(QStringLiteral("waitsNow"), waits.array(item));
+            if (!refusal && TQItemDescriptions::isWorkingFolderMissing(item))
+                object.insert(QStringLiteral("workingFolderMissing"), true);
             array.append(object);
             continue;
         }
@@ -214,6 +216,10 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
                                                             : tr("open");
         if (!waitsText.isEmpty())
             verdict = tr("%1, %2").arg(verdict, waitsText);
+        if (const QString launch = TQItemDescriptions::launchText(item); !refusal && !launch.isEmpty())
+            verdict = tr("%1, %2").arg(verdict, launch);
+        if (!refusal && TQItemDescriptions::isWorkingFolderMissing(item))
+            verdict = tr("%1 (would fail: the working folder is missing)").arg(verdict);
         names << TQItemDescriptions::visibleName(item);
         verdicts << (keyUnread ? tr("%1 (the key could not be read)").arg(verdict) : verdict);
     }

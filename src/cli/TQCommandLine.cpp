@@ -6,7 +6,9 @@
 #include "cli/TQCommandSession.h"
 #include "cli/TQConditionsCommand.h"
 #include "cli/TQEnabledCommand.h"
+#include "cli/TQExportCommand.h"
 #include "cli/TQExtensionCommand.h"
+#include "cli/TQImportCommand.h"
 #include "cli/TQItemCommand.h"
 #include "cli/TQListCommand.h"
 #include "cli/TQLogCommand.h"
@@ -114,6 +116,8 @@ TQCommandLine::TQCommandLine() {
     m_commands.push_back(std::make_unique<TQMoveCommand>(TQMoveCommand::Ignore));
     m_commands.push_back(std::make_unique<TQMoveCommand>(TQMoveCommand::Unignore));
     m_commands.push_back(std::make_unique<TQSystemCommand>());
+    m_commands.push_back(std::make_unique<TQExportCommand>());
+    m_commands.push_back(std::make_unique<TQImportCommand>());
     m_commands.push_back(std::make_unique<TQEnabledCommand>(true));
     m_commands.push_back(std::make_unique<TQEnabledCommand>(false));
     m_commands.push_back(std::make_unique<TQExtensionCommand>());

@@ -18,6 +18,9 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
+#include "system/TQDesktopEntry.h"
+
+#include <QDir>
 
 #include <QJsonObject>
 #include <QMimeData>
@@ -32,6 +35,10 @@ const QString Open = QStringLiteral("open");
 const QString Delay = QStringLiteral("delay");
 const QString Wait = QStringLiteral("wait");
 const QString WaitLimit = QStringLiteral("wait-limit");
+const QString Args = QStringLiteral("args");
+const QString Env = QStringLiteral("env");
+const QString UnsetEnv = QStringLiteral("unset-env");
+const QString Workdir = QStringLiteral("workdir");
 
 // A whole number of seconds from `low` to `high`, or none.
 std::optional<qint32> secondsOf(const QString& text, qint32 low, qint32 high) {
@@ -77,7 +84,8 @@ qint64 reorderIndex(qsizetype from, qsizetype to) {
 
 QString TQItemCommand::summary() const {
     return tr("Shows one item, named by position or by name, or changes it: its startup mode, its "
-              "conditions, its delay and waits, its place in the list; --open opens it now, without any "
+              "conditions, its delay and waits, its arguments, variables and working folder, its place in "
+              "the list; --open opens it now, without any "
               "checks.");
 }
 
@@ -100,11 +108,30 @@ void TQItemCommand::addOptions(QCommandLineParser& parser) const {
                       tr("How long each wait may take at most, 1 to 600 seconds (30 when not given); the "
                          "item starts anyway then."),
                       tr("seconds")});
+    parser.addOption(
+        {Args,
+         tr("Starts the item's program with these arguments after its own, written as one line "
+            "with the quoting of a desktop entry's Exec (\"%%\" for a %); \"\" takes them away."),
+         tr("line")});
+    parser.addOption({Env,
+                      tr("Starts the item's program with this variable; repeat for several. The value is "
+                         "given as it is written, never read by a shell."),
+                      tr("NAME=value")});
+    parser.addOption({UnsetEnv, tr("Takes this variable of the item away; repeat for several."), tr("NAME")});
+    parser.addOption({Workdir,
+                      tr("Starts the item's program in this folder, which must exist at its turn; \"\" for "
+                         "none."),
+                      tr("folder")});
 }
 
 bool TQItemCommand::changesStore(const QCommandLineParser& parser) const {
     return parser.isSet(Mode) || parser.isSet(Condition) || parser.isSet(NoCondition) ||
-           parser.isSet(MoveTo) || parser.isSet(Delay) || parser.isSet(Wait) || parser.isSet(WaitLimit);
+           parser.isSet(MoveTo) || parser.isSet(Delay) || parser.isSet(Wait) || parser.isSet(WaitLimit) ||
+           changesLaunchSettings(parser);
+}
+
+bool TQItemCommand::changesLaunchSettings(const QCommandLineParser& parser) {
+    return parser.isSet(Args) || parser.isSet(Env) || parser.isSet(UnsetEnv) || parser.isSet(Workdir);
 }
 
 QString TQItemCommand::usageError(const QCommandLineParser& parser) const {
@@ -126,6 +153,25 @@ QString TQItemCommand::usageError(const QCommandLineParser& parser) const {
     if (parser.isSet(WaitLimit) && (parser.values(WaitLimit).size() > 1 ||
                                     !secondsOf(parser.value(WaitLimit), 1, DBLoginItem::MaxWaitLimit)))
         return tr("--wait-limit takes one number of seconds, 1 to %1.").arg(DBLoginItem::MaxWaitLimit);
+    QString quotingError;
+    if (parser.values(Args).size() > 1)
+        return tr("Give one --args line; quote the arguments in it.");
+    if (parser.isSet(Args) && !TQDesktopEntry::splitExecLine(parser.value(Args), &quotingError))
+        return tr("The --args line cannot be read: %1").arg(quotingError);
+    for (const QString& variable : parser.values(Env)) {
+        if (!DBLoginItem::environmentPair(variable))
+            return tr("--env takes NAME=value, the name of letters, digits and \"_\", not \"%1\".")
+                .arg(variable);
+        if (parser.values(UnsetEnv).contains(DBLoginItem::environmentPair(variable)->first))
+            return tr("\"%1\" is given with --env and --unset-env.")
+                .arg(DBLoginItem::environmentPair(variable)->first);
+    }
+    for (const QString& name : parser.values(UnsetEnv)) {
+        if (!DBLoginItem::isEnvironmentName(name))
+            return tr("--unset-env takes a variable's name, not \"%1\".").arg(name);
+    }
+    if (parser.values(Workdir).size() > 1)
+        return tr("Give one --workdir.");
     for (const QString& name : parser.values(Condition)) {
         if (parser.values(NoCondition).contains(name))
             return tr("\"%1\" is given with --condition and --no-condition.").arg(name);
@@ -155,8 +201,54 @@ int TQItemCommand::run(TQCommandSession& session, const QCommandLineParser& pars
     return parser.isSet(Open) && !opened ? Failure : Success;
 }
 
+bool TQItemCommand::changeLaunchSettings(const QCommandLineParser& parser, DBLoginItem* item,
+                                         TQError* error) const {
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    if (parser.isSet(Args) &&
+        !functions->setArgumentsForItems({item}, *TQDesktopEntry::splitExecLine(parser.value(Args)), error))
+        return false;
+    if ((parser.isSet(Env) || parser.isSet(UnsetEnv)) &&
+        !functions->changeEnvironmentForItems({item}, parser.values(Env), parser.values(UnsetEnv), error))
+        return false;
+    if (!parser.isSet(Workdir))
+        return true;
+    QString folder = parser.value(Workdir);
+    if (folder == QLatin1String("~") || folder.startsWith(QLatin1String("~/")))
+        folder = QDir::homePath() + folder.mid(1);
+    return functions->setWorkingFolderForItems({item}, folder.isEmpty() ? folder : absolutePath(folder),
+                                               error);
+}
+
+// The undo name of what the command changes: the one change's own, else the most telling of several.
+TQUndoStep::NameFunction TQItemCommand::stepName(const QCommandLineParser& parser) {
+    const int launchKinds = int(parser.isSet(Args)) + int(parser.isSet(Env) || parser.isSet(UnsetEnv)) +
+                            int(parser.isSet(Workdir));
+    const bool others = parser.isSet(Mode) || parser.isSet(MoveTo) || parser.isSet(Condition) ||
+                        parser.isSet(NoCondition) || parser.isSet(Delay) || parser.isSet(Wait) ||
+                        parser.isSet(WaitLimit);
+    if (launchKinds > 1 || (launchKinds == 1 && others))
+        return &TQStrings::undoActionNameForChangingLaunchSettingsForItems;
+    if (parser.isSet(Args))
+        return &TQStrings::undoActionNameForChangingArgumentsForItems;
+    if (parser.isSet(Env) || parser.isSet(UnsetEnv))
+        return &TQStrings::undoActionNameForChangingEnvironmentForItems;
+    if (parser.isSet(Workdir))
+        return &TQStrings::undoActionNameForChangingWorkingFolderForItems;
+    const bool conditions = parser.isSet(Condition) || parser.isSet(NoCondition);
+    const bool onlyWaits = !parser.isSet(Mode) && !parser.isSet(MoveTo) && !conditions;
+    if (parser.isSet(Mode))
+        return &TQStrings::undoActionNameForChangingStartupModeForItems;
+    if (onlyWaits && !parser.isSet(Wait) && !parser.isSet(WaitLimit))
+        return &TQStrings::undoActionNameForChangingDelayForItems;
+    if (onlyWaits)
+        return &TQStrings::undoActionNameForChangingWaitsForItems;
+    if (parser.isSet(MoveTo) && !conditions)
+        return &TQStrings::undoActionNameForReorderingItems;
+    return &TQStrings::undoActionNameForChangingConditionsForItems;
+}
+
 bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& parser, DBLoginItem* item,
-                           int* status) {
+                           int* status) const {
     QString problem;
     const QList<DBStartupCondition*> all =
         TQModelController::sharedTQModelController()->startupConditionsController()->conditions().value_or(
@@ -175,19 +267,12 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
     }
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     // Every change of the command is one step, stored whole or not at all.
-    const bool onlyWaits =
-        !parser.isSet(Mode) && !parser.isSet(MoveTo) && given->isEmpty() && taken->isEmpty();
-    TQUndoStep step(parser.isSet(Mode) ? &TQStrings::undoActionNameForChangingStartupModeForItems
-                    : onlyWaits && !parser.isSet(Wait) && !parser.isSet(WaitLimit)
-                        ? &TQStrings::undoActionNameForChangingDelayForItems
-                    : onlyWaits ? &TQStrings::undoActionNameForChangingWaitsForItems
-                    : parser.isSet(MoveTo) && given->isEmpty() && taken->isEmpty()
-                        ? &TQStrings::undoActionNameForReorderingItems
-                        : &TQStrings::undoActionNameForChangingConditionsForItems,
-                    functions->undoManager());
+    TQUndoStep step(stepName(parser), functions->undoManager());
     step.setCount(1);
     TQError error;
     bool done = !parser.isSet(Mode) || functions->setStartupModeForItems({item}, *modeOf(parser.value(Mode)));
+    if (done && changesLaunchSettings(parser))
+        done = changeLaunchSettings(parser, item, &error);
     if (done && parser.isSet(Delay))
         done = functions->setStartupDelayForItems(
             {item}, *secondsOf(parser.value(Delay), 0, DBLoginItem::MaxStartupDelay), &error);
@@ -210,8 +295,12 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
     }
     if (!done)
         step.fail(error);
-    if (step.close(&error))
+    if (step.close(&error)) {
+        if (TQItemDescriptions::isWorkingFolderMissing(item))
+            session.warn(tr("There is no folder %1 now; the item fails at its turn unless it is there.")
+                             .arg(item->workingFolder()));
         return true;
+    }
     *status = session.fail(Failure, error.isNull() ? tr("Nothing was changed.")
                                                    : TQCommandErrorPresenter::text(error));
     return false;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "cli/TQCommand.h"
+#include "engine/TQUndoStep.h"
 
 class DBLoginItem;
+class TQError;
 
 // `dawnly item ITEM`: one item as `list` shows it, and what the windows change about an item: its startup
 // mode, its conditions and its place, and opening it now.
@@ -21,7 +23,11 @@ public:
 
 private:
     // Applies the changes asked for; false after an error was written (its status in `status`).
-    static bool change(TQCommandSession& session, const QCommandLineParser& parser, DBLoginItem* item,
-                       int* status);
+    bool change(TQCommandSession& session, const QCommandLineParser& parser, DBLoginItem* item,
+                int* status) const;
+    // The launch settings the command asks for; false after an error (already noted in `error`).
+    bool changeLaunchSettings(const QCommandLineParser& parser, DBLoginItem* item, TQError* error) const;
+    static bool changesLaunchSettings(const QCommandLineParser& parser);
+    static TQUndoStep::NameFunction stepName(const QCommandLineParser& parser);
     static bool open(TQCommandSession& session, DBLoginItem* item);
 };

@@ -9,7 +9,9 @@
 #include "model/DBScheduledConditionData.h"
 #include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
+#include "system/TQDesktopEntry.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 
 #include <algorithm>
@@ -96,7 +98,34 @@ QJsonObject TQItemDescriptions::itemObject(DBLoginItem* item, int position) {
             {QStringLiteral("missing"), item->isMissing()},
             {QStringLiteral("delay"), item->delaySeconds()},
             {QStringLiteral("waits"), QJsonArray::fromStringList(waitNames(item))},
-            {QStringLiteral("waitLimit"), item->waitLimitSeconds()}};
+            {QStringLiteral("waitLimit"), item->waitLimitSeconds()},
+            {QStringLiteral("arguments"), QJsonArray::fromStringList(item->extraArguments())},
+            {QStringLiteral("environment"), environmentObject(item)},
+            {QStringLiteral("workingFolder"), item->workingFolder()}};
+}
+
+QJsonObject TQItemDescriptions::environmentObject(const DBLoginItem* item) {
+    QJsonObject variables;
+    for (const QString& variable : item->extraEnvironment()) {
+        const auto [name, value] = *DBLoginItem::environmentPair(variable);
+        variables.insert(name, value);
+    }
+    return variables;
+}
+
+QString TQItemDescriptions::launchText(const DBLoginItem* item) {
+    QStringList parts;
+    if (const QStringList arguments = item->extraArguments(); !arguments.isEmpty())
+        parts.append(tr("with: %1").arg(TQTerminalText::visible(TQDesktopEntry::execLine(arguments))));
+    for (const QString& variable : item->extraEnvironment())
+        parts.append(tr("env: %1").arg(TQTerminalText::visible(variable)));
+    if (!item->workingFolder().isEmpty())
+        parts.append(tr("in: %1").arg(TQTerminalText::visible(item->workingFolder())));
+    return parts.join(QStringLiteral(", "));
+}
+
+bool TQItemDescriptions::isWorkingFolderMissing(const DBLoginItem* item) {
+    return !item->workingFolder().isEmpty() && !QFileInfo(item->workingFolder()).isDir();
 }
 
 QStringList TQItemDescriptions::waitNames(const DBLoginItem* item) {
@@ -164,6 +193,8 @@ QString TQItemDescriptions::itemLine(DBLoginItem* item, int position, int nameWi
                 tr("if: %1").arg(TQTerminalText::visible(conditions.join(QStringLiteral(", "))));
     if (const QString waits = waitsText(item); !waits.isEmpty())
         line += QStringLiteral("  ") + waits;
+    if (const QString launch = launchText(item); !launch.isEmpty())
+        line += QStringLiteral("  ") + launch;
     if (item->isMissing())
         line += QStringLiteral("  ") + tr("missing: %1").arg(TQTerminalText::visible(item->fullPath()));
     while (line.endsWith(QLatin1Char(' ')))

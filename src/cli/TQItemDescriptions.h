@@ -53,6 +53,12 @@ public:
     // KDE"); empty for the other types.
     // "tray", "network": what the item waits for at its turn.
     static QStringList waitNames(const DBLoginItem* item);
+    // The item's variables by name.
+    static QJsonObject environmentObject(const DBLoginItem* item);
+    // "with: ARGS, env: NAME=value, in: FOLDER" for what the item is started with; empty for nothing.
+    static QString launchText(const DBLoginItem* item);
+    // A working folder is set and is no folder now: the item would fail at its turn.
+    static bool isWorkingFolderMissing(const DBLoginItem* item);
     // The delay and the waits for a person ("waits 5 s, waits for the tray (at most 30 s)"); empty without.
     static QString waitsText(const DBLoginItem* item);
     static QString sessionRuleText(const DBStartupCondition* condition);

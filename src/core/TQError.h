@@ -23,6 +23,8 @@ public:
         RemoveSystemItemsFailed = 7,
         SynchronizeFailed = 8,
         LoginReportFailed = 9,
+        InvalidItemSettings = 10,
+        ImportFailed = 11,
     };
 
     TQError() = default;

@@ -56,6 +56,11 @@ QString TQStrings::undoActionNameForChangingHotkeyCombination() { return tr("Cha
 QString TQStrings::undoActionNameForChangingHotkeyStatus() { return tr("Change Hotkey Status"); }
 QString TQStrings::undoActionNameForChangingDelayForItems(qsizetype n) { return n < 2 ? tr("Change Delay") : tr("Change Delay For %n Items", nullptr, int(n)); }
 QString TQStrings::undoActionNameForChangingWaitsForItems(qsizetype n) { return n < 2 ? tr("Change Waits") : tr("Change Waits For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingArgumentsForItems(qsizetype n) { return n < 2 ? tr("Change Arguments") : tr("Change Arguments For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingEnvironmentForItems(qsizetype n) { return n < 2 ? tr("Change Environment") : tr("Change Environment For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingWorkingFolderForItems(qsizetype n) { return n < 2 ? tr("Change Working Folder") : tr("Change Working Folder For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForChangingLaunchSettingsForItems(qsizetype n) { return n < 2 ? tr("Change Launch Settings") : tr("Change Launch Settings For %n Items", nullptr, int(n)); }
+QString TQStrings::undoActionNameForImportingSetup(qsizetype) { return tr("Import Setup"); }
 QString TQStrings::undoActionNameForChangingPowerRule() { return tr("Change Power Rule"); }
 QString TQStrings::undoActionNameForChangingNetworkRule() { return tr("Change Network Rule"); }
 QString TQStrings::undoActionNameForChangingSessionRule() { return tr("Change Session Rule"); }

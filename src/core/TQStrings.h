@@ -62,6 +62,11 @@ public:
     static QString undoActionNameForChangingSessionRule();
     static QString undoActionNameForChangingDelayForItems(qsizetype count);
     static QString undoActionNameForChangingWaitsForItems(qsizetype count);
+    static QString undoActionNameForChangingArgumentsForItems(qsizetype count);
+    static QString undoActionNameForChangingEnvironmentForItems(qsizetype count);
+    static QString undoActionNameForChangingWorkingFolderForItems(qsizetype count);
+    static QString undoActionNameForChangingLaunchSettingsForItems(qsizetype count);
+    static QString undoActionNameForImportingSetup(qsizetype count);
 
     static QString contextMenuTitleForDeletingApplicationItems(const QStringList& names);
     static QString contextMenuTitleForMovingApplicationItemsToIgnored(const QStringList& names);

@@ -23,7 +23,7 @@ TQWorkspace::ItemKind TQWorkspace::itemKindAtPath(const QString& path) const {
     return ItemKind::Unknown;
 }
 
-TQLaunchResult TQWorkspace::openItem(const QString&, quint32) {
+TQLaunchResult TQWorkspace::openItem(const QString&, quint32, const TQLaunchOptions&) {
     return {false, ENOSYS, QStringLiteral("Opening items is not available")};
 }
 

@@ -10,6 +10,16 @@ struct TQLaunchResult {
     QString message;
 };
 
+// What an item's program is started with beyond its own command: arguments after it, "NAME=value"
+// variables over the session's, and the folder it starts in (empty: its entry's own, else Dawnly's).
+struct TQLaunchOptions {
+    QStringList arguments;
+    QStringList environment;
+    QString workingFolder;
+
+    bool isEmpty() const { return arguments.isEmpty() && environment.isEmpty() && workingFolder.isEmpty(); }
+};
+
 // The desktop services the model and engine need: names, icons and kinds of files, opening items, the
 // running applications and revealing a file. This base answers from the file system alone; the system
 // layer installs the desktop's implementation.
@@ -28,7 +38,7 @@ public:
     virtual QString kindStringForPath(const QString& path) const;
     virtual ItemKind itemKindAtPath(const QString& path) const;
     // Opens an application or document; `flags` are the launch flags (0x00100000 asks for hidden).
-    virtual TQLaunchResult openItem(const QString& path, quint32 flags);
+    virtual TQLaunchResult openItem(const QString& path, quint32 flags, const TQLaunchOptions& options = {});
     // The "bundle paths" of the user's running applications.
     virtual QStringList runningApplicationPaths() const;
     // Whether `path` is exactly the "bundle path" of one of the user's running applications.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
@@ -347,6 +348,117 @@ bool TQControllerFunctions::setStartupDelayForItems(const QList<DBLoginItem*>& i
     for (DBLoginItem* item : items) {
         if (item)
             item->setStartupDelayValue(seconds);
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
+bool TQControllerFunctions::setArgumentsForItems(const QList<DBLoginItem*>& items,
+                                                 const QStringList& arguments, TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Changing the arguments of %1 items to %2 words...")
+                    .arg(items.size())
+                    .arg(arguments.size()));
+    for (DBLoginItem* item : items) {
+        if (item && !arguments.isEmpty() && !takesLaunchSettings(item)) {
+            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
+                                        tr("%1 takes no arguments.").arg(item->niceDisplayName()),
+                                        tr("A document is opened by its application, which Dawnly does not "
+                                           "give arguments.")),
+                 error);
+            return false;
+        }
+    }
+    if (std::any_of(arguments.cbegin(), arguments.cend(),
+                    [](const QString& argument) { return argument.contains(QChar(0)); })) {
+        fail(TQError::errorWithCode(TQError::InvalidItemSettings,
+                                    tr("An argument cannot hold a NUL character.")),
+             error);
+        return false;
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingArgumentsForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setExtraArguments(arguments);
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
+bool TQControllerFunctions::changeEnvironmentForItems(const QList<DBLoginItem*>& items,
+                                                      const QStringList& set, const QStringList& unset,
+                                                      TQError* error) {
+    TQ_LOG_INFO(QStringLiteral("Setting %1 and taking away %2 variables of %3 items...")
+                    .arg(set.size())
+                    .arg(unset.size())
+                    .arg(items.size()));
+    for (const QString& variable : set) {
+        if (!DBLoginItem::environmentPair(variable) || variable.contains(QChar(0))) {
+            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
+                                        tr("\"%1\" is no variable setting.").arg(variable),
+                                        tr("A variable is set as NAME=value; a name has letters, digits and "
+                                           "\"_\" and does not start with a digit.")),
+                 error);
+            return false;
+        }
+    }
+    for (const QString& name : unset) {
+        if (!DBLoginItem::isEnvironmentName(name)) {
+            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
+                                        tr("\"%1\" is no variable name.").arg(name)),
+                 error);
+            return false;
+        }
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingEnvironmentForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setExtraEnvironment(changedEnvironment(item->extraEnvironment(), set, unset));
+    }
+    step.setCount(items.size());
+    return closeStep(step, error);
+}
+
+// Only a program is started with them; a missing file keeps what it had until it is back.
+bool TQControllerFunctions::takesLaunchSettings(const DBLoginItem* item) {
+    return item->itemType() == TQLoginItemTypeApplication || item->isMissing();
+}
+
+QStringList TQControllerFunctions::changedEnvironment(QStringList variables, const QStringList& set,
+                                                      const QStringList& unset) {
+    const auto nameOf = [](const QString& variable) {
+        return variable.section(QLatin1Char('='), 0, 0);
+    };
+    for (const QString& variable : set + unset) {
+        const QString name = nameOf(variable);
+        variables.removeIf([&](const QString& kept) { return nameOf(kept) == name; });
+    }
+    return variables + set;
+}
+
+bool TQControllerFunctions::setWorkingFolderForItems(const QList<DBLoginItem*>& items, const QString& folder,
+                                                     TQError* error) {
+    TQ_LOG_INFO(
+        QStringLiteral("Changing the working folder of %1 items to \"%2\"...").arg(items.size()).arg(folder));
+    if (!folder.isEmpty() && (!QDir::isAbsolutePath(folder) || folder.contains(QChar(0)))) {
+        fail(TQError::errorWithCode(TQError::InvalidItemSettings,
+                                    tr("The working folder \"%1\" is not a full path.").arg(folder)),
+             error);
+        return false;
+    }
+    for (DBLoginItem* item : items) {
+        if (item && !folder.isEmpty() && !takesLaunchSettings(item)) {
+            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
+                                        tr("%1 takes no working folder.").arg(item->niceDisplayName()),
+                                        tr("A document is opened by its application, which starts where it "
+                                           "always starts.")),
+                 error);
+            return false;
+        }
+    }
+    TQUndoStep step(&TQStrings::undoActionNameForChangingWorkingFolderForItems, undoManager());
+    for (DBLoginItem* item : items) {
+        if (item)
+            item->setWorkingFolder(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
     }
     step.setCount(items.size());
     return closeStep(step, error);

@@ -90,6 +90,17 @@ public:
     // The wait limit alone, 1 to DBLoginItem::MaxWaitLimit seconds; another value changes nothing.
     bool setWaitLimitForItems(const QList<DBLoginItem*>& items, qint32 limitSeconds,
                               TQError* error = nullptr);
+    // The arguments the items' programs get after their own, as one undo step; a document takes none
+    // (it is opened by its application), and an empty list takes them away.
+    bool setArgumentsForItems(const QList<DBLoginItem*>& items, const QStringList& arguments,
+                              TQError* error = nullptr);
+    // Sets (`set`, "NAME=value" each) and takes away (`unset`, names) variables of the items' programs,
+    // each item keeping its others; a name that is no variable name changes nothing.
+    bool changeEnvironmentForItems(const QList<DBLoginItem*>& items, const QStringList& set,
+                                   const QStringList& unset, TQError* error = nullptr);
+    // An absolute folder, or empty for none; it need not exist yet, the item fails at its turn without it.
+    bool setWorkingFolderForItems(const QList<DBLoginItem*>& items, const QString& folder,
+                                  TQError* error = nullptr);
     // Takes the last step back, or does again the last one taken back: store and autostart folder
     // together, saved at once. When that cannot be done whole, nothing of it is done.
     bool undo(TQError* error = nullptr);
@@ -121,6 +132,10 @@ private:
     bool takeOverEntries(const QList<TQSystemItem>& items, TQError* error);
     // Gives the items to the session's list, recorded for undo.
     bool handBackEntries(const QList<TQSystemItem>& items, TQError* error);
+    static bool takesLaunchSettings(const DBLoginItem* item);
+    // `variables` with those of `set` ("NAME=value") replacing or added and the names of `unset` gone.
+    static QStringList changedEnvironment(QStringList variables, const QStringList& set,
+                                          const QStringList& unset);
     // Closes a user action's step; a failure goes to the caller when it asked for it, else to the user.
     bool closeStep(TQUndoStep& step, TQError* error) const;
     void presentFailure(const TQError& failure) const;

@@ -5,8 +5,14 @@
 #include <algorithm>
 
 TQSystemItemValues TQSystemItemConverter::values(const TQSystemItem& item) {
-    return {item.displayName(), item.fullPath(), qint32(item.startupMode()),
-            qint32(std::clamp<qint64>(item.startupDelay(), 0, DBLoginItem::MaxStartupDelay))};
+    const TQLaunchOptions options = item.launchOptions();
+    return {item.displayName(),
+            item.fullPath(),
+            qint32(item.startupMode()),
+            qint32(std::clamp<qint64>(item.startupDelay(), 0, DBLoginItem::MaxStartupDelay)),
+            options.arguments,
+            options.environment,
+            options.workingFolder};
 }
 
 QList<TQSystemItemValues> TQSystemItemConverter::values(const QList<TQSystemItem>& items) {
@@ -21,6 +27,7 @@ TQSystemItem TQSystemItemConverter::systemItem(const TQSystemItemValues& values,
     TQSystemItem item(provider, values.fullPath, values.displayName);
     item.setStartupMode(values.startupMode);
     item.setStartupDelay(values.startupDelay);
+    item.setLaunchOptions({values.arguments, values.environment, values.workingFolder});
     return item;
 }
 

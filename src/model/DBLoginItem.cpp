@@ -9,6 +9,8 @@
 #include "store/TQManagedObjectContext.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 TQ_DEFINE_LOGGER(DBLoginItem)
 
@@ -72,10 +74,76 @@ bool DBLoginItem::waitsFor(TQItemWait wait) const {
     return (waitFlagsValue() & wait) != 0;
 }
 
+namespace {
+
+// Stored as a JSON array of strings, which keeps any character an argument or a value may hold.
+QStringList stringsOfJson(const QString& text) {
+    if (text.isEmpty())
+        return {};
+    QStringList strings;
+    for (const QJsonValue& value : QJsonDocument::fromJson(text.toUtf8()).array()) {
+        if (value.isString())
+            strings.append(value.toString());
+    }
+    return strings;
+}
+
+QString jsonOfStrings(const QStringList& strings) {
+    if (strings.isEmpty())
+        return {};
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray::fromStringList(strings)).toJson(QJsonDocument::Compact));
+}
+
+} // namespace
+
+QStringList DBLoginItem::extraArguments() const {
+    return stringsOfJson(launchArguments());
+}
+
+void DBLoginItem::setExtraArguments(const QStringList& arguments) {
+    setLaunchArguments(jsonOfStrings(arguments));
+}
+
+QStringList DBLoginItem::extraEnvironment() const {
+    QStringList variables;
+    for (const QString& variable : stringsOfJson(launchEnvironment())) {
+        if (environmentPair(variable))
+            variables.append(variable);
+    }
+    return variables;
+}
+
+void DBLoginItem::setExtraEnvironment(const QStringList& variables) {
+    setLaunchEnvironment(jsonOfStrings(variables));
+}
+
+bool DBLoginItem::hasLaunchSettings() const {
+    return !launchArguments().isEmpty() || !launchEnvironment().isEmpty() || !workingFolder().isEmpty();
+}
+
+bool DBLoginItem::isEnvironmentName(const QString& name) {
+    if (name.isEmpty() || name.front().isDigit())
+        return false;
+    return std::all_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+               (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+               (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+    });
+}
+
+std::optional<std::pair<QString, QString>> DBLoginItem::environmentPair(const QString& variable) {
+    const qsizetype equals = variable.indexOf(QLatin1Char('='));
+    if (equals <= 0 || !isEnvironmentName(variable.left(equals)))
+        return std::nullopt;
+    return std::pair{variable.left(equals), variable.mid(equals + 1)};
+}
+
 TQSystemItemValues DBLoginItem::newSystemItemFromAssignedValues() const {
     const qint32 mode =
         startupModeValue() == TQStartupModeDisabled ? qint32(TQStartupModeShow) : startupModeValue();
-    return {displayName(), fullPath(), mode, delaySeconds()};
+    return {displayName(),    fullPath(),         mode,           delaySeconds(),
+            extraArguments(), extraEnvironment(), workingFolder()};
 }
 
 void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemItem) {
@@ -90,6 +158,18 @@ void DBLoginItem::assignValuesFromSystemItem(const TQSystemItemValues& systemIte
     // An item that never had a delay keeps none stored, as before delays existed.
     if (systemItem.startupDelay > 0 || startupDelay())
         setStartupDelayValue(std::clamp(systemItem.startupDelay, 0, MaxStartupDelay));
+    // Only what differs is set: an entry without them records no change.
+    if (extraArguments() != systemItem.arguments)
+        setExtraArguments(systemItem.arguments);
+    QStringList variables;
+    for (const QString& variable : systemItem.environment) {
+        if (environmentPair(variable))
+            variables.append(variable);
+    }
+    if (extraEnvironment() != variables)
+        setExtraEnvironment(variables);
+    if (workingFolder() != systemItem.workingFolder)
+        setWorkingFolder(systemItem.workingFolder.isEmpty() ? QString() : systemItem.workingFolder);
 }
 
 bool DBLoginItem::isRepresentingSystemItem(const TQSystemItemValues& systemItem) const {

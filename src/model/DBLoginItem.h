@@ -35,6 +35,19 @@ public:
     qint32 waitLimitSeconds() const;
     bool waitsFor(TQItemWait wait) const;
 
+    // What the item's program is started with beyond its own command: arguments after it, variables
+    // ("NAME=value", each name once) added to the session's, and the folder it starts in (empty: the
+    // entry's own or the home folder).
+    QStringList extraArguments() const;
+    void setExtraArguments(const QStringList& arguments);
+    QStringList extraEnvironment() const;
+    void setExtraEnvironment(const QStringList& variables);
+    bool hasLaunchSettings() const;
+    // A variable name a program can be given: letters, digits and "_", not starting with a digit.
+    static bool isEnvironmentName(const QString& name);
+    // "NAME=value" with a valid name, or none.
+    static std::optional<std::pair<QString, QString>> environmentPair(const QString& variable);
+
     TQLoginItemType itemType() const;
     // An application's name without its extension; any other item's name as it is.
     QString niceDisplayName() const;

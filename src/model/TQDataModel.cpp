@@ -40,6 +40,16 @@ QStringList migrationFromVersion1() {
     return statements;
 }
 
+// Version 3 adds what an item is started with: its extra arguments and variables (JSON arrays of strings)
+// and its working folder.
+QStringList migrationFromVersion2() {
+    QStringList statements;
+    for (const char* column : {"launchArguments", "launchEnvironment", "workingFolder"})
+        statements.append(
+            QStringLiteral("ALTER TABLE \"LoginItem\" ADD COLUMN \"%1\" TEXT").arg(QLatin1String(column)));
+    return statements;
+}
+
 std::shared_ptr<const TQManagedObjectModel> buildModel() {
     const auto string = TQAttributeType::String;
     const auto integer = TQAttributeType::Integer32;
@@ -60,6 +70,9 @@ std::shared_ptr<const TQManagedObjectModel> buildModel() {
         .addAttribute(QStringLiteral("startupDelay"), integer)
         .addAttribute(QStringLiteral("waitFlags"), integer)
         .addAttribute(QStringLiteral("waitLimit"), integer)
+        .addAttribute(QStringLiteral("launchArguments"), string)
+        .addAttribute(QStringLiteral("launchEnvironment"), string)
+        .addAttribute(QStringLiteral("workingFolder"), string)
         .addToOne(QStringLiteral("loginGroup"), QStringLiteral("LoginGroup"), QStringLiteral("loginItems"))
         .addToMany(QStringLiteral("startupConditions"), QStringLiteral("StartupCondition"),
                    QStringLiteral("items"));
@@ -122,6 +135,7 @@ std::shared_ptr<const TQManagedObjectModel> buildModel() {
         TQDataModel::SchemaVersion,
         QList<TQEntityDescription>{group, item, condition, schedule, hotkey, power, network, session});
     model->addMigration(1, migrationFromVersion1());
+    model->addMigration(2, migrationFromVersion2());
     return model;
 }
 

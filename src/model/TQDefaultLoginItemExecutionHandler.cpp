@@ -33,8 +33,9 @@ TQExecutionRefusal TQDefaultLoginItemExecutionHandler::refusalForItem(DBLoginIte
 }
 
 bool TQDefaultLoginItemExecutionHandler::executeItem(DBLoginItem* item, TQError* error) {
+    const TQLaunchOptions options{item->extraArguments(), item->extraEnvironment(), item->workingFolder()};
     const TQLaunchResult result =
-        tq::workspace()->openItem(item->fullPathURL().toLocalFile(), launchFlagsForItem(item));
+        tq::workspace()->openItem(item->fullPathURL().toLocalFile(), launchFlagsForItem(item), options);
     if (result.ok)
         return true;
     if (error) {

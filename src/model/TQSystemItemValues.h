@@ -3,6 +3,7 @@
 #include "model/TQModelTypes.h"
 
 #include <QString>
+#include <QStringList>
 
 // What a stored login item takes from, and gives back to, an entry of a login list.
 struct TQSystemItemValues {
@@ -12,6 +13,10 @@ struct TQSystemItemValues {
     qint32 startupMode = TQStartupModeShow;
     // Seconds, 0 to DBLoginItem::MaxStartupDelay.
     qint32 startupDelay = 0;
+    // What the item's program gets beyond its own command (see DBLoginItem::extraArguments).
+    QStringList arguments{};
+    QStringList environment{};
+    QString workingFolder{};
 
     bool operator==(const TQSystemItemValues& other) const = default;
 };

@@ -126,6 +126,30 @@ void _DBLoginItem::setWaitLimitValue(qint32 value) {
     setWaitLimit(value);
 }
 
+QString _DBLoginItem::launchArguments() const {
+    return value(QStringLiteral("launchArguments")).toString();
+}
+
+void _DBLoginItem::setLaunchArguments(const QString& value) {
+    setValue(QStringLiteral("launchArguments"), value.isNull() ? QVariant() : QVariant(value));
+}
+
+QString _DBLoginItem::launchEnvironment() const {
+    return value(QStringLiteral("launchEnvironment")).toString();
+}
+
+void _DBLoginItem::setLaunchEnvironment(const QString& value) {
+    setValue(QStringLiteral("launchEnvironment"), value.isNull() ? QVariant() : QVariant(value));
+}
+
+QString _DBLoginItem::workingFolder() const {
+    return value(QStringLiteral("workingFolder")).toString();
+}
+
+void _DBLoginItem::setWorkingFolder(const QString& value) {
+    setValue(QStringLiteral("workingFolder"), value.isNull() ? QVariant() : QVariant(value));
+}
+
 DBLoginGroup* _DBLoginItem::loginGroup() const {
     return static_cast<DBLoginGroup*>(object(QStringLiteral("loginGroup")));
 }

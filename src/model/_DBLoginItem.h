@@ -47,6 +47,12 @@ public:
     void setWaitLimit(std::optional<qint32> value);
     qint32 waitLimitValue() const;
     void setWaitLimitValue(qint32 value);
+    QString launchArguments() const;
+    void setLaunchArguments(const QString& value);
+    QString launchEnvironment() const;
+    void setLaunchEnvironment(const QString& value);
+    QString workingFolder() const;
+    void setWorkingFolder(const QString& value);
     DBLoginGroup* loginGroup() const;
     void setLoginGroup(DBLoginGroup* object);
     QSet<DBStartupCondition*> startupConditions() const;

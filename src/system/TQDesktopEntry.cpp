@@ -314,12 +314,23 @@ std::optional<bool> TQDesktopEntry::boolean(const QString& key, bool* isInvalid)
 
 std::optional<QStringList> TQDesktopEntry::execArguments() const {
     const std::optional<QString> exec = string(QStringLiteral("Exec"));
-    if (!exec)
+    if (!exec || exec->trimmed().isEmpty())
         return std::nullopt;
+    return splitExecLine(*exec);
+}
+
+std::optional<QStringList> TQDesktopEntry::splitExecLine(const QString& line, QString* error) {
+    if (line.trimmed().isEmpty())
+        return QStringList();
     gint argc = 0;
     gchar** argv = nullptr;
-    if (!g_shell_parse_argv(exec->toUtf8().constData(), &argc, &argv, nullptr))
+    GError* failure = nullptr;
+    if (!g_shell_parse_argv(line.toUtf8().constData(), &argc, &argv, &failure)) {
+        if (error)
+            *error = QString::fromUtf8(failure->message);
+        g_error_free(failure);
         return std::nullopt;
+    }
     QStringList arguments;
     for (gint i = 0; i < argc; ++i)
         arguments.append(QString::fromUtf8(argv[i]).replace(QStringLiteral("%%"), QStringLiteral("%")));
@@ -368,6 +379,78 @@ QString TQDesktopEntry::execLine(const QStringList& arguments) {
     for (const QString& argument : arguments)
         quoted.append(quoteExecArgument(argument));
     return quoted.join(QLatin1Char(' ')).replace(QStringLiteral("%"), QStringLiteral("%%"));
+}
+
+namespace {
+
+// "env NAME=value… BASE ARGUMENTS…", quoted for an Exec line.
+QString extendedExec(const QString& baseExec, const TQLaunchOptions& options) {
+    QString line;
+    if (!options.environment.isEmpty())
+        line = TQDesktopEntry::execLine(QStringList{QStringLiteral("env")} + options.environment) +
+               QLatin1Char(' ');
+    line += baseExec;
+    if (!options.arguments.isEmpty())
+        line += QLatin1Char(' ') + TQDesktopEntry::execLine(options.arguments);
+    return line;
+}
+
+} // namespace
+
+void TQDesktopEntry::extendForLaunch(const TQLaunchOptions& options) {
+    const QString baseExec = string(BaseExecKey).value_or(string(QStringLiteral("Exec")).value_or(QString()));
+    const QString basePath = hasKey(BaseExecKey) ? string(BasePathKey).value_or(QString())
+                                                 : string(QStringLiteral("Path")).value_or(QString());
+    const QString path = options.workingFolder.isEmpty() ? basePath : options.workingFolder;
+    if (path.isEmpty())
+        removeKey(QStringLiteral("Path"));
+    else
+        setString(QStringLiteral("Path"), path);
+    setString(QStringLiteral("Exec"), extendedExec(baseExec, options));
+    if (options.isEmpty()) {
+        removeKey(BaseExecKey);
+        removeKey(BasePathKey);
+        return;
+    }
+    setString(BaseExecKey, baseExec);
+    setString(BasePathKey, basePath);
+}
+
+std::optional<TQLaunchOptions> TQDesktopEntry::launchExtension() const {
+    const std::optional<QString> baseExec = string(BaseExecKey);
+    if (!baseExec)
+        return std::nullopt;
+    return launchExtensionOf(string(QStringLiteral("Exec")).value_or(QString()), *baseExec,
+                             string(QStringLiteral("Path")).value_or(QString()),
+                             string(BasePathKey).value_or(QString()));
+}
+
+std::optional<TQLaunchOptions> TQDesktopEntry::launchExtensionOf(const QString& exec, const QString& baseExec,
+                                                                 const QString& path,
+                                                                 const QString& basePath) {
+    const std::optional<QStringList> words = splitExecLine(exec);
+    const std::optional<QStringList> base = splitExecLine(baseExec);
+    if (!words || !base || base->isEmpty())
+        return std::nullopt;
+    // The base begins right after the variables "env" gives, if any.
+    qsizetype start = 0;
+    if (words->value(0) == QLatin1String("env") && words->mid(0, base->size()) != *base) {
+        start = 1;
+        while (start < words->size() && words->mid(start, base->size()) != *base &&
+               words->at(start).contains(QLatin1Char('=')))
+            ++start;
+    }
+    if (words->mid(start, base->size()) != *base)
+        return std::nullopt;
+    TQLaunchOptions options;
+    options.environment = words->mid(1, std::max<qsizetype>(start - 1, 0));
+    options.arguments = words->mid(start + base->size());
+    if (path != basePath)
+        options.workingFolder = path;
+    // What extendForLaunch would write for these options must be what is there, else the entry changed.
+    if (splitExecLine(extendedExec(baseExec, options)) != words)
+        return std::nullopt;
+    return options;
 }
 
 QStringList TQDesktopEntry::currentDesktops() {

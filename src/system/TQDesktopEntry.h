@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TQWorkspace.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -69,6 +71,23 @@ public:
     static QString quoteExecArgument(const QString& argument);
     // The Exec value for `arguments` (before the key file's own escaping, which setString adds).
     static QString execLine(const QStringList& arguments);
+    // An Exec value split into arguments the way the desktop's launcher splits it, "%%" read as "%"; none
+    // when its quoting is broken, with the reason in `error`. Empty (no argument) for an empty line.
+    static std::optional<QStringList> splitExecLine(const QString& line, QString* error = nullptr);
+
+    // An item's own arguments, variables and folder written into its entry for the session: Exec becomes
+    // "env NAME=value… EXEC ARGUMENTS…" and Path the folder, the entry's own Exec and Path kept under
+    // BaseExecKey and BasePathKey so that reading the entry again gives the item back what it had. Empty
+    // options give the entry back its own Exec and Path.
+    static inline const QString BaseExecKey = QStringLiteral("X-Dawnly-Exec");
+    static inline const QString BasePathKey = QStringLiteral("X-Dawnly-Path");
+    void extendForLaunch(const TQLaunchOptions& options);
+    // What extendForLaunch wrote, while Exec and Path are still as it wrote them; none for an entry that it
+    // did not extend or that was changed since (its Exec and Path then stand as they are).
+    std::optional<TQLaunchOptions> launchExtension() const;
+    // The same from the values of Exec, BaseExecKey, Path and BasePathKey.
+    static std::optional<TQLaunchOptions> launchExtensionOf(const QString& exec, const QString& baseExec,
+                                                            const QString& path, const QString& basePath);
 
 private:
     struct Data;

@@ -94,9 +94,10 @@ TQWorkspace::ItemKind TQDesktopWorkspace::itemKindAtPath(const QString& path) co
     return application ? ItemKind::Document : ItemKind::Unknown;
 }
 
-TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags) {
+TQLaunchResult TQDesktopWorkspace::openItem(const QString& path, quint32 flags,
+                                            const TQLaunchOptions& options) {
     qint64 pid = 0;
-    const TQLaunchResult result = TQLauncher().openItem(path, flags, &pid);
+    const TQLaunchResult result = TQLauncher().openItem(path, flags, &pid, options);
     if (pid > 0) {
         const QMutexLocker lock(&m_runningChecksMutex);
         if (m_runningIndex)

@@ -27,7 +27,7 @@ public:
     QString iconNameForFile(const QString& path) const override;
     QString kindStringForPath(const QString& path) const override;
     ItemKind itemKindAtPath(const QString& path) const override;
-    TQLaunchResult openItem(const QString& path, quint32 flags) override;
+    TQLaunchResult openItem(const QString& path, quint32 flags, const TQLaunchOptions& options = {}) override;
     QStringList runningApplicationPaths() const override;
     bool isApplicationRunning(const QString& path) const override;
     void beginRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent) override;

@@ -20,9 +20,11 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 
 #include "system/TQChildReaper.h"
+#include "system/TQDesktopEntry.h"
 #include "system/TQDesktopEntryCache.h"
 #include "system/TQGio.h"
 #include "system/TQHiddenLaunchWatcher.h"
@@ -68,6 +70,10 @@ const std::array<std::string_view, 6> LaunchVariables = {
 struct LaunchSetup {
     QByteArray itemPath;
     QByteArray startupId;
+    // The item's own arguments after the program's, its "NAME=value" variables and its working folder.
+    std::vector<QByteArray> arguments;
+    std::vector<QByteArray> environment;
+    QByteArray workingFolder;
     // Standard input, and standard output and error; both at 3 or above.
     int input = -1;
     int output = -1;
@@ -351,6 +357,27 @@ bool isLaunchVariable(const char* entry) {
     return false;
 }
 
+// Whether the environment entry `entry` ("NAME=value") sets one of the item's own variables.
+bool isSetByItem(const char* entry, const LaunchSetup& setup) {
+    for (const QByteArray& variable : setup.environment) {
+        const qsizetype nameEnd = variable.indexOf('=') + 1;
+        if (std::strncmp(entry, variable.constData(), size_t(nameEnd)) == 0)
+            return true;
+    }
+    return false;
+}
+
+// `argv` followed by the item's own arguments, pointing into both.
+std::vector<char*> withItemArguments(char* const* argv, const LaunchSetup& setup) {
+    std::vector<char*> all;
+    for (char* const* argument = argv; *argument; ++argument)
+        all.push_back(*argument);
+    for (const QByteArray& argument : setup.arguments)
+        all.push_back(const_cast<char*>(argument.constData()));
+    all.push_back(nullptr);
+    return all;
+}
+
 // A descriptor at 3 or above, so that the child's dup2 onto 0, 1 and 2 never overwrites another one.
 int aboveStandardStreams(int fd) {
     if (fd < 0 || fd > STDERR_FILENO)
@@ -428,9 +455,11 @@ TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* 
     std::vector<char*> environment;
     environment.reserve(64);
     for (char** entry = environ; *entry; ++entry) {
-        if (!isLaunchVariable(*entry))
+        if (!isLaunchVariable(*entry) && !isSetByItem(*entry, setup))
             environment.push_back(*entry);
     }
+    for (const QByteArray& variable : setup.environment)
+        environment.push_back(const_cast<char*>(variable.constData()));
     SpawnRequest request;
     QByteArray desktopFileEntry;
     std::array<char, DesktopFilePidEntry.size() + 24> desktopPidEntry{};
@@ -454,10 +483,12 @@ TQLaunchResult spawnProcess(const char* program, char* const* argv, const char* 
     }
     environment.push_back(nullptr);
 
+    const std::vector<char*> arguments = withItemArguments(argv, setup);
     request.program = program;
-    request.argv = argv;
+    request.argv = arguments.data();
     request.envp = environment.data();
-    request.workingDirectory = workingDirectory;
+    request.workingDirectory =
+        setup.workingFolder.isEmpty() ? workingDirectory : setup.workingFolder.constData();
     request.input = setup.input;
     request.output = setup.output;
     request.signalsToReset = signalsToReset();
@@ -526,6 +557,11 @@ GAppLaunchContext* newLaunchContext(const TQGio* gio, const LaunchSetup& setup) 
     for (const std::string_view entry : LaunchVariables) {
         const std::string name(entry.substr(0, entry.size() - 1));
         gio->g_app_launch_context_unsetenv(context, name.c_str());
+    }
+    for (const QByteArray& variable : setup.environment) {
+        const qsizetype equals = variable.indexOf('=');
+        gio->g_app_launch_context_setenv(context, variable.left(equals).constData(),
+                                         variable.constData() + equals + 1);
     }
     gio->g_app_launch_context_setenv(context, TQRunningApplications::ItemVariable,
                                      setup.itemPath.constData());
@@ -626,6 +662,45 @@ GKeyFile* readEntry(const QByteArray& path, const struct stat& file, GError** er
     return nullptr;
 }
 
+// The entry's Exec followed by the item's arguments, and its Path the item's folder, for GIO to start.
+void extendEntry(GKeyFile* keys, const LaunchSetup& setup) {
+    if (!setup.arguments.empty()) {
+        g_autofree char* exec = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", nullptr);
+        QStringList arguments;
+        for (const QByteArray& argument : setup.arguments)
+            arguments.append(QString::fromUtf8(argument));
+        const QByteArray line = QByteArray(exec) + ' ' + TQDesktopEntry::execLine(arguments).toUtf8();
+        g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", line.constData());
+    }
+    if (!setup.workingFolder.isEmpty())
+        g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", setup.workingFolder.constData());
+}
+
+std::optional<QString> keyString(GKeyFile* keys, const char* key) {
+    g_autofree char* value = g_key_file_get_string(keys, G_KEY_FILE_DESKTOP_GROUP, key, nullptr);
+    return value ? std::optional<QString>(QString::fromUtf8(value)) : std::nullopt;
+}
+
+// An entry Dawnly extended with an item's options when it handed the item back starts from its own Exec
+// and Path: the item that came from it brings the options again. False for any other entry.
+bool takeBaseEntry(GKeyFile* keys) {
+    const QByteArray baseKey = TQDesktopEntry::BaseExecKey.toUtf8();
+    const std::optional<QString> baseExec = keyString(keys, baseKey.constData());
+    if (!baseExec)
+        return false;
+    const QByteArray basePathKey = TQDesktopEntry::BasePathKey.toUtf8();
+    const QString basePath = keyString(keys, basePathKey.constData()).value_or(QString());
+    if (!TQDesktopEntry::launchExtensionOf(keyString(keys, "Exec").value_or(QString()), *baseExec,
+                                           keyString(keys, "Path").value_or(QString()), basePath))
+        return false;
+    g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Exec", baseExec->toUtf8().constData());
+    if (basePath.isEmpty())
+        g_key_file_remove_key(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", nullptr);
+    else
+        g_key_file_set_string(keys, G_KEY_FILE_DESKTOP_GROUP, "Path", basePath.toUtf8().constData());
+    return true;
+}
+
 // An entry is read and started as GIO would start it; only an entry that needs a terminal or D-Bus
 // activation goes through GIO, which knows both (and whose launch needs the entry's file name). A login run
 // of plain entries never loads GIO.
@@ -637,13 +712,20 @@ TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file,
         return gioFailure(error);
     if (const std::optional<TQLaunchResult> refusal = refusalOf(keys, path))
         return *refusal;
+    const bool fromBase = takeBaseEntry(keys);
     if (g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Terminal", nullptr) ||
         g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr)) {
         const TQGio* gio = TQGio::library();
         if (!gio)
             return errnoFailure(ELIBACC);
-        // GIO reads the file again: one that changed meanwhile may no longer be an entry it starts.
-        const TQGio::Ref<GDesktopAppInfo> named(gio->g_desktop_app_info_new_from_filename(path.constData()));
+        // GIO reads the file again: one that changed meanwhile may no longer be an entry it starts. An item
+        // with arguments or a folder of its own is started from the entry as read, extended with them.
+        const bool extended = fromBase || !setup.arguments.empty() || !setup.workingFolder.isEmpty();
+        if (extended)
+            extendEntry(keys, setup);
+        const TQGio::Ref<GDesktopAppInfo> named(
+            extended ? gio->g_desktop_app_info_new_from_keyfile(keys)
+                     : gio->g_desktop_app_info_new_from_filename(path.constData()));
         if (!named)
             return errnoFailure(ENOEXEC);
         return launchThroughGio(gio, reinterpret_cast<GAppInfo*>(named.get()), nullptr, setup, launched);
@@ -713,6 +795,37 @@ void announceStart(const QString& path, const Launched& launched, bool hidden) {
           {TimeKey, monotonicNow()}}});
 }
 
+// The item's options for the launch; a refusal when its working folder is not there, or a variable is
+// not one a program can be given.
+std::optional<TQLaunchResult> takeOptions(const TQLaunchOptions& options, LaunchSetup* setup) {
+    for (const QString& argument : options.arguments)
+        setup->arguments.push_back(argument.toUtf8());
+    for (const QString& variable : options.environment) {
+        const QByteArray bytes = variable.toUtf8();
+        const qsizetype equals = bytes.indexOf('=');
+        if (equals <= 0 || bytes.contains('\0'))
+            return TQLaunchResult{false, EINVAL,
+                                  QCoreApplication::translate("TQLauncher", "The variable %1 is not valid.")
+                                      .arg(variable.left(equals))};
+        if (isLaunchVariable(bytes.constData())) {
+            TQ_LOG_WARN(QStringLiteral("The variable %1 is Dawnly's own mark and is not set")
+                            .arg(variable.left(equals)));
+            continue;
+        }
+        setup->environment.push_back(bytes);
+    }
+    if (options.workingFolder.isEmpty())
+        return std::nullopt;
+    setup->workingFolder = QFile::encodeName(options.workingFolder);
+    struct stat folder {};
+    if (stat(setup->workingFolder.constData(), &folder) != 0 || !S_ISDIR(folder.st_mode))
+        return TQLaunchResult{
+            false, ENOENT,
+            QCoreApplication::translate("TQLauncher", "The working folder %1 does not exist.")
+                .arg(options.workingFolder)};
+    return std::nullopt;
+}
+
 } // namespace
 
 void TQLauncher::prepare() {
@@ -727,12 +840,15 @@ bool TQLauncher::acceptsEntry(const QByteArray& bytes) {
            !refusalOf(keys, {});
 }
 
-TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId) const {
+TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* processId,
+                                    const TQLaunchOptions& options) const {
     if (processId)
         *processId = 0;
     const bool hidden = flags & LaunchAndHide;
     LaunchSetup setup;
     setup.itemPath = QFile::encodeName(path);
+    if (const std::optional<TQLaunchResult> refusal = takeOptions(options, &setup))
+        return *refusal;
     if (hidden)
         setup.startupId = TQHiddenLaunchWatcher::newStartupId();
 
@@ -748,6 +864,11 @@ TQLaunchResult TQLauncher::openItem(const QString& path, quint32 flags, qint64* 
         result = openDesktopEntry(setup.itemPath, info, setup, &launched);
     else if (isFile && access(setup.itemPath.constData(), X_OK) == 0)
         result = spawnExecutable(setup.itemPath, setup, &launched);
+    else if (!setup.arguments.empty() || !setup.workingFolder.isEmpty())
+        result = {false, EINVAL,
+                  QCoreApplication::translate(
+                      "TQLauncher", "A document is opened by its application: it takes no arguments "
+                                    "and no working folder of its own.")};
     else if (const TQGio* gio = TQGio::library())
         result = openDocument(gio, setup.itemPath, setup, &launched);
     else

@@ -20,7 +20,10 @@ public:
     // session of its own, reading /dev/null, its output going to the journal under the item's name (or
     // to /dev/null without one), and marked with the item's path (TQRunningApplications::ItemVariable).
     // With LaunchAndHide its windows are minimised as they appear (TQHiddenLaunchWatcher).
-    TQLaunchResult openItem(const QString& path, quint32 flags, qint64* processId = nullptr) const;
+    // The item's `options` come on top: its arguments after the program's own (a document takes none),
+    // its variables over the session's, and its working folder, which must exist, over the entry's Path.
+    TQLaunchResult openItem(const QString& path, quint32 flags, qint64* processId = nullptr,
+                            const TQLaunchOptions& options = {}) const;
     // Sets up what the first launch needs and takes a moment (the journal's library), so that a run about
     // to start can have it done on another thread.
     static void prepare();

@@ -4,6 +4,7 @@
 #include "core/TQFileManager.h"
 #include "core/TQWorkspace.h"
 
+#include <QCborArray>
 #include <QCborMap>
 #include <QFile>
 #include <QHash>
@@ -65,6 +66,7 @@ TQSystemItem TQSystemItem::copy() const {
     TQSystemItem result(m_provider, m_fullPath, m_displayName);
     result.m_startupMode = m_startupMode;
     result.m_startupDelay = m_startupDelay;
+    result.m_launchOptions = m_launchOptions;
     result.m_action = m_action;
     result.m_reference = m_reference;
     return result;
@@ -80,6 +82,12 @@ QCborValue TQSystemItem::encode() const {
     archive.insert(ActionKey, low32(m_action));
     archive.insert(IsMissingKey, m_isMissing);
     archive.insert(StartupDelayKey, low32(m_startupDelay));
+    if (!m_launchOptions.arguments.isEmpty())
+        archive.insert(ArgumentsKey, QCborArray::fromStringList(m_launchOptions.arguments));
+    if (!m_launchOptions.environment.isEmpty())
+        archive.insert(EnvironmentKey, QCborArray::fromStringList(m_launchOptions.environment));
+    if (!m_launchOptions.workingFolder.isEmpty())
+        archive.insert(WorkingFolderKey, m_launchOptions.workingFolder);
     TQ_LOG_DEBUG(QStringLiteral("Encoding %1 with %2...")
                      .arg(m_displayName, QCborValue(archive).toDiagnosticNotation()));
     return archive;
@@ -99,6 +107,16 @@ std::optional<TQSystemItem> TQSystemItem::decode(const QCborValue& archive) {
     item.m_action = low32(integerOf(map.value(ActionKey)));
     item.m_isMissing = map.value(IsMissingKey).toBool();
     item.m_startupDelay = low32(integerOf(map.value(StartupDelayKey)));
+    const auto strings = [&map](const QString& key) {
+        QStringList list;
+        for (const QCborValue& value : map.value(key).toArray()) {
+            if (value.isString())
+                list.append(value.toString());
+        }
+        return list;
+    };
+    item.m_launchOptions = {strings(ArgumentsKey), strings(EnvironmentKey),
+                            map.value(WorkingFolderKey).toString()};
     return item;
 }
 

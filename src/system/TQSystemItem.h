@@ -3,6 +3,7 @@
 #include "system/TQSystemItemAction.h"
 
 #include "core/TQLogger.h"
+#include "core/TQWorkspace.h"
 
 #include <QByteArray>
 #include <QCborValue>
@@ -28,6 +29,10 @@ public:
     static inline const QString ActionKey = QStringLiteral("TQAction");
     static inline const QString IsMissingKey = QStringLiteral("TQIsMissing");
     static inline const QString StartupDelayKey = QStringLiteral("TQStartupDelay");
+    // Only in the archive of an entry that has them.
+    static inline const QString ArgumentsKey = QStringLiteral("TQArguments");
+    static inline const QString EnvironmentKey = QStringLiteral("TQEnvironment");
+    static inline const QString WorkingFolderKey = QStringLiteral("TQWorkingFolder");
 
     // An empty record, only for containers and decoding; real records come from the constructors below.
     TQSystemItem() = default;
@@ -45,8 +50,9 @@ public:
     // The record to ignore the entry by: an entry that names no target stands for its entry file.
     TQSystemItem ignorableItem() const;
 
-    // The archive: a CBOR map with exactly the eight keys above. Decoding recomputes nothing and gives a
-    // record without provider or reference; none when the value is not a map.
+    // The archive: a CBOR map with the eight keys above, and the launch keys where they say something.
+    // Decoding recomputes nothing and gives a record without provider or reference; none when the value is
+    // not a map.
     QCborValue encode() const;
     static std::optional<TQSystemItem> decode(const QCborValue& archive);
 
@@ -83,6 +89,9 @@ public:
     // The seconds the session waits before it starts the entry (X-GNOME-Autostart-Delay).
     qint64 startupDelay() const { return m_startupDelay; }
     void setStartupDelay(qint64 seconds) { m_startupDelay = seconds; }
+    // What the entry gives its program beyond its own command, as Dawnly wrote it into the entry.
+    TQLaunchOptions launchOptions() const { return m_launchOptions; }
+    void setLaunchOptions(const TQLaunchOptions& options) { m_launchOptions = options; }
     qint64 action() const { return m_action; }
     void setAction(qint64 action) { m_action = action; }
     bool isMissing() const { return m_isMissing; }
@@ -100,6 +109,7 @@ private:
     QString m_iconImage;
     qint64 m_startupMode = 0;
     qint64 m_startupDelay = 0;
+    TQLaunchOptions m_launchOptions;
     qint64 m_action = 0;
     bool m_isMissing = false;
     QByteArray m_reference;

@@ -201,6 +201,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     QByteArray path;
     bool hidden = false;
     qint64 delay = 0;
+    TQLaunchOptions launch;
 
     int status = 0;
     std::optional<QByteArray> resolved = realEntryPath(entryPath, name, realFolder, &status);
@@ -245,6 +246,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         path = *resolved;
         hidden = entry->boolean(LaunchHiddenKey).value_or(false);
         delay = startupDelayOfEntry(*entry);
+        launch = entry->launchExtension().value_or(TQLaunchOptions());
     }
 
     const QString fullPath = QString::fromUtf8(path);
@@ -260,6 +262,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     TQSystemItem item(this, fullPath, displayName, icon);
     item.setStartupMode(hidden ? 1 : 0);
     item.setStartupDelay(delay);
+    item.setLaunchOptions(launch);
     item.setReference(entryPath);
     return item;
 }
@@ -330,7 +333,7 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
     bool replace = false;
     const std::optional<QByteArray> data =
         entryDataForTarget(QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1,
-                           item.startupDelay(), &name, &replace, &status);
+                           item.startupDelay(), item.launchOptions(), &name, &replace, &status);
     const bool written = data && (replace ? m_folder.writeEntry(name, *data, true, &status)
                                           : writeNewEntry(name, *data, &name, &status));
     if (!written) {
@@ -352,10 +355,10 @@ qint64 TQSystemItemsProvider::startupDelayOfEntry(const TQDesktopEntry& entry) {
     return static_cast<qint64>(std::min(seconds, 1.0e6));
 }
 
-std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QString& path,
-                                                                    const QString& displayName, bool hidden,
-                                                                    qint64 delay, QByteArray* name,
-                                                                    bool* replace, int* status) const {
+std::optional<QByteArray>
+TQSystemItemsProvider::entryDataForTarget(const QString& path, const QString& displayName, bool hidden,
+                                          qint64 delay, const TQLaunchOptions& options, QByteArray* name,
+                                          bool* replace, int* status) const {
     const QByteArray encodedPath = QFile::encodeName(path);
     std::optional<TQDesktopEntry> entry;
     if (isDesktopFilePath(path)) {
@@ -405,6 +408,9 @@ std::optional<QByteArray> TQSystemItemsProvider::entryDataForTarget(const QStrin
         entry->setString(StartupDelayKey, QString::number(delay));
     else if (entry->hasKey(StartupDelayKey) && startupDelayOfEntry(*entry) > 0)
         entry->removeKey(StartupDelayKey);
+    // An entry given back without options keeps its bytes.
+    if (!options.isEmpty() || entry->hasKey(TQDesktopEntry::BaseExecKey))
+        entry->extendForLaunch(options);
     return entry->toData();
 }
 

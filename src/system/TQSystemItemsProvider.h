@@ -77,10 +77,11 @@ private:
     // Whether the session would start the entry at all.
     bool isStartedBySession(const TQDesktopEntry& entry) const;
     // The entry file for a target, or none with an errno status; `name` receives its file name and
-    // `replace` whether it takes the place of an existing entry.
+    // `replace` whether it takes the place of an existing entry. The item's launch options extend its Exec
+    // and set its Path (TQDesktopEntry::extendForLaunch).
     std::optional<QByteArray> entryDataForTarget(const QString& path, const QString& displayName, bool hidden,
-                                                 qint64 delay, QByteArray* name, bool* replace,
-                                                 int* status) const;
+                                                 qint64 delay, const TQLaunchOptions& options,
+                                                 QByteArray* name, bool* replace, int* status) const;
     // The entry's delay in seconds: a whole number of them (GNOME's session also reads "2.5" as 2); 0 when
     // absent or not a number.
     static qint64 startupDelayOfEntry(const TQDesktopEntry& entry);

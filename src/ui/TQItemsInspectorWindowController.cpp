@@ -13,6 +13,7 @@
 #include "ui/TQConditionsTableModel.h"
 #include "ui/TQDialogs.h"
 #include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemLaunchViewController.h"
 #include "ui/TQItemWaitsViewController.h"
 #include "ui/TQPanelWindow.h"
 #include "ui/TQPlaceholderView.h"
@@ -116,6 +117,8 @@ void TQItemsInspectorWindowController::buildWindow() {
     layout->addWidget(m_missing);
     m_waits = new TQItemWaitsViewController(this, this);
     layout->addWidget(m_waits->view());
+    m_launch = new TQItemLaunchViewController(this, this);
+    layout->addWidget(m_launch->view());
     auto* waitsSeparator = new QFrame(window);
     waitsSeparator->setFrameShape(QFrame::HLine);
     waitsSeparator->setFrameShadow(QFrame::Sunken);
@@ -127,7 +130,8 @@ void TQItemsInspectorWindowController::buildWindow() {
     layout->addWidget(separator);
     layout->addWidget(m_editorArea, 2);
     setWindow(window);
-    QWidget::setTabOrder(m_waits->lastKeyView(), m_table);
+    QWidget::setTabOrder(m_waits->lastKeyView(), m_launch->firstKeyView());
+    QWidget::setTabOrder(m_launch->lastKeyView(), m_table);
     QWidget::setTabOrder(m_table, m_newSchedule);
     QWidget::setTabOrder(m_newSchedule, m_newHotkey);
     QWidget::setTabOrder(m_newHotkey, m_newOther);
@@ -253,6 +257,7 @@ void TQItemsInspectorWindowController::setRepresentedObjects(const QList<DBLogin
     m_items = items;
     m_model->setItems(items);
     m_waits->setRepresentedObjects(items);
+    m_launch->setRepresentedObjects(items);
     updateTexts();
     updateControls();
 }
@@ -593,4 +598,5 @@ void TQItemsInspectorWindowController::managedObjectContextObjectsDidUpdate(
     if (m_sessionEditor)
         m_sessionEditor->updateViewFromStore();
     m_waits->updateViewFromStore();
+    m_launch->updateViewFromStore();
 }

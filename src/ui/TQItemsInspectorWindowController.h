@@ -15,6 +15,7 @@ class QTableView;
 class QVBoxLayout;
 class TQConditionsTableModel;
 class TQHotkeyConditionViewController;
+class TQItemLaunchViewController;
 class TQItemWaitsViewController;
 class TQPlaceholderView;
 class TQScheduledConditionViewController;
@@ -66,6 +67,7 @@ public:
     TQScheduledConditionViewController* scheduledConditionViewController();
     TQHotkeyConditionViewController* hotkeyConditionViewController();
     TQItemWaitsViewController* itemWaitsViewController() const { return m_waits; }
+    TQItemLaunchViewController* itemLaunchViewController() const { return m_launch; }
     TQSessionConditionViewController* sessionConditionViewController();
     QPushButton* newOtherButton() const { return m_newOther; }
     // The editor shown for the selected condition, if any.
@@ -111,5 +113,6 @@ private:
     TQScheduledConditionViewController* m_scheduledEditor = nullptr;
     TQHotkeyConditionViewController* m_hotkeyEditor = nullptr;
     TQItemWaitsViewController* m_waits = nullptr;
+    TQItemLaunchViewController* m_launch = nullptr;
     TQSessionConditionViewController* m_sessionEditor = nullptr;
 };

@@ -138,6 +138,7 @@ private Q_SLOTS:
     void commandLineChangesRunInTheApplication_data();
     void commandLineChangesRunInTheApplication();
     void severalChangesOfOneCommandAreOneUndoStep();
+    void anImportIsOneUndoStepOfTheApplication();
     void readingCommandsReadTheStoreThemselves();
     void theBusCarriesOutOnlyWhatTheCommandLineForwards_data();
     void theBusCarriesOutOnlyWhatTheCommandLineForwards();
@@ -355,6 +356,34 @@ void tst_TQSingleInstance::severalChangesOfOneCommandAreOneUndoStep() {
     const auto items = TQModelController::sharedTQModelController()->applicationGroupController()->items();
     QCOMPARE(items.value_or(QList<DBLoginItem*>()).constLast()->startupModeValue(),
              qint32(TQStartupModeShow));
+}
+
+void tst_TQSingleInstance::anImportIsOneUndoStepOfTheApplication() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray document = R"({"format": "dawnly-setup", "version": 1,
+        "conditions": [{"name": "Imported Evening", "type": "schedule",
+                        "rules": [{"days": "every-day", "from": "18:00", "to": "23:00"}]}],
+        "items": [{"path": ")" + QFile::encodeName(recorderEntry(QStringLiteral("Imported"))) +
+                                R"(", "arguments": ["--tray"], "conditions": ["Imported Evening"]}]})";
+    QVERIFY(TQTestFiles::writeFile(folder.filePath(QStringLiteral("setup.json")), document));
+    const QStringList before = storedNames();
+    TQUndoManager* undoManager = TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
+    const int steps = undoManager->undoStepCount();
+
+    // A relative file is read where the command was given.
+    const Run imported = dawnly({QStringLiteral("import"), QStringLiteral("setup.json")},
+                                QProcessEnvironment::systemEnvironment(), folder.path());
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    QCOMPARE(storedNames(), before + QStringList{QStringLiteral("Imported")});
+    QTRY_VERIFY(isListed(QStringLiteral("Imported")));
+    QCOMPARE(undoManager->undoStepCount(), steps + 1);
+    QCOMPARE(undoManager->undoActionName(), QStringLiteral("Import Setup"));
+    QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
+    QCOMPARE(storedNames(), before);
+    QTRY_VERIFY(!isListed(QStringLiteral("Imported")));
+    const Run conditions = dawnly({QStringLiteral("conditions")}, QProcessEnvironment::systemEnvironment());
+    QVERIFY2(!conditions.out.contains(QLatin1String("Imported Evening")), qPrintable(conditions.out));
 }
 
 void tst_TQSingleInstance::readingCommandsReadTheStoreThemselves() {

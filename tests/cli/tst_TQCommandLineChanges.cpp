@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QProcess>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -68,6 +69,9 @@ private Q_SLOTS:
     void addsPowerNetworkAndSessionConditions_data();
     void addsPowerNetworkAndSessionConditions();
     void changesAnItemsDelayAndWaits();
+    void changesAnItemsLaunchSettings();
+    void handBackAndImportKeepLaunchSettings_data();
+    void handBackAndImportKeepLaunchSettings();
     void changesAnItem_data();
     void changesAnItem();
     void opensAnItemAtOnce();
@@ -367,6 +371,25 @@ void tst_TQCommandLineChanges::refusesAndChangesNothing_data() {
     QTest::newRow("release unknown") << QStringList{QStringLiteral("release"), QStringLiteral("Nobody")} << 2
                                      << "No item is named \"Nobody\"";
     QTest::newRow("ignore nothing") << QStringList{QStringLiteral("ignore")} << 2 << "Name at least one item";
+    QTest::newRow("args badly quoted")
+        << QStringList{item, one, QStringLiteral("--args"), QStringLiteral("\"open")} << 2
+        << "The --args line cannot be read";
+    QTest::newRow("env without a value")
+        << QStringList{item, one, QStringLiteral("--env"), QStringLiteral("NAME")} << 2
+        << "--env takes NAME=value";
+    QTest::newRow("env with a bad name")
+        << QStringList{item, one, QStringLiteral("--env"), QStringLiteral("1X=y")} << 2
+        << "--env takes NAME=value";
+    QTest::newRow("env set and unset") << QStringList{item,
+                                                      one,
+                                                      QStringLiteral("--env"),
+                                                      QStringLiteral("A=b"),
+                                                      QStringLiteral("--unset-env"),
+                                                      QStringLiteral("A")}
+                                       << 2 << "\"A\" is given with --env and --unset-env";
+    QTest::newRow("unset a bad name")
+        << QStringList{item, one, QStringLiteral("--unset-env"), QStringLiteral("A-B")} << 2
+        << "--unset-env takes a variable's name";
     QTest::newRow("unignore what is not ignored")
         << QStringList{QStringLiteral("unignore"), QStringLiteral("Hello")} << 2
         << "No item is named \"Hello\"";
@@ -531,6 +554,169 @@ void tst_TQCommandLineChanges::changesAnItemsDelayAndWaits() {
     item = listJson().at(0).toObject();
     QCOMPARE(item[QLatin1String("waits")].toArray(), QJsonArray());
     QCOMPARE(item[QLatin1String("delay")].toInt(), 0);
+}
+
+void tst_TQCommandLineChanges::changesAnItemsLaunchSettings() {
+    QCOMPARE(dawnly({QStringLiteral("add"), entry(QStringLiteral("Chat"))}).status, 0);
+    const QString folder = TQTestFiles::root() + QStringLiteral("/apps/work folder");
+    QVERIFY(QDir().mkpath(folder));
+    const QString line = QStringLiteral("--drop-down 'two words' \"say \\\"hi\\\"\" 100%% \\$HOME \"a\nb\"");
+    const QStringList arguments{QStringLiteral("--drop-down"), QStringLiteral("two words"),
+                                QStringLiteral("say \"hi\""),  QStringLiteral("100%"),
+                                QStringLiteral("$HOME"),       QStringLiteral("a\nb")};
+    const Result changed = dawnly({QStringLiteral("item"), QStringLiteral("Chat"), QStringLiteral("--args"),
+                                   line, QStringLiteral("--env"), QStringLiteral("GDK_BACKEND=x11"),
+                                   QStringLiteral("--env"), QStringLiteral("ODD=$(rm -rf x) `y`"),
+                                   QStringLiteral("--workdir"), QStringLiteral("work folder")},
+                                  TQTestFiles::root() + QStringLiteral("/apps"));
+    QCOMPARE(changed.status, 0);
+    QVERIFY2(changed.out.contains(QStringLiteral("with: --drop-down \"two words\"")),
+             qPrintable(changed.out));
+    QVERIFY2(changed.out.contains(QStringLiteral("env: GDK_BACKEND=x11")), qPrintable(changed.out));
+    QVERIFY2(changed.out.contains(QStringLiteral("in: ") + folder), qPrintable(changed.out));
+    QJsonObject item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("arguments")].toArray(), QJsonArray::fromStringList(arguments));
+    QCOMPARE(item[QLatin1String("environment")].toObject(),
+             (QJsonObject{{QStringLiteral("GDK_BACKEND"), QStringLiteral("x11")},
+                          {QStringLiteral("ODD"), QStringLiteral("$(rm -rf x) `y`")}}));
+    QCOMPARE(item[QLatin1String("workingFolder")].toString(), folder);
+
+    // The program gets them exactly, after the entry's own argument.
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("Chat"), QStringLiteral("--open")}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    const TQLaunchRecord record = TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0);
+    QCOMPARE(record.arguments.mid(1), QStringList{QStringLiteral("Chat")} + arguments);
+    QCOMPARE(record.workingDirectory, folder);
+    QCOMPARE(record.variable(QStringLiteral("GDK_BACKEND")), std::optional<QString>(QStringLiteral("x11")));
+    QCOMPARE(record.variable(QStringLiteral("ODD")),
+             std::optional<QString>(QStringLiteral("$(rm -rf x) `y`")));
+
+    // check tells the folder is gone before the login run fails on it.
+    QVERIFY(QDir(folder).removeRecursively());
+    const Result check = dawnly({QStringLiteral("check")});
+    QVERIFY2(check.out.contains(QStringLiteral("would fail: the working folder is missing")),
+             qPrintable(check.out));
+    QCOMPARE(dawnly({QStringLiteral("check"), QStringLiteral("--json")})
+                 .json()[QLatin1String("items")]
+                 .toArray()
+                 .at(0)[QLatin1String("workingFolderMissing")]
+                 .toBool(),
+             true);
+    // The run fails the item with that reason, and its report keeps it like any other failure.
+    const Result run = dawnly({QStringLiteral("run")});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.out.contains(QStringLiteral("The working folder %1 does not exist.").arg(folder)),
+             qPrintable(run.out));
+    const QJsonObject reported = dawnly({QStringLiteral("log"), QStringLiteral("--json")})
+                                     .json()
+                                     .toArray()
+                                     .last()[QLatin1String("items")]
+                                     .toArray()
+                                     .at(0)
+                                     .toObject();
+    QCOMPARE(reported[QLatin1String("decision")].toString(), QStringLiteral("failed"));
+    QCOMPARE(reported[QLatin1String("errorDetail")].toString(),
+             QStringLiteral("The working folder %1 does not exist.").arg(folder));
+
+    // A folder that is not there yet is taken, with a warning.
+    const Result later =
+        dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--workdir"), folder});
+    QCOMPARE(later.status, 0);
+    QVERIFY2(later.err.contains(QStringLiteral("There is no folder %1 now").arg(folder)),
+             qPrintable(later.err));
+
+    // Taken away one by one.
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--unset-env"),
+                     QStringLiteral("ODD"), QStringLiteral("--args"), QString(), QStringLiteral("--workdir"),
+                     QString()})
+                 .status,
+             0);
+    item = listJson().at(0).toObject();
+    QCOMPARE(item[QLatin1String("arguments")].toArray(), QJsonArray());
+    QCOMPARE(item[QLatin1String("environment")].toObject(),
+             (QJsonObject{{QStringLiteral("GDK_BACKEND"), QStringLiteral("x11")}}));
+    QCOMPARE(item[QLatin1String("workingFolder")].toString(), QString());
+
+    // A document takes no arguments, and nothing changes.
+    const QString notes = TQTestFiles::root() + QStringLiteral("/apps/notes.txt");
+    QVERIFY(TQTestFiles::writeFile(notes, "notes\n"));
+    QCOMPARE(dawnly({QStringLiteral("add"), notes}).status, 0);
+    const QByteArray store = storeBytes();
+    const Result refused = dawnly({QStringLiteral("item"), QStringLiteral("notes.txt"),
+                                   QStringLiteral("--args"), QStringLiteral("-x")});
+    QCOMPARE(refused.status, 1);
+    QVERIFY2(refused.err.contains(QStringLiteral("notes.txt takes no arguments")), qPrintable(refused.err));
+    QCOMPARE(storeBytes(), store);
+}
+
+void tst_TQCommandLineChanges::handBackAndImportKeepLaunchSettings_data() {
+    QTest::addColumn<bool>("isEntry");
+    QTest::newRow("an entry with field codes") << true;
+    QTest::newRow("a program") << false;
+}
+
+void tst_TQCommandLineChanges::handBackAndImportKeepLaunchSettings() {
+    QFETCH(bool, isEntry);
+    const QString apps = TQTestFiles::root() + QStringLiteral("/apps");
+    QVERIFY(QDir().mkpath(apps + QStringLiteral("/in here")));
+    QString path = apps + QStringLiteral("/Chat");
+    QStringList own;
+    if (isEntry) {
+        path = apps + QStringLiteral("/chat.desktop");
+        QVERIFY(TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=Chat\nExec=" +
+                                                 QFile::encodeName(TQLaunchRecord::recorderPath()) +
+                                                 " --own %U\nPath=/tmp\n"));
+        own = QStringList{QStringLiteral("--own")};
+    } else {
+        QVERIFY(QFile::copy(TQLaunchRecord::recorderPath(), path));
+    }
+    QCOMPARE(dawnly({QStringLiteral("add"), path}).status, 0);
+    const QStringList arguments{QStringLiteral("two words"), QStringLiteral("say \"hi\" $HOME"),
+                                QStringLiteral("100%"), QStringLiteral("line\nbreak")};
+    const QString line = QStringLiteral("'two words' 'say \"hi\" $HOME' 100%% \"line\nbreak\"");
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--args"), line,
+                     QStringLiteral("--env"), QStringLiteral("GDK_BACKEND=x11"), QStringLiteral("--env"),
+                     QStringLiteral("ODD=a b;$(c)"), QStringLiteral("--workdir"),
+                     apps + QStringLiteral("/in here")})
+                 .status,
+             0);
+    const QJsonObject before = listJson().at(0).toObject();
+    QCOMPARE(before[QLatin1String("arguments")].toArray(), QJsonArray::fromStringList(arguments));
+
+    // Handed back, the entry says it all, and GIO's own launcher starts exactly that.
+    QCOMPARE(dawnly({QStringLiteral("release"), QStringLiteral("1")}).status, 0);
+    const QStringList written = QDir(autostart()).entryList({QStringLiteral("*.desktop")});
+    QCOMPARE(written.size(), 1);
+    const QString entryFile = autostart() + QLatin1Char('/') + written.first();
+    const QByteArray entryBytes = TQTestFiles::readFile(entryFile);
+    QVERIFY2(entryBytes.contains("Exec=env GDK_BACKEND=x11") &&
+                 entryBytes.contains(QByteArray("\nPath=" + QFile::encodeName(apps))),
+             entryBytes.constData());
+    QProcess gio;
+    gio.start(QStringLiteral("gio"), {QStringLiteral("launch"), entryFile});
+    QVERIFY(gio.waitForFinished(30000));
+    QCOMPARE(gio.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    const TQLaunchRecord byGio = TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0);
+    QCOMPARE(byGio.arguments.mid(1), own + arguments);
+    QCOMPARE(byGio.workingDirectory, apps + QStringLiteral("/in here"));
+    QCOMPARE(byGio.variable(QStringLiteral("ODD")), std::optional<QString>(QStringLiteral("a b;$(c)")));
+
+    // A Dawnly installed afresh imports the entry with the item's settings, and starts the same.
+    QDir(supportFolder()).removeRecursively();
+    QDir(TQEngineTestFiles::records()).removeRecursively();
+    QDir().mkpath(TQEngineTestFiles::records());
+    const Result imported = dawnly({QStringLiteral("system"), QStringLiteral("--all")});
+    QVERIFY2(imported.status == 0, qPrintable(imported.err));
+    const QJsonObject after = listJson().at(0).toObject();
+    for (const char* key : {"arguments", "environment", "workingFolder"})
+        QCOMPARE(after[QLatin1String(key)], before[QLatin1String(key)]);
+    QCOMPARE(dawnly({QStringLiteral("item"), QStringLiteral("1"), QStringLiteral("--open")}).status, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(TQLaunchRecord::readAll(TQEngineTestFiles::records()).size(), 1, 10000);
+    const TQLaunchRecord byDawnly = TQLaunchRecord::readAll(TQEngineTestFiles::records()).at(0);
+    QCOMPARE(byDawnly.arguments.mid(1), byGio.arguments.mid(1));
+    QCOMPARE(byDawnly.workingDirectory, byGio.workingDirectory);
+    QCOMPARE(byDawnly.variable(QStringLiteral("GDK_BACKEND")), std::optional<QString>(QStringLiteral("x11")));
 }
 
 void tst_TQCommandLineChanges::changesAnItem_data() {

@@ -71,9 +71,9 @@ QStringList launchedNames() {
 // Opens items through the desktop, except that the second open waits for `release` and then fails.
 class GatedWorkspace : public TQDesktopWorkspace {
 public:
-    TQLaunchResult openItem(const QString& path, quint32 flags) override {
+    TQLaunchResult openItem(const QString& path, quint32 flags, const TQLaunchOptions& options) override {
         if (++opened != 2)
-            return TQDesktopWorkspace::openItem(path, flags);
+            return TQDesktopWorkspace::openItem(path, flags, options);
         waiting = true;
         while (!release.load())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

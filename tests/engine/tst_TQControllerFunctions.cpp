@@ -62,7 +62,7 @@ public:
 // Records the folders opened when no file manager answers.
 class RecordingWorkspace : public TQWorkspace {
 public:
-    TQLaunchResult openItem(const QString& path, quint32) override {
+    TQLaunchResult openItem(const QString& path, quint32, const TQLaunchOptions&) override {
         opened.append(path);
         return {true, 0, {}};
     }

@@ -26,8 +26,9 @@
 
 namespace {
 
-// The entities as version 1 of the store described them, kept here as the fixture's writer.
-std::shared_ptr<TQManagedObjectModel> firstModel() {
+// The entities as version 1 (or, with its delays, waits and new rules, version 2) of the store described
+// them, kept here as the fixtures' writer.
+std::shared_ptr<TQManagedObjectModel> olderModel(int version) {
     const auto string = TQAttributeType::String;
     const auto integer = TQAttributeType::Integer32;
     const auto date = TQAttributeType::DateTime;
@@ -40,8 +41,11 @@ std::shared_ptr<TQManagedObjectModel> firstModel() {
     item.addAttribute(QStringLiteral("displayName"), string)
         .addAttribute(QStringLiteral("fullPath"), string, false)
         .addAttribute(QStringLiteral("sortIndex"), integer)
-        .addAttribute(QStringLiteral("startupMode"), integer)
-        .addToOne(QStringLiteral("loginGroup"), QStringLiteral("LoginGroup"), QStringLiteral("loginItems"))
+        .addAttribute(QStringLiteral("startupMode"), integer);
+    if (version >= 2)
+        for (const char* name : {"startupDelay", "waitFlags", "waitLimit"})
+            item.addAttribute(QLatin1String(name), integer);
+    item.addToOne(QStringLiteral("loginGroup"), QStringLiteral("LoginGroup"), QStringLiteral("loginItems"))
         .addToMany(QStringLiteral("startupConditions"), QStringLiteral("StartupCondition"),
                    QStringLiteral("items"));
     TQEntityDescription condition(QStringLiteral("StartupCondition"));
@@ -53,6 +57,31 @@ std::shared_ptr<TQManagedObjectModel> firstModel() {
         .addToOne(QStringLiteral("hotkey"), QStringLiteral("HotkeyConditionData"),
                   QStringLiteral("startupCondition"), true)
         .addToMany(QStringLiteral("items"), QStringLiteral("LoginItem"), QStringLiteral("startupConditions"));
+    QList<TQEntityDescription> rules;
+    if (version >= 2) {
+        const QList<std::tuple<const char*, const char*, QStringList, QStringList>> added{
+            {"power", "PowerConditionData", {QStringLiteral("powerSource")}, {}},
+            {"network",
+             "NetworkConditionData",
+             {QStringLiteral("networkRule")},
+             {QStringLiteral("networkNames")}},
+            {"session",
+             "SessionConditionData",
+             {QStringLiteral("sessionType")},
+             {QStringLiteral("desktopName")}}};
+        for (const auto& [link, entity, integers, strings] : added) {
+            condition.addToOne(QLatin1String(link), QLatin1String(entity), QStringLiteral("startupCondition"),
+                               true);
+            TQEntityDescription rule{QLatin1String(entity)};
+            for (const QString& name : integers)
+                rule.addAttribute(name, integer);
+            for (const QString& name : strings)
+                rule.addAttribute(name, string);
+            rule.addToOne(QStringLiteral("startupCondition"), QStringLiteral("StartupCondition"),
+                          QLatin1String(link));
+            rules.append(rule);
+        }
+    }
     TQEntityDescription schedule(QStringLiteral("ScheduledConditionData"));
     schedule.addAttribute(QStringLiteral("scheduleDay"), integer)
         .addAttribute(QStringLiteral("scheduleFromTime"), date)
@@ -66,15 +95,20 @@ std::shared_ptr<TQManagedObjectModel> firstModel() {
         .addToOne(QStringLiteral("startupCondition"), QStringLiteral("StartupCondition"),
                   QStringLiteral("hotkey"));
     return std::make_shared<TQManagedObjectModel>(
-        1, QList<TQEntityDescription>{group, item, condition, schedule, hotkey});
+        version, QList<TQEntityDescription>{group, item, condition, schedule, hotkey} + rules);
+}
+
+std::shared_ptr<TQManagedObjectModel> firstModel() {
+    return olderModel(1);
 }
 
 const QDateTime Nine(QDate(2001, 1, 1), QTime(9, 0), QTimeZone::utc());
 const QDateTime Five(QDate(2001, 1, 1), QTime(17, 0), QTimeZone::utc());
 
-// Two items, one carrying a schedule and a key condition, the other the schedule only.
-void writeFirstStore(const QString& path) {
-    auto coordinator = std::make_shared<TQPersistentStoreCoordinator>(firstModel());
+// Two items, one carrying a schedule and a key condition, the other the schedule only; in version 2 the
+// first waits 5 s for the network.
+void writeOlderStore(const QString& path, int version) {
+    auto coordinator = std::make_shared<TQPersistentStoreCoordinator>(olderModel(version));
     TQError error;
     QVERIFY2(coordinator->addStore(TQPersistentStoreCoordinator::SQLiteStoreType, path, &error),
              qPrintable(error.localizedDescription()));
@@ -112,6 +146,10 @@ void writeFirstStore(const QString& path) {
         item->addObject(QStringLiteral("startupConditions"), office);
         if (i == 0)
             item->addObject(QStringLiteral("startupConditions"), shift);
+        if (i == 0 && version >= 2) {
+            item->setValue(QStringLiteral("startupDelay"), 5);
+            item->setValue(QStringLiteral("waitFlags"), int(TQItemWaitNetwork));
+        }
     }
     QVERIFY2(context.save(&error), qPrintable(error.localizedDescription()));
 }
@@ -135,11 +173,12 @@ class tst_TQDataModel : public QObject {
 private Q_SLOTS:
     void initTestCase() { tq::serviceProvider()->setDebuggingOptions(DebuggingOptions(QVariantMap())); }
     void firstStoreIsMigratedAndKeepsEverything();
+    void secondStoreIsMigratedAndTakesLaunchSettings();
 };
 
 void tst_TQDataModel::firstStoreIsMigratedAndKeepsEverything() {
     const QString path = TQTestFiles::root() + QStringLiteral("/first.data");
-    writeFirstStore(path);
+    writeOlderStore(path, 1);
     if (QTest::currentTestFailed())
         return;
     {
@@ -208,6 +247,44 @@ void tst_TQDataModel::firstStoreIsMigratedAndKeepsEverything() {
     }
     // The first schema refuses the file it can no longer read.
     auto coordinator = std::make_shared<TQPersistentStoreCoordinator>(firstModel());
+    TQError error;
+    QVERIFY(!coordinator->addStore(TQPersistentStoreCoordinator::SQLiteStoreType, path, &error));
+    QCOMPARE(error.code(), int(TQStoreError::NewerVersion));
+}
+
+void tst_TQDataModel::secondStoreIsMigratedAndTakesLaunchSettings() {
+    const QString path = TQTestFiles::root() + QStringLiteral("/second.data");
+    writeOlderStore(path, 2);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList arguments{QStringLiteral("--drop-down"), QStringLiteral("a \"quoted\" word\n")};
+    const QStringList variables{QStringLiteral("GDK_BACKEND=x11")};
+    {
+        TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType, path);
+        const QList<DBLoginItem*> items = all<DBLoginItem>(provider, DBLoginItem::entityName());
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0]->delaySeconds(), 5);
+        QVERIFY(items[0]->waitsFor(TQItemWaitNetwork));
+        QCOMPARE(all<DBStartupCondition>(provider, DBStartupCondition::entityName()).size(), 2);
+        // The new fields read as an item started as it always was.
+        QVERIFY(!items[0]->hasLaunchSettings());
+        QCOMPARE(items[0]->extraArguments(), QStringList());
+        QCOMPARE(items[0]->extraEnvironment(), QStringList());
+        QCOMPARE(items[0]->workingFolder(), QString());
+        items[1]->setExtraArguments(arguments);
+        items[1]->setExtraEnvironment(variables);
+        items[1]->setWorkingFolder(QStringLiteral("/tmp"));
+        QVERIFY(provider.save());
+    }
+    {
+        TQDatabaseProvider provider(TQDatabaseProvider::SQLiteStoreType, path);
+        const QList<DBLoginItem*> items = all<DBLoginItem>(provider, DBLoginItem::entityName());
+        QCOMPARE(items[1]->extraArguments(), arguments);
+        QCOMPARE(items[1]->extraEnvironment(), variables);
+        QCOMPARE(items[1]->workingFolder(), QStringLiteral("/tmp"));
+        QCOMPARE(items[0]->delaySeconds(), 5);
+    }
+    auto coordinator = std::make_shared<TQPersistentStoreCoordinator>(olderModel(2));
     TQError error;
     QVERIFY(!coordinator->addStore(TQPersistentStoreCoordinator::SQLiteStoreType, path, &error));
     QCOMPARE(error.code(), int(TQStoreError::NewerVersion));

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <atomic>
@@ -32,9 +33,9 @@ public:
             return ItemKind::Document;
         return TQWorkspace::itemKindAtPath(path);
     }
-    TQLaunchResult openItem(const QString& path, quint32 flags) override {
+    TQLaunchResult openItem(const QString& path, quint32 flags, const TQLaunchOptions& options) override {
         qint64 pid = 0;
-        const TQLaunchResult result = TQLauncher().openItem(path, flags, &pid);
+        const TQLaunchResult result = TQLauncher().openItem(path, flags, &pid, options);
         openedFlags.append(flags);
         if (pid > 0)
             pids.append(pid);
@@ -98,6 +99,9 @@ private Q_SLOTS:
     void runningCheckComparesExactPaths();
     void executeOpensWithTheLaunchFlags_data();
     void executeOpensWithTheLaunchFlags();
+    void executeStartsWithTheItemsSettings_data();
+    void executeStartsWithTheItemsSettings();
+    void missingWorkingFolderFailsTheItem();
     void failedOpen_data();
     void failedOpen();
     void handlerIsInstalledOnceAndReplaceable();
@@ -295,6 +299,99 @@ void tst_TQDefaultLoginItemExecutionHandler::executeOpensWithTheLaunchFlags() {
         TQLaunchRecord::read(m_records + QStringLiteral("/%1.record").arg(m_workspace->pids.first()));
     QVERIFY(record);
     QCOMPARE(record->arguments.value(0), program);
+}
+
+void tst_TQDefaultLoginItemExecutionHandler::executeStartsWithTheItemsSettings_data() {
+    QTest::addColumn<QString>("exec");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("withFolder");
+    QTest::addColumn<QStringList>("expectedArguments");
+
+    const QStringList hard{QStringLiteral("two words"), QStringLiteral("\"double\" and 'single'"),
+                           QStringLiteral("100%"),      QStringLiteral("%f"),
+                           QStringLiteral("$HOME"),     QStringLiteral("line\nbreak"),
+                           QStringLiteral("`date`;|&"), QString()};
+    const QStringList variables{QStringLiteral("GDK_BACKEND=x11"),
+                                QStringLiteral("ODD=$HOME `x` \"q\"\nnext"), QStringLiteral("EMPTY=")};
+    // An executable: its path, then the item's arguments.
+    QTest::newRow("executable") << QString() << hard << variables << true << hard;
+    QTest::newRow("executable, variables only")
+        << QString() << QStringList() << variables << false << QStringList();
+    // An entry: its Exec with the field codes filled or dropped, then the item's arguments.
+    QTest::newRow("entry with field codes")
+        << QStringLiteral("RECORDER --first %U --icon-of %i %% %c") << hard << variables << true
+        << QStringList{QStringLiteral("--first"),   QStringLiteral("--icon-of"), QStringLiteral("--icon"),
+                       QStringLiteral("mail-icon"), QStringLiteral("%"),         QStringLiteral("Mail")} +
+               hard;
+}
+
+void tst_TQDefaultLoginItemExecutionHandler::executeStartsWithTheItemsSettings() {
+    QFETCH(QString, exec);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, withFolder);
+    QFETCH(QStringList, expectedArguments);
+    qputenv("DAWNLY_RECORD_SLEEP", "0");
+    qputenv("GDK_BACKEND", "wayland");
+    const QString program = copyOfRecorder(QStringLiteral("settings"));
+    QString path = program;
+    if (!exec.isEmpty()) {
+        path = m_root + QStringLiteral("/settings/mail.desktop");
+        QVERIFY(
+            TQTestFiles::writeFile(path, QStringLiteral("[Desktop Entry]\nType=Application\nName=Mail\n"
+                                                        "Icon=mail-icon\nExec=%1\n")
+                                             .arg(QString(exec).replace(QStringLiteral("RECORDER"), program))
+                                             .toUtf8()));
+    }
+    const QString folder = m_root + QStringLiteral("/a folder with $ and 'quotes'");
+    QVERIFY(QDir().mkpath(folder));
+    DBLoginItem* item = newItem(path, TQStartupModeShow);
+    item->setExtraArguments(arguments);
+    item->setExtraEnvironment(environment);
+    item->setWorkingFolder(withFolder ? folder : QString());
+    QVERIFY(m_provider->save());
+    QCOMPARE(item->extraArguments(), arguments);
+    QCOMPARE(item->extraEnvironment(), environment);
+
+    TQError error;
+    QVERIFY2(item->execute(&error), qPrintable(error.localizedFailureReason()));
+    QCOMPARE(m_workspace->pids.size(), 1);
+    QVERIFY(waitForRecord(m_workspace->pids.first()));
+    const auto record =
+        TQLaunchRecord::read(m_records + QStringLiteral("/%1.record").arg(m_workspace->pids.first()));
+    QVERIFY(record);
+    QCOMPARE(record->arguments.value(0), program);
+    QCOMPARE(record->arguments.mid(1), expectedArguments);
+    QCOMPARE(record->workingDirectory, withFolder ? folder : QDir::currentPath());
+    for (const QString& variable : std::as_const(environment)) {
+        const auto [name, value] = *DBLoginItem::environmentPair(variable);
+        QCOMPARE(record->variable(name), std::optional<QString>(value));
+        // Set once, over the session's own.
+        QCOMPARE(
+            record->environment.filter(QRegularExpression(QLatin1Char('^') + name + QLatin1Char('='))).size(),
+            1);
+    }
+    if (environment.isEmpty())
+        QCOMPARE(record->variable(QStringLiteral("GDK_BACKEND")),
+                 std::optional<QString>(QStringLiteral("wayland")));
+}
+
+void tst_TQDefaultLoginItemExecutionHandler::missingWorkingFolderFailsTheItem() {
+    const QString program = copyOfRecorder(QStringLiteral("nowhere"));
+    DBLoginItem* item = newItem(program, TQStartupModeShow);
+    const QString folder = m_root + QStringLiteral("/gone-folder");
+    item->setWorkingFolder(folder);
+    TQError error;
+    QVERIFY(!item->execute(&error));
+    QVERIFY(m_workspace->pids.isEmpty());
+    QCOMPARE(error.localizedFailureReason(),
+             QStringLiteral("The working folder %1 does not exist.").arg(folder));
+    QCOMPARE(error.osStatus(), std::optional<int>(ENOENT));
+    // A file is no folder either.
+    item->setWorkingFolder(program);
+    QVERIFY(!item->execute(&error));
+    QVERIFY(m_workspace->pids.isEmpty());
 }
 
 void tst_TQDefaultLoginItemExecutionHandler::failedOpen_data() {

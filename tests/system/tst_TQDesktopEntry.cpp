@@ -19,6 +19,10 @@ private Q_SLOTS:
     void execLineFollowsTheQuotingRules();
     void launchingTheWrittenEntryPassesExactlyTheArguments_data();
     void launchingTheWrittenEntryPassesExactlyTheArguments();
+    void splitExecLineReadsTheOneLineForm_data();
+    void splitExecLineReadsTheOneLineForm();
+    void launchExtensionIsReadBackOnlyAsWritten_data();
+    void launchExtensionIsReadBackOnlyAsWritten();
     void validity_data();
     void validity();
     void invalidityReasonNamesTheFault_data();
@@ -102,6 +106,99 @@ void tst_TQDesktopEntry::launchingTheWrittenEntryPassesExactlyTheArguments() {
     QTRY_VERIFY(QFile::exists(output));
     const QString recorded = QString::fromUtf8(TQTestFiles::readFile(output));
     QCOMPARE(recorded, arguments.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void tst_TQDesktopEntry::splitExecLineReadsTheOneLineForm_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("empty") << QString() << true << QStringList();
+    QTest::newRow("blank") << QStringLiteral("  \t ") << true << QStringList();
+    QTest::newRow("quoted") << QStringLiteral("--a \"b c\" 'd e' f\\ g") << true
+                            << QStringList{QStringLiteral("--a"), QStringLiteral("b c"),
+                                           QStringLiteral("d e"), QStringLiteral("f g")};
+    QTest::newRow("escapes in double quotes")
+        << QStringLiteral("\"\\\"\\$\\`\\\\\"") << true << QStringList{QStringLiteral("\"$`\\")};
+    QTest::newRow("percent") << QStringLiteral("100%% %s") << true
+                             << QStringList{QStringLiteral("100%"), QStringLiteral("%s")};
+    QTest::newRow("unclosed quote") << QStringLiteral("\"open") << false << QStringList();
+}
+
+void tst_TQDesktopEntry::splitExecLineReadsTheOneLineForm() {
+    QFETCH(QString, line);
+    QFETCH(bool, readable);
+    QFETCH(QStringList, arguments);
+    QString error;
+    const std::optional<QStringList> split = TQDesktopEntry::splitExecLine(line, &error);
+    QCOMPARE(split.has_value(), readable);
+    if (!readable) {
+        QVERIFY(!error.isEmpty());
+        return;
+    }
+    QCOMPARE(*split, arguments);
+    // The line written back for them reads the same.
+    QCOMPARE(TQDesktopEntry::splitExecLine(TQDesktopEntry::execLine(arguments)), split);
+}
+
+void tst_TQDesktopEntry::launchExtensionIsReadBackOnlyAsWritten_data() {
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("edit");
+    QTest::addColumn<bool>("readBack");
+    const QByteArray plain = "[Desktop Entry]\nType=Application\nName=A\nExec=prog --x %U\n";
+    const QByteArray withEnv = "[Desktop Entry]\nType=Application\nName=A\nExec=env A=1 prog\nPath=/srv\n";
+    const QStringList arguments{QStringLiteral("a b"), QStringLiteral("50%"), QStringLiteral("$X")};
+    const QStringList environment{QStringLiteral("GDK_BACKEND=x11"), QStringLiteral("Q=\"q\" r")};
+    QTest::newRow("all three") << plain << arguments << environment << QStringLiteral("/tmp") << QByteArray()
+                               << true;
+    QTest::newRow("an entry with env of its own")
+        << withEnv << arguments << environment << QString() << QByteArray() << true;
+    QTest::newRow("arguments only") << plain << arguments << QStringList() << QString() << QByteArray()
+                                    << true;
+    QTest::newRow("Exec edited since")
+        << plain << arguments << environment << QString() << QByteArray("prog --other") << false;
+    QTest::newRow("nothing") << plain << QStringList() << QStringList() << QString() << QByteArray() << false;
+}
+
+void tst_TQDesktopEntry::launchExtensionIsReadBackOnlyAsWritten() {
+    QFETCH(QByteArray, entry);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, edit);
+    QFETCH(bool, readBack);
+    std::optional<TQDesktopEntry> parsed = TQDesktopEntry::fromData(entry);
+    QVERIFY(parsed);
+    const std::optional<QStringList> own = parsed->execArguments();
+    const QString ownPath = parsed->string(QStringLiteral("Path")).value_or(QString());
+    parsed->extendForLaunch({arguments, environment, folder});
+    QVERIFY(parsed->isValidApplication());
+    std::optional<QStringList> exec = parsed->execArguments();
+    QVERIFY(exec);
+    if (!environment.isEmpty())
+        QCOMPARE(exec->mid(0, environment.size() + 1), QStringList{QStringLiteral("env")} + environment);
+    QCOMPARE(exec->mid(exec->size() - arguments.size()), arguments);
+    QCOMPARE(parsed->string(QStringLiteral("Path")).value_or(QString()), folder.isEmpty() ? ownPath : folder);
+    if (!edit.isEmpty())
+        parsed->setString(QStringLiteral("Exec"), QString::fromUtf8(edit));
+    // Through the file's bytes, as the next reading sees it.
+    std::optional<TQDesktopEntry> reread = TQDesktopEntry::fromData(parsed->toData());
+    const std::optional<TQLaunchOptions> options = reread->launchExtension();
+    QCOMPARE(options.has_value(), readBack);
+    if (readBack) {
+        QCOMPARE(options->arguments, arguments);
+        QCOMPARE(options->environment, environment);
+        QCOMPARE(options->workingFolder, folder);
+    }
+    // No options give the entry back its own Exec and Path.
+    if (edit.isEmpty()) {
+        reread->extendForLaunch({});
+        QCOMPARE(reread->execArguments(), own);
+        QCOMPARE(reread->string(QStringLiteral("Path")).value_or(QString()), ownPath);
+        QVERIFY(!reread->hasKey(TQDesktopEntry::BaseExecKey));
+    }
 }
 
 void tst_TQDesktopEntry::validity_data() {

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void displayNameComesFromTheWorkspaceWhenNoneIsGiven();
     void copyRecomputesFromTheFileSystemAndKeepsTheDecision();
     void archiveHoldsExactlyTheEightKeys();
+    void archiveCarriesLaunchOptions();
     void decodingRecomputesNothing();
     void archiveKeepsTheLow32Bits_data();
     void archiveKeepsTheLow32Bits();
@@ -159,6 +160,22 @@ void tst_TQSystemItem::archiveHoldsExactlyTheEightKeys() {
     QCOMPARE(decoded->provider(), nullptr);
     QVERIFY(decoded->reference().isEmpty());
     QVERIFY(!TQSystemItem::decode(QCborValue(QStringLiteral("not a map"))));
+}
+
+void tst_TQSystemItem::archiveCarriesLaunchOptions() {
+    TQSystemItem item(nullptr, existingFile(QStringLiteral("Tool.app")), QStringLiteral("Tool.app"));
+    const TQLaunchOptions options{{QStringLiteral("two words"), QStringLiteral("a\nb")},
+                                  {QStringLiteral("GDK_BACKEND=x11")},
+                                  QStringLiteral("/tmp")};
+    item.setLaunchOptions(options);
+    const std::optional<TQSystemItem> decoded =
+        TQSystemItem::decode(QCborValue::fromCbor(item.encode().toCbor()));
+    QVERIFY(decoded);
+    QCOMPARE(decoded->launchOptions().arguments, options.arguments);
+    QCOMPARE(decoded->launchOptions().environment, options.environment);
+    QCOMPARE(decoded->launchOptions().workingFolder, options.workingFolder);
+    QCOMPARE(item.copy().launchOptions().arguments, options.arguments);
+    QCOMPARE(item.encode().toMap().size(), 11);
 }
 
 void tst_TQSystemItem::decodingRecomputesNothing() {

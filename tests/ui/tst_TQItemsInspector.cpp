@@ -26,6 +26,7 @@
 #include "ui/TQActionRouter.h"
 #include "ui/TQConditionsTableModel.h"
 #include "ui/TQHotkeyConditionViewController.h"
+#include "ui/TQItemLaunchViewController.h"
 #include "ui/TQItemWaitsViewController.h"
 #include "ui/TQItemsInspectorWindowController.h"
 #include "ui/TQMainWindowController.h"
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void anUndoFromTheMainWindowUpdatesBoxesAndEditors();
     void theDelayAndWaitsChangeEverySelectedItemInOneStep();
     void itemsThatDifferShowMixedAndKeepWhatIsNotChanged();
+    void theLaunchSettingsOfOneItemAreEditedAndUndone();
     void aNetworkConditionIsMadeFromTheMenuAndEdited();
     void aConditionMadeInTheInspectorDecidesTheNextCheck_data();
     void aConditionMadeInTheInspectorDecidesTheNextCheck();
@@ -797,6 +799,62 @@ void tst_TQItemsInspector::theDelayAndWaitsChangeEverySelectedItemInOneStep() {
     m_store->managedObjectContext()->processPendingChanges();
     QCOMPARE(items[0]->delaySeconds(), 0);
     QCOMPARE(waits->delayField()->value(), 0);
+}
+
+// One item's arguments, variables and folder, each typed as one line and each its own undo step; several
+// selected items, or a line that cannot be read, change nothing and say why.
+void tst_TQItemsInspector::theLaunchSettingsOfOneItemAreEditedAndUndone() {
+    const QList<DBLoginItem*> items = addItems({u"Chat"_s, u"Sync"_s});
+    // A program, as the file system alone tells.
+    QVERIFY(QFile::setPermissions(items[0]->fullPath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    makeInspector();
+    TQItemLaunchViewController* launch = m_inspector->itemLaunchViewController();
+    QVERIFY(!launch->argumentsField()->isEnabled());
+    m_inspector->setRepresentedObjects({items[0], items[1]});
+    QVERIFY(!launch->argumentsField()->isEnabled());
+    QVERIFY(launch->noteLabel()->isVisible());
+    QVERIFY(launch->noteLabel()->text().contains(u"one item at a time"_s));
+    m_inspector->setRepresentedObjects({items[0]});
+    QVERIFY(launch->argumentsField()->isEnabled());
+    QVERIFY(!launch->noteLabel()->isVisible());
+
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+    };
+    type(launch->argumentsField(), u"--drop-down \"two words\" 50%% $HOME"_s);
+    QCOMPARE(items[0]->extraArguments(),
+             (QStringList{u"--drop-down"_s, u"two words"_s, u"50%"_s, u"$HOME"_s}));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingArgumentsForItems(1));
+    type(launch->environmentField(), u"GDK_BACKEND=x11 \"NOTE=a b\""_s);
+    QCOMPARE(items[0]->extraEnvironment(), (QStringList{u"GDK_BACKEND=x11"_s, u"NOTE=a b"_s}));
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingEnvironmentForItems(1));
+    type(launch->folderField(), u"/tmp"_s);
+    QCOMPARE(items[0]->workingFolder(), u"/tmp"_s);
+    QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingWorkingFolderForItems(1));
+    QCOMPARE(items[1]->extraArguments(), QStringList());
+
+    // Broken quoting and a word that is no variable are refused, with the reason.
+    const int steps = undoManager()->undoStepCount();
+    type(launch->argumentsField(), u"\"open"_s);
+    QVERIFY(launch->noteLabel()->isVisible());
+    QVERIFY2(launch->noteLabel()->text().startsWith(u"The arguments cannot be read"_s),
+             qPrintable(launch->noteLabel()->text()));
+    type(launch->environmentField(), u"1X=2"_s);
+    QVERIFY(launch->noteLabel()->text().contains(u"is no NAME=value"_s));
+    QCOMPARE(undoManager()->undoStepCount(), steps);
+    QCOMPARE(items[0]->extraEnvironment().size(), 2);
+
+    // Undo gives the fields back what the item had.
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QCOMPARE(launch->folderField()->text(), QString());
+    undoManager()->undo();
+    m_store->managedObjectContext()->processPendingChanges();
+    QCOMPARE(launch->environmentField()->text(), QString());
+    QCOMPARE(launch->argumentsField()->text(), u"--drop-down \"two words\" 50%% \"\\$HOME\""_s);
 }
 
 // Two items with different delays, waits and limits: the part says so instead of showing the first item's
