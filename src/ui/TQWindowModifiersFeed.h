@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QWindow;
+
 // Tells TQWindowModifiers what Dawnly's windows see of the modifier keys: which keys are held when a window
 // gains or loses the keyboard focus and as keys go down and up while it has it.
 class TQWindowModifiersFeed final : public QObject {
