@@ -148,6 +148,8 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));
+    // Every verdict asks the item's conditions: one query for all of them, not one an item.
+    DBLoginItem::prefetchStartupConditions(*items);
     const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
     const bool enabled = tq::userDefaults().enableDawnly();
     QJsonArray array;
