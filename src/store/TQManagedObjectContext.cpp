@@ -125,7 +125,7 @@ TQManagedObject* TQManagedObjectContext::insertNewObject(const QString& entityNa
         return nullptr;
     TQManagedObject* object = registerObject(*entity, m_coordinator->newObjectKey());
     for (const TQRelationshipDescription& relationship : entity->relationships())
-        object->m_loaded.insert(relationship.name);
+        object->markLoaded(relationship.name);
     m_inserted.insert(object);
     m_pendingInserted.insert(object);
     ++m_changeCount;
@@ -321,6 +321,7 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
         return known;
     TQManagedObject* object = registerObject(entity, key);
     object->m_isPersisted = true;
+    object->m_values.reserve(entity.attributes().size());
     for (const TQAttributeDescription& attribute : entity.attributes()) {
         const QVariant value = loadedValue(attribute, record.value(attribute.name));
         if (!value.isNull())
@@ -331,7 +332,7 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
             continue;
         const QVariant target = record.value(relationship.name);
         if (target.isNull()) {
-            object->m_loaded.insert(relationship.name);
+            object->markLoaded(relationship.name);
             continue;
         }
         object->m_unreadKeys.insert(relationship.name, target.toLongLong());
@@ -354,7 +355,7 @@ bool TQManagedObjectContext::loadToOneColumn(TQManagedObject* object,
         return false;
     }
     object->m_unreadKeys.remove(relationship.name);
-    object->m_loaded.insert(relationship.name);
+    object->markLoaded(relationship.name);
     if (other)
         object->m_toOne.insert(relationship.name, other);
     return true;
@@ -534,7 +535,7 @@ void TQManagedObjectContext::adoptRelationshipRows(TQManagedObject* object,
     const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
     const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
     // Marked before the rows are turned into objects, so reading them never asks for this relationship again.
-    object->m_loaded.insert(relationship.name);
+    object->markLoaded(relationship.name);
     QSet<TQManagedObject*> linked;
     // Objects this context holds answer from their own state; only the others come from the store.
     for (TQManagedObject* other : m_objectsByEntity.value(destination->name())) {
