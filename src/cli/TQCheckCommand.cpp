@@ -191,13 +191,14 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
         const TQExecutionRefusal refusal = item->executionRefusalAtDate(moment);
         const bool keyUnread = DBHotkeyConditionData::unreadKeyCount() != unreadBefore;
         const bool opens = runAllowed && !refusal;
+        // Only an item of no known kind is told apart by its file being gone.
+        const bool missing = refusal.reason == TQExecutionRefusal::UnknownType && item->isMissing();
         if (session.isJson()) {
             QJsonObject object = TQItemDescriptions::itemObject(item, static_cast<int>(i + 1));
             if (keyUnread)
                 object.insert(QStringLiteral("keyUnread"), true);
             object.insert(QStringLiteral("opens"), opens);
-            object.insert(QStringLiteral("reason"),
-                          TQItemDescriptions::refusalCode(refusal.reason, item->isMissing()));
+            object.insert(QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason, missing));
             if (refusal.reason == TQExecutionRefusal::Condition)
                 object.insert(QStringLiteral("condition"), refusal.conditionName);
             if (const QString why = conditionReason(item, refusal); !why.isEmpty())
@@ -208,7 +209,7 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
             continue;
         }
         const QString why = conditionReason(item, refusal);
-        const QString refusalText = TQItemDescriptions::refusalText(refusal, item->isMissing());
+        const QString refusalText = refusal ? TQItemDescriptions::refusalText(refusal, missing) : QString();
         const QString waitsText = refusal ? QString() : waits.text(item);
         QString verdict =
             refusal ? tr("skip: %1").arg(why.isEmpty() ? refusalText : tr("%1: %2").arg(refusalText, why))
