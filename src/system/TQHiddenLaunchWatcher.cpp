@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include <X11/Xatom.h>
@@ -100,7 +101,9 @@ private:
         qint64 pid = 0;
         QByteArray startupId;
         int pidFd = -1;
-        bool processEnded = false;
+        // The process has ended; whether its session lives on is asked with the others that end soon.
+        bool sessionUnasked = false;
+        Clock::time_point endedAt;
         Clock::time_point deadline;
         Clock::time_point started;
         bool windowSeen = false;
@@ -118,6 +121,9 @@ private:
     };
 
     bool hasWindowManager();
+    void noteProcessEnded(Watch& watch);
+    std::optional<Clock::time_point> nextSessionLook() const;
+    void lookAtEndedSessions();
     void sweepExistingWindows();
     void considerWindow(Window window);
     void evaluate(Window window, WindowState& state);
@@ -198,6 +204,45 @@ bool DisplayWatch::open() {
     return true;
 }
 
+// Launches of a run end within milliseconds of each other; a look at every process of the machine for
+// each of them was most of a hidden run's time.
+constexpr auto SessionLookDelay = std::chrono::milliseconds(20);
+
+void DisplayWatch::noteProcessEnded(Watch& watch) {
+    watch.sessionUnasked = true;
+    watch.endedAt = Clock::now();
+}
+
+std::optional<Clock::time_point> DisplayWatch::nextSessionLook() const {
+    std::optional<Clock::time_point> next;
+    for (const Watch& watch : m_watches) {
+        if (watch.sessionUnasked && (!next || watch.endedAt + SessionLookDelay < *next))
+            next = watch.endedAt + SessionLookDelay;
+    }
+    return next;
+}
+
+// A launched process that has ended leaves nothing to wait for, unless its session lives on.
+void DisplayWatch::lookAtEndedSessions() {
+    const std::optional<Clock::time_point> next = nextSessionLook();
+    if (!next || *next > Clock::now())
+        return;
+    std::vector<qint64> leaders;
+    for (const Watch& watch : m_watches) {
+        if (watch.sessionUnasked)
+            leaders.push_back(watch.pid);
+    }
+    const std::vector<qint64> living = TQProcessLineage::sessionsWithMembers(leaders);
+    const Clock::time_point now = Clock::now();
+    for (Watch& watch : m_watches) {
+        if (!watch.sessionUnasked)
+            continue;
+        watch.sessionUnasked = false;
+        if (std::find(living.cbegin(), living.cend(), watch.pid) == living.cend())
+            watch.deadline = now;
+    }
+}
+
 // A window manager that minimises windows says so on the root: _NET_SUPPORTING_WM_CHECK names a window
 // of its own that names itself in turn.
 bool DisplayWatch::hasWindowManager() {
@@ -223,8 +268,8 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId) {
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
-        if (watch.pidFd < 0 && errno == ESRCH && !TQProcessLineage::sessionHasMembers(pid))
-            watch.deadline = Clock::now();
+        if (watch.pidFd < 0 && errno == ESRCH)
+            noteProcessEnded(watch);
     }
     const bool first = m_watches.empty() && m_windows.empty();
     m_watches.push_back(watch);
@@ -464,6 +509,8 @@ void DisplayWatch::wait(int wakeFd) {
     Clock::time_point next = Clock::time_point::max();
     for (const Watch& watch : m_watches)
         next = std::min(next, watch.deadline);
+    if (const std::optional<Clock::time_point> look = nextSessionLook())
+        next = std::min(next, *look);
     const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
     const int timeout = static_cast<int>(std::clamp<long long>(remaining, 0, 60000));
     if (poll(fds.data(), fds.size(), timeout) <= 0)
@@ -480,7 +527,6 @@ int DisplayWatch::process() {
         xlib().XNextEvent(m_display, &event);
         handle(event);
     }
-    // A launched process that has ended leaves nothing to wait for, unless its session lives on.
     size_t index = 0;
     for (Watch& watch : m_watches) {
         if (watch.pidFd < 0)
@@ -489,10 +535,10 @@ int DisplayWatch::process() {
             continue;
         close(watch.pidFd);
         watch.pidFd = -1;
-        if (!TQProcessLineage::sessionHasMembers(watch.pid))
-            watch.deadline = Clock::now();
+        noteProcessEnded(watch);
     }
     m_readablePidFds.clear();
+    lookAtEndedSessions();
 
     const Clock::time_point now = Clock::now();
     int ended = 0;

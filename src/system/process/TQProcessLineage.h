@@ -12,6 +12,8 @@ public:
     static bool readParentAndSession(qint64 pid, qint64* parent, qint64* session);
     // Whether a process other than `leader` itself still belongs to the session that `leader` started.
     static bool sessionHasMembers(qint64 leader);
+    // Those of `leaders` whose sessions still have such a process, from one look at every process.
+    static std::vector<qint64> sessionsWithMembers(const std::vector<qint64>& leaders);
     // The one of `launched` that `pid` belongs to (the nearest, going up from `pid`), or 0.
     static qint64 launchOf(qint64 pid, const std::vector<qint64>& launched);
 };
