@@ -44,6 +44,8 @@ public:
     }
 
     void reserve(qsizetype size) { m_entries.reserve(size); }
+    // Gives back the room reserved beyond the entries.
+    void squeeze() { m_entries.squeeze(); }
     qsizetype size() const { return m_entries.size(); }
     bool isEmpty() const { return m_entries.isEmpty(); }
 

@@ -327,6 +327,8 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
         if (!value.isNull())
             object->m_values.insert(attribute.name, value);
     }
+    // An object keeps what the store gave it for long, and most leave several attributes empty.
+    object->m_values.squeeze();
     for (const TQRelationshipDescription& relationship : entity.relationships()) {
         if (relationship.storage != TQRelationshipDescription::Storage::Column)
             continue;
@@ -477,16 +479,13 @@ bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>&
     }
     if (!ensureConnection(error))
         return false;
-    QList<QSqlRecord> records;
+    QHash<qint64, QList<QSqlRecord>> recordsByOwner;
     QSqlError sqlError;
-    if (!readRelationshipRows(relationshipRows(*relationship, false), std::nullopt, &records, &sqlError)) {
+    if (!readPrefetchRows(relationshipRows(*relationship, false), &recordsByOwner, &sqlError)) {
         TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
                                                      QStringLiteral("Couldn't read %1.").arg(key), sqlError));
         return false;
     }
-    QHash<qint64, QList<QSqlRecord>> recordsByOwner;
-    for (const QSqlRecord& record : std::as_const(records))
-        recordsByOwner[record.value(PrefetchOwnerColumn).toLongLong()].append(record);
     for (TQManagedObject* object : std::as_const(unread)) {
         // Read meanwhile through another of the objects (an object may be listed twice).
         if (!object->m_loaded.contains(key))
@@ -525,6 +524,32 @@ bool TQManagedObjectContext::readRelationshipRows(const QString& statement, std:
     read = read && !query->lastError().isValid();
     *sqlError = query->lastError();
     // Reset for its next use, and so that it holds no read lock meanwhile.
+    query->finish();
+    return read;
+}
+
+bool TQManagedObjectContext::readPrefetchRows(const QString& statement,
+                                              QHash<qint64, QList<QSqlRecord>>* recordsByOwner,
+                                              QSqlError* sqlError) {
+    QSqlQuery* query = relationshipQuery(statement, sqlError);
+    if (!query)
+        return false;
+    bool read = query->exec();
+    // Many owners share a few destinations (every item the same conditions): a destination's row is kept
+    // once and shared, not once an owner. The owner column is the statement's first.
+    QHash<qint64, QSqlRecord> destinations;
+    int idColumn = -1;
+    while (read && query->next()) {
+        if (idColumn < 0)
+            idColumn = query->record().indexOf(QStringLiteral("id"));
+        const qint64 id = query->value(idColumn).toLongLong();
+        auto destination = destinations.find(id);
+        if (destination == destinations.end())
+            destination = destinations.insert(id, query->record());
+        (*recordsByOwner)[query->value(0).toLongLong()].append(*destination);
+    }
+    read = read && !query->lastError().isValid();
+    *sqlError = query->lastError();
     query->finish();
     return read;
 }
@@ -598,12 +623,11 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
                                            query.lastError()));
             return std::nullopt;
         }
-        QList<QSqlRecord> records;
+        // Each row becomes its object as it is read: a list of every row's record first would hold the
+        // whole table twice at the peak.
         while (query.next())
-            records.append(query.record());
+            results.append(materialize(*entity, query.record()));
         query.finish();
-        for (const QSqlRecord& record : std::as_const(records))
-            results.append(materialize(*entity, record));
     }
     // Unsaved inserts count; unsaved deletions do not; the predicate is answered from this context's state,
     // so a fetch whose predicate cannot be read fails rather than answer from half of it.
