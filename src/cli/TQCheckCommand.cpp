@@ -7,6 +7,7 @@
 #include "core/TQKeyboardState.h"
 #include "core/TQRunningChecks.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQWorkspace.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
@@ -137,6 +138,14 @@ QString TQCheckCommand::usageError(const QCommandLineParser& parser) const {
         return tr("\"%1\" is not a moment; write it as \"YYYY-MM-DD HH:MM\", e.g. \"2026-12-15 08:30\".")
             .arg(parser.value(QStringLiteral("at")));
     return {};
+}
+
+// The look at the processes that answers the running checks is taken while the store opens.
+void TQCheckCommand::prepare(const QCommandLineParser&) {
+    // The check's services are the model's, which replace the process's first ones once it exists.
+    TQServiceProvider* services = TQModelController::sharedTQModelController()->serviceProvider();
+    if (services->workspace())
+        services->workspace()->prepareForCheck();
 }
 
 int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
