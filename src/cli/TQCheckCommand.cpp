@@ -7,6 +7,7 @@
 #include "core/TQKeyboardState.h"
 #include "core/TQRunningChecks.h"
 #include "core/TQServiceProvider.h"
+#include "core/TQWorkspace.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
@@ -139,6 +140,14 @@ QString TQCheckCommand::usageError(const QCommandLineParser& parser) const {
     return {};
 }
 
+// The look at the processes that answers the running checks is taken while the store opens.
+void TQCheckCommand::prepare(const QCommandLineParser&) {
+    // The check's services are the model's, which replace the process's first ones once it exists.
+    TQServiceProvider* services = TQModelController::sharedTQModelController()->serviceProvider();
+    if (services->workspace())
+        services->workspace()->prepareForCheck();
+}
+
 int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
     const QDateTime moment = parser.isSet(QStringLiteral("at"))
                                  ? *parseMoment(parser.value(QStringLiteral("at")))
@@ -148,6 +157,8 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));
+    // Every verdict asks the item's conditions: one query for all of them, not one an item.
+    DBLoginItem::prefetchStartupConditions(*items);
     const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
     const bool enabled = tq::userDefaults().enableDawnly();
     QJsonArray array;
@@ -189,13 +200,14 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
         const TQExecutionRefusal refusal = item->executionRefusalAtDate(moment);
         const bool keyUnread = DBHotkeyConditionData::unreadKeyCount() != unreadBefore;
         const bool opens = runAllowed && !refusal;
+        // Only an item of no known kind is told apart by its file being gone.
+        const bool missing = refusal.reason == TQExecutionRefusal::UnknownType && item->isMissing();
         if (session.isJson()) {
             QJsonObject object = TQItemDescriptions::itemObject(item, static_cast<int>(i + 1));
             if (keyUnread)
                 object.insert(QStringLiteral("keyUnread"), true);
             object.insert(QStringLiteral("opens"), opens);
-            object.insert(QStringLiteral("reason"),
-                          TQItemDescriptions::refusalCode(refusal.reason, item->isMissing()));
+            object.insert(QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason, missing));
             if (refusal.reason == TQExecutionRefusal::Condition)
                 object.insert(QStringLiteral("condition"), refusal.conditionName);
             if (const QString why = conditionReason(item, refusal); !why.isEmpty())
@@ -208,7 +220,7 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
             continue;
         }
         const QString why = conditionReason(item, refusal);
-        const QString refusalText = TQItemDescriptions::refusalText(refusal, item->isMissing());
+        const QString refusalText = refusal ? TQItemDescriptions::refusalText(refusal, missing) : QString();
         const QString waitsText = refusal ? QString() : waits.text(item);
         QString verdict =
             refusal ? tr("skip: %1").arg(why.isEmpty() ? refusalText : tr("%1: %2").arg(refusalText, why))

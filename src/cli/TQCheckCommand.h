@@ -19,5 +19,6 @@ public:
 
     // The moment `--at` names, in local time; none when it is malformed.
     static std::optional<QDateTime> parseMoment(const QString& text);
+    void prepare(const QCommandLineParser& parser) override;
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;
 };

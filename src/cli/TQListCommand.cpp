@@ -24,6 +24,8 @@ int TQListCommand::run(TQCommandSession& session, const QCommandLineParser& pars
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));
+    // Every line names the item's conditions: one query for all of them, not one an item.
+    DBLoginItem::prefetchStartupConditions(*items);
     if (session.isJson()) {
         QJsonArray array;
         for (qsizetype i = 0; i < items->size(); ++i)

@@ -41,6 +41,8 @@ void TQWorkspace::endRunningChecks(RunningChecks) {}
 
 void TQWorkspace::prepareForRun() {}
 
+void TQWorkspace::prepareForCheck() {}
+
 bool TQWorkspace::revealPath(const QString&) {
     return false;
 }

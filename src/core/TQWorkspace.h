@@ -52,5 +52,8 @@ public:
     // A run is about to start: what its first running check and its first launch need may be made ready
     // now, without delaying the caller.
     virtual void prepareForRun();
+    // A check of every item at one moment is about to start: the look at the processes that answers its
+    // running checks may be taken now, without delaying the caller.
+    virtual void prepareForCheck();
     virtual bool revealPath(const QString& path);
 };

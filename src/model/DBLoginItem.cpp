@@ -30,10 +30,11 @@ TQLoginItemType DBLoginItem::itemType() const {
 
 QString DBLoginItem::niceDisplayName() const {
     const QString name = displayName();
-    if (itemType() != TQLoginItemTypeApplication)
-        return name;
+    // A name with no suffix reads the same for every kind: its file is not read for it.
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
+    if (dot <= 0 || itemType() != TQLoginItemTypeApplication)
+        return name;
+    return name.left(dot);
 }
 
 QUrl DBLoginItem::fullPathURL() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "store/TQFlatMap.h"
 #include "store/TQObjectID.h"
 
 #include <QHash>
@@ -65,17 +66,22 @@ private:
     void announceDidChange(const QString& key);
     const TQRelationshipDescription& relationshipNamed(const QString& key, bool toMany) const;
 
+    void markLoaded(const QString& relationship) {
+        if (!m_loaded.contains(relationship))
+            m_loaded.append(relationship);
+    }
+
     const TQEntityDescription* m_entity = nullptr;
     TQManagedObjectContext* m_context = nullptr;
     TQObjectID m_id;
-    QHash<QString, QVariant> m_values;
-    QHash<QString, TQManagedObject*> m_toOne;
-    QHash<QString, QSet<TQManagedObject*>> m_toMany;
+    TQFlatMap<QString, QVariant> m_values;
+    TQFlatMap<QString, TQManagedObject*> m_toOne;
+    TQFlatMap<QString, QSet<TQManagedObject*>> m_toMany;
     // Relationships whose state was read from the store or built here (the rest is read on first use).
-    QSet<QString> m_loaded;
+    QStringList m_loaded;
     // The stored destination keys of to-one columns whose destination could not be read yet; a save writes
     // them back unchanged.
-    QHash<QString, qint64> m_unreadKeys;
+    TQFlatMap<QString, qint64> m_unreadKeys;
     bool m_isPersisted = false;
     bool m_isDeleted = false;
 };

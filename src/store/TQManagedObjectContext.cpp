@@ -125,7 +125,7 @@ TQManagedObject* TQManagedObjectContext::insertNewObject(const QString& entityNa
         return nullptr;
     TQManagedObject* object = registerObject(*entity, m_coordinator->newObjectKey());
     for (const TQRelationshipDescription& relationship : entity->relationships())
-        object->m_loaded.insert(relationship.name);
+        object->markLoaded(relationship.name);
     m_inserted.insert(object);
     m_pendingInserted.insert(object);
     ++m_changeCount;
@@ -321,17 +321,20 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
         return known;
     TQManagedObject* object = registerObject(entity, key);
     object->m_isPersisted = true;
+    object->m_values.reserve(entity.attributes().size());
     for (const TQAttributeDescription& attribute : entity.attributes()) {
         const QVariant value = loadedValue(attribute, record.value(attribute.name));
         if (!value.isNull())
             object->m_values.insert(attribute.name, value);
     }
+    // An object keeps what the store gave it for long, and most leave several attributes empty.
+    object->m_values.squeeze();
     for (const TQRelationshipDescription& relationship : entity.relationships()) {
         if (relationship.storage != TQRelationshipDescription::Storage::Column)
             continue;
         const QVariant target = record.value(relationship.name);
         if (target.isNull()) {
-            object->m_loaded.insert(relationship.name);
+            object->markLoaded(relationship.name);
             continue;
         }
         object->m_unreadKeys.insert(relationship.name, target.toLongLong());
@@ -354,7 +357,7 @@ bool TQManagedObjectContext::loadToOneColumn(TQManagedObject* object,
         return false;
     }
     object->m_unreadKeys.remove(relationship.name);
-    object->m_loaded.insert(relationship.name);
+    object->markLoaded(relationship.name);
     if (other)
         object->m_toOne.insert(relationship.name, other);
     return true;
@@ -476,16 +479,13 @@ bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>&
     }
     if (!ensureConnection(error))
         return false;
-    QList<QSqlRecord> records;
+    QHash<qint64, QList<QSqlRecord>> recordsByOwner;
     QSqlError sqlError;
-    if (!readRelationshipRows(relationshipRows(*relationship, false), std::nullopt, &records, &sqlError)) {
+    if (!readPrefetchRows(relationshipRows(*relationship, false), &recordsByOwner, &sqlError)) {
         TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
                                                      QStringLiteral("Couldn't read %1.").arg(key), sqlError));
         return false;
     }
-    QHash<qint64, QList<QSqlRecord>> recordsByOwner;
-    for (const QSqlRecord& record : std::as_const(records))
-        recordsByOwner[record.value(PrefetchOwnerColumn).toLongLong()].append(record);
     for (TQManagedObject* object : std::as_const(unread)) {
         // Read meanwhile through another of the objects (an object may be listed twice).
         if (!object->m_loaded.contains(key))
@@ -528,13 +528,39 @@ bool TQManagedObjectContext::readRelationshipRows(const QString& statement, std:
     return read;
 }
 
+bool TQManagedObjectContext::readPrefetchRows(const QString& statement,
+                                              QHash<qint64, QList<QSqlRecord>>* recordsByOwner,
+                                              QSqlError* sqlError) {
+    QSqlQuery* query = relationshipQuery(statement, sqlError);
+    if (!query)
+        return false;
+    bool read = query->exec();
+    // Many owners share a few destinations (every item the same conditions): a destination's row is kept
+    // once and shared, not once an owner. The owner column is the statement's first.
+    QHash<qint64, QSqlRecord> destinations;
+    int idColumn = -1;
+    while (read && query->next()) {
+        if (idColumn < 0)
+            idColumn = query->record().indexOf(QStringLiteral("id"));
+        const qint64 id = query->value(idColumn).toLongLong();
+        auto destination = destinations.find(id);
+        if (destination == destinations.end())
+            destination = destinations.insert(id, query->record());
+        (*recordsByOwner)[query->value(0).toLongLong()].append(*destination);
+    }
+    read = read && !query->lastError().isValid();
+    *sqlError = query->lastError();
+    query->finish();
+    return read;
+}
+
 void TQManagedObjectContext::adoptRelationshipRows(TQManagedObject* object,
                                                    const TQRelationshipDescription& relationship,
                                                    const QList<QSqlRecord>& records) {
     const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
     const TQRelationshipDescription& inverse = *destination->relationship(relationship.inverseName);
     // Marked before the rows are turned into objects, so reading them never asks for this relationship again.
-    object->m_loaded.insert(relationship.name);
+    object->markLoaded(relationship.name);
     QSet<TQManagedObject*> linked;
     // Objects this context holds answer from their own state; only the others come from the store.
     for (TQManagedObject* other : m_objectsByEntity.value(destination->name())) {
@@ -597,12 +623,11 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
                                            query.lastError()));
             return std::nullopt;
         }
-        QList<QSqlRecord> records;
+        // Each row becomes its object as it is read: a list of every row's record first would hold the
+        // whole table twice at the peak.
         while (query.next())
-            records.append(query.record());
+            results.append(materialize(*entity, query.record()));
         query.finish();
-        for (const QSqlRecord& record : std::as_const(records))
-            results.append(materialize(*entity, record));
     }
     // Unsaved inserts count; unsaved deletions do not; the predicate is answered from this context's state,
     // so a fetch whose predicate cannot be read fails rather than answer from half of it.

@@ -104,6 +104,9 @@ private:
     // Runs a relationship's read, with `key` bound when given; false with `sqlError` when it failed.
     bool readRelationshipRows(const QString& statement, std::optional<qint64> key, QList<QSqlRecord>* records,
                               class QSqlError* sqlError);
+    // The rows of a prefetch, by owner key; owners of one destination share its record.
+    bool readPrefetchRows(const QString& statement, QHash<qint64, QList<QSqlRecord>>* recordsByOwner,
+                          class QSqlError* sqlError);
     // Marks `relationship` of `object` as read, with `records` as the store's destinations.
     void adoptRelationshipRows(TQManagedObject* object, const TQRelationshipDescription& relationship,
                                const QList<QSqlRecord>& records);

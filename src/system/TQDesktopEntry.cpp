@@ -155,6 +155,10 @@ std::optional<QByteArray> TQDesktopEntry::readFile(const QByteArray& path, int* 
         if (n == 0)
             break;
         total += n;
+        // Fewer bytes than asked for, and exactly the size the file has: the whole file, without the
+        // read that would find its end. A file whose status does not tell its size is read to its end.
+        if (total == info.st_size && total < bytes.size())
+            break;
     }
     ::close(fd);
     if (total > MaxFileSize)

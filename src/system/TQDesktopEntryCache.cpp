@@ -2,6 +2,7 @@
 
 #include "system/TQDesktopEntry.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <time.h>
@@ -37,22 +38,37 @@ TQDesktopEntryCache& TQDesktopEntryCache::shared() {
 std::optional<QByteArray> TQDesktopEntryCache::read(const QByteArray& path, int* status,
                                                     const struct stat* known) {
     struct stat info {};
+    const qint64 now = monotonicMilliseconds();
+    // A path read for the first time is read at once: the reading takes the file's status anyway, and
+    // fails as the look before it would have.
     if (known) {
         info = *known;
+    } else if (!isKept(path, now)) {
+        return readAndKeep(path, status, now);
     } else if (::stat(path.constData(), &info) != 0) {
         if (status)
             *status = errno;
         return std::nullopt;
     }
-    const qint64 now = monotonicMilliseconds();
     if (std::optional<QByteArray> bytes = kept(path, info, now))
         return bytes;
+    return readAndKeep(path, status, now);
+}
+
+std::optional<QByteArray> TQDesktopEntryCache::readAndKeep(const QByteArray& path, int* status, qint64 now) {
     struct stat read {};
     std::optional<QByteArray> bytes = TQDesktopEntry::readFile(path, status, &read);
     // A file whose status does not tell its size (the kernel's own) may change without its status showing it.
     if (bytes && bytes->size() == read.st_size)
         keep(path, read, now, *bytes);
     return bytes;
+}
+
+bool TQDesktopEntryCache::isKept(const QByteArray& path, qint64 now) {
+    const QMutexLocker lock(&m_mutex);
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry& entry) {
+        return entry.path == path && now - entry.readAt < FreshMilliseconds;
+    });
 }
 
 std::optional<QByteArray> TQDesktopEntryCache::kept(const QByteArray& path, const struct stat& info,

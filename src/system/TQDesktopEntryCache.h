@@ -28,6 +28,8 @@ private:
         QByteArray bytes;
     };
 
+    bool isKept(const QByteArray& path, qint64 now);
+    std::optional<QByteArray> readAndKeep(const QByteArray& path, int* status, qint64 now);
     std::optional<QByteArray> kept(const QByteArray& path, const struct stat& info, qint64 now);
     void keep(const QByteArray& path, const struct stat& info, qint64 now, const QByteArray& bytes);
 

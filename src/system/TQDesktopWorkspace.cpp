@@ -125,15 +125,16 @@ std::shared_ptr<TQRunningApplicationsIndex> TQDesktopWorkspace::runningIndex() c
     if (m_runningIndex && m_runningIndex->freshness() != freshness && freshness == Freshness::KeptCurrent)
         m_runningIndex.reset();
     // Built on the first question, so that a run of documents only never looks at the processes.
-    if (!m_runningIndex && freshness == Freshness::KeptCurrent)
-        m_runningIndex = takePreparedIndex();
+    if (!m_runningIndex)
+        m_runningIndex = takePreparedIndex(freshness);
     if (!m_runningIndex)
         m_runningIndex = std::make_shared<TQRunningApplicationsIndex>(freshness);
     return m_runningIndex;
 }
 
-std::shared_ptr<TQRunningApplicationsIndex> TQDesktopWorkspace::takePreparedIndex() const {
-    if (!m_preparedIndex.valid())
+std::shared_ptr<TQRunningApplicationsIndex>
+TQDesktopWorkspace::takePreparedIndex(TQRunningApplicationsIndex::Freshness freshness) const {
+    if (!m_preparedIndex.valid() || m_preparedFreshness != freshness)
         return nullptr;
     std::shared_ptr<TQRunningApplicationsIndex> index = m_preparedIndex.get();
     return m_preparedSince.hasExpired(PreparedIndexFreshMilliseconds) ? nullptr : index;
@@ -144,11 +145,24 @@ void TQDesktopWorkspace::prepareForRun() {
     if (!m_runningIndex) {
         m_preparedIndex =
             std::async(std::launch::async, [] { return std::make_shared<TQRunningApplicationsIndex>(); });
+        m_preparedFreshness = TQRunningApplicationsIndex::Freshness::KeptCurrent;
         m_preparedSince.start();
     }
     if (!m_launcherPrepared.valid()) {
         m_launcherPrepared = std::async(std::launch::async, &TQLauncher::prepare);
     }
+}
+
+void TQDesktopWorkspace::prepareForCheck() {
+    using Freshness = TQRunningApplicationsIndex::Freshness;
+    const QMutexLocker lock(&m_runningChecksMutex);
+    if (m_runningIndex || m_preparedIndex.valid())
+        return;
+    m_preparedIndex = std::async(std::launch::async, [] {
+        return std::make_shared<TQRunningApplicationsIndex>(Freshness::OneMoment);
+    });
+    m_preparedFreshness = Freshness::OneMoment;
+    m_preparedSince.start();
 }
 
 void TQDesktopWorkspace::beginRunningChecks(RunningChecks kind) {

@@ -33,6 +33,7 @@ public:
     void beginRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent) override;
     void endRunningChecks(RunningChecks kind = RunningChecks::KeptCurrent) override;
     void prepareForRun() override;
+    void prepareForCheck() override;
     // What the index of the open bracket of running checks has cost so far, or the last one's in all.
     TQRunningApplicationsIndex::Statistics runningChecksStatistics() const;
 
@@ -40,7 +41,8 @@ public:
     ~TQDesktopWorkspace() override;
 
 private:
-    std::shared_ptr<TQRunningApplicationsIndex> takePreparedIndex() const;
+    std::shared_ptr<TQRunningApplicationsIndex>
+    takePreparedIndex(TQRunningApplicationsIndex::Freshness freshness) const;
     std::shared_ptr<TQRunningApplicationsIndex> runningIndex() const;
 
     mutable QMutex m_runningChecksMutex;
@@ -50,8 +52,11 @@ private:
     TQRunningApplicationsIndex::Statistics m_lastStatistics;
     // Built at the first question of a bracket of running checks, dropped at its end.
     mutable std::shared_ptr<TQRunningApplicationsIndex> m_runningIndex;
-    // Built ahead of a run on a thread of its own; its first question takes it while it is fresh.
+    // Built ahead of a run or a check on a thread of its own; the first question of that kind takes it
+    // while it is fresh.
     mutable std::future<std::shared_ptr<TQRunningApplicationsIndex>> m_preparedIndex;
+    TQRunningApplicationsIndex::Freshness m_preparedFreshness =
+        TQRunningApplicationsIndex::Freshness::KeptCurrent;
     QElapsedTimer m_preparedSince;
     // What the launcher's first launch would set up (TQLauncher::prepare), done ahead of a run.
     std::future<void> m_launcherPrepared;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include <X11/Xatom.h>
@@ -100,7 +101,9 @@ private:
         qint64 pid = 0;
         QByteArray startupId;
         int pidFd = -1;
-        bool processEnded = false;
+        // The process has ended; whether its session lives on is asked with the others that end soon.
+        bool sessionUnasked = false;
+        Clock::time_point endedAt;
         Clock::time_point deadline;
         Clock::time_point started;
         bool windowSeen = false;
@@ -119,13 +122,10 @@ private:
         size_t watch = 0;
     };
 
-    // Whether a process of the launch's session is left to show a window. Only a hidden launch is worth
-    // reading every process for; a look at a normal one asks for its process group, which costs nothing.
-    static bool membersLeft(const Watch& watch) {
-        return watch.hide ? TQProcessLineage::sessionHasMembers(watch.pid)
-                          : TQProcessLineage::groupHasMembers(watch.pid);
-    }
     bool hasWindowManager();
+    void noteProcessEnded(Watch& watch);
+    std::optional<Clock::time_point> nextSessionLook() const;
+    void lookAtEndedSessions();
     void sweepExistingWindows();
     void considerEarlierWindows(const Watch& watch);
     void considerWindow(Window window);
@@ -217,6 +217,52 @@ bool DisplayWatch::open() {
     return true;
 }
 
+// Launches of a run end within milliseconds of each other; a look at every process of the machine for
+// each of them was most of a hidden run's time.
+constexpr auto SessionLookDelay = std::chrono::milliseconds(20);
+
+// Only a hidden launch is worth reading every process for (in one look for the launches that end
+// together); a look at a normal one asks for its process group, which costs nothing.
+void DisplayWatch::noteProcessEnded(Watch& watch) {
+    if (!watch.hide) {
+        if (!TQProcessLineage::groupHasMembers(watch.pid))
+            watch.deadline = Clock::now();
+        return;
+    }
+    watch.sessionUnasked = true;
+    watch.endedAt = Clock::now();
+}
+
+std::optional<Clock::time_point> DisplayWatch::nextSessionLook() const {
+    std::optional<Clock::time_point> next;
+    for (const Watch& watch : m_watches) {
+        if (watch.sessionUnasked && (!next || watch.endedAt + SessionLookDelay < *next))
+            next = watch.endedAt + SessionLookDelay;
+    }
+    return next;
+}
+
+// A launched process that has ended leaves nothing to wait for, unless its session lives on.
+void DisplayWatch::lookAtEndedSessions() {
+    const std::optional<Clock::time_point> next = nextSessionLook();
+    if (!next || *next > Clock::now())
+        return;
+    std::vector<qint64> leaders;
+    for (const Watch& watch : m_watches) {
+        if (watch.sessionUnasked)
+            leaders.push_back(watch.pid);
+    }
+    const std::vector<qint64> living = TQProcessLineage::sessionsWithMembers(leaders);
+    const Clock::time_point now = Clock::now();
+    for (Watch& watch : m_watches) {
+        if (!watch.sessionUnasked)
+            continue;
+        watch.sessionUnasked = false;
+        if (std::find(living.cbegin(), living.cend(), watch.pid) == living.cend())
+            watch.deadline = now;
+    }
+}
+
 // A window manager that minimises windows says so on the root: _NET_SUPPORTING_WM_CHECK names a window
 // of its own that names itself in turn.
 bool DisplayWatch::hasWindowManager() {
@@ -246,8 +292,8 @@ bool DisplayWatch::add(qint64 pid, const QByteArray& startupId, int observeMilli
     if (pid > 0) {
         watch.pidFd = static_cast<int>(syscall(SYS_pidfd_open, static_cast<pid_t>(pid), 0));
         // Ended already (and reaped): only what it left in its session can still show a window.
-        if (watch.pidFd < 0 && errno == ESRCH && !membersLeft(watch))
-            watch.deadline = Clock::now();
+        if (watch.pidFd < 0 && errno == ESRCH)
+            noteProcessEnded(watch);
     }
     const bool first = m_watches.empty() && m_windows.empty();
     m_watches.push_back(watch);
@@ -529,6 +575,8 @@ void DisplayWatch::wait(int wakeFd) {
     Clock::time_point next = Clock::time_point::max();
     for (const Watch& watch : m_watches)
         next = std::min(next, watch.deadline);
+    if (const std::optional<Clock::time_point> look = nextSessionLook())
+        next = std::min(next, *look);
     const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(next - Clock::now()).count();
     const int timeout = static_cast<int>(std::clamp<long long>(remaining, 0, 60000));
     if (poll(fds.data(), fds.size(), timeout) <= 0)
@@ -545,7 +593,6 @@ int DisplayWatch::process() {
         xlib().XNextEvent(m_display, &event);
         handle(event);
     }
-    // A launched process that has ended leaves nothing to wait for, unless its session lives on.
     size_t index = 0;
     for (Watch& watch : m_watches) {
         if (watch.pidFd < 0)
@@ -554,10 +601,10 @@ int DisplayWatch::process() {
             continue;
         close(watch.pidFd);
         watch.pidFd = -1;
-        if (!membersLeft(watch))
-            watch.deadline = Clock::now();
+        noteProcessEnded(watch);
     }
     m_readablePidFds.clear();
+    lookAtEndedSessions();
 
     const Clock::time_point now = Clock::now();
     int ended = 0;

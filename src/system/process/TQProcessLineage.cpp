@@ -38,19 +38,28 @@ bool TQProcessLineage::readParentAndSession(qint64 pid, qint64* parent, qint64* 
 }
 
 bool TQProcessLineage::sessionHasMembers(qint64 leader) {
-    DIR* proc = opendir("/proc");
+    return !sessionsWithMembers({leader}).empty();
+}
+
+std::vector<qint64> TQProcessLineage::sessionsWithMembers(const std::vector<qint64>& leaders) {
+    std::vector<qint64> found;
+    DIR* proc = leaders.empty() ? nullptr : opendir("/proc");
     if (!proc)
-        return false;
-    bool found = false;
+        return found;
     while (const dirent* entry = readdir(proc)) {
         if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
             continue;
         qint64 parent = 0;
         qint64 session = 0;
         const qint64 pid = std::atoll(entry->d_name);
-        if (pid != leader && readParentAndSession(pid, &parent, &session) && session == leader) {
-            found = true;
-            break;
+        // The leader itself does not count: it is the one that ended.
+        if (!readParentAndSession(pid, &parent, &session) || pid == session)
+            continue;
+        const bool watched = std::find(leaders.cbegin(), leaders.cend(), session) != leaders.cend();
+        if (watched && std::find(found.cbegin(), found.cend(), session) == found.cend()) {
+            found.push_back(session);
+            if (found.size() == leaders.size())
+                break;
         }
     }
     closedir(proc);

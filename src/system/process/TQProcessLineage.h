@@ -15,6 +15,8 @@ public:
     // Whether a process of the process group that `leader` started is still there: one system call, where
     // sessionHasMembers reads every process's status, but blind to members that made groups of their own.
     static bool groupHasMembers(qint64 leader);
+    // Those of `leaders` whose sessions still have such a process, from one look at every process.
+    static std::vector<qint64> sessionsWithMembers(const std::vector<qint64>& leaders);
     // The one of `launched` that `pid` belongs to (the nearest, going up from `pid`), or 0.
     static qint64 launchOf(qint64 pid, const std::vector<qint64>& launched);
 };
