@@ -4,6 +4,7 @@
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQSessionAutostart.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQFileManager.h"
@@ -274,6 +275,13 @@ std::optional<TQSystemItem> TQSystemItemsProvider::systemItemAtPath(const QStrin
     return item && !item->fullPath().isEmpty() ? item : std::nullopt;
 }
 
+TQSystemItem TQSystemItemsProvider::systemWideItem(TQItemsProviding* provider, const QString& systemPath,
+                                                   const QString& displayName) {
+    TQSystemItem item(provider, systemPath, printable(displayName));
+    item.setReference(QFile::encodeName(systemPath));
+    return item;
+}
+
 std::optional<QString> TQSystemItemsProvider::problemOfEntry(const TQSystemItem& item) {
     if (!item.fullPath().isEmpty() || item.reference().isEmpty())
         return std::nullopt;
@@ -313,6 +321,8 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         return false;
     }
 
+    if (TQSessionAutostart::systemFolderOf(QFile::encodeName(path)))
+        return removeSystemOverride(item, QFile::encodeName(path), error, addition);
     int status = 0;
     if (!m_folder.isDirectory() && !m_folder.create(&status)) {
         failAdding(item, status, error);
@@ -510,6 +520,9 @@ bool TQSystemItemsProvider::takeOverSystemItem(const TQSystemItem& item, TQError
 
 bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, TQError* error) {
     Q_ASSERT_X(!item.reference().isEmpty(), "removeSystemItem", "Item's reference is required!");
+    // A system-wide entry is never written to: the user entry of its name hides it.
+    if (TQSessionAutostart::systemFolderOf(item.reference()))
+        return overrideSystemEntry(item, item.reference(), error);
     // Only a reference naming an entry directly in the folder is ever written to.
     const std::optional<QByteArray> name = m_folder.entryNameOfPath(item.reference());
     if (!name || !name->endsWith(".desktop"))
@@ -529,6 +542,52 @@ bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, 
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
     noteOwnWrite(*name);
+    return true;
+}
+
+bool TQSystemItemsProvider::overrideSystemEntry(const TQSystemItem& item, const QByteArray& systemPath,
+                                                TQError* error) {
+    const QByteArray name = systemPath.mid(systemPath.lastIndexOf('/') + 1);
+    if (!name.endsWith(".desktop"))
+        return failRemoving(item, EINVAL, error);
+    int status = 0;
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(systemPath, &status);
+    if (!data)
+        return failRemoving(item, status, error);
+    std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data, &status);
+    if (!entry || entry->hasRepeatedKeys())
+        return failRemoving(item, EINVAL, error);
+    // The desktop starts its own parts whatever the autostart folders say.
+    const TQSessionAutostart::Entry session =
+        TQSessionAutostart::entryAt(systemPath, QFile::decodeName(name));
+    if (!session.desktopPart.isEmpty())
+        return failRemoving(item, EPERM, error);
+    entry->setBoolean(QStringLiteral("Hidden"), true);
+    entry->setBoolean(TakenOverKey, true);
+    if (!m_folder.isDirectory() && !m_folder.create(&status))
+        return failRemoving(item, status, error);
+    // A user entry of that name already decides for the session; it is the user's, not Dawnly's.
+    if (!m_folder.writeEntry(name, entry->toData(), false, &status))
+        return failRemoving(item, status, error);
+    noteOwnWrite(name);
+    return true;
+}
+
+bool TQSystemItemsProvider::removeSystemOverride(const TQSystemItem& item, const QByteArray& systemPath,
+                                                 TQError* error, Addition* addition) {
+    const QByteArray name = systemPath.mid(systemPath.lastIndexOf('/') + 1);
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(m_folder.entryPath(name));
+    const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (entry && entry->boolean(TakenOverKey).value_or(false)) {
+        int status = 0;
+        if (!m_folder.removeEntry(name, &status)) {
+            failAdding(item, status, error);
+            return false;
+        }
+        noteOwnWrite(name);
+    }
+    if (addition)
+        *addition = {systemPath, true};
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/TQStrings.h"
 #include "engine/TQPasteboardData.h"
+#include "engine/TQSystemWideTexts.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQItemRoles.h"
 
@@ -13,24 +14,31 @@ TQSystemItemsListModel::TQSystemItemsListModel(QObject* parent)
     : QAbstractListModel(parent) {}
 
 void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
-                                      const QList<TQSystemItem>& ignoredItems) {
+                                      const QList<TQSystemItem>& ignoredItems,
+                                      const QList<SystemWideRow>& systemWide) {
     beginResetModel();
     m_rows.clear();
-    m_newItemsGroupIndex = m_ignoredItemsGroupIndex = m_firstIgnoredItemIndex = -1;
+    m_newItemsGroupIndex = m_ignoredItemsGroupIndex = m_firstIgnoredItemIndex = m_systemWideGroupIndex = -1;
     if (!newItems.isEmpty()) {
         if (!ignoredItems.isEmpty()) {
             m_newItemsGroupIndex = m_rows.size();
-            m_rows.append({TQStrings::systemItemsViewNewItemsListHeader(), std::nullopt});
+            m_rows.append({TQStrings::systemItemsViewNewItemsListHeader(), std::nullopt, std::nullopt});
         }
         for (const TQSystemItem& item : newItems)
-            m_rows.append({QString(), item});
+            m_rows.append({QString(), item, std::nullopt});
     }
     if (!ignoredItems.isEmpty()) {
         m_ignoredItemsGroupIndex = m_rows.size();
-        m_rows.append({TQStrings::systemItemsViewIgnoredItemsListHeader(), std::nullopt});
+        m_rows.append({TQStrings::systemItemsViewIgnoredItemsListHeader(), std::nullopt, std::nullopt});
         m_firstIgnoredItemIndex = m_rows.size();
         for (const TQSystemItem& item : ignoredItems)
-            m_rows.append({QString(), item});
+            m_rows.append({QString(), item, std::nullopt});
+    }
+    if (!systemWide.isEmpty()) {
+        m_systemWideGroupIndex = m_rows.size();
+        m_rows.append({tr("System-wide Entries"), std::nullopt, std::nullopt});
+        for (const SystemWideRow& row : systemWide)
+            m_rows.append({QString(), row.item, row.entry});
     }
     endResetModel();
 }
@@ -40,7 +48,17 @@ void TQSystemItemsListModel::clear() {
 }
 
 bool TQSystemItemsListModel::isGroupRow(int row) const {
-    return row == m_newItemsGroupIndex || row == m_ignoredItemsGroupIndex;
+    return row == m_newItemsGroupIndex || row == m_ignoredItemsGroupIndex || row == m_systemWideGroupIndex;
+}
+
+bool TQSystemItemsListModel::isSystemWideRow(int row) const {
+    return m_systemWideGroupIndex >= 0 && row > m_systemWideGroupIndex && row < m_rows.size();
+}
+
+std::optional<TQSystemWideEntries::Entry> TQSystemItemsListModel::systemWideEntryAtRow(int row) const {
+    if (row < 0 || row >= m_rows.size())
+        return std::nullopt;
+    return m_rows.at(row).systemWide;
 }
 
 std::optional<TQSystemItem> TQSystemItemsListModel::itemAtRow(int row) const {
@@ -50,7 +68,8 @@ std::optional<TQSystemItem> TQSystemItemsListModel::itemAtRow(int row) const {
 }
 
 bool TQSystemItemsListModel::isIgnoredRow(int row) const {
-    return m_firstIgnoredItemIndex >= 0 && row >= m_firstIgnoredItemIndex;
+    return m_firstIgnoredItemIndex >= 0 && row >= m_firstIgnoredItemIndex && !isSystemWideRow(row) &&
+           row != m_systemWideGroupIndex;
 }
 
 int TQSystemItemsListModel::rowCount(const QModelIndex& parent) const {
@@ -69,6 +88,14 @@ QString detailsOf(const TQSystemItem& item) {
     if (item.isMissing())
         return TQSystemItemsListModel::tr("File missing: %1").arg(item.fullPath());
     return item.localizedDescription().value_or(item.fullPath());
+}
+
+// A system-wide entry says who starts it and, when Dawnly cannot take it over, why.
+QString detailsOfSystemWide(const TQSystemWideEntries::Entry& entry) {
+    const QString reason = TQSystemWideTexts::reasonText(entry);
+    if (entry.group == TQSystemWideEntries::Group::Session)
+        return TQSystemItemsListModel::tr("The session starts it for every user: %1").arg(entry.path);
+    return TQSystemWideTexts::groupText(entry.group) + QStringLiteral(": ") + reason;
 }
 
 } // namespace
@@ -93,7 +120,7 @@ QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const 
         return item.iconImage();
     case TQItemRoles::Details:
     case Qt::ToolTipRole:
-        return detailsOf(item);
+        return row.systemWide ? detailsOfSystemWide(*row.systemWide) : detailsOf(item);
     case TQItemRoles::Missing:
         return item.isMissing();
     default:
@@ -104,6 +131,8 @@ QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const 
 Qt::ItemFlags TQSystemItemsListModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || isGroupRow(index.row()))
         return Qt::ItemIsEnabled;
+    if (isSystemWideRow(index.row()))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }
 
@@ -121,7 +150,8 @@ QMimeData* TQSystemItemsListModel::mimeData(const QModelIndexList& indexes) cons
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    if (rows.isEmpty() || (m_firstIgnoredItemIndex > 0 && rows.last() >= m_firstIgnoredItemIndex))
+    if (rows.isEmpty() || (m_firstIgnoredItemIndex > 0 && rows.last() >= m_firstIgnoredItemIndex) ||
+        std::any_of(rows.cbegin(), rows.cend(), [this](int row) { return isSystemWideRow(row); }))
         return nullptr;
     QList<TQSystemItem> items;
     for (int row : std::as_const(rows)) {

@@ -1,20 +1,29 @@
 #pragma once
 
 #include "system/TQSystemItem.h"
+#include "system/TQSystemWideEntries.h"
 
 #include <QAbstractListModel>
 #include <QList>
 
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
-// group title when both are present ("Ignored Items" whenever there are ignored entries). Group titles
-// cannot be selected; only new entries can be dragged out.
+// group title when both are present ("Ignored Items" whenever there are ignored entries), then the
+// system-wide entries under their own title. Group titles cannot be selected; only new entries can be
+// dragged out.
 class TQSystemItemsListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     explicit TQSystemItemsListModel(QObject* parent = nullptr);
 
-    void setItems(const QList<TQSystemItem>& newItems, const QList<TQSystemItem>& ignoredItems);
+    // A system-wide entry with the record Dawnly takes it over by.
+    struct SystemWideRow {
+        TQSystemItem item;
+        TQSystemWideEntries::Entry entry;
+    };
+
+    void setItems(const QList<TQSystemItem>& newItems, const QList<TQSystemItem>& ignoredItems,
+                  const QList<SystemWideRow>& systemWide = {});
     void clear();
 
     qint64 newItemsGroupIndex() const { return m_newItemsGroupIndex; }
@@ -24,6 +33,9 @@ public:
     // The entry of a row; none for a group title.
     std::optional<TQSystemItem> itemAtRow(int row) const;
     bool isIgnoredRow(int row) const;
+    bool isSystemWideRow(int row) const;
+    // The system-wide entry of a row; none for other rows.
+    std::optional<TQSystemWideEntries::Entry> systemWideEntryAtRow(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,10 +49,12 @@ private:
     struct Row {
         QString title;
         std::optional<TQSystemItem> item;
+        std::optional<TQSystemWideEntries::Entry> systemWide;
     };
 
     QList<Row> m_rows;
     qint64 m_newItemsGroupIndex = -1;
     qint64 m_ignoredItemsGroupIndex = -1;
     qint64 m_firstIgnoredItemIndex = -1;
+    qint64 m_systemWideGroupIndex = -1;
 };

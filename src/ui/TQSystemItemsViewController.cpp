@@ -3,6 +3,7 @@
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "system/TQSystemItemsProvider.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQBackgroundColorTableView.h"
 #include "ui/TQDialogs.h"
@@ -43,6 +44,19 @@ QList<TQSystemItem> presentItems(const QList<TQSystemItem>& items) {
             present.append(item);
     }
     return present;
+}
+
+// The system-wide entries the session considers for this user; those it skips are the command line's.
+QList<TQSystemItemsListModel::SystemWideRow> systemWideRows(TQApplicationItemsHandler* handler) {
+    QList<TQSystemItemsListModel::SystemWideRow> rows;
+    TQItemsProviding* provider = handler ? handler->itemsProviders().value(0) : nullptr;
+    if (!provider)
+        return rows;
+    for (const TQSystemWideEntries::Entry& entry : TQSystemWideEntries::read()) {
+        if (entry.group != TQSystemWideEntries::Group::NotStarted)
+            rows.append({TQSystemItemsProvider::systemWideItem(provider, entry.path, entry.name), entry});
+    }
+    return rows;
 }
 
 } // namespace
@@ -136,7 +150,7 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
     TQ_LOG_DEBUG(
         QStringLiteral("Updating system items table view due to items being reported from items handler..."));
     const QList<TQSystemItem> newItems = attention.value_or(QList<TQSystemItem>());
-    m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()));
+    m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()), systemWideRows(handler));
     useCellsForRows();
     m_message->setText(newItems.isEmpty()
                            ? tr("Every entry of the autostart list is decided: Dawnly opens it or leaves it "
@@ -169,24 +183,33 @@ void TQSystemItemsViewController::tableViewSelectionDidChange() {
     std::sort(rows.begin(), rows.end());
     m_selectedItems.clear();
     m_selectedNewItems.clear();
+    m_selectedSystemWide.clear();
     for (int row : std::as_const(rows)) {
         const std::optional<TQSystemItem> item = m_model->itemAtRow(row);
         if (!item)
             continue;
+        // A system-wide entry is never deleted or ignored: only taking it over writes, and only to the
+        // user's folder.
+        if (const std::optional<TQSystemWideEntries::Entry> entry = m_model->systemWideEntryAtRow(row)) {
+            if (entry->group == TQSystemWideEntries::Group::Session)
+                m_selectedSystemWide.append(*item);
+            continue;
+        }
         m_selectedItems.append(*item);
         if (!m_model->isIgnoredRow(row))
             m_selectedNewItems.append(*item);
     }
     const QList<bool> missing = missingFlagsOf(m_selectedItems);
     // Import needs an entry Dawnly can open, unless the button deletes because every entry is missing.
-    m_canInvokeImport =
-        !presentItems(m_selectedItems).isEmpty() || (!missing.isEmpty() && !missing.contains(false));
+    m_canInvokeImport = !presentItems(m_selectedItems).isEmpty() || !m_selectedSystemWide.isEmpty() ||
+                        (!missing.isEmpty() && !missing.contains(false));
     m_canInvokeIgnore = !m_selectedNewItems.isEmpty();
     m_importDelete->setEnabled(m_canInvokeImport);
     m_ignore->setEnabled(m_canInvokeIgnore);
     const QStringList names = namesOf(m_selectedItems);
-    m_contextImport->setText(TQStrings::contextMenuTitleForImportingSystemItems(names));
-    m_contextImport->setEnabled(!presentItems(m_selectedItems).isEmpty());
+    m_contextImport->setText(
+        TQStrings::contextMenuTitleForImportingSystemItems(names + namesOf(m_selectedSystemWide)));
+    m_contextImport->setEnabled(!presentItems(m_selectedItems).isEmpty() || !m_selectedSystemWide.isEmpty());
     m_contextIgnore->setText(TQStrings::contextMenuTitleForIgnoringSystemItems(names));
     m_contextIgnore->setEnabled(m_canInvokeIgnore);
     m_contextDelete->setText(TQStrings::contextMenuTitleForDeletingSystemItems(names));
@@ -200,10 +223,11 @@ void TQSystemItemsViewController::updateImportButtonTitle() {
 }
 
 void TQSystemItemsViewController::importSelectedItemsToDawnly() {
-    if (m_selectedItems.isEmpty())
+    if (m_selectedItems.isEmpty() && m_selectedSystemWide.isEmpty())
         return;
-    TQ_LOG_NORMAL(QStringLiteral("Importing or deleting %1 items to Dawnly...").arg(m_selectedItems.size()));
-    const QList<TQSystemItem> present = presentItems(m_selectedItems);
+    TQ_LOG_NORMAL(QStringLiteral("Importing or deleting %1 items to Dawnly...")
+                      .arg(m_selectedItems.size() + m_selectedSystemWide.size()));
+    const QList<TQSystemItem> present = presentItems(m_selectedItems) + m_selectedSystemWide;
     QList<TQSystemItem> missing;
     for (const TQSystemItem& item : std::as_const(m_selectedItems)) {
         if (item.isMissing())
@@ -214,7 +238,7 @@ void TQSystemItemsViewController::importSelectedItemsToDawnly() {
         if (TQDialogs::sharedTQDialogs()->runImportSystemItemsToDawnly(present))
             TQControllerFunctions::sharedTQControllerFunctions()
                 ->createApplicationItemsByImportingSystemItemsFromArray(present);
-    } else if (missing.size() == m_selectedItems.size()) {
+    } else if (!missing.isEmpty() && missing.size() == m_selectedItems.size()) {
         TQ_LOG_VERBOSE(QStringLiteral("Deleting %1 items from Autostart...").arg(missing.size()));
         if (TQDialogs::sharedTQDialogs()->runDeleteSystemItemsFromSystem(missing))
             TQControllerFunctions::sharedTQControllerFunctions()->deleteSystemItems(missing);

@@ -38,6 +38,11 @@ QString writeEntry(const QString& name, const QByteArray& body) {
     return path;
 }
 
+QString systemFolder() {
+    return qEnvironmentVariable("XDG_CONFIG_DIRS").section(QLatin1Char(':'), 0, 0) +
+           QStringLiteral("/autostart");
+}
+
 QByteArray application(const QByteArray& name) {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=true\n";
 }
@@ -74,6 +79,7 @@ private Q_SLOTS:
     void anInvalidEntryIsNeverImportedButCanBeIgnored();
     void onlyNewEntriesCanBeDragged();
     void deleteKeyAsksAndHidesTheEntry();
+    void systemWideEntriesAreTakenOverOrExplained();
 
 private:
     // Reads the real autostart folder and hands the report to the panel, as the application does.
@@ -112,6 +118,7 @@ void tst_TQSystemItemsWindow::init() {
 }
 
 void tst_TQSystemItemsWindow::cleanup() {
+    QDir(systemFolder()).removeRecursively();
     tq::notificationCenter()->removeObserver(&m_observer);
     m_panel.reset();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
@@ -358,6 +365,50 @@ void tst_TQSystemItemsWindow::deleteKeyAsksAndHidesTheEntry() {
     QTRY_COMPARE(m_panel->activeViewController(), m_panel->emptyViewController());
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
     QVERIFY(itemNames(applications).isEmpty());
+}
+
+// The system's entries are listed under their own title: the one the session starts can be taken over
+// (a hidden user entry of its name, nothing written beside the system file), the desktop's own says why not.
+void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
+    const QByteArray part = application("Part") + "X-GNOME-AutoRestart=true\n";
+    QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/part.desktop"), part));
+    QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/plain.desktop"), application("Plain")));
+    writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    readAutostartList();
+    TQSystemItemsListModel* model = list()->itemsModel();
+    QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("Mail"), QStringLiteral("[System-wide Entries]"),
+                                         QStringLiteral("Part"), QStringLiteral("Plain")}));
+    QVERIFY(model->isSystemWideRow(2) && model->isSystemWideRow(3) && !model->isIgnoredRow(2));
+    QCOMPARE(model->index(2).data(TQItemRoles::Details).toString(),
+             QStringLiteral("the desktop's: part of the desktop (X-GNOME-AutoRestart)"));
+    QVERIFY(!(model->flags(model->index(3)) & Qt::ItemIsDragEnabled));
+
+    QItemSelectionModel* selection = list()->tableView()->selectionModel();
+    selection->select(model->index(2), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(!list()->importDeleteButton()->isEnabled());
+    QVERIFY(!list()->ignoreButton()->isEnabled());
+    // Nothing of the system's is ever deleted.
+    QVERIFY(list()->selectedItems().isEmpty());
+
+    selection->select(model->index(3), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(list()->importDeleteButton()->isEnabled());
+    QVERIFY(!list()->ignoreButton()->isEnabled());
+    m_runner->enqueue(0);
+    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Plain")});
+    QCOMPARE(applications->items()->first()->fullPath(), systemFolder() + QStringLiteral("/plain.desktop"));
+    const QByteArray written = TQTestFiles::readFile(autostartFolder() + QStringLiteral("/plain.desktop"));
+    QVERIFY2(written.contains("Hidden=true") && written.contains("X-Dawnly-TakenOver=true"),
+             written.constData());
+    QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("part.desktop"), QStringLiteral("plain.desktop")}));
+    QCOMPARE(TQTestFiles::readFile(systemFolder() + QStringLiteral("/plain.desktop")), application("Plain"));
+    QTRY_COMPARE(model->index(3).data(TQItemRoles::Details).toString(),
+                 QStringLiteral("started by Dawnly: hidden from the session by ") + autostartFolder() +
+                     QStringLiteral("/plain.desktop"));
 }
 
 QTEST_MAIN(tst_TQSystemItemsWindow)

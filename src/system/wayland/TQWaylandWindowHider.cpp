@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQSessionState.h"

@@ -1,0 +1,59 @@
+#include "engine/TQSystemWideTexts.h"
+
+#include "engine/TQLoginReportTexts.h"
+
+#include <QJsonObject>
+
+using Group = TQSystemWideEntries::Group;
+
+QString TQSystemWideTexts::groupText(Group group) {
+    switch (group) {
+    case Group::Session:
+        break;
+    case Group::Desktop:
+        return tr("the desktop's");
+    case Group::TakenOver:
+        return tr("started by Dawnly");
+    case Group::Overridden:
+        return tr("overridden");
+    case Group::NotStarted:
+        return tr("not started");
+    }
+    return tr("system-wide");
+}
+
+QString TQSystemWideTexts::reasonText(const TQSystemWideEntries::Entry& entry) {
+    switch (entry.group) {
+    case Group::Session:
+        return {};
+    case Group::Desktop:
+        if (entry.reason == QLatin1String("OnlyShowIn"))
+            return tr("part of the desktop: only this desktop starts it");
+        return tr("part of the desktop (%1)").arg(entry.reason);
+    case Group::TakenOver:
+        return tr("hidden from the session by %1").arg(entry.userEntry);
+    case Group::Overridden:
+        if (entry.reason == QLatin1String("hidden-by-user"))
+            return tr("turned off by the user's entry %1").arg(entry.detail);
+        return tr("replaced by the user's entry %1").arg(entry.detail);
+    case Group::NotStarted:
+        break;
+    }
+    return TQLoginReportTexts::sessionEntryText(
+        QJsonObject{{QStringLiteral("reason"), entry.reason}, {QStringLiteral("detail"), entry.detail}});
+}
+
+QString TQSystemWideTexts::refusalText(const TQSystemWideEntries::Entry& entry) {
+    switch (entry.group) {
+    case Group::Session:
+        return {};
+    case Group::Desktop:
+        return tr("it is part of the desktop, which starts it itself: %1").arg(reasonText(entry));
+    case Group::TakenOver:
+        return tr("Dawnly starts it already");
+    case Group::Overridden:
+    case Group::NotStarted:
+        break;
+    }
+    return tr("the session does not start it: %1").arg(reasonText(entry));
+}
