@@ -13,9 +13,11 @@
 #include "engine/TQOperationQueue.h"
 #include "engine/TQSystemItemConverter.h"
 #include "engine/TQSystemWideTexts.h"
+#include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "system/TQAutostartFolder.h"
+#include "system/TQLoginStarters.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQSystemWideEntries.h"
 
@@ -145,8 +147,68 @@ void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries
     }
 }
 
+using Starters = QList<TQLoginStarters::Starter>;
+
+// Every program more than one starter starts at login: Dawnly's items, the session's entries and the user
+// manager's enabled units.
+QList<Starters> programsStartedTwice() {
+    Starters starters;
+    if (const std::shared_ptr<TQLoginItemsController> group =
+            TQModelController::sharedTQModelController()->applicationGroupController()) {
+        for (const DBLoginItem* item : group->items().value_or(QList<DBLoginItem*>()))
+            starters.append({TQLoginStarters::Kind::Item, item->displayName(), item->fullPath(),
+                             TQLoginStarters::programOfFile(item->fullPath())});
+    }
+    starters += TQLoginStarters::sessionEntries();
+    starters += TQLoginStarters::enabledUserUnits();
+    return TQLoginStarters::sharedPrograms(starters);
+}
+
+QJsonArray startedTwiceJson(const QList<Starters>& programs) {
+    QJsonArray array;
+    for (const Starters& starters : programs) {
+        QJsonArray each;
+        for (const TQLoginStarters::Starter& starter : starters) {
+            QJsonObject object{{QStringLiteral("kind"), TQLoginStarters::kindCode(starter.kind)},
+                               {QStringLiteral("name"), starter.name}};
+            if (!starter.path.isEmpty())
+                object.insert(QStringLiteral("path"), starter.path);
+            each.append(object);
+        }
+        array.append(QJsonObject{{QStringLiteral("program"), starters.constFirst().program},
+                                 {QStringLiteral("starters"), each}});
+    }
+    return array;
+}
+
+QString starterText(const TQLoginStarters::Starter& starter) {
+    const QString name = TQTerminalText::visible(starter.name);
+    switch (starter.kind) {
+    case TQLoginStarters::Kind::Entry:
+        break;
+    case TQLoginStarters::Kind::Unit:
+        return TQSystemCommand::tr("systemd user unit %1").arg(name);
+    case TQLoginStarters::Kind::Item:
+        return TQSystemCommand::tr("Dawnly's item %1").arg(name);
+    }
+    return TQSystemCommand::tr("autostart entry %1").arg(name);
+}
+
+void printStartedTwice(TQCommandSession& session, const QList<Starters>& programs) {
+    if (programs.isEmpty())
+        return;
+    session.out() << Qt::endl << TQSystemCommand::tr("Started more than once at login:") << Qt::endl;
+    for (const Starters& starters : programs) {
+        QStringList texts;
+        for (const TQLoginStarters::Starter& starter : starters)
+            texts.append(starterText(starter));
+        session.out() << TQTerminalText::visible(starters.constFirst().program) << QStringLiteral(": ")
+                      << texts.join(QStringLiteral(", ")) << Qt::endl;
+    }
+}
+
 void print(TQCommandSession& session, const QList<Entry>& entries, bool registered,
-           const QList<SystemWide>& systemWide) {
+           const QList<SystemWide>& systemWide, const QList<Starters>& startedTwice) {
     if (session.isJson()) {
         QJsonArray system;
         for (const SystemWide& entry : systemWide)
@@ -163,7 +225,8 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
         }
         session.printJson(QJsonObject{{QStringLiteral("dawnlyRegistered"), registered},
                                       {QStringLiteral("entries"), array},
-                                      {QStringLiteral("systemWide"), system}});
+                                      {QStringLiteral("systemWide"), system},
+                                      {QStringLiteral("startedTwice"), startedTwiceJson(startedTwice)}});
         return;
     }
     if (!registered)
@@ -184,6 +247,7 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
         session.out() << line << Qt::endl;
     }
     printSystemWide(session, systemWide);
+    printStartedTwice(session, startedTwice);
 }
 
 // The system-wide entry `name` names, when no entry of the user's list does.
@@ -429,6 +493,6 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return Kinds.indexOf(a.kind) < Kinds.indexOf(b.kind);
     });
-    print(session, entries, registered, systemWide);
+    print(session, entries, registered, systemWide, programsStartedTwice());
     return Success;
 }

@@ -2,6 +2,7 @@
 
 #include "system/TQAutostartFolder.h"
 #include "system/TQDesktopEntry.h"
+#include "system/TQLoginStarters.h"
 #include "system/TQSystemItemsProvider.h"
 
 #include <QFile>
@@ -115,6 +116,7 @@ TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, co
     result.takenOverByDawnly = entry->boolean(TQSystemItemsProvider::TakenOverKey).value_or(false);
     const QStringList desktops = TQDesktopEntry::currentDesktops();
     result.desktopPart = desktopPartKey(*entry, desktops);
+    result.program = TQLoginStarters::programOfEntry(*entry);
     const TQDesktopEntry::SessionRefusal refusal = entry->sessionRefusal(desktops);
     if (refusal != TQDesktopEntry::SessionRefusal::None) {
         result.decision = Decision::Skipped;

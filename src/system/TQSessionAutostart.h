@@ -37,6 +37,8 @@ public:
         // restarts on its own (X-GNOME-AutoRestart, a start phase, X-systemd-skip, or OnlyShowIn naming
         // only the running desktop); empty for an ordinary entry.
         QString desktopPart;
+        // What it runs, as TQLoginStarters names programs; empty when unknown.
+        QString program;
     };
 
     // The folders in the order their entries take precedence: $XDG_CONFIG_HOME/autostart first.

@@ -59,6 +59,21 @@ QVariant fromVariant(GVariant* value) {
         }
         return list;
     }
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT64))
+        return qint64(g_variant_get_int64(value));
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT64))
+        return qint64(g_variant_get_uint64(value));
+    // Other arrays and structures, such as a(ss), as lists of their children.
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_ARRAY) ||
+        g_variant_is_of_type(value, G_VARIANT_TYPE_TUPLE)) {
+        QVariantList list;
+        const gsize count = g_variant_n_children(value);
+        for (gsize i = 0; i < count; ++i) {
+            g_autoptr(GVariant) item = g_variant_get_child_value(value, i);
+            list.append(fromVariant(item));
+        }
+        return list;
+    }
     return {};
 }
 

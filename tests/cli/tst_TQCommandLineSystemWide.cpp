@@ -6,6 +6,7 @@
 #include "support/TQAutostartReaders.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
+#include "support/TQUserManagerStandIn.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -74,6 +75,7 @@ private Q_SLOTS:
     void refusesToTakeOver();
     void takesOverAndHandsBack();
     void readersStartWhatTheReportSays();
+    void flagsProgramsStartedTwice();
 
 private:
     QByteArray m_systemListing;
@@ -251,6 +253,44 @@ void tst_TQCommandLineSystemWide::readersStartWhatTheReportSays() {
         QCOMPARE(dex->contains(userFolder() + QLatin1Char('/') + file), userStarts);
     }
     QVERIFY(!dex->contains(systemFolder() + QStringLiteral("/shared.desktop")));
+}
+
+// One program, four starters: Dawnly's item, the system's entry, a user entry and an enabled user unit;
+// what the session or the user manager does not start is no second start.
+void tst_TQCommandLineSystemWide::flagsProgramsStartedTwice() {
+    const QString recorder = QFileInfo(TQLaunchRecord::recorderPath()).canonicalFilePath();
+    QVERIFY(TQTestFiles::writeFile(userFolder() + QStringLiteral("/again.desktop"), entry("Again")));
+    QVERIFY(TQTestFiles::writeFile(userFolder() + QStringLiteral("/later.desktop"),
+                                   entry("Later", "Hidden=true\n")));
+    QCOMPARE(dawnly({QStringLiteral("add"), TQEngineTestFiles::recorderEntry(QStringLiteral("Tray"))}).status,
+             0);
+    TQUserManagerStandIn manager;
+    QVERIFY(manager.start({QStringLiteral("tray.service=enabled=") + recorder + QStringLiteral(" --tray"),
+                           QStringLiteral("old.service=disabled=") + recorder}));
+
+    const QJsonArray programs = systemJson().value(QLatin1String("startedTwice")).toArray();
+    QCOMPARE(programs.size(), 1);
+    QCOMPARE(programs.at(0)[QLatin1String("program")].toString(), recorder);
+    QStringList starters;
+    for (const QJsonValue& starter : programs.at(0)[QLatin1String("starters")].toArray())
+        starters.append(starter[QLatin1String("kind")].toString() + QLatin1Char(' ') +
+                        starter[QLatin1String("name")].toString());
+    for (const QString& expected :
+         {QStringLiteral("item Tray"), QStringLiteral("entry again.desktop"),
+          QStringLiteral("entry plain.desktop"), QStringLiteral("entry replaced.desktop"),
+          QStringLiteral("unit tray.service")})
+        QVERIFY2(starters.contains(expected),
+                 qPrintable(expected + QLatin1Char('\n') + starters.join(QLatin1Char('\n'))));
+    for (const QString& unexpected :
+         {QStringLiteral("entry later.desktop"), QStringLiteral("entry off.desktop"),
+          QStringLiteral("entry limited.desktop"), QStringLiteral("unit old.service")})
+        QVERIFY2(!starters.contains(unexpected), qPrintable(unexpected));
+
+    const Result text = dawnly({QStringLiteral("system")});
+    QVERIFY2(text.out.contains(QStringLiteral("Started more than once at login:\n") + recorder +
+                               QStringLiteral(": Dawnly's item Tray, ")) &&
+                 text.out.contains(QStringLiteral("systemd user unit tray.service")),
+             qPrintable(text.out));
 }
 
 QTEST_GUILESS_MAIN(tst_TQCommandLineSystemWide)
