@@ -11,9 +11,9 @@
 #include "engine/TQItemsReadingOperation.h"
 #include "engine/TQItemsReadingOperationDelegate.h"
 #include "engine/TQOperationQueue.h"
+#include "engine/TQStartedTwice.h"
 #include "engine/TQSystemItemConverter.h"
 #include "engine/TQSystemWideTexts.h"
-#include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "system/TQAutostartFolder.h"
@@ -149,21 +149,6 @@ void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries
 
 using Starters = QList<TQLoginStarters::Starter>;
 
-// Every program more than one starter starts at login: Dawnly's items, the session's entries and the user
-// manager's enabled units.
-QList<Starters> programsStartedTwice() {
-    Starters starters;
-    if (const std::shared_ptr<TQLoginItemsController> group =
-            TQModelController::sharedTQModelController()->applicationGroupController()) {
-        for (const DBLoginItem* item : group->items().value_or(QList<DBLoginItem*>()))
-            starters.append({TQLoginStarters::Kind::Item, item->displayName(), item->fullPath(),
-                             TQLoginStarters::programOfFile(item->fullPath())});
-    }
-    starters += TQLoginStarters::sessionEntries();
-    starters += TQLoginStarters::enabledUserUnits();
-    return TQLoginStarters::sharedPrograms(starters);
-}
-
 QJsonArray startedTwiceJson(const QList<Starters>& programs) {
     QJsonArray array;
     for (const Starters& starters : programs) {
@@ -181,19 +166,6 @@ QJsonArray startedTwiceJson(const QList<Starters>& programs) {
     return array;
 }
 
-QString starterText(const TQLoginStarters::Starter& starter) {
-    const QString name = TQTerminalText::visible(starter.name);
-    switch (starter.kind) {
-    case TQLoginStarters::Kind::Entry:
-        break;
-    case TQLoginStarters::Kind::Unit:
-        return TQSystemCommand::tr("systemd user unit %1").arg(name);
-    case TQLoginStarters::Kind::Item:
-        return TQSystemCommand::tr("Dawnly's item %1").arg(name);
-    }
-    return TQSystemCommand::tr("autostart entry %1").arg(name);
-}
-
 void printStartedTwice(TQCommandSession& session, const QList<Starters>& programs) {
     if (programs.isEmpty())
         return;
@@ -201,7 +173,7 @@ void printStartedTwice(TQCommandSession& session, const QList<Starters>& program
     for (const Starters& starters : programs) {
         QStringList texts;
         for (const TQLoginStarters::Starter& starter : starters)
-            texts.append(starterText(starter));
+            texts.append(TQTerminalText::visible(TQSystemWideTexts::starterText(starter)));
         session.out() << TQTerminalText::visible(starters.constFirst().program) << QStringLiteral(": ")
                       << texts.join(QStringLiteral(", ")) << Qt::endl;
     }
@@ -493,6 +465,6 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return Kinds.indexOf(a.kind) < Kinds.indexOf(b.kind);
     });
-    print(session, entries, registered, systemWide, programsStartedTwice());
+    print(session, entries, registered, systemWide, TQStartedTwice::programs());
     return Success;
 }

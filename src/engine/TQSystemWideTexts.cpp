@@ -57,3 +57,32 @@ QString TQSystemWideTexts::refusalText(const TQSystemWideEntries::Entry& entry) 
     }
     return tr("the session does not start it: %1").arg(reasonText(entry));
 }
+
+QString TQSystemWideTexts::starterText(const TQLoginStarters::Starter& starter) {
+    switch (starter.kind) {
+    case TQLoginStarters::Kind::Entry:
+        break;
+    case TQLoginStarters::Kind::Unit:
+        return tr("systemd user unit %1").arg(starter.name);
+    case TQLoginStarters::Kind::Item:
+        return tr("Dawnly's item %1").arg(starter.name);
+    }
+    return tr("autostart entry %1").arg(starter.name);
+}
+
+QString TQSystemWideTexts::startedTwiceText(const QList<QList<TQLoginStarters::Starter>>& programs,
+                                            const QString& path) {
+    for (const QList<TQLoginStarters::Starter>& starters : programs) {
+        QStringList others;
+        bool found = false;
+        for (const TQLoginStarters::Starter& starter : starters) {
+            if (!path.isEmpty() && starter.path == path)
+                found = true;
+            else
+                others.append(starterText(starter));
+        }
+        if (found)
+            return tr("Started twice: also by %1").arg(others.join(QStringLiteral(", ")));
+    }
+    return {};
+}

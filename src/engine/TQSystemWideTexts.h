@@ -1,11 +1,13 @@
 #pragma once
 
+#include "system/TQLoginStarters.h"
 #include "system/TQSystemWideEntries.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-// How a system-wide autostart entry reads, for the command line and the autostart items panel alike.
+// How a system-wide autostart entry and the login's other starters read, for the command line and the
+// autostart items panel alike. Names are given as they are; the terminal escapes them.
 class TQSystemWideTexts {
     Q_DECLARE_TR_FUNCTIONS(TQSystemWideTexts)
 
@@ -17,4 +19,10 @@ public:
     static QString reasonText(const TQSystemWideEntries::Entry& entry);
     // Why the entry cannot be taken over; empty for one that can.
     static QString refusalText(const TQSystemWideEntries::Entry& entry);
+    // "autostart entry NAME", "systemd user unit NAME", "Dawnly's item NAME".
+    static QString starterText(const TQLoginStarters::Starter& starter);
+    // "Started twice: also by …" naming the starters of the same program but the one at `path`; empty
+    // when `path` is in none of `programs`.
+    static QString startedTwiceText(const QList<QList<TQLoginStarters::Starter>>& programs,
+                                    const QString& path);
 };

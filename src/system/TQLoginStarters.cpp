@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 const QString Systemd = QStringLiteral("org.freedesktop.systemd1");
@@ -132,7 +134,13 @@ QList<QList<TQLoginStarters::Starter>> TQLoginStarters::sharedPrograms(const QLi
             groups[*found].append(starter);
         }
     }
-    groups.removeIf([](const QList<Starter>& group) { return group.size() < 2; });
+    // Dawnly's own items are started one after another on purpose; only another starter makes a second
+    // start.
+    groups.removeIf([](const QList<Starter>& group) {
+        return group.size() < 2 || std::all_of(group.cbegin(), group.cend(), [](const Starter& starter) {
+                   return starter.kind == Kind::Item;
+               });
+    });
     return groups;
 }
 

@@ -44,7 +44,8 @@ public:
     // user manager answers there.
     static QList<Starter> enabledUserUnits();
 
-    // The starters that share their program with another, one list per program, in the order given.
+    // The starters that share their program with another, one list per program, in the order given;
+    // Dawnly's items sharing a program only among themselves are not listed.
     static QList<QList<Starter>> sharedPrograms(const QList<Starter>& starters);
     // "entry", "unit", "item".
     static QString kindCode(Kind kind);

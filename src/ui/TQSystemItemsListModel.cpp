@@ -6,6 +6,7 @@
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQItemRoles.h"
 
+#include <QFile>
 #include <QMimeData>
 
 #include <algorithm>
@@ -41,6 +42,12 @@ void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
             m_rows.append({QString(), row.item, row.entry});
     }
     endResetModel();
+}
+
+void TQSystemItemsListModel::setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs) {
+    m_startedTwice = programs;
+    if (!m_rows.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
 void TQSystemItemsListModel::clear() {
@@ -119,8 +126,14 @@ QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const 
     case TQItemRoles::Icon:
         return item.iconImage();
     case TQItemRoles::Details:
-    case Qt::ToolTipRole:
-        return row.systemWide ? detailsOfSystemWide(*row.systemWide) : detailsOf(item);
+    case Qt::ToolTipRole: {
+        const QString details = row.systemWide ? detailsOfSystemWide(*row.systemWide) : detailsOf(item);
+        const QString twice =
+            TQSystemWideTexts::startedTwiceText(m_startedTwice, QFile::decodeName(item.reference()));
+        if (twice.isEmpty())
+            return details;
+        return role == Qt::ToolTipRole ? twice + QLatin1Char('\n') + details : twice;
+    }
     case TQItemRoles::Missing:
         return item.isMissing();
     default:

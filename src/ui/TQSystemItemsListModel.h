@@ -1,5 +1,6 @@
 #pragma once
 
+#include "system/TQLoginStarters.h"
 #include "system/TQSystemItem.h"
 #include "system/TQSystemWideEntries.h"
 
@@ -25,6 +26,8 @@ public:
     void setItems(const QList<TQSystemItem>& newItems, const QList<TQSystemItem>& ignoredItems,
                   const QList<SystemWideRow>& systemWide = {});
     void clear();
+    // The programs more than one starter starts: a row among their starters says so instead of its kind.
+    void setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs);
 
     qint64 newItemsGroupIndex() const { return m_newItemsGroupIndex; }
     qint64 ignoredItemsGroupIndex() const { return m_ignoredItemsGroupIndex; }
@@ -57,4 +60,5 @@ private:
     qint64 m_ignoredItemsGroupIndex = -1;
     qint64 m_firstIgnoredItemIndex = -1;
     qint64 m_systemWideGroupIndex = -1;
+    QList<QList<TQLoginStarters::Starter>> m_startedTwice;
 };

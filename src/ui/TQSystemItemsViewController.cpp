@@ -3,6 +3,7 @@
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQStartedTwice.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQBackgroundColorTableView.h"
@@ -150,6 +151,7 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
     TQ_LOG_DEBUG(
         QStringLiteral("Updating system items table view due to items being reported from items handler..."));
     const QList<TQSystemItem> newItems = attention.value_or(QList<TQSystemItem>());
+    m_model->setStartedTwice(TQStartedTwice::programs());
     m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()), systemWideRows(handler));
     useCellsForRows();
     m_message->setText(newItems.isEmpty()

@@ -94,6 +94,8 @@ void tst_TQLoginStarters::sharedPrograms() {
         {Kind::Entry, QStringLiteral("other.desktop"), QString(), QString()},
         {Kind::Unit, QStringLiteral("tray.service"), QString(), QStringLiteral("/usr/bin/tray")},
         {Kind::Entry, QStringLiteral("tray.desktop"), QString(), QStringLiteral("/usr/bin/tray")},
+        {Kind::Item, QStringLiteral("Notes"), QString(), QStringLiteral("/usr/bin/notes")},
+        {Kind::Item, QStringLiteral("More notes"), QString(), QStringLiteral("/usr/bin/notes")},
     };
     const QList<QList<Starter>> shared = TQLoginStarters::sharedPrograms(starters);
     QCOMPARE(shared.size(), 1);

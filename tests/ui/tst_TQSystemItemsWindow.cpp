@@ -370,27 +370,39 @@ void tst_TQSystemItemsWindow::deleteKeyAsksAndHidesTheEntry() {
 // The system's entries are listed under their own title: the one the session starts can be taken over
 // (a hidden user entry of its name, nothing written beside the system file), the desktop's own says why not.
 void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
-    const QByteArray part = application("Part") + "X-GNOME-AutoRestart=true\n";
+    const QByteArray part =
+        "[Desktop Entry]\nType=Application\nName=Part\nExec=false\nX-GNOME-AutoRestart=true\n";
+    const QByteArray plain = "[Desktop Entry]\nType=Application\nName=Plain\nExec=sleep 5\n";
     QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/part.desktop"), part));
-    QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/plain.desktop"), application("Plain")));
+    QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/plain.desktop"), plain));
     writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    // The same program as the system's entry: started twice, by the session and then by Dawnly.
+    writeEntry(QStringLiteral("again.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Again\nExec=sleep 1\n");
     readAutostartList();
     TQSystemItemsListModel* model = list()->itemsModel();
-    QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("Mail"), QStringLiteral("[System-wide Entries]"),
-                                         QStringLiteral("Part"), QStringLiteral("Plain")}));
-    QVERIFY(model->isSystemWideRow(2) && model->isSystemWideRow(3) && !model->isIgnoredRow(2));
-    QCOMPARE(model->index(2).data(TQItemRoles::Details).toString(),
+    QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("Again"), QStringLiteral("Mail"),
+                                         QStringLiteral("[System-wide Entries]"), QStringLiteral("Part"),
+                                         QStringLiteral("Plain")}));
+    QVERIFY(model->isSystemWideRow(3) && model->isSystemWideRow(4) && !model->isIgnoredRow(3));
+    QCOMPARE(model->index(3).data(TQItemRoles::Details).toString(),
              QStringLiteral("the desktop's: part of the desktop (X-GNOME-AutoRestart)"));
-    QVERIFY(!(model->flags(model->index(3)) & Qt::ItemIsDragEnabled));
+    QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Started twice: also by autostart entry plain.desktop"));
+    QCOMPARE(model->index(4).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Started twice: also by autostart entry again.desktop"));
+    QVERIFY(
+        !model->index(1).data(TQItemRoles::Details).toString().startsWith(QLatin1String("Started twice")));
+    QVERIFY(!(model->flags(model->index(4)) & Qt::ItemIsDragEnabled));
 
     QItemSelectionModel* selection = list()->tableView()->selectionModel();
-    selection->select(model->index(2), QItemSelectionModel::ClearAndSelect);
+    selection->select(model->index(3), QItemSelectionModel::ClearAndSelect);
     QVERIFY(!list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
     // Nothing of the system's is ever deleted.
     QVERIFY(list()->selectedItems().isEmpty());
 
-    selection->select(model->index(3), QItemSelectionModel::ClearAndSelect);
+    selection->select(model->index(4), QItemSelectionModel::ClearAndSelect);
     QVERIFY(list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
     m_runner->enqueue(0);
@@ -405,10 +417,15 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
              written.constData());
     QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("part.desktop"), QStringLiteral("plain.desktop")}));
-    QCOMPARE(TQTestFiles::readFile(systemFolder() + QStringLiteral("/plain.desktop")), application("Plain"));
-    QTRY_COMPARE(model->index(3).data(TQItemRoles::Details).toString(),
-                 QStringLiteral("started by Dawnly: hidden from the session by ") + autostartFolder() +
-                     QStringLiteral("/plain.desktop"));
+    QCOMPARE(TQTestFiles::readFile(systemFolder() + QStringLiteral("/plain.desktop")), plain);
+    // Dawnly starts the system file now, and the user's entry still starts the same program.
+    QTRY_COMPARE(
+        model->index(4).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("Started twice: also by autostart entry again.desktop\nstarted by Dawnly: hidden "
+                       "from the session by ") +
+            autostartFolder() + QStringLiteral("/plain.desktop"));
+    QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Started twice: also by Dawnly's item Plain"));
 }
 
 QTEST_MAIN(tst_TQSystemItemsWindow)
