@@ -18,6 +18,7 @@
 #include "model/TQModelController.h"
 #include "system/TQAutostartFolder.h"
 #include "system/TQLoginStarters.h"
+#include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQSystemWideEntries.h"
 
@@ -125,13 +126,15 @@ QJsonObject systemWideJson(const SystemWide& entry) {
         object.insert(QStringLiteral("detail"), entry.detail);
     if (!entry.userEntry.isEmpty())
         object.insert(QStringLiteral("userEntry"), entry.userEntry);
+    if (!entry.target.isEmpty())
+        object.insert(QStringLiteral("target"), entry.target);
     return object;
 }
 
-void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries) {
+void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries, const QString& heading) {
     if (entries.isEmpty())
         return;
-    session.out() << Qt::endl << TQSystemCommand::tr("System-wide entries:") << Qt::endl;
+    session.out() << Qt::endl << heading << Qt::endl;
     qsizetype width = 0;
     for (const SystemWide& entry : entries)
         width = std::max(width, TQTerminalText::visible(entry.name).size());
@@ -148,6 +151,16 @@ void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries
 }
 
 using Starters = QList<TQLoginStarters::Starter>;
+
+// The system-wide entries, or those inside sandboxes.
+QList<SystemWide> groupOf(const QList<SystemWide>& entries, bool stranded) {
+    QList<SystemWide> group;
+    for (const SystemWide& entry : entries) {
+        if ((entry.group == TQSystemWideEntries::Group::Stranded) == stranded)
+            group.append(entry);
+    }
+    return group;
+}
 
 QJsonArray startedTwiceJson(const QList<Starters>& programs) {
     QJsonArray array;
@@ -183,8 +196,10 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
            const QList<SystemWide>& systemWide, const QList<Starters>& startedTwice) {
     if (session.isJson()) {
         QJsonArray system;
+        QJsonArray stranded;
         for (const SystemWide& entry : systemWide)
-            system.append(systemWideJson(entry));
+            (entry.group == TQSystemWideEntries::Group::Stranded ? stranded : system)
+                .append(systemWideJson(entry));
         QJsonArray array;
         for (const Entry& entry : entries) {
             QJsonObject object{{QStringLiteral("name"), entry.name},
@@ -198,6 +213,7 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
         session.printJson(QJsonObject{{QStringLiteral("dawnlyRegistered"), registered},
                                       {QStringLiteral("entries"), array},
                                       {QStringLiteral("systemWide"), system},
+                                      {QStringLiteral("stranded"), stranded},
                                       {QStringLiteral("startedTwice"), startedTwiceJson(startedTwice)}});
         return;
     }
@@ -218,7 +234,9 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
             line += QStringLiteral("  ") + TQTerminalText::visible(invalidText(entry));
         session.out() << line << Qt::endl;
     }
-    printSystemWide(session, systemWide);
+    printSystemWide(session, groupOf(systemWide, false), TQSystemCommand::tr("System-wide entries:"));
+    printSystemWide(session, groupOf(systemWide, true),
+                    TQSystemCommand::tr("Entries inside sandboxes, which no session starts:"));
     printStartedTwice(session, startedTwice);
 }
 
@@ -246,6 +264,9 @@ std::optional<TQSystemItem> takeOverChoice(TQCommandSession& session, const Syst
                                TQSystemCommand::tr("\"%1\" cannot be taken over: %2.").arg(name, refusal));
         return std::nullopt;
     }
+    // No session starts an entry inside a sandbox, so there is nothing to take it from.
+    if (entry.group == TQSystemWideEntries::Group::Stranded)
+        return TQSystemItem(nullptr, entry.target.isEmpty() ? entry.path : entry.target, entry.name);
     return TQSystemItemsProvider::systemWideItem(session.itemsProvider(), entry.path, entry.name);
 }
 
@@ -458,7 +479,8 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
         registered = registered && report.action != TQReadingActionAddToSystemList;
     QList<Entry> entries =
         entriesOfList(session.itemsProvider()->systemItemsByReadingFromList(), collector.m_reports);
-    const QList<SystemWide> systemWide = TQSystemWideEntries::read();
+    const QList<SystemWide> systemWide =
+        TQSystemWideEntries::read() + TQSandboxedApplications::strandedEntries();
     if (changesStore(parser))
         return decide(session, parser, entries, systemWide);
     addEntriesTakenOver(entries, systemWide);

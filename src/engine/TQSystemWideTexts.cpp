@@ -18,6 +18,8 @@ QString TQSystemWideTexts::groupText(Group group) {
         return tr("overridden");
     case Group::NotStarted:
         return tr("not started");
+    case Group::Stranded:
+        return tr("not started by the session");
     }
     return tr("system-wide");
 }
@@ -36,6 +38,12 @@ QString TQSystemWideTexts::reasonText(const TQSystemWideEntries::Entry& entry) {
         if (entry.reason == QLatin1String("hidden-by-user"))
             return tr("turned off by the user's entry %1").arg(entry.detail);
         return tr("replaced by the user's entry %1").arg(entry.detail);
+    case Group::Stranded:
+        if (entry.reason == QLatin1String("snap"))
+            return tr("inside the snap %1, where no session looks; import it to start it at login")
+                .arg(entry.detail);
+        return tr("inside the Flatpak sandbox of %1, where no session looks; import it to start it at login")
+            .arg(entry.detail);
     case Group::NotStarted:
         break;
     }
@@ -46,6 +54,7 @@ QString TQSystemWideTexts::reasonText(const TQSystemWideEntries::Entry& entry) {
 QString TQSystemWideTexts::refusalText(const TQSystemWideEntries::Entry& entry) {
     switch (entry.group) {
     case Group::Session:
+    case Group::Stranded:
         return {};
     case Group::Desktop:
         return tr("it is part of the desktop, which starts it itself: %1").arg(reasonText(entry));

@@ -4,6 +4,7 @@
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQSandboxedApplications.h"
 #include "system/TQSessionAutostart.h"
 
 #include "core/TQConveniences.h"
@@ -202,6 +203,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     QByteArray path;
     bool hidden = false;
     qint64 delay = 0;
+    std::optional<QString> flatpakIcon;
 
     int status = 0;
     std::optional<QByteArray> resolved = realEntryPath(entryPath, name, realFolder, &status);
@@ -213,6 +215,14 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         if (const std::optional<QString> localized = entry->localizedString(QStringLiteral("Name"));
             localized && !printable(*localized).trimmed().isEmpty())
             displayName = printable(*localized);
+        // The portal names an entry it writes by the application's id: the installed Flatpak knows better.
+        if (const std::optional<QString> id = TQSandboxedApplications::flatpakIdOfEntry(*entry)) {
+            if (const std::optional<TQSandboxedApplications::Flatpak> flatpak =
+                    TQSandboxedApplications::installedFlatpak(*id)) {
+                displayName = printable(flatpak->name);
+                flatpakIcon = flatpak->icon;
+            }
+        }
         // Hidden is the one key every session honours, so a hidden entry is never in the list.
         if (!entry->hasRepeatedKeysInMainGroup() &&
             entry->boolean(QStringLiteral("Hidden")).value_or(false)) {
@@ -257,7 +267,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     // The entry read above is the file the item stands for; the workspace would only read it again.
     std::optional<QString> icon;
     if (entry && isDesktopFilePath(fullPath))
-        icon = TQDesktopWorkspace::iconNameOfEntry(*entry);
+        icon = flatpakIcon ? flatpakIcon : TQDesktopWorkspace::iconNameOfEntry(*entry);
     TQSystemItem item(this, fullPath, displayName, icon);
     item.setStartupMode(hidden ? 1 : 0);
     item.setStartupDelay(delay);

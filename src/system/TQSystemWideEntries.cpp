@@ -78,6 +78,8 @@ QString TQSystemWideEntries::groupCode(Group group) {
         return QStringLiteral("overridden");
     case Group::NotStarted:
         return QStringLiteral("not-started");
+    case Group::Stranded:
+        return QStringLiteral("stranded");
     }
     return QStringLiteral("session");
 }

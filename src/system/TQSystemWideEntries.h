@@ -18,6 +18,8 @@ public:
         Overridden,
         // The session does not start it for this user.
         NotStarted,
+        // It lies inside an application's sandbox, where no session looks (TQSandboxedApplications).
+        Stranded,
     };
 
     struct Entry {
@@ -34,10 +36,13 @@ public:
         QString detail;
         // The user entry of the same file name, when there is one.
         QString userEntry;
+        // What Dawnly starts for it once it is imported, when that is not the entry itself: for an entry
+        // inside a Flatpak sandbox (whose Exec names the sandbox's files) the application's exported entry.
+        QString target;
     };
 
     // Every system entry the session considers, the first of each file name, by file name.
     static QList<Entry> read();
-    // "session", "desktop", "started-by-dawnly", "overridden", "not-started".
+    // "session", "desktop", "started-by-dawnly", "overridden", "not-started", "stranded".
     static QString groupCode(Group group);
 };

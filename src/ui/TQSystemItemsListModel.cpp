@@ -19,7 +19,7 @@ void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
                                       const QList<SystemWideRow>& systemWide) {
     beginResetModel();
     m_rows.clear();
-    m_newItemsGroupIndex = m_ignoredItemsGroupIndex = m_firstIgnoredItemIndex = m_systemWideGroupIndex = -1;
+    m_newItemsGroupIndex = m_ignoredItemsGroupIndex = m_firstIgnoredItemIndex = -1;
     if (!newItems.isEmpty()) {
         if (!ignoredItems.isEmpty()) {
             m_newItemsGroupIndex = m_rows.size();
@@ -35,12 +35,12 @@ void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
         for (const TQSystemItem& item : ignoredItems)
             m_rows.append({QString(), item, std::nullopt});
     }
-    if (!systemWide.isEmpty()) {
-        m_systemWideGroupIndex = m_rows.size();
-        m_rows.append({tr("System-wide Entries"), std::nullopt, std::nullopt});
-        for (const SystemWideRow& row : systemWide)
-            m_rows.append({QString(), row.item, row.entry});
-    }
+    QList<SystemWideRow> installed;
+    QList<SystemWideRow> stranded;
+    for (const SystemWideRow& row : systemWide)
+        (row.entry.group == TQSystemWideEntries::Group::Stranded ? stranded : installed).append(row);
+    m_systemWideGroupIndex = addSystemWideSection(tr("System-wide Entries"), installed);
+    m_strandedGroupIndex = addSystemWideSection(tr("Inside Sandboxes"), stranded);
     endResetModel();
 }
 
@@ -54,12 +54,23 @@ void TQSystemItemsListModel::clear() {
     setItems({}, {});
 }
 
+qint64 TQSystemItemsListModel::addSystemWideSection(const QString& title, const QList<SystemWideRow>& rows) {
+    if (rows.isEmpty())
+        return -1;
+    const qint64 index = m_rows.size();
+    m_rows.append({title, std::nullopt, std::nullopt});
+    for (const SystemWideRow& row : rows)
+        m_rows.append({QString(), row.item, row.entry});
+    return index;
+}
+
 bool TQSystemItemsListModel::isGroupRow(int row) const {
-    return row == m_newItemsGroupIndex || row == m_ignoredItemsGroupIndex || row == m_systemWideGroupIndex;
+    return row == m_newItemsGroupIndex || row == m_ignoredItemsGroupIndex || row == m_systemWideGroupIndex ||
+           row == m_strandedGroupIndex;
 }
 
 bool TQSystemItemsListModel::isSystemWideRow(int row) const {
-    return m_systemWideGroupIndex >= 0 && row > m_systemWideGroupIndex && row < m_rows.size();
+    return row >= 0 && row < m_rows.size() && m_rows.at(row).systemWide.has_value();
 }
 
 std::optional<TQSystemWideEntries::Entry> TQSystemItemsListModel::systemWideEntryAtRow(int row) const {
@@ -76,7 +87,7 @@ std::optional<TQSystemItem> TQSystemItemsListModel::itemAtRow(int row) const {
 
 bool TQSystemItemsListModel::isIgnoredRow(int row) const {
     return m_firstIgnoredItemIndex >= 0 && row >= m_firstIgnoredItemIndex && !isSystemWideRow(row) &&
-           row != m_systemWideGroupIndex;
+           !isGroupRow(row);
 }
 
 int TQSystemItemsListModel::rowCount(const QModelIndex& parent) const {

@@ -9,8 +9,8 @@
 
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
 // group title when both are present ("Ignored Items" whenever there are ignored entries), then the
-// system-wide entries under their own title. Group titles cannot be selected; only new entries can be
-// dragged out.
+// system-wide entries and those left inside sandboxes, each under its own title. Group titles cannot be
+// selected; only new entries can be dragged out.
 class TQSystemItemsListModel : public QAbstractListModel {
     Q_OBJECT
 
@@ -49,6 +49,9 @@ public:
     Qt::DropActions supportedDragActions() const override;
 
 private:
+    // Appends a group title and its rows; the title's row, or -1 without rows.
+    qint64 addSystemWideSection(const QString& title, const QList<SystemWideRow>& rows);
+
     struct Row {
         QString title;
         std::optional<TQSystemItem> item;
@@ -60,5 +63,6 @@ private:
     qint64 m_ignoredItemsGroupIndex = -1;
     qint64 m_firstIgnoredItemIndex = -1;
     qint64 m_systemWideGroupIndex = -1;
+    qint64 m_strandedGroupIndex = -1;
     QList<QList<TQLoginStarters::Starter>> m_startedTwice;
 };

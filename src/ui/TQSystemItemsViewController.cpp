@@ -4,6 +4,7 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQStartedTwice.h"
+#include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQBackgroundColorTableView.h"
@@ -57,6 +58,10 @@ QList<TQSystemItemsListModel::SystemWideRow> systemWideRows(TQApplicationItemsHa
         if (entry.group != TQSystemWideEntries::Group::NotStarted)
             rows.append({TQSystemItemsProvider::systemWideItem(provider, entry.path, entry.name), entry});
     }
+    // No session starts these, so importing one takes nothing from the session.
+    for (const TQSystemWideEntries::Entry& entry : TQSandboxedApplications::strandedEntries())
+        rows.append(
+            {TQSystemItem(nullptr, entry.target.isEmpty() ? entry.path : entry.target, entry.name), entry});
     return rows;
 }
 
@@ -193,7 +198,8 @@ void TQSystemItemsViewController::tableViewSelectionDidChange() {
         // A system-wide entry is never deleted or ignored: only taking it over writes, and only to the
         // user's folder.
         if (const std::optional<TQSystemWideEntries::Entry> entry = m_model->systemWideEntryAtRow(row)) {
-            if (entry->group == TQSystemWideEntries::Group::Session)
+            if (entry->group == TQSystemWideEntries::Group::Session ||
+                entry->group == TQSystemWideEntries::Group::Stranded)
                 m_selectedSystemWide.append(*item);
             continue;
         }

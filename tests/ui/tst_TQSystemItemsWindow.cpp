@@ -80,6 +80,7 @@ private Q_SLOTS:
     void onlyNewEntriesCanBeDragged();
     void deleteKeyAsksAndHidesTheEntry();
     void systemWideEntriesAreTakenOverOrExplained();
+    void anEntryInsideASandboxCanBeImported();
 
 private:
     // Reads the real autostart folder and hands the report to the panel, as the application does.
@@ -426,6 +427,31 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
             autostartFolder() + QStringLiteral("/plain.desktop"));
     QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
              QStringLiteral("Started twice: also by Dawnly's item Plain"));
+}
+
+void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
+    const QString inside =
+        QDir::homePath() + QStringLiteral("/snap/notes/current/.config/autostart/notes.desktop");
+    QVERIFY(TQTestFiles::writeFile(inside, application("Notes")));
+    readAutostartList();
+    TQSystemItemsListModel* model = list()->itemsModel();
+    QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("[Inside Sandboxes]"), QStringLiteral("Notes")}));
+    QCOMPARE(
+        model->index(1).data(TQItemRoles::Details).toString(),
+        QStringLiteral("not started by the session: inside the snap notes, where no session looks; import it "
+                       "to start it at login"));
+    list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(list()->importDeleteButton()->isEnabled());
+    QVERIFY(!list()->ignoreButton()->isEnabled());
+    m_runner->enqueue(0);
+    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
+    QCOMPARE(applications->items()->first()->fullPath(), inside);
+    QCOMPARE(TQTestFiles::readFile(inside), application("Notes"));
+    QDir(QDir::homePath() + QStringLiteral("/snap")).removeRecursively();
 }
 
 QTEST_MAIN(tst_TQSystemItemsWindow)
