@@ -18,6 +18,7 @@
 #include "model/TQModelController.h"
 #include "system/TQAutostartFolder.h"
 #include "system/TQLoginStarters.h"
+#include "system/TQReAddedEntries.h"
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQSystemWideEntries.h"
@@ -194,6 +195,7 @@ void printStartedTwice(TQCommandSession& session, const QList<Starters>& program
 
 void print(TQCommandSession& session, const QList<Entry>& entries, bool registered,
            const QList<SystemWide>& systemWide, const QList<Starters>& startedTwice) {
+    const QMap<QString, int> reAdded = TQReAddedEntries::counts();
     if (session.isJson()) {
         QJsonArray system;
         QJsonArray stranded;
@@ -208,6 +210,8 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
                                {QStringLiteral("class"), entry.kind}};
             if (entry.kind == Invalid)
                 object.insert(QStringLiteral("reason"), entry.reason);
+            if (const int times = reAdded.value(entry.file); times > 0)
+                object.insert(QStringLiteral("reAdded"), times);
             array.append(object);
         }
         session.printJson(QJsonObject{{QStringLiteral("dawnlyRegistered"), registered},
@@ -232,6 +236,8 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
                 .arg(TQTerminalText::visible(entry.file));
         if (entry.kind == Invalid)
             line += QStringLiteral("  ") + TQTerminalText::visible(invalidText(entry));
+        if (const int times = reAdded.value(entry.file); times > 0)
+            line += QStringLiteral("  ") + TQSystemWideTexts::reAddedText(times);
         session.out() << line << Qt::endl;
     }
     printSystemWide(session, groupOf(systemWide, false), TQSystemCommand::tr("System-wide entries:"));

@@ -95,3 +95,7 @@ QString TQSystemWideTexts::startedTwiceText(const QList<QList<TQLoginStarters::S
     }
     return {};
 }
+
+QString TQSystemWideTexts::reAddedText(int times) {
+    return times == 1 ? tr("re-added once") : tr("re-added %1 times").arg(times);
+}

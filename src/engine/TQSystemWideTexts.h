@@ -21,6 +21,8 @@ public:
     static QString refusalText(const TQSystemWideEntries::Entry& entry);
     // "autostart entry NAME", "systemd user unit NAME", "Dawnly's item NAME".
     static QString starterText(const TQLoginStarters::Starter& starter);
+    // "re-added 3 times": the entry came back that often after Dawnly hid it.
+    static QString reAddedText(int times);
     // "Started twice: also by …" naming the starters of the same program but the one at `path`; empty
     // when `path` is in none of `programs`.
     static QString startedTwiceText(const QList<QList<TQLoginStarters::Starter>>& programs,

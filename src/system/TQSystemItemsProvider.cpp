@@ -4,6 +4,7 @@
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQReAddedEntries.h"
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSessionAutostart.h"
 
@@ -178,13 +179,18 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
     int folderStatus = 0;
     const std::optional<QByteArray> realFolder =
         names ? realPath(m_folder.path(), &folderStatus) : std::nullopt;
+    QStringList shown;
     for (const QByteArray& name : names.value_or(QList<QByteArray>())) {
         TQError entryError;
-        if (std::optional<TQSystemItem> item = readEntry(name, realFolder, &entryError))
+        if (std::optional<TQSystemItem> item = readEntry(name, realFolder, &entryError)) {
             items.append(std::move(*item));
-        else if (!entryError.isNull())
+            shown.append(QFile::decodeName(name));
+        } else if (!entryError.isNull()) {
             failures.append(entryError);
+        }
     }
+    // An entry Dawnly hid that is shown again was written back by its program.
+    TQReAddedEntries::noteShown(shown);
     if (error && !failures.isEmpty()) {
         *error = TQError::detailedErrorWithCode(
             TQError::ReadSystemItemsFailed,
@@ -358,6 +364,8 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         return false;
     }
     noteOwnWrite(name);
+    if (replace)
+        TQReAddedEntries::noteGivenBack(QFile::decodeName(name));
     if (addition)
         *addition = {m_folder.entryPath(name), replace};
     return true;
@@ -545,6 +553,7 @@ bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, 
     std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data, &status);
     if (!entry || entry->hasRepeatedKeys())
         return failRemoving(item, EINVAL, error);
+    const bool wasHidden = entry->boolean(QStringLiteral("Hidden")).value_or(false);
     // The file stays, hidden from the session, so Dawnly can still open it.
     entry->setBoolean(QStringLiteral("Hidden"), true);
     if (takenOver)
@@ -552,6 +561,8 @@ bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, 
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
     noteOwnWrite(*name);
+    if (!wasHidden)
+        TQReAddedEntries::noteHidden(QFile::decodeName(*name));
     return true;
 }
 

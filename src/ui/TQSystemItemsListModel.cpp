@@ -7,6 +7,7 @@
 #include "ui/TQItemRoles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 
 #include <algorithm>
@@ -44,8 +45,10 @@ void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
     endResetModel();
 }
 
-void TQSystemItemsListModel::setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs) {
+void TQSystemItemsListModel::setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs,
+                                             const QMap<QString, int>& reAdded) {
     m_startedTwice = programs;
+    m_reAdded = reAdded;
     if (!m_rows.isEmpty())
         Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
@@ -118,6 +121,20 @@ QString detailsOfSystemWide(const TQSystemWideEntries::Entry& entry) {
 
 } // namespace
 
+// A second start says so first: the row's kind is on the tooltip then. A program's entry that came back after
+// Dawnly hid it says how often.
+QString TQSystemItemsListModel::detailsOfRow(const Row& row, bool tooltip) const {
+    const TQSystemItem& item = *row.item;
+    const QString details = row.systemWide ? detailsOfSystemWide(*row.systemWide) : detailsOf(item);
+    const QString twice =
+        TQSystemWideTexts::startedTwiceText(m_startedTwice, QFile::decodeName(item.reference()));
+    QString text = twice.isEmpty() ? details : (tooltip ? twice + QLatin1Char('\n') + details : twice);
+    if (const int times = m_reAdded.value(QFileInfo(QFile::decodeName(item.reference())).fileName());
+        times > 0 && !row.systemWide)
+        text = TQSystemWideTexts::reAddedText(times) + QStringLiteral(": ") + text;
+    return text;
+}
+
 QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size())
         return {};
@@ -137,14 +154,8 @@ QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const 
     case TQItemRoles::Icon:
         return item.iconImage();
     case TQItemRoles::Details:
-    case Qt::ToolTipRole: {
-        const QString details = row.systemWide ? detailsOfSystemWide(*row.systemWide) : detailsOf(item);
-        const QString twice =
-            TQSystemWideTexts::startedTwiceText(m_startedTwice, QFile::decodeName(item.reference()));
-        if (twice.isEmpty())
-            return details;
-        return role == Qt::ToolTipRole ? twice + QLatin1Char('\n') + details : twice;
-    }
+    case Qt::ToolTipRole:
+        return detailsOfRow(row, role == Qt::ToolTipRole);
     case TQItemRoles::Missing:
         return item.isMissing();
     default:

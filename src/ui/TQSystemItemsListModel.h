@@ -6,6 +6,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QMap>
 
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
 // group title when both are present ("Ignored Items" whenever there are ignored entries), then the
@@ -26,8 +27,10 @@ public:
     void setItems(const QList<TQSystemItem>& newItems, const QList<TQSystemItem>& ignoredItems,
                   const QList<SystemWideRow>& systemWide = {});
     void clear();
-    // The programs more than one starter starts: a row among their starters says so instead of its kind.
-    void setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs);
+    // The programs more than one starter starts: a row among their starters says so instead of its kind;
+    // and how often each entry came back after Dawnly hid it, by file name.
+    void setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs,
+                         const QMap<QString, int>& reAdded);
 
     qint64 newItemsGroupIndex() const { return m_newItemsGroupIndex; }
     qint64 ignoredItemsGroupIndex() const { return m_ignoredItemsGroupIndex; }
@@ -58,6 +61,8 @@ private:
         std::optional<TQSystemWideEntries::Entry> systemWide;
     };
 
+    QString detailsOfRow(const Row& row, bool tooltip) const;
+
     QList<Row> m_rows;
     qint64 m_newItemsGroupIndex = -1;
     qint64 m_ignoredItemsGroupIndex = -1;
@@ -65,4 +70,5 @@ private:
     qint64 m_systemWideGroupIndex = -1;
     qint64 m_strandedGroupIndex = -1;
     QList<QList<TQLoginStarters::Starter>> m_startedTwice;
+    QMap<QString, int> m_reAdded;
 };

@@ -4,6 +4,7 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQStartedTwice.h"
+#include "system/TQReAddedEntries.h"
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQActionNames.h"
@@ -156,7 +157,7 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
     TQ_LOG_DEBUG(
         QStringLiteral("Updating system items table view due to items being reported from items handler..."));
     const QList<TQSystemItem> newItems = attention.value_or(QList<TQSystemItem>());
-    m_model->setStartedTwice(TQStartedTwice::programs());
+    m_model->setStartedTwice(TQStartedTwice::programs(), TQReAddedEntries::counts());
     m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()), systemWideRows(handler));
     useCellsForRows();
     m_message->setText(newItems.isEmpty()

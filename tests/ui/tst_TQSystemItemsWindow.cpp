@@ -10,11 +10,13 @@
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQPasteboardData.h"
+#include "engine/TQSystemWideTexts.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "support/TQTestFiles.h"
+#include "system/TQReAddedEntries.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQBackgroundColorTableView.h"
 #include "ui/TQItemRoles.h"
@@ -81,6 +83,7 @@ private Q_SLOTS:
     void deleteKeyAsksAndHidesTheEntry();
     void systemWideEntriesAreTakenOverOrExplained();
     void anEntryInsideASandboxCanBeImported();
+    void anEntryItsProgramKeepsWritingBackIsCounted();
 
 private:
     // Reads the real autostart folder and hands the report to the panel, as the application does.
@@ -98,6 +101,8 @@ private:
 
 void tst_TQSystemItemsWindow::init() {
     QDir(autostartFolder()).removeRecursively();
+    QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/") +
+                  TQReAddedEntries::FileName);
     QVERIFY(QDir().mkpath(autostartFolder()));
     // Dawnly's own entry points at its installed desktop file, so the list never offers it.
     QVERIFY(TQEngineTestFiles::installDawnlyEntry());
@@ -452,6 +457,45 @@ void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
     QCOMPARE(applications->items()->first()->fullPath(), inside);
     QCOMPARE(TQTestFiles::readFile(inside), application("Notes"));
     QDir(QDir::homePath() + QStringLiteral("/snap")).removeRecursively();
+}
+
+// A program that writes its entry back at every start: taken over, it is hidden again at each reading and
+// counted; deleted from the session's list, it is asked about again, saying how often it came back.
+void tst_TQSystemItemsWindow::anEntryItsProgramKeepsWritingBackIsCounted() {
+    const QString tray = writeEntry(QStringLiteral("tray.desktop"), application("Tray"));
+    const QString mail = writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    readAutostartList();
+    select({QStringLiteral("Tray")});
+    m_runner->enqueue(0);
+    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    QVERIFY(TQTestFiles::readFile(tray).contains("Hidden=true"));
+    for (int time = 1; time <= 3; ++time) {
+        writeEntry(QStringLiteral("tray.desktop"), application("Tray"));
+        readAutostartList();
+        QVERIFY(TQTestFiles::readFile(tray).contains("Hidden=true"));
+        QCOMPARE(TQReAddedEntries::counts().value(QStringLiteral("tray.desktop")), time);
+    }
+    QCOMPARE(TQSystemWideTexts::reAddedText(TQReAddedEntries::counts().value(QStringLiteral("tray.desktop"))),
+             QStringLiteral("re-added 3 times"));
+
+    m_panel->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel->window()));
+    select({QStringLiteral("Mail")});
+    list()->tableView()->setFocus();
+    m_runner->enqueue(0);
+    QTest::keyClick(list()->tableView(), Qt::Key_Delete);
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    QVERIFY(TQTestFiles::readFile(mail).contains("Hidden=true"));
+    QCOMPARE(TQReAddedEntries::counts().value(QStringLiteral("mail.desktop")), 0);
+    writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    readAutostartList();
+    QCOMPARE(rowsOf(list()->itemsModel()), QStringList{QStringLiteral("Mail")});
+    // It runs what the item Tray runs, too.
+    QCOMPARE(list()->itemsModel()->index(0).data(TQItemRoles::Details).toString(),
+             QStringLiteral("re-added once: Started twice: also by Dawnly's item Tray"));
 }
 
 QTEST_MAIN(tst_TQSystemItemsWindow)
