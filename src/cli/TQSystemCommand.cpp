@@ -428,11 +428,14 @@ QString TQSystemCommand::summary() const {
     return tr(
         "Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly "
         "starts, and new entries waiting for a decision; then the system-wide entries of "
-        "$XDG_CONFIG_DIRS/autostart with what the session does with each. --import or --ignore decide for "
-        "the named new entries, --import NAME of a system-wide entry takes it over (a hidden user entry of "
-        "the same name keeps the session from starting it; removing the item hands it back), --all imports "
-        "every valid new entry; invalid entries and the desktop's own parts are shown with the reason and "
-        "never imported.");
+        "$XDG_CONFIG_DIRS/autostart with what the session does with each, the entries left inside Flatpak "
+        "and Snap sandboxes, which no session starts, and every program started more than once at login "
+        "(two entries, an entry and a systemd user unit, an entry and an item) or written back by its "
+        "program after Dawnly hid it. --import or --ignore decide for the named new entries; --import NAME "
+        "of a system-wide entry takes it over (a hidden user entry of the same name keeps the session from "
+        "starting it; releasing the item hands it back), of an entry inside a sandbox makes it an item; "
+        "--all imports every valid new entry. Invalid entries and the desktop's own parts are shown with "
+        "the reason and never imported.");
 }
 
 void TQSystemCommand::addOptions(QCommandLineParser& parser) const {

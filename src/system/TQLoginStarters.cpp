@@ -90,7 +90,7 @@ QString TQLoginStarters::programOfFile(const QString& path) {
 
 QList<TQLoginStarters::Starter> TQLoginStarters::sessionEntries() {
     QList<Starter> starters;
-    for (const TQSessionAutostart::Entry& entry : TQSessionAutostart::entries()) {
+    for (const TQSessionAutostart::Entry& entry : TQSessionAutostart::entries(true)) {
         if (entry.decision == TQSessionAutostart::Decision::Starts && !entry.isDawnly)
             starters.append({Kind::Entry, entry.fileName, entry.path, entry.program});
     }

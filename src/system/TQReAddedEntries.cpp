@@ -1,5 +1,6 @@
 #include "system/TQReAddedEntries.h"
 
+#include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 
 #include <QDir>

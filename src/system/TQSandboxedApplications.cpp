@@ -83,6 +83,9 @@ std::optional<QString> TQSandboxedApplications::flatpakIdOfEntry(const TQDesktop
     if (const QString id = entry.string(QStringLiteral("X-Flatpak")).value_or(QString()).trimmed();
         isApplicationId(id))
         return id;
+    // Most entries are no Flatpak's: a look at the line spares splitting it.
+    if (!entry.string(QStringLiteral("Exec")).value_or(QString()).contains(QLatin1String("flatpak")))
+        return std::nullopt;
     const QStringList arguments = entry.execArguments().value_or(QStringList());
     if (QFileInfo(arguments.value(0)).fileName() != QLatin1String("flatpak"))
         return std::nullopt;

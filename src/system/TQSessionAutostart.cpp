@@ -95,7 +95,8 @@ QList<QByteArray> TQSessionAutostart::folders() {
     return result;
 }
 
-TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, const QString& fileName) {
+TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, const QString& fileName,
+                                                      bool withProgram) {
     Entry result;
     result.fileName = fileName;
     result.path = QFile::decodeName(path);
@@ -116,7 +117,8 @@ TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, co
     result.takenOverByDawnly = entry->boolean(TQSystemItemsProvider::TakenOverKey).value_or(false);
     const QStringList desktops = TQDesktopEntry::currentDesktops();
     result.desktopPart = desktopPartKey(*entry, desktops);
-    result.program = TQLoginStarters::programOfEntry(*entry);
+    if (withProgram)
+        result.program = TQLoginStarters::programOfEntry(*entry);
     const TQDesktopEntry::SessionRefusal refusal = entry->sessionRefusal(desktops);
     if (refusal != TQDesktopEntry::SessionRefusal::None) {
         result.decision = Decision::Skipped;
@@ -130,7 +132,7 @@ TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, co
     return result;
 }
 
-QList<TQSessionAutostart::Entry> TQSessionAutostart::entries() {
+QList<TQSessionAutostart::Entry> TQSessionAutostart::entries(bool withPrograms) {
     QMap<QByteArray, Entry> byName;
     for (const QByteArray& folderPath : folders()) {
         const TQAutostartFolder folder(folderPath);
@@ -142,7 +144,7 @@ QList<TQSessionAutostart::Entry> TQSessionAutostart::entries() {
                     found->overrides = QFile::decodeName(path);
                 continue;
             }
-            byName.insert(name, entryAt(path, QFile::decodeName(name)));
+            byName.insert(name, entryAt(path, QFile::decodeName(name), withPrograms));
         }
     }
     return byName.values();

@@ -37,7 +37,7 @@ public:
         // restarts on its own (X-GNOME-AutoRestart, a start phase, X-systemd-skip, or OnlyShowIn naming
         // only the running desktop); empty for an ordinary entry.
         QString desktopPart;
-        // What it runs, as TQLoginStarters names programs; empty when unknown.
+        // What it runs, as TQLoginStarters names programs, when asked for; empty when unknown.
         QString program;
     };
 
@@ -46,8 +46,9 @@ public:
     // The system-wide folder `path` lies in directly, as folders() names it; none for a path elsewhere,
     // the user's folder included.
     static std::optional<QByteArray> systemFolderOf(const QByteArray& path);
-    // Every entry the session considers at login, by file name in byte order.
-    static QList<Entry> entries();
+    // Every entry the session considers at login, by file name in byte order; `withPrograms` finds out
+    // what each runs (a look on PATH and at links for each).
+    static QList<Entry> entries(bool withPrograms = false);
     // The entry read from the file at `path`, named `fileName`.
-    static Entry entryAt(const QByteArray& path, const QString& fileName);
+    static Entry entryAt(const QByteArray& path, const QString& fileName, bool withProgram = false);
 };
