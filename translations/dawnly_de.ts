@@ -3591,8 +3591,8 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message>
         <location line="+8"/>
-        <source>The session starts it for every user: %1</source>
-        <translation>Die Sitzung startet ihn für jeden Benutzer: %1</translation>
+        <source>The session starts it for every user</source>
+        <translation>Die Sitzung startet ihn für jeden Benutzer</translation>
     </message>
 </context>
 <context>

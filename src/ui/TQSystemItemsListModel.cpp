@@ -115,7 +115,7 @@ QString detailsOf(const TQSystemItem& item) {
 QString detailsOfSystemWide(const TQSystemWideEntries::Entry& entry) {
     const QString reason = TQSystemWideTexts::reasonText(entry);
     if (entry.group == TQSystemWideEntries::Group::Session)
-        return TQSystemItemsListModel::tr("The session starts it for every user: %1").arg(entry.path);
+        return TQSystemItemsListModel::tr("The session starts it for every user");
     return TQSystemWideTexts::groupText(entry.group) + QStringLiteral(": ") + reason;
 }
 
@@ -129,6 +129,8 @@ QString TQSystemItemsListModel::detailsOfRow(const Row& row, bool tooltip) const
     const QString twice =
         TQSystemWideTexts::startedTwiceText(m_startedTwice, QFile::decodeName(item.reference()));
     QString text = twice.isEmpty() ? details : (tooltip ? twice + QLatin1Char('\n') + details : twice);
+    if (tooltip && row.systemWide)
+        text += QLatin1Char('\n') + row.systemWide->path;
     if (const int times = m_reAdded.value(QFileInfo(QFile::decodeName(item.reference())).fileName());
         times > 0 && !row.systemWide)
         text = TQSystemWideTexts::reAddedText(times) + QStringLiteral(": ") + text;

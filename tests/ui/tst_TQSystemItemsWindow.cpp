@@ -429,7 +429,8 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
         model->index(4).data(Qt::ToolTipRole).toString(),
         QStringLiteral("Started twice: also by autostart entry again.desktop\nstarted by Dawnly: hidden "
                        "from the session by ") +
-            autostartFolder() + QStringLiteral("/plain.desktop"));
+            autostartFolder() + QStringLiteral("/plain.desktop\n") + systemFolder() +
+            QStringLiteral("/plain.desktop"));
     QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
              QStringLiteral("Started twice: also by Dawnly's item Plain"));
 }
