@@ -113,6 +113,23 @@ QStringList namesOfEntry(const Entry& entry) {
 
 using SystemWide = TQSystemWideEntries::Entry;
 
+// The widest of the names, up to 40 columns.
+template<typename List>
+int nameWidth(const List& entries) {
+    qsizetype width = 0;
+    for (const auto& entry : entries)
+        width = std::max(width, TQTerminalText::visible(entry.name).size());
+    return static_cast<int>(std::min<qsizetype>(width, 40));
+}
+
+// One line of a list: its group, its name in `width` columns, its file.
+QString listLine(const QString& group, const QString& name, int width, const QString& file) {
+    return QStringLiteral("%1  %2  %3")
+        .arg(group, -17)
+        .arg(TQTerminalText::visible(name), -width)
+        .arg(TQTerminalText::visible(file));
+}
+
 QJsonObject systemWideJson(const SystemWide& entry) {
     QJsonObject object{{QStringLiteral("name"), entry.name},
                        {QStringLiteral("file"), entry.fileName},
@@ -136,15 +153,9 @@ void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries
     if (entries.isEmpty())
         return;
     session.out() << Qt::endl << heading << Qt::endl;
-    qsizetype width = 0;
-    for (const SystemWide& entry : entries)
-        width = std::max(width, TQTerminalText::visible(entry.name).size());
+    const int width = nameWidth(entries);
     for (const SystemWide& entry : entries) {
-        QString line =
-            QStringLiteral("%1  %2  %3")
-                .arg(TQSystemWideTexts::groupText(entry.group), -17)
-                .arg(TQTerminalText::visible(entry.name), -static_cast<int>(std::min<qsizetype>(width, 40)))
-                .arg(TQTerminalText::visible(entry.fileName));
+        QString line = listLine(TQSystemWideTexts::groupText(entry.group), entry.name, width, entry.fileName);
         if (const QString reason = TQSystemWideTexts::reasonText(entry); !reason.isEmpty())
             line += QStringLiteral("  ") + TQTerminalText::visible(reason);
         session.out() << line << Qt::endl;
@@ -225,15 +236,9 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
         session.out() << TQSystemCommand::tr("Dawnly itself is not in the autostart list.") << Qt::endl;
     if (entries.isEmpty())
         session.out() << TQSystemCommand::tr("No entries.") << Qt::endl;
-    qsizetype width = 0;
-    for (const Entry& entry : entries)
-        width = std::max(width, TQTerminalText::visible(entry.name).size());
+    const int width = nameWidth(entries);
     for (const Entry& entry : entries) {
-        QString line =
-            QStringLiteral("%1  %2  %3")
-                .arg(kindText(entry.kind), -17)
-                .arg(TQTerminalText::visible(entry.name), -static_cast<int>(std::min<qsizetype>(width, 40)))
-                .arg(TQTerminalText::visible(entry.file));
+        QString line = listLine(kindText(entry.kind), entry.name, width, entry.file);
         if (entry.kind == Invalid)
             line += QStringLiteral("  ") + TQTerminalText::visible(invalidText(entry));
         if (const int times = reAdded.value(entry.file); times > 0)

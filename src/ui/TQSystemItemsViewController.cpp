@@ -157,6 +157,9 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
     TQ_LOG_DEBUG(
         QStringLiteral("Updating system items table view due to items being reported from items handler..."));
     const QList<TQSystemItem> newItems = attention.value_or(QList<TQSystemItem>());
+    QList<QByteArray> selected;
+    for (const TQSystemItem& item : std::as_const(m_selectedItems) + m_selectedSystemWide)
+        selected.append(item.reference());
     m_model->setStartedTwice(TQStartedTwice::programs(), TQReAddedEntries::counts());
     m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()), systemWideRows(handler));
     useCellsForRows();
@@ -165,13 +168,29 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
                                 "to the session.")
                            : tr("Other programs added these entries to the autostart list. Import them to "
                                 "open them with Dawnly, or ignore them to leave them to the session."));
-    selectFirstNewItem();
+    // A list read again while the user chooses keeps the choice.
+    if (!reselect(selected))
+        selectFirstNewItem();
     tableViewSelectionDidChange();
 }
 
 void TQSystemItemsViewController::useCellsForRows() {
     for (int row = 0; row < m_model->rowCount(); ++row)
         m_table->setItemDelegateForRow(row, m_model->isGroupRow(row) ? m_groupCell : nullptr);
+}
+
+bool TQSystemItemsViewController::reselect(const QList<QByteArray>& references) {
+    QItemSelection rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const std::optional<TQSystemItem> item = m_model->itemAtRow(row);
+        if (item && !item->reference().isEmpty() && references.contains(item->reference()))
+            rows.select(m_model->index(row), m_model->index(row));
+    }
+    if (rows.isEmpty())
+        return false;
+    m_table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    m_table->selectionModel()->setCurrentIndex(rows.indexes().constFirst(), QItemSelectionModel::NoUpdate);
+    return true;
 }
 
 // The panel opens to decide about what is new: the first new entry is ready for Import or Ignore.

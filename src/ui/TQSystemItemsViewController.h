@@ -59,6 +59,8 @@ private:
     void updateImportButtonTitle();
     void useCellsForRows();
     void selectFirstNewItem();
+    // Selects the rows of these entries again; false when none is left.
+    bool reselect(const QList<QByteArray>& references);
 
     TQSystemItemsListModel* m_model = nullptr;
     TQBackgroundColorTableView* m_table = nullptr;

@@ -89,6 +89,8 @@ private:
     // Reads the real autostart folder and hands the report to the panel, as the application does.
     void readAutostartList();
     void select(const QStringList& names);
+    // Clicks Import, says yes and waits for the list to be read again.
+    void confirmImport();
     TQSystemItemsViewController* list() { return m_panel->itemsViewController(); }
 
     std::shared_ptr<TQDatabaseProvider> m_store;
@@ -137,6 +139,13 @@ void tst_TQSystemItemsWindow::cleanup() {
 
 void tst_TQSystemItemsWindow::readAutostartList() {
     QVERIFY(m_handler->startReadingSystemItems(false));
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+}
+
+void tst_TQSystemItemsWindow::confirmImport() {
+    m_runner->enqueue(0);
+    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
     m_handler->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
 }
@@ -411,10 +420,7 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
     selection->select(model->index(4), QItemSelectionModel::ClearAndSelect);
     QVERIFY(list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
-    m_runner->enqueue(0);
-    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
-    m_handler->waitUntilOperationsAreFinished();
-    QCoreApplication::processEvents();
+    confirmImport();
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Plain")});
     QCOMPARE(applications->items()->first()->fullPath(), systemFolder() + QStringLiteral("/plain.desktop"));
@@ -449,10 +455,7 @@ void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
     list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
     QVERIFY(list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
-    m_runner->enqueue(0);
-    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
-    m_handler->waitUntilOperationsAreFinished();
-    QCoreApplication::processEvents();
+    confirmImport();
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
     QCOMPARE(applications->items()->first()->fullPath(), inside);
