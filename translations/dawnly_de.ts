@@ -3409,7 +3409,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemCommand</name>
     <message>
-        <location filename="../src/cli/TQSystemCommand.cpp" line="+82"/>
+        <location filename="../src/cli/TQSystemCommand.cpp" line="+83"/>
         <source>not a valid application entry: %1</source>
         <translation>kein gültiger Programmeintrag: %1</translation>
     </message>
@@ -3439,12 +3439,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>neu</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+103"/>
         <source>Started more than once at login:</source>
         <translation>Bei der Anmeldung mehrfach gestartet:</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+38"/>
         <source>Dawnly itself is not in the autostart list.</source>
         <translation>Dawnly selbst ist nicht in der Autostart-Liste.</translation>
     </message>
@@ -3454,7 +3454,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Keine Einträge.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>System-wide entries:</source>
         <translation>Systemweite Einträge:</translation>
     </message>
@@ -3666,7 +3666,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+88"/>
+        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+91"/>
         <source>Autostart entries</source>
         <translation>Autostart-Einträge</translation>
     </message>
@@ -3696,7 +3696,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+37"/>
         <source>Every entry of the autostart list is decided: Dawnly opens it or leaves it to the session.</source>
         <translation>Für jeden Eintrag der Autostart-Liste ist entschieden: Dawnly öffnet ihn oder überlässt ihn der Sitzung.</translation>
     </message>
@@ -3757,7 +3757,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Teil der Arbeitsumgebung (%1)</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Dawnly starts it through %1</source>
+        <translation>Dawnly startet ihn über %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>hidden from the session by %1</source>
         <translation>vor der Sitzung verborgen durch %1</translation>
     </message>

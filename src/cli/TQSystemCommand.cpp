@@ -12,6 +12,7 @@
 #include "engine/TQItemsReadingOperationDelegate.h"
 #include "engine/TQOperationQueue.h"
 #include "engine/TQStartedTwice.h"
+#include "engine/TQStrandedImports.h"
 #include "engine/TQSystemItemConverter.h"
 #include "engine/TQSystemWideTexts.h"
 #include "model/TQLoginItemsController.h"
@@ -168,7 +169,7 @@ using Starters = QList<TQLoginStarters::Starter>;
 QList<SystemWide> groupOf(const QList<SystemWide>& entries, bool stranded) {
     QList<SystemWide> group;
     for (const SystemWide& entry : entries) {
-        if ((entry.group == TQSystemWideEntries::Group::Stranded) == stranded)
+        if (TQSystemWideEntries::isInsideSandbox(entry) == stranded)
             group.append(entry);
     }
     return group;
@@ -211,8 +212,7 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
         QJsonArray system;
         QJsonArray stranded;
         for (const SystemWide& entry : systemWide)
-            (entry.group == TQSystemWideEntries::Group::Stranded ? stranded : system)
-                .append(systemWideJson(entry));
+            (TQSystemWideEntries::isInsideSandbox(entry) ? stranded : system).append(systemWideJson(entry));
         QJsonArray array;
         for (const Entry& entry : entries) {
             QJsonObject object{{QStringLiteral("name"), entry.name},
@@ -493,8 +493,9 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
         registered = registered && report.action != TQReadingActionAddToSystemList;
     QList<Entry> entries =
         entriesOfList(session.itemsProvider()->systemItemsByReadingFromList(), collector.m_reports);
-    const QList<SystemWide> systemWide =
-        TQSystemWideEntries::read() + TQSandboxedApplications::strandedEntries();
+    QList<SystemWide> stranded = TQSandboxedApplications::strandedEntries();
+    TQStrandedImports::markImported(stranded);
+    const QList<SystemWide> systemWide = TQSystemWideEntries::read() + stranded;
     if (changesStore(parser))
         return decide(session, parser, entries, systemWide);
     addEntriesTakenOver(entries, systemWide);

@@ -33,6 +33,8 @@ QString TQSystemWideTexts::reasonText(const TQSystemWideEntries::Entry& entry) {
             return tr("part of the desktop: only this desktop starts it");
         return tr("part of the desktop (%1)").arg(entry.reason);
     case Group::TakenOver:
+        if (entry.reason == QLatin1String("imported"))
+            return tr("Dawnly starts it through %1").arg(entry.target.isEmpty() ? entry.path : entry.target);
         return tr("hidden from the session by %1").arg(entry.userEntry);
     case Group::Overridden:
         if (entry.reason == QLatin1String("hidden-by-user"))

@@ -66,6 +66,11 @@ QList<TQSystemWideEntries::Entry> TQSystemWideEntries::read() {
     return byName.values();
 }
 
+bool TQSystemWideEntries::isInsideSandbox(const Entry& entry) {
+    return entry.group == Group::Stranded ||
+           (entry.group == Group::TakenOver && entry.reason == QLatin1String("imported"));
+}
+
 QString TQSystemWideEntries::groupCode(Group group) {
     switch (group) {
     case Group::Session:

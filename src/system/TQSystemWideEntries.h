@@ -43,6 +43,9 @@ public:
 
     // Every system entry the session considers, the first of each file name, by file name.
     static QList<Entry> read();
+    // Whether the entry lies inside an application's sandbox: stranded, or imported from there (TakenOver
+    // with the reason "imported").
+    static bool isInsideSandbox(const Entry& entry);
     // "session", "desktop", "started-by-dawnly", "overridden", "not-started", "stranded".
     static QString groupCode(Group group);
 };

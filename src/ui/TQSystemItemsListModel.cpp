@@ -39,7 +39,7 @@ void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
     QList<SystemWideRow> installed;
     QList<SystemWideRow> stranded;
     for (const SystemWideRow& row : systemWide)
-        (row.entry.group == TQSystemWideEntries::Group::Stranded ? stranded : installed).append(row);
+        (TQSystemWideEntries::isInsideSandbox(row.entry) ? stranded : installed).append(row);
     m_systemWideGroupIndex = addSystemWideSection(tr("System-wide Entries"), installed);
     m_strandedGroupIndex = addSystemWideSection(tr("Inside Sandboxes"), stranded);
     endResetModel();

@@ -4,6 +4,7 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQStartedTwice.h"
+#include "engine/TQStrandedImports.h"
 #include "system/TQReAddedEntries.h"
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
@@ -60,7 +61,9 @@ QList<TQSystemItemsListModel::SystemWideRow> systemWideRows(TQApplicationItemsHa
             rows.append({TQSystemItemsProvider::systemWideItem(provider, entry.path, entry.name), entry});
     }
     // No session starts these, so importing one takes nothing from the session.
-    for (const TQSystemWideEntries::Entry& entry : TQSandboxedApplications::strandedEntries())
+    QList<TQSystemWideEntries::Entry> stranded = TQSandboxedApplications::strandedEntries();
+    TQStrandedImports::markImported(stranded);
+    for (const TQSystemWideEntries::Entry& entry : std::as_const(stranded))
         rows.append(
             {TQSystemItem(nullptr, entry.target.isEmpty() ? entry.path : entry.target, entry.name), entry});
     return rows;

@@ -180,6 +180,14 @@ void tst_TQCommandLineFlatpak::offersAnEntryLeftInsideTheSandbox() {
     // Nothing inside the sandbox is changed, and nothing is written for the session.
     QCOMPARE(TQTestFiles::readFile(inside), body);
     QVERIFY(!QFileInfo::exists(TQEngineTestFiles::autostartFolder() + QStringLiteral("/tray.desktop")));
+    // Imported, it is no longer offered.
+    const QJsonObject after = entryNamed(dawnly({QStringLiteral("system"), QStringLiteral("--json")})
+                                             .json()[QLatin1String("stranded")]
+                                             .toArray(),
+                                         QStringLiteral("tray.desktop"));
+    QCOMPARE(after.value(QLatin1String("class")).toString(), QStringLiteral("started-by-dawnly"));
+    QCOMPARE(after.value(QLatin1String("reason")).toString(), QStringLiteral("imported"));
+    QCOMPARE(after.value(QLatin1String("canTakeOver")).toBool(), false);
 }
 
 void tst_TQCommandLineFlatpak::importedEntryIsStartedAndSeenRunning() {

@@ -460,6 +460,10 @@ void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
     QCOMPARE(applications->items()->first()->fullPath(), inside);
     QCOMPARE(TQTestFiles::readFile(inside), application("Notes"));
+    QTRY_COMPARE(model->index(1).data(TQItemRoles::Details).toString(),
+                 QStringLiteral("started by Dawnly: Dawnly starts it through ") + inside);
+    list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(!list()->importDeleteButton()->isEnabled());
     QDir(QDir::homePath() + QStringLiteral("/snap")).removeRecursively();
 }
 
