@@ -50,6 +50,14 @@ QString programOfUnit(const QString& path) {
     return TQLoginStarters::programOfArguments(arguments);
 }
 
+// Without an address or the user's bus socket, asking would make GIO launch a bus of its own for the
+// display, which no user manager is on.
+bool hasSessionBus() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+           (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus")));
+}
+
 } // namespace
 
 QString TQLoginStarters::programOfArguments(const QStringList& arguments) {
@@ -99,7 +107,7 @@ QList<TQLoginStarters::Starter> TQLoginStarters::sessionEntries() {
 
 QList<TQLoginStarters::Starter> TQLoginStarters::enabledUserUnits() {
     QList<Starter> units;
-    if (!TQSessionBus::hasOwner(Systemd))
+    if (!hasSessionBus() || !TQSessionBus::hasOwner(Systemd))
         return units;
     const TQSessionBus::Reply files =
         TQSessionBus::call(Systemd, ManagerPath, ManagerInterface, QStringLiteral("ListUnitFilesByPatterns"),
