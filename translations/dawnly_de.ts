@@ -252,7 +252,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+28"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+29"/>
         <source>X11 (XKB)</source>
         <translation>X11 (XKB)</translation>
     </message>
@@ -336,12 +336,12 @@ Fehler: %2</translation>
         <translation>„%1“ ist kein Zeitpunkt; schreiben Sie ihn als „YYYY-MM-DD HH:MM“, z. B. „2026-12-15 08:30“.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>At %1:</source>
         <translation>Um %1:</translation>
     </message>
@@ -371,7 +371,7 @@ Fehler: %2</translation>
         <translation>Sondertasten: in dieser Sitzung nicht lesbar (Quelle: %1); Tastenbedingungen lesen sie als nicht gedrückt.</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>skip: %1</source>
         <translation>überspringen: %1</translation>
     </message>
@@ -2441,7 +2441,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
     </message>
@@ -4408,7 +4408,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemCommand</name>
     <message>
-        <location filename="../src/cli/TQSystemCommand.cpp" line="+76"/>
+        <location filename="../src/cli/TQSystemCommand.cpp" line="+83"/>
         <source>not a valid application entry: %1</source>
         <translation>kein gültiger Programmeintrag: %1</translation>
     </message>
@@ -4438,7 +4438,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>neu</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+103"/>
+        <source>Started more than once at login:</source>
+        <translation>Bei der Anmeldung mehrfach gestartet:</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>Dawnly itself is not in the autostart list.</source>
         <translation>Dawnly selbst ist nicht in der Autostart-Liste.</translation>
     </message>
@@ -4448,7 +4453,27 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Keine Einträge.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+10"/>
+        <source>System-wide entries:</source>
+        <translation>Systemweite Einträge:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries inside sandboxes, which no session starts:</source>
+        <translation>Einträge in Sandboxen, die keine Sitzung startet:</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&quot;%1&quot; is a system-wide entry: Dawnly does not ask about those, so there is nothing to ignore.</source>
+        <translation>„%1“ ist ein systemweiter Eintrag: Nach solchen fragt Dawnly nicht, also gibt es nichts zu ignorieren.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; cannot be taken over: %2.</source>
+        <translation>„%1“ kann nicht übernommen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+40"/>
         <source>&quot;%1&quot; cannot be imported: %2.</source>
         <translation>„%1“ kann nicht importiert werden: %2.</translation>
     </message>
@@ -4463,7 +4488,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>übersprungen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+71"/>
         <source>No new entries.</source>
         <translation>Keine neuen Einträge.</translation>
     </message>
@@ -4484,16 +4509,16 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
     </message>
     <message>
         <location line="+9"/>
-        <source>Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly starts, and new entries waiting for a decision. --import or --ignore decide for the named new entries, --all imports every valid new entry; invalid entries are shown with the reason and never imported.</source>
-        <translation>Zeigt die Autostart-Liste, wie Dawnly sie sieht: Dawnly selbst, ignorierte Einträge, Einträge, die Dawnly startet, und neue Einträge, die auf eine Entscheidung warten. --import oder --ignore entscheiden für die genannten neuen Einträge, --all importiert jeden gültigen neuen Eintrag; ungültige Einträge werden mit dem Grund gezeigt und nie importiert.</translation>
+        <source>Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly starts, and new entries waiting for a decision; then the system-wide entries of $XDG_CONFIG_DIRS/autostart with what the session does with each, the entries left inside Flatpak and Snap sandboxes, which no session starts, and every program started more than once at login (two entries, an entry and a systemd user unit, an entry and an item) or written back by its program after Dawnly hid it. --import or --ignore decide for the named new entries; --import NAME of a system-wide entry takes it over (a hidden user entry of the same name keeps the session from starting it; releasing the item hands it back), of an entry inside a sandbox makes it an item; --all imports every valid new entry. Invalid entries and the desktop&apos;s own parts are shown with the reason and never imported.</source>
+        <translation>Zeigt die Autostart-Liste, wie Dawnly sie sieht: Dawnly selbst, ignorierte Einträge, Einträge, die Dawnly startet, und neue Einträge, die auf eine Entscheidung warten; danach die systemweiten Einträge aus $XDG_CONFIG_DIRS/autostart mit dem, was die Sitzung mit jedem tut, die in Flatpak- und Snap-Sandboxen liegenden Einträge, die keine Sitzung startet, und jedes Programm, das bei der Anmeldung mehrfach gestartet wird (zwei Einträge, ein Eintrag und eine systemd-Benutzer-Unit, ein Eintrag und ein Objekt), und jeden Eintrag, den sein Programm neu geschrieben hat, nachdem Dawnly ihn verborgen hatte. --import oder --ignore entscheiden über die genannten neuen Einträge; --import NAME übernimmt einen systemweiten Eintrag (ein verborgener Benutzereintrag gleichen Namens hält die Sitzung davon ab, ihn zu starten; Freigeben des Objekts gibt ihn zurück) und macht einen Eintrag in einer Sandbox zu einem Objekt; --all importiert jeden gültigen neuen Eintrag. Ungültige Einträge und die eigenen Teile der Arbeitsumgebung werden mit dem Grund gezeigt und nie importiert.</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Moves the named new entries into Dawnly&apos;s list.</source>
-        <translation>Verschiebt die genannten neuen Einträge in die Liste von Dawnly.</translation>
+        <location line="+15"/>
+        <source>Moves the named new entries, or takes the named system-wide entries over, into Dawnly&apos;s list.</source>
+        <translation>Übernimmt die genannten neuen oder systemweiten Einträge in Dawnlys Liste.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Leaves the named new entries to the session and stops asking about them.</source>
         <translation>Überlässt die genannten neuen Einträge der Sitzung und fragt nicht mehr nach ihnen.</translation>
     </message>
@@ -4539,7 +4564,17 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsListModel</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsListModel.cpp" line="+66"/>
+        <location filename="../src/ui/TQSystemItemsListModel.cpp" line="+43"/>
+        <source>System-wide Entries</source>
+        <translation>Systemweite Einträge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Inside Sandboxes</source>
+        <translation>In Sandboxen</translation>
+    </message>
+    <message>
+        <location line="+62"/>
         <source>unreadable</source>
         <translation>unlesbar</translation>
     </message>
@@ -4553,11 +4588,16 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>The session starts it for every user</source>
+        <translation>Die Sitzung startet ihn für jeden Benutzer</translation>
+    </message>
 </context>
 <context>
     <name>TQSystemItemsProvider</name>
     <message>
-        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+189"/>
+        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+197"/>
         <source>Failed reading item data for %1 login items!</source>
         <translation>Die Daten der Anmeldeobjekte von %1 konnten nicht gelesen werden!</translation>
     </message>
@@ -4567,7 +4607,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Lesen der Objekte aus der Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+59"/>
         <source>Failed retrieving path for login item %1!</source>
         <translation>Der Pfad des Anmeldeobjekts %1 konnte nicht ermittelt werden!</translation>
     </message>
@@ -4577,7 +4617,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+55"/>
         <source>not started by this session</source>
         <translation>wird von dieser Sitzung nicht gestartet</translation>
     </message>
@@ -4602,7 +4642,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+203"/>
+        <location line="+207"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>
@@ -4612,7 +4652,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Einfügen des Objekts in die Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+120"/>
         <source>Failed removing %1 from startup items!</source>
         <translation>%1 konnte nicht aus der Autostart-Liste entfernt werden!</translation>
     </message>
@@ -4625,7 +4665,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+67"/>
+        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+91"/>
         <source>Autostart entries</source>
         <translation>Autostart-Einträge</translation>
     </message>
@@ -4655,7 +4695,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+37"/>
         <source>Every entry of the autostart list is decided: Dawnly opens it or leaves it to the session.</source>
         <translation>Für jeden Eintrag der Autostart-Liste ist entschieden: Dawnly öffnet ihn oder überlässt ihn der Sitzung.</translation>
     </message>
@@ -4668,9 +4708,127 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsWindowController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+13"/>
+        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+14"/>
         <source>Autostart Items</source>
         <translation>Autostart-Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>TQSystemWideTexts</name>
+    <message>
+        <location filename="../src/engine/TQSystemWideTexts.cpp" line="+14"/>
+        <source>the desktop&apos;s</source>
+        <translation>der Arbeitsumgebung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>started by Dawnly</source>
+        <translation>von Dawnly gestartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>overridden</source>
+        <translation>ersetzt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not started</source>
+        <translation>nicht gestartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not started by the session</source>
+        <translation>nicht von der Sitzung gestartet</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>system-wide</source>
+        <translation>systemweit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>part of the desktop: only this desktop starts it</source>
+        <translation>Teil der Arbeitsumgebung: nur diese Arbeitsumgebung startet ihn</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>part of the desktop (%1)</source>
+        <translation>Teil der Arbeitsumgebung (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dawnly starts it through %1</source>
+        <translation>Dawnly startet ihn über %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>hidden from the session by %1</source>
+        <translation>vor der Sitzung verborgen durch %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>turned off by the user&apos;s entry %1</source>
+        <translation>ausgeschaltet durch den Benutzereintrag %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>replaced by the user&apos;s entry %1</source>
+        <translation>ersetzt durch den Benutzereintrag %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>inside the snap %1, where no session looks; import it to start it at login</source>
+        <translation>im Snap %1, wo keine Sitzung nachsieht; importieren Sie ihn, um ihn bei der Anmeldung zu starten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>inside the Flatpak sandbox of %1, where no session looks; import it to start it at login</source>
+        <translation>in der Flatpak-Sandbox von %1, wo keine Sitzung nachsieht; importieren Sie ihn, um ihn bei der Anmeldung zu starten</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>it is part of the desktop, which starts it itself: %1</source>
+        <translation>er ist Teil der Arbeitsumgebung, die ihn selbst startet: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly starts it already</source>
+        <translation>Dawnly startet ihn bereits</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the session does not start it: %1</source>
+        <translation>die Sitzung startet ihn nicht: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>systemd user unit %1</source>
+        <translation>systemd-Benutzer-Unit %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dawnly&apos;s item %1</source>
+        <translation>Dawnlys Objekt %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>autostart entry %1</source>
+        <translation>Autostart-Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Started twice: also by %1</source>
+        <translation>Doppelt gestartet: auch durch %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>re-added once</source>
+        <translation>einmal neu hinzugefügt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>re-added %1 times</source>
+        <translation>%1-mal neu hinzugefügt</translation>
     </message>
 </context>
 <context>

@@ -11,11 +11,18 @@
 #include "engine/TQItemsReadingOperation.h"
 #include "engine/TQItemsReadingOperationDelegate.h"
 #include "engine/TQOperationQueue.h"
+#include "engine/TQStartedTwice.h"
+#include "engine/TQStrandedImports.h"
 #include "engine/TQSystemItemConverter.h"
+#include "engine/TQSystemWideTexts.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "system/TQAutostartFolder.h"
+#include "system/TQLoginStarters.h"
+#include "system/TQReAddedEntries.h"
+#include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/TQSystemWideEntries.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -105,8 +112,107 @@ QStringList namesOfEntry(const Entry& entry) {
     return {entry.name, entry.item.displayName(), entry.file, entry.path};
 }
 
-void print(TQCommandSession& session, const QList<Entry>& entries, bool registered) {
+using SystemWide = TQSystemWideEntries::Entry;
+
+// The widest of the names, up to 40 columns.
+template<typename List>
+int nameWidth(const List& entries) {
+    qsizetype width = 0;
+    for (const auto& entry : entries)
+        width = std::max(width, TQTerminalText::visible(entry.name).size());
+    return static_cast<int>(std::min<qsizetype>(width, 40));
+}
+
+// One line of a list: its group, its name in `width` columns, its file.
+QString listLine(const QString& group, const QString& name, int width, const QString& file) {
+    return QStringLiteral("%1  %2  %3")
+        .arg(group, -17)
+        .arg(TQTerminalText::visible(name), -width)
+        .arg(TQTerminalText::visible(file));
+}
+
+QJsonObject systemWideJson(const SystemWide& entry) {
+    QJsonObject object{{QStringLiteral("name"), entry.name},
+                       {QStringLiteral("file"), entry.fileName},
+                       {QStringLiteral("path"), entry.path},
+                       {QStringLiteral("class"), TQSystemWideEntries::groupCode(entry.group)},
+                       {QStringLiteral("canTakeOver"), TQSystemWideTexts::refusalText(entry).isEmpty()}};
+    if (!entry.reason.isEmpty()) {
+        object.insert(QStringLiteral("reason"), entry.reason);
+        object.insert(QStringLiteral("reasonText"), TQSystemWideTexts::reasonText(entry));
+    }
+    if (!entry.detail.isEmpty())
+        object.insert(QStringLiteral("detail"), entry.detail);
+    if (!entry.userEntry.isEmpty())
+        object.insert(QStringLiteral("userEntry"), entry.userEntry);
+    if (!entry.target.isEmpty())
+        object.insert(QStringLiteral("target"), entry.target);
+    return object;
+}
+
+void printSystemWide(TQCommandSession& session, const QList<SystemWide>& entries, const QString& heading) {
+    if (entries.isEmpty())
+        return;
+    session.out() << Qt::endl << heading << Qt::endl;
+    const int width = nameWidth(entries);
+    for (const SystemWide& entry : entries) {
+        QString line = listLine(TQSystemWideTexts::groupText(entry.group), entry.name, width, entry.fileName);
+        if (const QString reason = TQSystemWideTexts::reasonText(entry); !reason.isEmpty())
+            line += QStringLiteral("  ") + TQTerminalText::visible(reason);
+        session.out() << line << Qt::endl;
+    }
+}
+
+using Starters = QList<TQLoginStarters::Starter>;
+
+// The system-wide entries, or those inside sandboxes.
+QList<SystemWide> groupOf(const QList<SystemWide>& entries, bool stranded) {
+    QList<SystemWide> group;
+    for (const SystemWide& entry : entries) {
+        if (TQSystemWideEntries::isInsideSandbox(entry) == stranded)
+            group.append(entry);
+    }
+    return group;
+}
+
+QJsonArray startedTwiceJson(const QList<Starters>& programs) {
+    QJsonArray array;
+    for (const Starters& starters : programs) {
+        QJsonArray each;
+        for (const TQLoginStarters::Starter& starter : starters) {
+            QJsonObject object{{QStringLiteral("kind"), TQLoginStarters::kindCode(starter.kind)},
+                               {QStringLiteral("name"), starter.name}};
+            if (!starter.path.isEmpty())
+                object.insert(QStringLiteral("path"), starter.path);
+            each.append(object);
+        }
+        array.append(QJsonObject{{QStringLiteral("program"), starters.constFirst().program},
+                                 {QStringLiteral("starters"), each}});
+    }
+    return array;
+}
+
+void printStartedTwice(TQCommandSession& session, const QList<Starters>& programs) {
+    if (programs.isEmpty())
+        return;
+    session.out() << Qt::endl << TQSystemCommand::tr("Started more than once at login:") << Qt::endl;
+    for (const Starters& starters : programs) {
+        QStringList texts;
+        for (const TQLoginStarters::Starter& starter : starters)
+            texts.append(TQTerminalText::visible(TQSystemWideTexts::starterText(starter)));
+        session.out() << TQTerminalText::visible(starters.constFirst().program) << QStringLiteral(": ")
+                      << texts.join(QStringLiteral(", ")) << Qt::endl;
+    }
+}
+
+void print(TQCommandSession& session, const QList<Entry>& entries, bool registered,
+           const QList<SystemWide>& systemWide, const QList<Starters>& startedTwice) {
+    const QMap<QString, int> reAdded = TQReAddedEntries::counts();
     if (session.isJson()) {
+        QJsonArray system;
+        QJsonArray stranded;
+        for (const SystemWide& entry : systemWide)
+            (TQSystemWideEntries::isInsideSandbox(entry) ? stranded : system).append(systemWideJson(entry));
         QJsonArray array;
         for (const Entry& entry : entries) {
             QJsonObject object{{QStringLiteral("name"), entry.name},
@@ -115,34 +221,71 @@ void print(TQCommandSession& session, const QList<Entry>& entries, bool register
                                {QStringLiteral("class"), entry.kind}};
             if (entry.kind == Invalid)
                 object.insert(QStringLiteral("reason"), entry.reason);
+            if (const int times = reAdded.value(entry.file); times > 0)
+                object.insert(QStringLiteral("reAdded"), times);
             array.append(object);
         }
         session.printJson(QJsonObject{{QStringLiteral("dawnlyRegistered"), registered},
-                                      {QStringLiteral("entries"), array}});
+                                      {QStringLiteral("entries"), array},
+                                      {QStringLiteral("systemWide"), system},
+                                      {QStringLiteral("stranded"), stranded},
+                                      {QStringLiteral("startedTwice"), startedTwiceJson(startedTwice)}});
         return;
     }
     if (!registered)
         session.out() << TQSystemCommand::tr("Dawnly itself is not in the autostart list.") << Qt::endl;
     if (entries.isEmpty())
         session.out() << TQSystemCommand::tr("No entries.") << Qt::endl;
-    qsizetype width = 0;
-    for (const Entry& entry : entries)
-        width = std::max(width, TQTerminalText::visible(entry.name).size());
+    const int width = nameWidth(entries);
     for (const Entry& entry : entries) {
-        QString line =
-            QStringLiteral("%1  %2  %3")
-                .arg(kindText(entry.kind), -17)
-                .arg(TQTerminalText::visible(entry.name), -static_cast<int>(std::min<qsizetype>(width, 40)))
-                .arg(TQTerminalText::visible(entry.file));
+        QString line = listLine(kindText(entry.kind), entry.name, width, entry.file);
         if (entry.kind == Invalid)
             line += QStringLiteral("  ") + TQTerminalText::visible(invalidText(entry));
+        if (const int times = reAdded.value(entry.file); times > 0)
+            line += QStringLiteral("  ") + TQSystemWideTexts::reAddedText(times);
         session.out() << line << Qt::endl;
     }
+    printSystemWide(session, groupOf(systemWide, false), TQSystemCommand::tr("System-wide entries:"));
+    printSystemWide(session, groupOf(systemWide, true),
+                    TQSystemCommand::tr("Entries inside sandboxes, which no session starts:"));
+    printStartedTwice(session, startedTwice);
+}
+
+// The system-wide entry `name` names, when no entry of the user's list does.
+std::optional<qsizetype> namedSystemWide(const QList<SystemWide>& entries, const QString& name) {
+    QList<QStringList> namesOfEach;
+    for (const SystemWide& entry : entries)
+        namesOfEach.append({entry.name, entry.fileName, entry.path});
+    QString problem;
+    return TQItemSelector::find(namesOfEach, name, TQItemSelector::Kind::Entry, &problem);
+}
+
+// The system-wide entry to take over; none after an error was written.
+std::optional<TQSystemItem> takeOverChoice(TQCommandSession& session, const SystemWide& entry,
+                                           const QString& name, bool ignore, int* status) {
+    if (ignore) {
+        *status = session.fail(TQCommand::UsageError,
+                               TQSystemCommand::tr("\"%1\" is a system-wide entry: Dawnly does not ask about "
+                                                   "those, so there is nothing to ignore.")
+                                   .arg(name));
+        return std::nullopt;
+    }
+    if (const QString refusal = TQSystemWideTexts::refusalText(entry); !refusal.isEmpty()) {
+        *status = session.fail(TQCommand::Failure,
+                               TQSystemCommand::tr("\"%1\" cannot be taken over: %2.").arg(name, refusal));
+        return std::nullopt;
+    }
+    // No session starts an entry inside a sandbox, so there is nothing to take it from.
+    if (entry.group == TQSystemWideEntries::Group::Stranded)
+        return TQSystemItem(nullptr, entry.target.isEmpty() ? entry.path : entry.target, entry.name);
+    return TQSystemItemsProvider::systemWideItem(session.itemsProvider(), entry.path, entry.name);
 }
 
 // The named new entries; none after an error was written.
 std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, const QStringList& names,
-                                                   const QList<Entry>& entries, bool ignore, int* status) {
+                                                   const QList<Entry>& entries,
+                                                   const QList<SystemWide>& systemWide, bool ignore,
+                                                   int* status) {
     QList<QStringList> namesOfEach;
     for (const Entry& entry : entries)
         namesOfEach.append(namesOfEntry(entry));
@@ -151,6 +294,16 @@ std::optional<QList<TQSystemItem>> namedNewEntries(TQCommandSession& session, co
         QString problem;
         const std::optional<qsizetype> index =
             TQItemSelector::find(namesOfEach, name, TQItemSelector::Kind::Entry, &problem);
+        if (const std::optional<qsizetype> system =
+                index ? std::nullopt : namedSystemWide(systemWide, name)) {
+            const std::optional<TQSystemItem> item =
+                takeOverChoice(session, systemWide.at(*system), name, ignore, status);
+            if (!item)
+                return std::nullopt;
+            if (!chosen.contains(*item))
+                chosen.append(*item);
+            continue;
+        }
         if (!index) {
             *status = session.fail(TQCommand::UsageError, problem);
             return std::nullopt;
@@ -214,7 +367,7 @@ QList<Entry> entriesOfList(const QList<TQSystemItem>& list, const QList<TQReadin
 
 // The entries Dawnly took over are hidden from the session, so no longer in its list: they are the other
 // entries of the autostart folder that stand for one of Dawnly's items.
-void addEntriesTakenOver(QList<Entry>& entries) {
+void addEntriesTakenOver(QList<Entry>& entries, const QList<SystemWide>& systemWide) {
     const std::shared_ptr<TQLoginItemsController> group =
         TQModelController::sharedTQModelController()->applicationGroupController();
     if (!group)
@@ -224,6 +377,11 @@ void addEntriesTakenOver(QList<Entry>& entries) {
         const QString file = QFile::decodeName(name);
         if (std::any_of(entries.cbegin(), entries.cend(), [&file](const Entry& e) { return e.file == file; }))
             continue;
+        // Dawnly's override of a system-wide entry is listed with that entry.
+        if (std::any_of(systemWide.cbegin(), systemWide.cend(), [&file](const SystemWide& e) {
+                return e.fileName == file && e.group == TQSystemWideEntries::Group::TakenOver;
+            }))
+            continue;
         const TQSystemItem entry(nullptr, QFile::decodeName(folder.entryPath(name)));
         const TQSystemItemValues values = TQSystemItemConverter::values(entry);
         if (group->itemRepresentingSystemItem(&values))
@@ -231,7 +389,8 @@ void addEntriesTakenOver(QList<Entry>& entries) {
     }
 }
 
-int decide(TQCommandSession& session, const QCommandLineParser& parser, const QList<Entry>& entries) {
+int decide(TQCommandSession& session, const QCommandLineParser& parser, const QList<Entry>& entries,
+           const QList<SystemWide>& systemWide) {
     QList<TQSystemItem> chosen;
     const bool ignore = parser.isSet(Ignore);
     int status = TQCommand::Success;
@@ -241,8 +400,8 @@ int decide(TQCommandSession& session, const QCommandLineParser& parser, const QL
                 chosen.append(entry.item);
         }
         reportSkipped(session, entries);
-    } else if (const std::optional<QList<TQSystemItem>> named =
-                   namedNewEntries(session, parser.positionalArguments(), entries, ignore, &status)) {
+    } else if (const std::optional<QList<TQSystemItem>> named = namedNewEntries(
+                   session, parser.positionalArguments(), entries, systemWide, ignore, &status)) {
         chosen = *named;
     } else {
         return status;
@@ -273,13 +432,21 @@ int decide(TQCommandSession& session, const QCommandLineParser& parser, const QL
 QString TQSystemCommand::summary() const {
     return tr(
         "Shows the autostart list as Dawnly sees it: Dawnly itself, ignored entries, entries Dawnly "
-        "starts, and new entries waiting for a decision. --import or --ignore decide for the named new "
-        "entries, --all imports every valid new entry; invalid entries are shown with the reason and never "
-        "imported.");
+        "starts, and new entries waiting for a decision; then the system-wide entries of "
+        "$XDG_CONFIG_DIRS/autostart with what the session does with each, the entries left inside Flatpak "
+        "and Snap sandboxes, which no session starts, and every program started more than once at login "
+        "(two entries, an entry and a systemd user unit, an entry and an item) or written back by its "
+        "program after Dawnly hid it. --import or --ignore decide for the named new entries; --import NAME "
+        "of a system-wide entry takes it over (a hidden user entry of the same name keeps the session from "
+        "starting it; releasing the item hands it back), of an entry inside a sandbox makes it an item; "
+        "--all imports every valid new entry. Invalid entries and the desktop's own parts are shown with "
+        "the reason and never imported.");
 }
 
 void TQSystemCommand::addOptions(QCommandLineParser& parser) const {
-    parser.addOption({Import, tr("Moves the named new entries into Dawnly's list.")});
+    parser.addOption(
+        {Import, tr("Moves the named new entries, or takes the named system-wide entries over, into Dawnly's "
+                    "list.")});
     parser.addOption(
         {Ignore, tr("Leaves the named new entries to the session and stops asking about them.")});
     parser.addOption(
@@ -326,12 +493,15 @@ int TQSystemCommand::run(TQCommandSession& session, const QCommandLineParser& pa
         registered = registered && report.action != TQReadingActionAddToSystemList;
     QList<Entry> entries =
         entriesOfList(session.itemsProvider()->systemItemsByReadingFromList(), collector.m_reports);
+    QList<SystemWide> stranded = TQSandboxedApplications::strandedEntries();
+    TQStrandedImports::markImported(stranded);
+    const QList<SystemWide> systemWide = TQSystemWideEntries::read() + stranded;
     if (changesStore(parser))
-        return decide(session, parser, entries);
-    addEntriesTakenOver(entries);
+        return decide(session, parser, entries, systemWide);
+    addEntriesTakenOver(entries, systemWide);
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return Kinds.indexOf(a.kind) < Kinds.indexOf(b.kind);
     });
-    print(session, entries, registered);
+    print(session, entries, registered, systemWide, TQStartedTwice::programs());
     return Success;
 }

@@ -229,6 +229,9 @@ std::optional<QString> TQDesktopEntry::invalidityReason() const {
     if (!arguments || arguments->isEmpty())
         return hasKey(QStringLiteral("Exec")) ? reason("an Exec line that does not parse")
                                               : reason("no Exec line");
+    // /app is where a Flatpak application sees its own files; outside its sandbox the path leads nowhere.
+    if (arguments->constFirst().startsWith(QLatin1String("/app/")))
+        return reason("its program %1 lies inside an application's sandbox").arg(arguments->constFirst());
     bool hiddenInvalid = false;
     boolean(QStringLiteral("Hidden"), &hiddenInvalid);
     if (hiddenInvalid)

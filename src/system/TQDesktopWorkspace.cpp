@@ -3,6 +3,7 @@
 #include "system/TQLauncher.h"
 #include "system/TQRunningApplications.h"
 #include "system/TQRunningApplicationsIndex.h"
+#include "system/TQSandboxedApplications.h"
 
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopEntryCache.h"
@@ -111,6 +112,9 @@ QStringList TQDesktopWorkspace::runningApplicationPaths() const {
 }
 
 bool TQDesktopWorkspace::isApplicationRunning(const QString& path) const {
+    // A Flatpak's processes run in its sandbox, under bubblewrap, whoever started them.
+    if (TQSandboxedApplications::isFlatpakOfEntryRunning(path).value_or(false))
+        return true;
     const std::shared_ptr<TQRunningApplicationsIndex> index = runningIndex();
     return index ? index->isApplicationRunning(path) : TQRunningApplications::isApplicationRunning(path);
 }

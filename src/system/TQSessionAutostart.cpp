@@ -2,10 +2,13 @@
 
 #include "system/TQAutostartFolder.h"
 #include "system/TQDesktopEntry.h"
+#include "system/TQLoginStarters.h"
 #include "system/TQSystemItemsProvider.h"
 
 #include <QFile>
 #include <QMap>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,7 +45,42 @@ QString detailOf(const TQDesktopEntry& entry, TQDesktopEntry::SessionRefusal ref
     }
 }
 
+// A desktop starts its own parts itself, often in a phase before any autostart entry, and restarts them
+// when they end: another starter would run a second copy.
+QString desktopPartKey(const TQDesktopEntry& entry, const QStringList& desktops) {
+    for (const QString& key : {QStringLiteral("X-GNOME-AutoRestart"), QStringLiteral("X-systemd-skip")}) {
+        if (entry.boolean(key).value_or(false))
+            return key;
+    }
+    for (const QString& key :
+         {QStringLiteral("X-GNOME-Autostart-Phase"), QStringLiteral("X-KDE-autostart-phase")}) {
+        if (!entry.string(key).value_or(QString()).trimmed().isEmpty())
+            return key;
+    }
+    const QStringList only = entry.stringList(QStringLiteral("OnlyShowIn")).value_or(QStringList());
+    if (!only.isEmpty() && std::all_of(only.cbegin(), only.cend(),
+                                       [&desktops](const QString& name) { return desktops.contains(name); }))
+        return QStringLiteral("OnlyShowIn");
+    return {};
+}
+
 } // namespace
+
+std::optional<QByteArray> TQSessionAutostart::systemFolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash <= 0 || slash == path.size() - 1)
+        return std::nullopt;
+    const QByteArray parent = path.left(slash);
+    const QList<QByteArray> all = folders();
+    // A folder named twice is still the user's when it is the user's.
+    if (parent == all.constFirst())
+        return std::nullopt;
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        if (all.at(i) == parent)
+            return parent;
+    }
+    return std::nullopt;
+}
 
 QList<QByteArray> TQSessionAutostart::folders() {
     QList<QByteArray> result{TQAutostartFolder::defaultPath()};
@@ -57,7 +95,8 @@ QList<QByteArray> TQSessionAutostart::folders() {
     return result;
 }
 
-TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, const QString& fileName) {
+TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, const QString& fileName,
+                                                      bool withProgram) {
     Entry result;
     result.fileName = fileName;
     result.path = QFile::decodeName(path);
@@ -76,7 +115,11 @@ TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, co
         result.name = *name;
     result.isDawnly = fileName == QString::fromLatin1(TQSystemItemsProvider::OwnEntryName);
     result.takenOverByDawnly = entry->boolean(TQSystemItemsProvider::TakenOverKey).value_or(false);
-    const TQDesktopEntry::SessionRefusal refusal = entry->sessionRefusal(TQDesktopEntry::currentDesktops());
+    const QStringList desktops = TQDesktopEntry::currentDesktops();
+    result.desktopPart = desktopPartKey(*entry, desktops);
+    if (withProgram)
+        result.program = TQLoginStarters::programOfEntry(*entry);
+    const TQDesktopEntry::SessionRefusal refusal = entry->sessionRefusal(desktops);
     if (refusal != TQDesktopEntry::SessionRefusal::None) {
         result.decision = Decision::Skipped;
         result.reason = reasonCode(refusal);
@@ -89,7 +132,7 @@ TQSessionAutostart::Entry TQSessionAutostart::entryAt(const QByteArray& path, co
     return result;
 }
 
-QList<TQSessionAutostart::Entry> TQSessionAutostart::entries() {
+QList<TQSessionAutostart::Entry> TQSessionAutostart::entries(bool withPrograms) {
     QMap<QByteArray, Entry> byName;
     for (const QByteArray& folderPath : folders()) {
         const TQAutostartFolder folder(folderPath);
@@ -101,7 +144,7 @@ QList<TQSessionAutostart::Entry> TQSessionAutostart::entries() {
                     found->overrides = QFile::decodeName(path);
                 continue;
             }
-            byName.insert(name, entryAt(path, QFile::decodeName(name)));
+            byName.insert(name, entryAt(path, QFile::decodeName(name), withPrograms));
         }
     }
     return byName.values();

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The desktop session's own start of the autostart folders at login: the user's folder and those of
 // $XDG_CONFIG_DIRS, a user entry taking the place of a system one of the same name, each entry with what
 // the session does with it, judged by the same rules Dawnly reads the autostart list with.
@@ -31,12 +33,22 @@ public:
         bool takenOverByDawnly = false;
         // The system entry this user entry replaces, if any.
         QString overrides;
+        // The key that makes the entry a part of the desktop itself, which the desktop starts and
+        // restarts on its own (X-GNOME-AutoRestart, a start phase, X-systemd-skip, or OnlyShowIn naming
+        // only the running desktop); empty for an ordinary entry.
+        QString desktopPart;
+        // What it runs, as TQLoginStarters names programs, when asked for; empty when unknown.
+        QString program;
     };
 
     // The folders in the order their entries take precedence: $XDG_CONFIG_HOME/autostart first.
     static QList<QByteArray> folders();
-    // Every entry the session considers at login, by file name in byte order.
-    static QList<Entry> entries();
+    // The system-wide folder `path` lies in directly, as folders() names it; none for a path elsewhere,
+    // the user's folder included.
+    static std::optional<QByteArray> systemFolderOf(const QByteArray& path);
+    // Every entry the session considers at login, by file name in byte order; `withPrograms` finds out
+    // what each runs (a look on PATH and at links for each).
+    static QList<Entry> entries(bool withPrograms = false);
     // The entry read from the file at `path`, named `fileName`.
-    static Entry entryAt(const QByteArray& path, const QString& fileName);
+    static Entry entryAt(const QByteArray& path, const QString& fileName, bool withProgram = false);
 };

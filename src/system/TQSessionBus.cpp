@@ -35,6 +35,18 @@ GVariant* toVariant(const QVariant& value) {
     }
 }
 
+QVariant fromVariant(GVariant* value);
+
+QVariantList childrenOf(GVariant* value) {
+    QVariantList list;
+    const gsize count = g_variant_n_children(value);
+    for (gsize i = 0; i < count; ++i) {
+        g_autoptr(GVariant) item = g_variant_get_child_value(value, i);
+        list.append(fromVariant(item));
+    }
+    return list;
+}
+
 QVariant fromVariant(GVariant* value) {
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_VARIANT)) {
         g_autoptr(GVariant) inner = g_variant_get_variant(value);
@@ -52,13 +64,18 @@ QVariant fromVariant(GVariant* value) {
     if (g_variant_is_of_type(value, G_VARIANT_TYPE_STRING_ARRAY) ||
         g_variant_is_of_type(value, G_VARIANT_TYPE_OBJECT_PATH_ARRAY)) {
         QStringList list;
-        const gsize count = g_variant_n_children(value);
-        for (gsize i = 0; i < count; ++i) {
-            g_autoptr(GVariant) item = g_variant_get_child_value(value, i);
-            list.append(QString::fromUtf8(g_variant_get_string(item, nullptr)));
-        }
+        for (const QVariant& item : childrenOf(value))
+            list.append(item.toString());
         return list;
     }
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_INT64))
+        return qint64(g_variant_get_int64(value));
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_UINT64))
+        return qint64(g_variant_get_uint64(value));
+    // Other arrays and structures, such as a(ss), as lists of their children.
+    if (g_variant_is_of_type(value, G_VARIANT_TYPE_ARRAY) ||
+        g_variant_is_of_type(value, G_VARIANT_TYPE_TUPLE))
+        return childrenOf(value);
     return {};
 }
 

@@ -6,7 +6,8 @@
 // Method calls on the session bus (and, for the machine's services, the system bus), made through GIO, which
 // every Dawnly program loads anyway: the command line does not load a bus library of its own. Arguments and
 // replies are plain values: strings, string lists, string maps (a{sv}), booleans and integers (signed or
-// unsigned 32 bits).
+// unsigned 32 bits); replies also give 64-bit integers as qint64 and other arrays and structures as
+// QVariantLists of their children.
 class TQSessionBus {
 public:
     struct Reply {

@@ -4,6 +4,9 @@
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQReAddedEntries.h"
+#include "system/TQSandboxedApplications.h"
+#include "system/TQSessionAutostart.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQFileManager.h"
@@ -176,13 +179,18 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
     int folderStatus = 0;
     const std::optional<QByteArray> realFolder =
         names ? realPath(m_folder.path(), &folderStatus) : std::nullopt;
+    QStringList shown;
     for (const QByteArray& name : names.value_or(QList<QByteArray>())) {
         TQError entryError;
-        if (std::optional<TQSystemItem> item = readEntry(name, realFolder, &entryError))
+        if (std::optional<TQSystemItem> item = readEntry(name, realFolder, &entryError)) {
             items.append(std::move(*item));
-        else if (!entryError.isNull())
+            shown.append(QFile::decodeName(name));
+        } else if (!entryError.isNull()) {
             failures.append(entryError);
+        }
     }
+    // An entry Dawnly hid that is shown again was written back by its program.
+    TQReAddedEntries::noteShown(shown);
     if (error && !failures.isEmpty()) {
         *error = TQError::detailedErrorWithCode(
             TQError::ReadSystemItemsFailed,
@@ -202,6 +210,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     bool hidden = false;
     qint64 delay = 0;
     TQLaunchOptions launch;
+    std::optional<QString> flatpakIcon;
 
     int status = 0;
     std::optional<QByteArray> resolved = realEntryPath(entryPath, name, realFolder, &status);
@@ -213,6 +222,14 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
         if (const std::optional<QString> localized = entry->localizedString(QStringLiteral("Name"));
             localized && !printable(*localized).trimmed().isEmpty())
             displayName = printable(*localized);
+        // The portal names an entry it writes by the application's id: the installed Flatpak knows better.
+        if (const std::optional<QString> id = TQSandboxedApplications::flatpakIdOfEntry(*entry)) {
+            if (const std::optional<TQSandboxedApplications::Flatpak> flatpak =
+                    TQSandboxedApplications::installedFlatpak(*id)) {
+                displayName = printable(flatpak->name);
+                flatpakIcon = flatpak->icon;
+            }
+        }
         // Hidden is the one key every session honours, so a hidden entry is never in the list.
         if (!entry->hasRepeatedKeysInMainGroup() &&
             entry->boolean(QStringLiteral("Hidden")).value_or(false)) {
@@ -258,7 +275,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     // The entry read above is the file the item stands for; the workspace would only read it again.
     std::optional<QString> icon;
     if (entry && isDesktopFilePath(fullPath))
-        icon = TQDesktopWorkspace::iconNameOfEntry(*entry);
+        icon = flatpakIcon ? flatpakIcon : TQDesktopWorkspace::iconNameOfEntry(*entry);
     TQSystemItem item(this, fullPath, displayName, icon);
     item.setStartupMode(hidden ? 1 : 0);
     item.setStartupDelay(delay);
@@ -275,6 +292,13 @@ std::optional<TQSystemItem> TQSystemItemsProvider::systemItemAtPath(const QStrin
     TQError entryError;
     std::optional<TQSystemItem> item = readEntry(*name, realPath(m_folder.path(), &status), &entryError);
     return item && !item->fullPath().isEmpty() ? item : std::nullopt;
+}
+
+TQSystemItem TQSystemItemsProvider::systemWideItem(TQItemsProviding* provider, const QString& systemPath,
+                                                   const QString& displayName) {
+    TQSystemItem item(provider, systemPath, printable(displayName));
+    item.setReference(QFile::encodeName(systemPath));
+    return item;
 }
 
 std::optional<QString> TQSystemItemsProvider::problemOfEntry(const TQSystemItem& item) {
@@ -316,6 +340,8 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         return false;
     }
 
+    if (TQSessionAutostart::systemFolderOf(QFile::encodeName(path)))
+        return removeSystemOverride(item, QFile::encodeName(path), error, addition);
     int status = 0;
     if (!m_folder.isDirectory() && !m_folder.create(&status)) {
         failAdding(item, status, error);
@@ -341,6 +367,8 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         return false;
     }
     noteOwnWrite(name);
+    if (replace)
+        TQReAddedEntries::noteGivenBack(QFile::decodeName(name));
     if (addition)
         *addition = {m_folder.entryPath(name), replace};
     return true;
@@ -516,6 +544,9 @@ bool TQSystemItemsProvider::takeOverSystemItem(const TQSystemItem& item, TQError
 
 bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, TQError* error) {
     Q_ASSERT_X(!item.reference().isEmpty(), "removeSystemItem", "Item's reference is required!");
+    // A system-wide entry is never written to: the user entry of its name hides it.
+    if (TQSessionAutostart::systemFolderOf(item.reference()))
+        return overrideSystemEntry(item, item.reference(), error);
     // Only a reference naming an entry directly in the folder is ever written to.
     const std::optional<QByteArray> name = m_folder.entryNameOfPath(item.reference());
     if (!name || !name->endsWith(".desktop"))
@@ -528,6 +559,7 @@ bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, 
     std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data, &status);
     if (!entry || entry->hasRepeatedKeys())
         return failRemoving(item, EINVAL, error);
+    const bool wasHidden = entry->boolean(QStringLiteral("Hidden")).value_or(false);
     // The file stays, hidden from the session, so Dawnly can still open it.
     entry->setBoolean(QStringLiteral("Hidden"), true);
     if (takenOver)
@@ -535,6 +567,54 @@ bool TQSystemItemsProvider::hideEntry(const TQSystemItem& item, bool takenOver, 
     if (!m_folder.writeEntry(*name, entry->toData(), true, &status))
         return failRemoving(item, status, error);
     noteOwnWrite(*name);
+    if (!wasHidden)
+        TQReAddedEntries::noteHidden(QFile::decodeName(*name));
+    return true;
+}
+
+bool TQSystemItemsProvider::overrideSystemEntry(const TQSystemItem& item, const QByteArray& systemPath,
+                                                TQError* error) {
+    const QByteArray name = systemPath.mid(systemPath.lastIndexOf('/') + 1);
+    if (!name.endsWith(".desktop"))
+        return failRemoving(item, EINVAL, error);
+    int status = 0;
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(systemPath, &status);
+    if (!data)
+        return failRemoving(item, status, error);
+    std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data, &status);
+    if (!entry || entry->hasRepeatedKeys())
+        return failRemoving(item, EINVAL, error);
+    // The desktop starts its own parts whatever the autostart folders say.
+    const TQSessionAutostart::Entry session =
+        TQSessionAutostart::entryAt(systemPath, QFile::decodeName(name));
+    if (!session.desktopPart.isEmpty())
+        return failRemoving(item, EPERM, error);
+    entry->setBoolean(QStringLiteral("Hidden"), true);
+    entry->setBoolean(TakenOverKey, true);
+    if (!m_folder.isDirectory() && !m_folder.create(&status))
+        return failRemoving(item, status, error);
+    // A user entry of that name already decides for the session; it is the user's, not Dawnly's.
+    if (!m_folder.writeEntry(name, entry->toData(), false, &status))
+        return failRemoving(item, status, error);
+    noteOwnWrite(name);
+    return true;
+}
+
+bool TQSystemItemsProvider::removeSystemOverride(const TQSystemItem& item, const QByteArray& systemPath,
+                                                 TQError* error, Addition* addition) {
+    const QByteArray name = systemPath.mid(systemPath.lastIndexOf('/') + 1);
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(m_folder.entryPath(name));
+    const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (entry && entry->boolean(TakenOverKey).value_or(false)) {
+        int status = 0;
+        if (!m_folder.removeEntry(name, &status)) {
+            failAdding(item, status, error);
+            return false;
+        }
+        noteOwnWrite(name);
+    }
+    if (addition)
+        *addition = {systemPath, true};
     return true;
 }
 

@@ -53,6 +53,11 @@ public:
     void setIsChangeNotificationEnabled(bool enabled) override;
     QString description() const override;
 
+    // The record of a system-wide entry (one of TQSystemWideEntries): its target and reference are the
+    // system file, which Dawnly starts once it has taken the entry over.
+    static TQSystemItem systemWideItem(TQItemsProviding* provider, const QString& systemPath,
+                                       const QString& displayName);
+
     // Why an entry read from the list has no path (it is no valid application entry), e.g. "key Exec
     // repeated" or "a dangling link"; none for an entry with a path.
     static std::optional<QString> problemOfEntry(const TQSystemItem& item);
@@ -96,6 +101,13 @@ private:
     bool writeOwnEntry(const QString& displayName, int* status);
     // Hides the entry from the session; `takenOver` marks it as one Dawnly starts.
     bool hideEntry(const TQSystemItem& item, bool takenOver, TQError* error);
+    // Hides the system-wide entry at `systemPath` by a user entry of its file name: a copy of it with
+    // Hidden and Dawnly's mark, so that the login guard's hand-back leaves a copy the session starts.
+    bool overrideSystemEntry(const TQSystemItem& item, const QByteArray& systemPath, TQError* error);
+    // Gives the system-wide entry at `systemPath` back to the session by deleting Dawnly's user entry of
+    // its name; a user entry that is not Dawnly's is left alone.
+    bool removeSystemOverride(const TQSystemItem& item, const QByteArray& systemPath, TQError* error,
+                              Addition* addition);
     // Writes a new entry under the first free name made from `stem`, which `name` receives.
     bool writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* name, int* status) const;
     // Takes an edit of our own into the fingerprint, so that it is not announced, while a change others

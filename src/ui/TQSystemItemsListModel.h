@@ -1,21 +1,36 @@
 #pragma once
 
+#include "system/TQLoginStarters.h"
 #include "system/TQSystemItem.h"
+#include "system/TQSystemWideEntries.h"
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QMap>
 
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
-// group title when both are present ("Ignored Items" whenever there are ignored entries). Group titles
-// cannot be selected; only new entries can be dragged out.
+// group title when both are present ("Ignored Items" whenever there are ignored entries), then the
+// system-wide entries and those left inside sandboxes, each under its own title. Group titles cannot be
+// selected; only new entries can be dragged out.
 class TQSystemItemsListModel : public QAbstractListModel {
     Q_OBJECT
 
 public:
     explicit TQSystemItemsListModel(QObject* parent = nullptr);
 
-    void setItems(const QList<TQSystemItem>& newItems, const QList<TQSystemItem>& ignoredItems);
+    // A system-wide entry with the record Dawnly takes it over by.
+    struct SystemWideRow {
+        TQSystemItem item;
+        TQSystemWideEntries::Entry entry;
+    };
+
+    void setItems(const QList<TQSystemItem>& newItems, const QList<TQSystemItem>& ignoredItems,
+                  const QList<SystemWideRow>& systemWide = {});
     void clear();
+    // The programs more than one starter starts: a row among their starters says so instead of its kind;
+    // and how often each entry came back after Dawnly hid it, by file name.
+    void setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs,
+                         const QMap<QString, int>& reAdded);
 
     qint64 newItemsGroupIndex() const { return m_newItemsGroupIndex; }
     qint64 ignoredItemsGroupIndex() const { return m_ignoredItemsGroupIndex; }
@@ -24,6 +39,9 @@ public:
     // The entry of a row; none for a group title.
     std::optional<TQSystemItem> itemAtRow(int row) const;
     bool isIgnoredRow(int row) const;
+    bool isSystemWideRow(int row) const;
+    // The system-wide entry of a row; none for other rows.
+    std::optional<TQSystemWideEntries::Entry> systemWideEntryAtRow(int row) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -34,13 +52,23 @@ public:
     Qt::DropActions supportedDragActions() const override;
 
 private:
+    // Appends a group title and its rows; the title's row, or -1 without rows.
+    qint64 addSystemWideSection(const QString& title, const QList<SystemWideRow>& rows);
+
     struct Row {
         QString title;
         std::optional<TQSystemItem> item;
+        std::optional<TQSystemWideEntries::Entry> systemWide;
     };
+
+    QString detailsOfRow(const Row& row, bool tooltip) const;
 
     QList<Row> m_rows;
     qint64 m_newItemsGroupIndex = -1;
     qint64 m_ignoredItemsGroupIndex = -1;
     qint64 m_firstIgnoredItemIndex = -1;
+    qint64 m_systemWideGroupIndex = -1;
+    qint64 m_strandedGroupIndex = -1;
+    QList<QList<TQLoginStarters::Starter>> m_startedTwice;
+    QMap<QString, int> m_reAdded;
 };

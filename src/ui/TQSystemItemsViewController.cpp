@@ -3,6 +3,11 @@
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQStartedTwice.h"
+#include "engine/TQStrandedImports.h"
+#include "system/TQReAddedEntries.h"
+#include "system/TQSandboxedApplications.h"
+#include "system/TQSystemItemsProvider.h"
 #include "ui/TQActionNames.h"
 #include "ui/TQBackgroundColorTableView.h"
 #include "ui/TQDialogs.h"
@@ -43,6 +48,25 @@ QList<TQSystemItem> presentItems(const QList<TQSystemItem>& items) {
             present.append(item);
     }
     return present;
+}
+
+// The system-wide entries the session considers for this user; those it skips are the command line's.
+QList<TQSystemItemsListModel::SystemWideRow> systemWideRows(TQApplicationItemsHandler* handler) {
+    QList<TQSystemItemsListModel::SystemWideRow> rows;
+    TQItemsProviding* provider = handler ? handler->itemsProviders().value(0) : nullptr;
+    if (!provider)
+        return rows;
+    for (const TQSystemWideEntries::Entry& entry : TQSystemWideEntries::read()) {
+        if (entry.group != TQSystemWideEntries::Group::NotStarted)
+            rows.append({TQSystemItemsProvider::systemWideItem(provider, entry.path, entry.name), entry});
+    }
+    // No session starts these, so importing one takes nothing from the session.
+    QList<TQSystemWideEntries::Entry> stranded = TQSandboxedApplications::strandedEntries();
+    TQStrandedImports::markImported(stranded);
+    for (const TQSystemWideEntries::Entry& entry : std::as_const(stranded))
+        rows.append(
+            {TQSystemItem(nullptr, entry.target.isEmpty() ? entry.path : entry.target, entry.name), entry});
+    return rows;
 }
 
 } // namespace
@@ -136,20 +160,40 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
     TQ_LOG_DEBUG(
         QStringLiteral("Updating system items table view due to items being reported from items handler..."));
     const QList<TQSystemItem> newItems = attention.value_or(QList<TQSystemItem>());
-    m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()));
+    QList<QByteArray> selected;
+    for (const TQSystemItem& item : std::as_const(m_selectedItems) + m_selectedSystemWide)
+        selected.append(item.reference());
+    m_model->setStartedTwice(TQStartedTwice::programs(), TQReAddedEntries::counts());
+    m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()), systemWideRows(handler));
     useCellsForRows();
     m_message->setText(newItems.isEmpty()
                            ? tr("Every entry of the autostart list is decided: Dawnly opens it or leaves it "
                                 "to the session.")
                            : tr("Other programs added these entries to the autostart list. Import them to "
                                 "open them with Dawnly, or ignore them to leave them to the session."));
-    selectFirstNewItem();
+    // A list read again while the user chooses keeps the choice.
+    if (!reselect(selected))
+        selectFirstNewItem();
     tableViewSelectionDidChange();
 }
 
 void TQSystemItemsViewController::useCellsForRows() {
     for (int row = 0; row < m_model->rowCount(); ++row)
         m_table->setItemDelegateForRow(row, m_model->isGroupRow(row) ? m_groupCell : nullptr);
+}
+
+bool TQSystemItemsViewController::reselect(const QList<QByteArray>& references) {
+    QItemSelection rows;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const std::optional<TQSystemItem> item = m_model->itemAtRow(row);
+        if (item && !item->reference().isEmpty() && references.contains(item->reference()))
+            rows.select(m_model->index(row), m_model->index(row));
+    }
+    if (rows.isEmpty())
+        return false;
+    m_table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    m_table->selectionModel()->setCurrentIndex(rows.indexes().constFirst(), QItemSelectionModel::NoUpdate);
+    return true;
 }
 
 // The panel opens to decide about what is new: the first new entry is ready for Import or Ignore.
@@ -169,24 +213,34 @@ void TQSystemItemsViewController::tableViewSelectionDidChange() {
     std::sort(rows.begin(), rows.end());
     m_selectedItems.clear();
     m_selectedNewItems.clear();
+    m_selectedSystemWide.clear();
     for (int row : std::as_const(rows)) {
         const std::optional<TQSystemItem> item = m_model->itemAtRow(row);
         if (!item)
             continue;
+        // A system-wide entry is never deleted or ignored: only taking it over writes, and only to the
+        // user's folder.
+        if (const std::optional<TQSystemWideEntries::Entry> entry = m_model->systemWideEntryAtRow(row)) {
+            if (entry->group == TQSystemWideEntries::Group::Session ||
+                entry->group == TQSystemWideEntries::Group::Stranded)
+                m_selectedSystemWide.append(*item);
+            continue;
+        }
         m_selectedItems.append(*item);
         if (!m_model->isIgnoredRow(row))
             m_selectedNewItems.append(*item);
     }
     const QList<bool> missing = missingFlagsOf(m_selectedItems);
     // Import needs an entry Dawnly can open, unless the button deletes because every entry is missing.
-    m_canInvokeImport =
-        !presentItems(m_selectedItems).isEmpty() || (!missing.isEmpty() && !missing.contains(false));
+    m_canInvokeImport = !presentItems(m_selectedItems).isEmpty() || !m_selectedSystemWide.isEmpty() ||
+                        (!missing.isEmpty() && !missing.contains(false));
     m_canInvokeIgnore = !m_selectedNewItems.isEmpty();
     m_importDelete->setEnabled(m_canInvokeImport);
     m_ignore->setEnabled(m_canInvokeIgnore);
     const QStringList names = namesOf(m_selectedItems);
-    m_contextImport->setText(TQStrings::contextMenuTitleForImportingSystemItems(names));
-    m_contextImport->setEnabled(!presentItems(m_selectedItems).isEmpty());
+    m_contextImport->setText(
+        TQStrings::contextMenuTitleForImportingSystemItems(names + namesOf(m_selectedSystemWide)));
+    m_contextImport->setEnabled(!presentItems(m_selectedItems).isEmpty() || !m_selectedSystemWide.isEmpty());
     m_contextIgnore->setText(TQStrings::contextMenuTitleForIgnoringSystemItems(names));
     m_contextIgnore->setEnabled(m_canInvokeIgnore);
     m_contextDelete->setText(TQStrings::contextMenuTitleForDeletingSystemItems(names));
@@ -200,10 +254,11 @@ void TQSystemItemsViewController::updateImportButtonTitle() {
 }
 
 void TQSystemItemsViewController::importSelectedItemsToDawnly() {
-    if (m_selectedItems.isEmpty())
+    if (m_selectedItems.isEmpty() && m_selectedSystemWide.isEmpty())
         return;
-    TQ_LOG_NORMAL(QStringLiteral("Importing or deleting %1 items to Dawnly...").arg(m_selectedItems.size()));
-    const QList<TQSystemItem> present = presentItems(m_selectedItems);
+    TQ_LOG_NORMAL(QStringLiteral("Importing or deleting %1 items to Dawnly...")
+                      .arg(m_selectedItems.size() + m_selectedSystemWide.size()));
+    const QList<TQSystemItem> present = presentItems(m_selectedItems) + m_selectedSystemWide;
     QList<TQSystemItem> missing;
     for (const TQSystemItem& item : std::as_const(m_selectedItems)) {
         if (item.isMissing())
@@ -214,7 +269,7 @@ void TQSystemItemsViewController::importSelectedItemsToDawnly() {
         if (TQDialogs::sharedTQDialogs()->runImportSystemItemsToDawnly(present))
             TQControllerFunctions::sharedTQControllerFunctions()
                 ->createApplicationItemsByImportingSystemItemsFromArray(present);
-    } else if (missing.size() == m_selectedItems.size()) {
+    } else if (!missing.isEmpty() && missing.size() == m_selectedItems.size()) {
         TQ_LOG_VERBOSE(QStringLiteral("Deleting %1 items from Autostart...").arg(missing.size()));
         if (TQDialogs::sharedTQDialogs()->runDeleteSystemItemsFromSystem(missing))
             TQControllerFunctions::sharedTQControllerFunctions()->deleteSystemItems(missing);

@@ -16,7 +16,8 @@ class TQImageTextFieldCell;
 class TQSystemItemsListModel;
 
 // The list of the autostart items panel: new and ignored entries under their group titles, with Import,
-// Ignore and Import-or-Delete, the context menu, the Delete key and dragging new entries out.
+// Ignore and Import-or-Delete, the context menu, the Delete key and dragging new entries out; then the
+// system-wide entries, which Import takes over and nothing else changes.
 class TQSystemItemsViewController : public TQViewControllerBase {
     Q_OBJECT
     TQ_DECLARE_LOGGER
@@ -37,6 +38,8 @@ public:
 
     QList<TQSystemItem> selectedItems() const { return m_selectedItems; }
     QList<TQSystemItem> selectedNewItems() const { return m_selectedNewItems; }
+    // The selected system-wide entries Dawnly can take over.
+    QList<TQSystemItem> selectedSystemWideItems() const { return m_selectedSystemWide; }
     bool canInvokeImport() const { return m_canInvokeImport; }
     bool canInvokeIgnore() const { return m_canInvokeIgnore; }
 
@@ -56,6 +59,8 @@ private:
     void updateImportButtonTitle();
     void useCellsForRows();
     void selectFirstNewItem();
+    // Selects the rows of these entries again; false when none is left.
+    bool reselect(const QList<QByteArray>& references);
 
     TQSystemItemsListModel* m_model = nullptr;
     TQBackgroundColorTableView* m_table = nullptr;
@@ -70,6 +75,7 @@ private:
     QAction* m_contextDelete = nullptr;
     QList<TQSystemItem> m_selectedItems;
     QList<TQSystemItem> m_selectedNewItems;
+    QList<TQSystemItem> m_selectedSystemWide;
     bool m_canInvokeImport = false;
     bool m_canInvokeIgnore = false;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/TQPanelWindow.h"
 #include "ui/TQSystemItemsEmptyViewController.h"
+#include "ui/TQSystemItemsListModel.h"
 #include "ui/TQSystemItemsViewController.h"
 
 #include <QVBoxLayout>
@@ -45,10 +46,11 @@ void TQSystemItemsWindowController::itemsHandlerItemsRequireAttention(
     const std::optional<QList<TQSystemItem>>& ignored, const TQError& error) {
     TQ_LOG_DEBUG(QStringLiteral("Determining and changing subview based on reported system items count..."));
     m_newItems = attention.value_or(QList<TQSystemItem>());
-    const bool entries = !m_newItems.isEmpty() || !ignored.value_or(QList<TQSystemItem>()).isEmpty();
     // The list hears the report before it is shown, so it never flashes the previous rows.
     itemsViewController();
     TQWindowControllerBase::itemsHandlerItemsRequireAttention(handler, attention, ignored, error);
+    // The system-wide entries are rows too, read by the list itself.
+    const bool entries = m_itemsViewController->itemsModel()->rowCount() > 0;
     changeContentViewAndActivate(entries ? static_cast<TQViewControllerBase*>(m_itemsViewController)
                                          : emptyViewController());
 }

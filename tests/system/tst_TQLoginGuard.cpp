@@ -5,6 +5,7 @@
 #include "system/TQApplicationBundle.h"
 #include "system/TQDesktopEntry.h"
 #include "system/TQLoginGuard.h"
+#include "system/TQSessionAutostart.h"
 #include "system/TQSystemItemsProvider.h"
 
 #include "support/TQLaunchRecord.h"
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void withoutDawnlyTheTakenOverEntriesGoBack_data();
     void withoutDawnlyTheTakenOverEntriesGoBack();
     void aFailedHandBackKeepsDawnlysEntryForTheNextLogin();
+    void withoutDawnlyATakenOverSystemEntryStartsOnce();
     void handingBackThroughDawnlyTakesTheMarkAway();
     void aMovedDawnlyRenewsItsEntryAndGuard_data();
     void aMovedDawnlyRenewsItsEntryAndGuard();
@@ -259,6 +261,37 @@ void tst_TQLoginGuard::withoutDawnlyTheTakenOverEntriesGoBack() {
     QTRY_COMPARE(TQLaunchRecord::readAll(m_records).size(), 2);
     QCOMPARE(recordedArguments(m_records),
              (QStringList{QStringLiteral("Chat Client"), QStringLiteral("Mail")}));
+}
+
+// Dawnly's override of a system-wide entry is a copy of it: once Dawnly is gone, the copy the guard gives
+// back starts the program, in the system entry's place and not beside it.
+void tst_TQLoginGuard::withoutDawnlyATakenOverSystemEntryStartsOnce() {
+    const QString system = m_root + QStringLiteral("/xdg/autostart/printer.desktop");
+    QVERIFY(TQTestFiles::writeFile(system, entry(QStringLiteral("Printer"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(m_root + QStringLiteral("/xdg")));
+    registerDawnly();
+    QVERIFY(m_provider->takeOverSystemItem(
+        TQSystemItemsProvider::systemWideItem(m_provider.get(), system, QStringLiteral("Printer"))));
+    const QString copy = autostart() + QStringLiteral("/printer.desktop");
+    const QByteArray taken = TQTestFiles::readFile(copy);
+    QVERIFY(taken.contains(Marker) && taken.contains("Hidden=true\n"));
+
+    QVERIFY(QFile::remove(m_program));
+    QCOMPARE(runOwnEntry(), 0);
+    // The session starts the copy, which overrides the system entry.
+    const QList<TQSessionAutostart::Entry> session = TQSessionAutostart::entries();
+    qunsetenv("XDG_CONFIG_DIRS");
+    const auto printer =
+        std::find_if(session.cbegin(), session.cend(), [](const TQSessionAutostart::Entry& e) {
+            return e.fileName == QLatin1String("printer.desktop");
+        });
+    QVERIFY(printer != session.cend());
+    QCOMPARE(printer->path, copy);
+    QCOMPARE(printer->overrides, system);
+    QVERIFY(printer->decision == TQSessionAutostart::Decision::Starts);
+    QCOMPARE(TQTestFiles::readFile(copy), withoutTheTwoKeys(taken));
+    QCOMPARE(TQTestFiles::readFile(system), entry(QStringLiteral("Printer")));
+    QTRY_COMPARE(recordedArguments(m_records), QStringList{QStringLiteral("Printer")});
 }
 
 void tst_TQLoginGuard::aFailedHandBackKeepsDawnlysEntryForTheNextLogin() {

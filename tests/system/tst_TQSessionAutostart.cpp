@@ -1,14 +1,12 @@
 // The session's own autostart entries as the login report lists them, judged against two real readers of
 // the same folders: dex -a (dry run) and systemd's autostart generator with its start conditions.
 
+#include "support/TQAutostartReaders.h"
 #include "support/TQTestFiles.h"
 #include "system/TQSessionAutostart.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
 
 namespace {
@@ -32,18 +30,6 @@ QProcessEnvironment environment() {
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), Desktop);
     env.insert(QStringLiteral("XDG_CONFIG_DIRS"), TQTestFiles::root() + QStringLiteral("/xdg"));
     return env;
-}
-
-QString run(const QString& program, const QStringList& arguments, int* exitCode = nullptr) {
-    QProcess process;
-    process.setProcessEnvironment(environment());
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return {};
-    if (exitCode)
-        *exitCode = process.exitCode();
-    return QString::fromUtf8(process.readAll());
 }
 
 } // namespace
@@ -118,51 +104,30 @@ void tst_TQSessionAutostart::decisions() {
 }
 
 void tst_TQSessionAutostart::agreesWithDex() {
-    const QString dex = QStandardPaths::findExecutable(QStringLiteral("dex"));
-    if (dex.isEmpty())
+    QString log;
+    const std::optional<QStringList> started = TQAutostartReaders::dexStarts(environment(), &log);
+    if (!started)
         QSKIP("dex is not installed (scripts/setup --tests installs it)");
-    const QString output = run(dex, {QStringLiteral("-a"), QStringLiteral("-v"), QStringLiteral("-d"),
-                                     QStringLiteral("-e"), Desktop});
-    QVERIFY2(output.contains(QStringLiteral("Dry run")), qPrintable(output));
+    QVERIFY2(log.contains(QStringLiteral("Dry run")), qPrintable(log));
     for (const TQSessionAutostart::Entry& e : std::as_const(m_entries)) {
-        const bool dexStarts =
-            output.contains(QStringLiteral("Autostart file: ") + e.path + QLatin1Char('\n'));
-        QVERIFY2(dexStarts == (e.decision == TQSessionAutostart::Decision::Starts),
-                 qPrintable(e.fileName + QStringLiteral(": ") + e.reason + QLatin1Char('\n') + output));
+        QVERIFY2(started->contains(e.path) == (e.decision == TQSessionAutostart::Decision::Starts),
+                 qPrintable(e.fileName + QStringLiteral(": ") + e.reason + QLatin1Char('\n') + log));
     }
 }
 
 // The generator writes a unit for each entry it may start, with the desktop check as the unit's start
-// condition, which is run here as the session manager would run it.
+// condition, which is run as the session manager would run it.
 void tst_TQSessionAutostart::agreesWithSystemdGenerator() {
-    const QString generator =
-        QStringLiteral("/usr/lib/systemd/user-generators/systemd-xdg-autostart-generator");
-    if (!QFile::exists(generator))
+    QStringList names;
+    for (const TQSessionAutostart::Entry& e : std::as_const(m_entries))
+        names.append(e.fileName);
+    QString log;
+    const std::optional<QStringList> started = TQAutostartReaders::generatorStarts(
+        environment(), TQTestFiles::root() + QStringLiteral("/units"), names, &log);
+    if (!started)
         QSKIP("systemd's autostart generator is not installed");
-    const QString out = TQTestFiles::root() + QStringLiteral("/units");
-    QVERIFY(QDir().mkpath(out));
-    qputenv("SYSTEMD_LOG_LEVEL", "debug");
-    const QString log = run(generator, {out, out, out});
     for (const TQSessionAutostart::Entry& e : std::as_const(m_entries)) {
-        QString stem = e.fileName;
-        stem.chop(int(qstrlen(".desktop")));
-        const QByteArray unit = TQTestFiles::readFile(out + QStringLiteral("/app-") + stem +
-                                                      QStringLiteral("@autostart.service"));
-        bool starts = !unit.isEmpty();
-        for (const QByteArray& line : unit.split('\n')) {
-            if (!line.startsWith("ExecCondition="))
-                continue;
-            // The program, then its two lists in double quotes, either of which may be empty.
-            const QString command = QString::fromUtf8(line.mid(line.indexOf('=') + 1));
-            QStringList lists;
-            const QRegularExpression quoted(QStringLiteral("\"([^\"]*)\""));
-            for (auto match = quoted.globalMatch(command); match.hasNext();)
-                lists.append(match.next().captured(1));
-            int status = -1;
-            run(command.section(QLatin1Char(' '), 0, 0), lists, &status);
-            starts = starts && status == 0;
-        }
-        QVERIFY2(starts == (e.decision == TQSessionAutostart::Decision::Starts),
+        QVERIFY2(started->contains(e.fileName) == (e.decision == TQSessionAutostart::Decision::Starts),
                  qPrintable(e.fileName + QStringLiteral(": ") + e.reason + QLatin1Char('\n') + log));
     }
 }

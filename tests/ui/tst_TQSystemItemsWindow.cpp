@@ -10,11 +10,13 @@
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQPasteboardData.h"
+#include "engine/TQSystemWideTexts.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "support/TQTestFiles.h"
+#include "system/TQReAddedEntries.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/TQBackgroundColorTableView.h"
 #include "ui/TQItemRoles.h"
@@ -36,6 +38,11 @@ QString writeEntry(const QString& name, const QByteArray& body) {
     const QString path = autostartFolder() + QLatin1Char('/') + name;
     TQTestFiles::writeFile(path, body);
     return path;
+}
+
+QString systemFolder() {
+    return qEnvironmentVariable("XDG_CONFIG_DIRS").section(QLatin1Char(':'), 0, 0) +
+           QStringLiteral("/autostart");
 }
 
 QByteArray application(const QByteArray& name) {
@@ -74,11 +81,16 @@ private Q_SLOTS:
     void anInvalidEntryIsNeverImportedButCanBeIgnored();
     void onlyNewEntriesCanBeDragged();
     void deleteKeyAsksAndHidesTheEntry();
+    void systemWideEntriesAreTakenOverOrExplained();
+    void anEntryInsideASandboxCanBeImported();
+    void anEntryItsProgramKeepsWritingBackIsCounted();
 
 private:
     // Reads the real autostart folder and hands the report to the panel, as the application does.
     void readAutostartList();
     void select(const QStringList& names);
+    // Clicks Import, says yes and waits for the list to be read again.
+    void confirmImport();
     TQSystemItemsViewController* list() { return m_panel->itemsViewController(); }
 
     std::shared_ptr<TQDatabaseProvider> m_store;
@@ -91,6 +103,8 @@ private:
 
 void tst_TQSystemItemsWindow::init() {
     QDir(autostartFolder()).removeRecursively();
+    QFile::remove(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly/") +
+                  TQReAddedEntries::FileName);
     QVERIFY(QDir().mkpath(autostartFolder()));
     // Dawnly's own entry points at its installed desktop file, so the list never offers it.
     QVERIFY(TQEngineTestFiles::installDawnlyEntry());
@@ -112,6 +126,7 @@ void tst_TQSystemItemsWindow::init() {
 }
 
 void tst_TQSystemItemsWindow::cleanup() {
+    QDir(systemFolder()).removeRecursively();
     tq::notificationCenter()->removeObserver(&m_observer);
     m_panel.reset();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
@@ -124,6 +139,13 @@ void tst_TQSystemItemsWindow::cleanup() {
 
 void tst_TQSystemItemsWindow::readAutostartList() {
     QVERIFY(m_handler->startReadingSystemItems(false));
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+}
+
+void tst_TQSystemItemsWindow::confirmImport() {
+    m_runner->enqueue(0);
+    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
     m_handler->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
 }
@@ -358,6 +380,130 @@ void tst_TQSystemItemsWindow::deleteKeyAsksAndHidesTheEntry() {
     QTRY_COMPARE(m_panel->activeViewController(), m_panel->emptyViewController());
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
     QVERIFY(itemNames(applications).isEmpty());
+}
+
+// The system's entries are listed under their own title: the one the session starts can be taken over
+// (a hidden user entry of its name, nothing written beside the system file), the desktop's own says why not.
+void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
+    const QByteArray part =
+        "[Desktop Entry]\nType=Application\nName=Part\nExec=false\nX-GNOME-AutoRestart=true\n";
+    const QByteArray plain = "[Desktop Entry]\nType=Application\nName=Plain\nExec=sleep 5\n";
+    QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/part.desktop"), part));
+    QVERIFY(TQTestFiles::writeFile(systemFolder() + QStringLiteral("/plain.desktop"), plain));
+    writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    // The same program as the system's entry: started twice, by the session and then by Dawnly.
+    writeEntry(QStringLiteral("again.desktop"),
+               "[Desktop Entry]\nType=Application\nName=Again\nExec=sleep 1\n");
+    readAutostartList();
+    TQSystemItemsListModel* model = list()->itemsModel();
+    QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("Again"), QStringLiteral("Mail"),
+                                         QStringLiteral("[System-wide Entries]"), QStringLiteral("Part"),
+                                         QStringLiteral("Plain")}));
+    QVERIFY(model->isSystemWideRow(3) && model->isSystemWideRow(4) && !model->isIgnoredRow(3));
+    QCOMPARE(model->index(3).data(TQItemRoles::Details).toString(),
+             QStringLiteral("the desktop's: part of the desktop (X-GNOME-AutoRestart)"));
+    QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Started twice: also by autostart entry plain.desktop"));
+    QCOMPARE(model->index(4).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Started twice: also by autostart entry again.desktop"));
+    QVERIFY(
+        !model->index(1).data(TQItemRoles::Details).toString().startsWith(QLatin1String("Started twice")));
+    QVERIFY(!(model->flags(model->index(4)) & Qt::ItemIsDragEnabled));
+
+    QItemSelectionModel* selection = list()->tableView()->selectionModel();
+    selection->select(model->index(3), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(!list()->importDeleteButton()->isEnabled());
+    QVERIFY(!list()->ignoreButton()->isEnabled());
+    // Nothing of the system's is ever deleted.
+    QVERIFY(list()->selectedItems().isEmpty());
+
+    selection->select(model->index(4), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(list()->importDeleteButton()->isEnabled());
+    QVERIFY(!list()->ignoreButton()->isEnabled());
+    confirmImport();
+    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Plain")});
+    QCOMPARE(applications->items()->first()->fullPath(), systemFolder() + QStringLiteral("/plain.desktop"));
+    const QByteArray written = TQTestFiles::readFile(autostartFolder() + QStringLiteral("/plain.desktop"));
+    QVERIFY2(written.contains("Hidden=true") && written.contains("X-Dawnly-TakenOver=true"),
+             written.constData());
+    QCOMPARE(QDir(systemFolder()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("part.desktop"), QStringLiteral("plain.desktop")}));
+    QCOMPARE(TQTestFiles::readFile(systemFolder() + QStringLiteral("/plain.desktop")), plain);
+    // Dawnly starts the system file now, and the user's entry still starts the same program.
+    QTRY_COMPARE(
+        model->index(4).data(Qt::ToolTipRole).toString(),
+        QStringLiteral("Started twice: also by autostart entry again.desktop\nstarted by Dawnly: hidden "
+                       "from the session by ") +
+            autostartFolder() + QStringLiteral("/plain.desktop\n") + systemFolder() +
+            QStringLiteral("/plain.desktop"));
+    QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Started twice: also by Dawnly's item Plain"));
+}
+
+void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
+    const QString inside =
+        QDir::homePath() + QStringLiteral("/snap/notes/current/.config/autostart/notes.desktop");
+    QVERIFY(TQTestFiles::writeFile(inside, application("Notes")));
+    readAutostartList();
+    TQSystemItemsListModel* model = list()->itemsModel();
+    QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("[Inside Sandboxes]"), QStringLiteral("Notes")}));
+    QCOMPARE(
+        model->index(1).data(TQItemRoles::Details).toString(),
+        QStringLiteral("not started by the session: inside the snap notes, where no session looks; import it "
+                       "to start it at login"));
+    list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(list()->importDeleteButton()->isEnabled());
+    QVERIFY(!list()->ignoreButton()->isEnabled());
+    confirmImport();
+    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
+    QCOMPARE(applications->items()->first()->fullPath(), inside);
+    QCOMPARE(TQTestFiles::readFile(inside), application("Notes"));
+    QTRY_COMPARE(model->index(1).data(TQItemRoles::Details).toString(),
+                 QStringLiteral("started by Dawnly: Dawnly starts it through ") + inside);
+    list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(!list()->importDeleteButton()->isEnabled());
+    QDir(QDir::homePath() + QStringLiteral("/snap")).removeRecursively();
+}
+
+// A program that writes its entry back at every start: taken over, it is hidden again at each reading and
+// counted; deleted from the session's list, it is asked about again, saying how often it came back.
+void tst_TQSystemItemsWindow::anEntryItsProgramKeepsWritingBackIsCounted() {
+    const QString tray = writeEntry(QStringLiteral("tray.desktop"), application("Tray"));
+    const QString mail = writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    readAutostartList();
+    select({QStringLiteral("Tray")});
+    m_runner->enqueue(0);
+    QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    QVERIFY(TQTestFiles::readFile(tray).contains("Hidden=true"));
+    for (int time = 1; time <= 3; ++time) {
+        writeEntry(QStringLiteral("tray.desktop"), application("Tray"));
+        readAutostartList();
+        QVERIFY(TQTestFiles::readFile(tray).contains("Hidden=true"));
+        QCOMPARE(TQReAddedEntries::counts().value(QStringLiteral("tray.desktop")), time);
+    }
+    QCOMPARE(TQSystemWideTexts::reAddedText(TQReAddedEntries::counts().value(QStringLiteral("tray.desktop"))),
+             QStringLiteral("re-added 3 times"));
+
+    m_panel->showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel->window()));
+    select({QStringLiteral("Mail")});
+    list()->tableView()->setFocus();
+    m_runner->enqueue(0);
+    QTest::keyClick(list()->tableView(), Qt::Key_Delete);
+    m_handler->waitUntilOperationsAreFinished();
+    QCoreApplication::processEvents();
+    QVERIFY(TQTestFiles::readFile(mail).contains("Hidden=true"));
+    QCOMPARE(TQReAddedEntries::counts().value(QStringLiteral("mail.desktop")), 0);
+    writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
+    readAutostartList();
+    QCOMPARE(rowsOf(list()->itemsModel()), QStringList{QStringLiteral("Mail")});
+    // It runs what the item Tray runs, too.
+    QCOMPARE(list()->itemsModel()->index(0).data(TQItemRoles::Details).toString(),
+             QStringLiteral("re-added once: Started twice: also by Dawnly's item Tray"));
 }
 
 QTEST_MAIN(tst_TQSystemItemsWindow)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "system/TQLoginStarters.h"
+
+#include <QList>
+
+// The programs more than one starter starts at login: Dawnly's items, the session's autostart entries and
+// the user manager's enabled units.
+class TQStartedTwice {
+public:
+    // One list of starters per program; Dawnly's items come first.
+    static QList<QList<TQLoginStarters::Starter>> programs();
+};
