@@ -9,9 +9,9 @@
 #include "model/TQModelController.h"
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
-#include "ui/TQBackgroundColorTableView.h"
-#include "ui/TQLoginItemCell.h"
-#include "ui/TQLoginItemsListModel.h"
+#include "ui/cells/TQBackgroundColorTableView.h"
+#include "ui/cells/TQLoginItemCell.h"
+#include "ui/main/TQLoginItemsListModel.h"
 
 #include <QApplication>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "core/TQLogger.h"
 #include "core/TQQuitWatchdog.h"
 #include "model/TQDatabaseProviderDelegate.h"
-#include "ui/TQWindowsControllerDelegate.h"
+#include "ui/framework/TQWindowsControllerDelegate.h"
 
 #include <QElapsedTimer>
 #include <QList>

@@ -14,12 +14,12 @@
 #include "model/TQSystemItemValues.h"
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
-#include "ui/TQActionNames.h"
-#include "ui/TQErrorsWindowController.h"
-#include "ui/TQHUDErrorDetailsCell.h"
-#include "ui/TQMainWindowController.h"
-#include "ui/TQWelcomeWindowController.h"
-#include "ui/TQWindowsController.h"
+#include "ui/errors/TQErrorsWindowController.h"
+#include "ui/errors/TQHUDErrorDetailsCell.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQWindowsController.h"
+#include "ui/main/TQMainWindowController.h"
+#include "ui/welcome/TQWelcomeWindowController.h"
 
 #include <QAction>
 #include <QDir>

@@ -23,12 +23,12 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
-#include "ui/TQActionNames.h"
-#include "ui/TQActionRouter.h"
-#include "ui/TQBackgroundColorTableView.h"
-#include "ui/TQMainItemsViewController.h"
-#include "ui/TQMainWindowController.h"
-#include "ui/TQWindowsController.h"
+#include "ui/cells/TQBackgroundColorTableView.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQActionRouter.h"
+#include "ui/framework/TQWindowsController.h"
+#include "ui/main/TQMainItemsViewController.h"
+#include "ui/main/TQMainWindowController.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -8,8 +8,8 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
-#include "ui/TQColorScheme.h"
-#include "ui/TQItemsInspectorWindowController.h"
+#include "ui/framework/TQColorScheme.h"
+#include "ui/inspector/TQItemsInspectorWindowController.h"
 
 #include <QApplication>
 

@@ -9,8 +9,8 @@
 #include "core/TQConveniences.h"
 #include "engine/TQNewsHandler.h"
 #include "system/TQDesktopWorkspace.h"
-#include "ui/TQColorScheme.h"
-#include "ui/TQWindowsController.h"
+#include "ui/framework/TQColorScheme.h"
+#include "ui/framework/TQWindowsController.h"
 
 #include <QTimer>
 

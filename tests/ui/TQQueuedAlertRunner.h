@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/TQAlertRunner.h"
+#include "ui/framework/TQAlertRunner.h"
 
 #include <QList>
 

@@ -9,7 +9,7 @@
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
 #include "model/TQSystemItemValues.h"
-#include "ui/TQDialogs.h"
+#include "ui/framework/TQDialogs.h"
 
 #include <QTest>
 

@@ -4,8 +4,8 @@
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQLoginReport.h"
 #include "support/TQTestFiles.h"
-#include "ui/TQLastLoginWindowController.h"
-#include "ui/TQLoginTimelineView.h"
+#include "ui/lastlogin/TQLastLoginWindowController.h"
+#include "ui/lastlogin/TQLoginTimelineView.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"

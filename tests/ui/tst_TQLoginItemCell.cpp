@@ -1,5 +1,5 @@
-#include "ui/LoginItemCellData.h"
-#include "ui/TQLoginItemCell.h"
+#include "ui/cells/LoginItemCellData.h"
+#include "ui/cells/TQLoginItemCell.h"
 
 #include <QTest>
 

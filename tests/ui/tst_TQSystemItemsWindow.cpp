@@ -18,12 +18,12 @@
 #include "support/TQTestFiles.h"
 #include "system/TQReAddedEntries.h"
 #include "system/TQSystemItemsProvider.h"
-#include "ui/TQBackgroundColorTableView.h"
-#include "ui/TQItemRoles.h"
-#include "ui/TQSystemItemsEmptyViewController.h"
-#include "ui/TQSystemItemsListModel.h"
-#include "ui/TQSystemItemsViewController.h"
-#include "ui/TQSystemItemsWindowController.h"
+#include "ui/cells/TQBackgroundColorTableView.h"
+#include "ui/cells/TQItemRoles.h"
+#include "ui/systemitems/TQSystemItemsEmptyViewController.h"
+#include "ui/systemitems/TQSystemItemsListModel.h"
+#include "ui/systemitems/TQSystemItemsViewController.h"
+#include "ui/systemitems/TQSystemItemsWindowController.h"
 
 #include <QDir>
 #include <QMimeData>

@@ -19,7 +19,7 @@
 #include "system/TQLoginGuard.h"
 #include "system/TQSessionKeyboardState.h"
 #include "system/TQSystemSessionState.h"
-#include "ui/TQColorScheme.h"
+#include "ui/framework/TQColorScheme.h"
 
 #include <QTimer>
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "ui/TQAlertRunner.h"
-
-// Asks with a QMessageBox, as the user sees it.
-class TQMessageBoxAlertRunner : public TQAlertRunner {
-public:
-    TQAlert::Answer runAlert(const TQAlert& alert, QWidget* window) override;
-};

@@ -1,8 +1,0 @@
-#include "ui/TQPanelWindow.h"
-
-TQPanelWindow::TQPanelWindow(const QString& objectName, const QString& title, QSize size)
-    : QWidget(nullptr, Qt::Tool) {
-    setObjectName(objectName);
-    setWindowTitle(title);
-    resize(size);
-}

@@ -1,0 +1,45 @@
+#include "ui/framework/TQMessageBoxAlertRunner.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconForStyle(TQAlert::Style style) {
+    switch (style) {
+    case TQAlert::Style::Warning:
+        return QMessageBox::Warning;
+    case TQAlert::Style::Critical:
+        return QMessageBox::Critical;
+    case TQAlert::Style::Informational:
+        break;
+    }
+    return QMessageBox::Information;
+}
+
+} // namespace
+
+TQAlert::Answer TQMessageBoxAlertRunner::runAlert(const TQAlert& alert, QWidget* window) {
+    QMessageBox box(window);
+    box.setObjectName(QStringLiteral("alert"));
+    box.setIcon(iconForStyle(alert.style));
+    box.setText(alert.message);
+    box.setInformativeText(alert.informativeText);
+    box.setDetailedText(alert.detailedText);
+    box.setWindowModality(window ? Qt::WindowModal : Qt::ApplicationModal);
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < alert.buttons.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole;
+        buttons.append(box.addButton(alert.buttons.at(i), role));
+    }
+    if (!buttons.isEmpty())
+        box.setDefaultButton(buttons.first());
+    if (!alert.suppressionText.isEmpty())
+        box.setCheckBox(new QCheckBox(alert.suppressionText, &box));
+    box.exec();
+    TQAlert::Answer answer;
+    answer.button = static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
+    answer.suppressed = box.checkBox() && box.checkBox()->isChecked();
+    return answer;
+}

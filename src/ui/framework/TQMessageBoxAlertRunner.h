@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/framework/TQAlertRunner.h"
+
+// Asks with a QMessageBox, as the user sees it.
+class TQMessageBoxAlertRunner : public TQAlertRunner {
+public:
+    TQAlert::Answer runAlert(const TQAlert& alert, QWidget* window) override;
+};

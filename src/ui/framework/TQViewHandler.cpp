@@ -1,0 +1,74 @@
+#include "ui/framework/TQViewHandler.h"
+
+#include "ui/framework/TQViewControllerBase.h"
+#include "ui/framework/TQViewHandlerAnimator.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+const char* const FitterName = "TQContentFitter";
+
+// Keeps a parent's content views as large as the parent, which has no layout so that views can slide.
+class ContentFitter : public QObject {
+public:
+    explicit ContentFitter(QWidget* parent)
+        : QObject(parent) {
+        setObjectName(QString::fromLatin1(FitterName));
+        parent->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            TQViewHandler::fitSubviewsToParent(static_cast<QWidget*>(watched));
+        return false;
+    }
+};
+
+void ensureFitter(QWidget* parent) {
+    if (!parent->findChild<ContentFitter*>(QString::fromLatin1(FitterName), Qt::FindDirectChildrenOnly))
+        new ContentFitter(parent);
+}
+
+} // namespace
+
+QList<QWidget*> TQViewHandler::subviews(QWidget* parent) {
+    QList<QWidget*> views;
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow())
+            views.append(widget);
+    }
+    return views;
+}
+
+void TQViewHandler::fitSubviewsToParent(QWidget* parent) {
+    const QList<QWidget*> views = subviews(parent);
+    // A view still sliding keeps its place; the one at rest fills the parent.
+    if (!views.isEmpty() && views.last()->pos() == QPoint(0, 0))
+        views.last()->resize(parent->size());
+    else if (views.size() == 1)
+        views.last()->setGeometry(parent->rect());
+}
+
+void TQViewHandler::replaceContentView(QWidget* parent, TQViewControllerBase* controller, int animation) {
+    Q_ASSERT_X(parent, "TQViewHandler", "Invalid parameter not satisfying: parent");
+    ensureFitter(parent);
+    if (animation != NoAnimation && !subviews(parent).isEmpty() && controller) {
+        TQViewHandlerAnimator::removeSubviewsOfView(parent, 1);
+        auto* animator =
+            new TQViewHandlerAnimator(parent, controller->view(), controller->firstKeyView(), animation);
+        animator->animate();
+        return;
+    }
+    TQViewHandlerAnimator::removeSubviewsOfView(parent, 0);
+    if (!controller)
+        return;
+    QWidget* view = controller->view();
+    view->setParent(parent);
+    view->setGeometry(parent->rect());
+    view->show();
+    if (QWidget* first = controller->firstKeyView())
+        first->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "ui/framework/TQActionResponder.h"
+#include "ui/framework/TQNotificationForwarder.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "ui/framework/TQViewControllerBase.h"
+
+// A window and the view controller it shows: content switching, the controllers that hear the items
+// handler's reports, its frame saved under its frame name, and its place in the chain of menu actions.
+class TQWindowControllerBase : public QObject, public TQNotificationForwarder, public TQActionResponder {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    // An empty frame name keeps the frame to the window manager.
+    explicit TQWindowControllerBase(QString frameName, QObject* parent = nullptr);
+    ~TQWindowControllerBase() override;
+
+    virtual void invalidate();
+
+    QWidget* window() const { return m_window; }
+    QString frameName() const { return m_frameName; }
+    // Where content views go: the central widget of a main window, else the window itself.
+    virtual QWidget* contentView() const;
+    bool isWindowVisible() const;
+    // Shows the window (its saved frame on first showing) and brings it forward.
+    virtual void showWindow();
+    // Hides the window, keeping its frame.
+    void orderOut();
+    void saveFrame() const;
+
+    void changeContentViewAndActivate(TQViewControllerBase* controller);
+    virtual int animationForChangingContentFrom(TQViewControllerBase* from, TQViewControllerBase* to);
+    void setActiveViewController(TQViewControllerBase* controller);
+    TQViewControllerBase* activeViewController() const { return m_activeViewController; }
+    QList<TQViewControllerBase*> viewControllers() const { return m_viewControllers; }
+
+    void moveSelectionToIgnored();
+    void moveSelectionToSystem();
+    void deleteSelection();
+
+    // This controller, then its active view controllers, outermost first.
+    QList<TQActionResponder*> responderChain();
+
+Q_SIGNALS:
+    // The user closed the window (it is only hidden).
+    void windowWillClose();
+
+protected:
+    void setWindow(QWidget* window);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void restoreFrame();
+
+    QString m_frameName;
+    QPointer<QWidget> m_window;
+    QPointer<TQViewControllerBase> m_activeViewController;
+    QList<TQViewControllerBase*> m_viewControllers;
+    bool m_frameRestored = false;
+};

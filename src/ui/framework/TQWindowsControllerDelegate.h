@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/TQError.h"
+#include "ui/framework/TQActionResponder.h"
+
+#include <QList>
+
+// What the windows need from the application: its errors, the enabled-status handling, and the end of the
+// chain of menu actions (errors, execution, restart, quit, feedback).
+class TQWindowsControllerDelegate : public TQActionResponder {
+public:
+    virtual QList<TQError> applicationErrors() const = 0;
+    // Applies "EnableDawnly" after a check box has stored it, confirmation included.
+    virtual void handleDawnlyEnabledDisabledStatus() = 0;
+};

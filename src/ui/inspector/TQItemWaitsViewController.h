@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/TQModelTypes.h"
+#include "ui/framework/TQViewControllerBase.h"
+
+#include <QList>
+#include <QPointer>
+
+class DBLoginItem;
+class QCheckBox;
+class QSpinBox;
+
+// The item's part of the inspector: the delay at the item's turn and what it waits for there, with the
+// waits' limit. Where the selected items differ it says "Mixed" (a check box shows its third state); a
+// change applies to every selected item, as one named undo step, and leaves what it does not change as each
+// item has it.
+class TQItemWaitsViewController : public TQViewControllerBase {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    explicit TQItemWaitsViewController(TQWindowControllerBase* windowController, QObject* parent = nullptr);
+
+    void setRepresentedObjects(const QList<DBLoginItem*>& items);
+    // Follows the store (undo included).
+    void updateViewFromStore();
+
+    QSpinBox* delayField() const { return m_delay; }
+    QCheckBox* trayChoice() const { return m_tray; }
+    QCheckBox* networkChoice() const { return m_network; }
+    QSpinBox* limitField() const { return m_limit; }
+
+private:
+    void delayChanged();
+    void waitChanged(TQItemWait wait, QCheckBox* box);
+    void limitChanged();
+    QList<DBLoginItem*> liveItems() const;
+
+    QList<QPointer<DBLoginItem>> m_items;
+    QSpinBox* m_delay = nullptr;
+    QCheckBox* m_tray = nullptr;
+    QCheckBox* m_network = nullptr;
+    QSpinBox* m_limit = nullptr;
+};

@@ -1,0 +1,602 @@
+#include "ui/inspector/TQItemsInspectorWindowController.h"
+
+#include "core/TQError.h"
+#include "core/TQStrings.h"
+#include "engine/TQConditionFunctions.h"
+#include "model/DBHotkeyConditionData.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQModelConveniences.h"
+#include "model/TQModelTypes.h"
+#include "ui/cells/TQUsedCheckBoxDelegate.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQDialogs.h"
+#include "ui/framework/TQPanelWindow.h"
+#include "ui/inspector/TQConditionsTableModel.h"
+#include "ui/inspector/TQHotkeyConditionViewController.h"
+#include "ui/inspector/TQItemLaunchViewController.h"
+#include "ui/inspector/TQItemWaitsViewController.h"
+#include "ui/inspector/TQPlaceholderView.h"
+#include "ui/inspector/TQScheduledConditionViewController.h"
+#include "ui/inspector/TQSessionConditionViewController.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TQ_DEFINE_LOGGER(TQItemsInspectorWindowController)
+
+namespace {
+
+QStringList namesOf(const QList<DBLoginItem*>& items) {
+    QStringList names;
+    for (const DBLoginItem* item : items)
+        names.append(item->niceDisplayName());
+    return names;
+}
+
+QStringList namesOf(const QList<DBStartupCondition*>& conditions) {
+    QStringList names;
+    for (const DBStartupCondition* condition : conditions)
+        names.append(condition->displayName());
+    return names;
+}
+
+// The user's changes reach the store file at once (as in the rest of the panel), so that the next login
+// run and the command line see them even if this process ends abruptly.
+void saveChanges() {
+    tq::databaseProvider()->save();
+}
+
+QLabel* wrappingLabel(QWidget* parent, const QString& name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+TQItemsInspectorWindowController::TQItemsInspectorWindowController()
+    : TQWindowControllerBase(QStringLiteral("ItemsInspectorPanel")) {
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
+    m_model = new TQConditionsTableModel(this);
+    buildWindow();
+    rebuildRepresentedConditionValues();
+    updateTexts();
+    // Edit > Delete while the panel is the active window deletes the selected conditions.
+    addActionHandler(
+        TQActionNames::Delete, [this] { deleteSelectedItems(); },
+        [this](QAction* action) {
+            action->setText(deleteMenuTitle());
+            return !selectedConditionModelObjects().isEmpty();
+        });
+}
+
+TQItemsInspectorWindowController::~TQItemsInspectorWindowController() {
+    // An open name editor commits when the window goes; the panel is no longer there to hear of it.
+    disconnect(m_model, nullptr, this, nullptr);
+    m_table->setModel(nullptr);
+}
+
+void TQItemsInspectorWindowController::buildWindow() {
+    auto* window =
+        new TQPanelWindow(QStringLiteral("itemsInspectorPanel"), tr("Items Inspector"), {380, 580});
+    auto* layout = new QVBoxLayout(window);
+    m_title = wrappingLabel(window, QStringLiteral("inspectorTitle"));
+    QFont font = m_title->font();
+    font.setBold(true);
+    m_title->setFont(font);
+    m_explanation = wrappingLabel(window, QStringLiteral("inspectorExplanation"));
+    m_missing = wrappingLabel(window, QStringLiteral("inspectorMissing"));
+    m_missing->setFont(font);
+    m_missing->hide();
+    m_problem = wrappingLabel(window, QStringLiteral("inspectorProblem"));
+    m_problem->hide();
+    auto* separator = new QFrame(window);
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    m_editorArea = new QWidget(window);
+    m_editorArea->setObjectName(QStringLiteral("conditionEditorArea"));
+    m_editorLayout = new QVBoxLayout(m_editorArea);
+    m_editorLayout->setContentsMargins(0, 0, 0, 0);
+    m_editorPlaceholder = new TQPlaceholderView(m_editorArea);
+    m_editorPlaceholder->setObjectName(QStringLiteral("editorPlaceholder"));
+    m_editorLayout->addWidget(m_editorPlaceholder);
+
+    layout->addWidget(m_title);
+    layout->addWidget(m_missing);
+    m_waits = new TQItemWaitsViewController(this, this);
+    layout->addWidget(m_waits->view());
+    m_launch = new TQItemLaunchViewController(this, this);
+    layout->addWidget(m_launch->view());
+    auto* waitsSeparator = new QFrame(window);
+    waitsSeparator->setFrameShape(QFrame::HLine);
+    waitsSeparator->setFrameShadow(QFrame::Sunken);
+    layout->addWidget(waitsSeparator);
+    layout->addWidget(m_explanation);
+    layout->addWidget(buildConditionsArea(window), 3);
+    layout->addWidget(m_problem);
+    layout->addWidget(buildButtons(window));
+    layout->addWidget(separator);
+    layout->addWidget(m_editorArea, 2);
+    setWindow(window);
+    QWidget::setTabOrder(m_waits->lastKeyView(), m_launch->firstKeyView());
+    QWidget::setTabOrder(m_launch->lastKeyView(), m_table);
+    QWidget::setTabOrder(m_table, m_newSchedule);
+    QWidget::setTabOrder(m_newSchedule, m_newHotkey);
+    QWidget::setTabOrder(m_newHotkey, m_newOther);
+    QWidget::setTabOrder(m_newOther, m_delete);
+}
+
+QWidget* TQItemsInspectorWindowController::buildConditionsArea(QWidget* parent) {
+    auto* area = new QWidget(parent);
+    m_conditionsStack = new QStackedLayout(area);
+    m_table = new QTableView(area);
+    m_table->setObjectName(QStringLiteral("conditionsTable"));
+    m_table->setAccessibleName(tr("Conditions"));
+    m_table->setAccessibleDescription(
+        tr("Space gives the condition to the selected items or takes it from them; F2 renames it."));
+    m_table->setModel(m_model);
+    m_table->setItemDelegateForColumn(TQConditionsTableModel::UsedColumn,
+                                      new TQUsedCheckBoxDelegate(m_table));
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                             QAbstractItemView::SelectedClicked);
+    m_table->setShowGrid(false);
+    // Arrow keys move within the table, Tab leaves it for the buttons.
+    m_table->setTabKeyNavigation(false);
+    m_table->setAlternatingRowColors(true);
+    m_table->setWordWrap(false);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::UsedColumn,
+                                                      QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::NameColumn,
+                                                      QHeaderView::Stretch);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_table->setDragEnabled(true);
+    m_table->setAcceptDrops(true);
+    m_table->setDropIndicatorShown(true);
+    m_table->setDragDropMode(QAbstractItemView::DragDrop);
+    m_table->setDragDropOverwriteMode(false);
+    m_table->setDefaultDropAction(Qt::MoveAction);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_table->installEventFilter(this);
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        contextMenu()->popup(m_table->viewport()->mapToGlobal(position));
+    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TQItemsInspectorWindowController::tableViewSelectionDidChange);
+    connect(m_model, &TQConditionsTableModel::renameRefused, this,
+            &TQItemsInspectorWindowController::showProblem);
+    connect(m_model, &TQConditionsTableModel::conditionsMoved, this,
+            &TQItemsInspectorWindowController::selectConditions);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { showProblem({}); });
+
+    m_noConditions = new TQPlaceholderView(area);
+    m_noConditions->setObjectName(QStringLiteral("noConditionsPlaceholder"));
+    m_noConditions->setTexts(
+        tr("No Conditions"),
+        tr("Add a schedule, a key, or a power, network or session condition with the buttons below."));
+    m_conditionsStack->addWidget(m_table);
+    m_conditionsStack->addWidget(m_noConditions);
+    return area;
+}
+
+QWidget* TQItemsInspectorWindowController::buildButtons(QWidget* parent) {
+    auto* buttons = new QWidget(parent);
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_newSchedule =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("appointment-new")), tr("New &Schedule"), buttons);
+    m_newSchedule->setObjectName(QStringLiteral("newScheduleButton"));
+    m_newSchedule->setToolTip(tr("Add a condition that lets items open at login only at certain times"));
+    m_newHotkey =
+        new QPushButton(QIcon::fromTheme(QStringLiteral("input-keyboard")), tr("New &Key"), buttons);
+    m_newHotkey->setObjectName(QStringLiteral("newHotkeyButton"));
+    m_newOther = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("&More"), buttons);
+    m_newOther->setObjectName(QStringLiteral("newOtherConditionButton"));
+    m_newOther->setToolTip(tr("Add a condition on the power source, the network or the session"));
+    auto* others = new QMenu(m_newOther);
+    others->setObjectName(QStringLiteral("newOtherConditionMenu"));
+    const QList<std::pair<QString, int>> kinds{{tr("&Power Condition"), TQConditionTypePower},
+                                               {tr("&Network Condition"), TQConditionTypeNetwork},
+                                               {tr("&Session Condition"), TQConditionTypeSession}};
+    for (const auto& [text, type] : kinds) {
+        const int kind = type;
+        connect(others->addAction(text), &QAction::triggered, this,
+                [this, kind] { createNewSessionStartupCondition(kind); });
+    }
+    m_newOther->setMenu(others);
+    m_delete = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("&Delete"), buttons);
+    m_delete->setObjectName(QStringLiteral("deleteConditionButton"));
+    m_delete->setToolTip(tr("Delete the selected conditions"));
+    for (QPushButton* button : {m_newSchedule, m_newHotkey, m_newOther, m_delete}) {
+        button->setAutoDefault(false);
+        layout->addWidget(button);
+    }
+    layout->addStretch();
+    connect(m_newSchedule, &QPushButton::clicked, this,
+            &TQItemsInspectorWindowController::createNewScheduledStartupCondition);
+    connect(m_newHotkey, &QPushButton::clicked, this,
+            &TQItemsInspectorWindowController::createNewHotkeyStartupCondition);
+    connect(m_delete, &QPushButton::clicked, this, &TQItemsInspectorWindowController::deleteSelectedItems);
+    return buttons;
+}
+
+void TQItemsInspectorWindowController::invalidate() {
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    setRepresentedObjects({});
+    if (m_scheduledEditor) {
+        m_scheduledEditor->setRepresentedObject(nullptr);
+        m_scheduledEditor->invalidate();
+    }
+    if (m_hotkeyEditor)
+        m_hotkeyEditor->invalidate();
+    if (m_sessionEditor) {
+        m_sessionEditor->setRepresentedObject(nullptr);
+        m_sessionEditor->invalidate();
+    }
+    changeEditorSubviewAndActivate(nullptr);
+    TQWindowControllerBase::invalidate();
+}
+
+void TQItemsInspectorWindowController::setRepresentedObjects(const QList<DBLoginItem*>& items) {
+    TQ_LOG_DEBUG(QStringLiteral("Changing represented object to %1 items...").arg(items.size()));
+    m_items = items;
+    m_model->setItems(items);
+    m_waits->setRepresentedObjects(items);
+    m_launch->setRepresentedObjects(items);
+    updateTexts();
+    updateControls();
+}
+
+QString TQItemsInspectorWindowController::windowTitle() const {
+    return TQStrings::itemsInspectorWindowTitleForRepresentedObjects(namesOf(m_items));
+}
+
+QString TQItemsInspectorWindowController::explanationText() const {
+    return TQStrings::itemsInspectorExplanationTextForRepresentedObjects(namesOf(m_items));
+}
+
+QString TQItemsInspectorWindowController::missingText() const {
+    return TQStrings::itemsInspectorMissingTextForRepresentedObjects(namesOf(m_items)).value_or(QString());
+}
+
+bool TQItemsInspectorWindowController::isMissing() const {
+    return m_items.size() == 1 && m_items.constFirst()->isMissing();
+}
+
+bool TQItemsInspectorWindowController::canCreateHotkeyCondition() const {
+    return m_model->canCreateHotkeyCondition();
+}
+
+void TQItemsInspectorWindowController::updateTexts() {
+    TQ_LOG_DEBUG(QStringLiteral("Updating user interface texts..."));
+    m_title->setText(windowTitle());
+    m_explanation->setText(explanationText());
+    m_missing->setText(missingText());
+    m_missing->setVisible(isMissing());
+}
+
+void TQItemsInspectorWindowController::updateControls() {
+    const bool any = m_model->rowCount() > 0;
+    m_conditionsStack->setCurrentWidget(any ? static_cast<QWidget*>(m_table) : m_noConditions);
+    m_newHotkey->setEnabled(canCreateHotkeyCondition());
+    m_newHotkey->setToolTip(canCreateHotkeyCondition()
+                                ? tr("Add a condition that lets items open at login only while a modifier "
+                                     "key is held down, or not")
+                                : tr("Each of the four modifier keys already has its key condition."));
+    m_delete->setEnabled(!selectedConditionModelObjects().isEmpty());
+}
+
+void TQItemsInspectorWindowController::showProblem(const QString& problem) {
+    m_problem->setText(problem);
+    m_problem->setVisible(!problem.isEmpty());
+}
+
+void TQItemsInspectorWindowController::rebuildRepresentedConditionValues() {
+    const QList<DBStartupCondition*> selected = selectedConditionModelObjects();
+    m_model->rebuild();
+    selectConditions(selected);
+    updateControls();
+    tableViewSelectionDidChange();
+}
+
+QList<DBStartupCondition*> TQItemsInspectorWindowController::selectedConditionModelObjects() const {
+    QList<DBStartupCondition*> conditions;
+    QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    for (const QModelIndex& index : rows) {
+        if (DBStartupCondition* condition = m_model->condition(index.row()))
+            conditions.append(condition);
+    }
+    return conditions;
+}
+
+void TQItemsInspectorWindowController::selectConditions(const QList<DBStartupCondition*>& conditions) {
+    QItemSelection selection;
+    int current = -1;
+    for (const DBStartupCondition* condition : conditions) {
+        const int row = m_model->rowOf(condition);
+        if (row < 0)
+            continue;
+        selection.select(m_model->index(row, 0), m_model->index(row, TQConditionsTableModel::NameColumn));
+        current = current < 0 ? row : current;
+    }
+    QItemSelectionModel* model = m_table->selectionModel();
+    if (current >= 0)
+        model->setCurrentIndex(m_model->index(current, TQConditionsTableModel::NameColumn),
+                               QItemSelectionModel::NoUpdate);
+    model->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+TQScheduledConditionViewController* TQItemsInspectorWindowController::scheduledConditionViewController() {
+    if (!m_scheduledEditor) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing scheduled condition view controller..."));
+        m_scheduledEditor = new TQScheduledConditionViewController(this, this);
+        connect(m_scheduledEditor, &TQScheduledConditionViewController::keyViewsChanged, this,
+                &TQItemsInspectorWindowController::linkEditorKeyViews);
+        m_scheduledEditor->view()->setParent(m_editorArea);
+        m_scheduledEditor->view()->hide();
+    }
+    return m_scheduledEditor;
+}
+
+TQHotkeyConditionViewController* TQItemsInspectorWindowController::hotkeyConditionViewController() {
+    if (!m_hotkeyEditor) {
+        TQ_LOG_DEBUG(QStringLiteral("Initializing hotkey condition view controller..."));
+        m_hotkeyEditor = new TQHotkeyConditionViewController(this, this);
+        m_hotkeyEditor->view()->setParent(m_editorArea);
+        m_hotkeyEditor->view()->hide();
+    }
+    return m_hotkeyEditor;
+}
+
+void TQItemsInspectorWindowController::tableViewSelectionDidChange() {
+    TQ_LOG_DEBUG(QStringLiteral("Table view selection did change."));
+    const QList<DBStartupCondition*> selected = selectedConditionModelObjects();
+    DBStartupCondition* condition = selected.size() == 1 ? selected.constFirst() : nullptr;
+    const int type = condition ? condition->conditionTypeValue() : -1;
+    if (m_scheduledEditor && type != TQConditionTypeScheduled)
+        m_scheduledEditor->setRepresentedObject(nullptr);
+    if (m_hotkeyEditor && type != TQConditionTypeHotkey)
+        m_hotkeyEditor->setRepresentedObject(nullptr);
+    const bool sessionType =
+        type == TQConditionTypePower || type == TQConditionTypeNetwork || type == TQConditionTypeSession;
+    if (m_sessionEditor && !sessionType)
+        m_sessionEditor->setRepresentedObject(nullptr);
+    TQViewControllerBase* editor = nullptr;
+    if (type == TQConditionTypeScheduled) {
+        editor = scheduledConditionViewController();
+        m_scheduledEditor->setRepresentedObject(condition);
+    } else if (type == TQConditionTypeHotkey) {
+        editor = hotkeyConditionViewController();
+        m_hotkeyEditor->setRepresentedObject(condition);
+    } else if (sessionType) {
+        editor = sessionConditionViewController();
+        m_sessionEditor->setRepresentedObject(condition);
+    }
+    if (selected.size() > 1)
+        m_editorPlaceholder->setTexts(tr("%n Conditions Selected", nullptr, int(selected.size())),
+                                      tr("Select one condition to change its rules."));
+    else
+        m_editorPlaceholder->setTexts(tr("No Condition Selected"),
+                                      tr("Select a condition to change its rules."));
+    changeEditorSubviewAndActivate(editor);
+    updateControls();
+}
+
+void TQItemsInspectorWindowController::changeEditorSubviewAndActivate(TQViewControllerBase* editor) {
+    TQ_LOG_VERBOSE(
+        QStringLiteral("Changing subview to %1...")
+            .arg(editor ? QString::fromLatin1(editor->metaObject()->className()) : QStringLiteral("none")));
+    for (TQViewControllerBase* other : {static_cast<TQViewControllerBase*>(m_scheduledEditor),
+                                        static_cast<TQViewControllerBase*>(m_hotkeyEditor)}) {
+        if (other && other != editor && other->view()) {
+            m_editorLayout->removeWidget(other->view());
+            other->view()->hide();
+        }
+    }
+    if (editor && m_editorLayout->indexOf(editor->view()) < 0)
+        m_editorLayout->addWidget(editor->view());
+    if (editor)
+        editor->view()->show();
+    m_editorPlaceholder->setVisible(!editor);
+    m_shownEditor = editor;
+    setActiveViewController(editor);
+    linkEditorKeyViews();
+}
+
+void TQItemsInspectorWindowController::linkEditorKeyViews() {
+    // The panel's own controls lead into the shown editor; the focus chain closes by itself.
+    if (m_shownEditor && m_shownEditor->firstKeyView() &&
+        m_shownEditor->firstKeyView() != m_shownEditor->view())
+        QWidget::setTabOrder(m_delete, m_shownEditor->firstKeyView());
+}
+
+void TQItemsInspectorWindowController::createNewScheduledStartupCondition() {
+    TQ_LOG_NORMAL(QStringLiteral("Creating new scheduled startup condition..."));
+    createAndSelectStartupConditionOfType(TQConditionTypeScheduled);
+}
+
+void TQItemsInspectorWindowController::createNewHotkeyStartupCondition() {
+    TQ_LOG_NORMAL(QStringLiteral("Creating new hotkey startup condition..."));
+    if (!canCreateHotkeyCondition())
+        return;
+    createAndSelectStartupConditionOfType(TQConditionTypeHotkey);
+    hotkeyConditionViewController()->hotkeyBasedConditionWasAdded();
+}
+
+void TQItemsInspectorWindowController::createNewSessionStartupCondition(int type) {
+    TQ_LOG_NORMAL(QStringLiteral("Creating new startup condition of type %1...").arg(type));
+    createAndSelectStartupConditionOfType(type);
+}
+
+TQSessionConditionViewController* TQItemsInspectorWindowController::sessionConditionViewController() {
+    if (!m_sessionEditor)
+        m_sessionEditor = new TQSessionConditionViewController(this, this);
+    return m_sessionEditor;
+}
+
+void TQItemsInspectorWindowController::createAndSelectStartupConditionOfType(int type) {
+    TQ_LOG_VERBOSE(QStringLiteral("Creating and selecting startup condition of type %1...").arg(type));
+    TQError error;
+    DBStartupCondition* condition = nullptr;
+    if (type == TQConditionTypePower || type == TQConditionTypeNetwork || type == TQConditionTypeSession) {
+        const QString base = type == TQConditionTypePower     ? tr("Power")
+                             : type == TQConditionTypeNetwork ? tr("Network")
+                                                              : tr("Session");
+        TQSessionRule rule;
+        rule.type = type;
+        condition = TQConditionFunctions::createSessionCondition(
+            TQConditionFunctions::unusedConditionName(base), rule, &error);
+    } else if (type == TQConditionTypeHotkey) {
+        const std::optional<qint32> key = TQConditionFunctions::firstFreeKey();
+        if (!key)
+            return;
+        const QString name =
+            TQConditionFunctions::unusedConditionName(DBHotkeyConditionData::combinationName(*key));
+        condition = TQConditionFunctions::createHotkeyCondition(name, *key, TQHotkeyStatusPressed, &error);
+    } else {
+        const QString name = TQConditionFunctions::unusedConditionName(tr("Schedule"));
+        const TQScheduleRule workdays{TQScheduleDayMondayToFriday, QTime(9, 0), QTime(17, 0)};
+        condition = TQConditionFunctions::createScheduledCondition(name, {workdays}, &error);
+    }
+    if (!condition) {
+        showProblem(error.isNull() ? tr("The condition could not be added.") : error.localizedDescription());
+        return;
+    }
+    saveChanges();
+    rebuildRepresentedConditionValues();
+    selectConditions({condition});
+    const QModelIndex name = m_model->index(m_model->rowOf(condition), TQConditionsTableModel::NameColumn);
+    m_table->scrollTo(name);
+    m_table->setFocus(Qt::OtherFocusReason);
+    m_table->edit(name);
+}
+
+void TQItemsInspectorWindowController::deleteSelectedItems() {
+    const QList<DBStartupCondition*> conditions = selectedConditionModelObjects();
+    if (conditions.isEmpty())
+        return;
+    if (!TQDialogs::sharedTQDialogs()->runDeleteStartupConditionsFromDatabase(conditions))
+        return;
+    TQ_LOG_NORMAL(QStringLiteral("Deleting %1 selected startup conditions.").arg(conditions.size()));
+    if (m_scheduledEditor && conditions.contains(m_scheduledEditor->representedObject()))
+        m_scheduledEditor->setRepresentedObject(nullptr);
+    if (m_hotkeyEditor && conditions.contains(m_hotkeyEditor->representedObject()))
+        m_hotkeyEditor->setRepresentedObject(nullptr);
+    TQConditionFunctions::deleteConditions(conditions);
+    saveChanges();
+    rebuildRepresentedConditionValues();
+}
+
+void TQItemsInspectorWindowController::moveSelectedConditions(int step) {
+    QList<int> rows;
+    for (const DBStartupCondition* condition : selectedConditionModelObjects())
+        rows.append(m_model->rowOf(condition));
+    if (rows.isEmpty())
+        return;
+    // The target counts the moved rows in their old places.
+    const int target = step < 0 ? rows.constFirst() - 1 : rows.constLast() + 2;
+    if (target < 0 || target > m_model->rowCount())
+        return;
+    m_model->moveConditionRows(rows, target);
+}
+
+QString TQItemsInspectorWindowController::deleteMenuTitle() const {
+    return TQStrings::contextMenuTitleForDeletingStartupConditions(namesOf(selectedConditionModelObjects()));
+}
+
+QMenu* TQItemsInspectorWindowController::contextMenu() {
+    if (m_contextMenu)
+        return m_contextMenu;
+    m_contextMenu = new QMenu(m_table);
+    m_contextMenu->setObjectName(QStringLiteral("conditionsContextMenu"));
+    QAction* remove = m_contextMenu->addAction(deleteMenuTitle(), this,
+                                               &TQItemsInspectorWindowController::deleteSelectedItems);
+    remove->setObjectName(QStringLiteral("deleteSelectedItems:"));
+    remove->setShortcut(QKeySequence::Delete);
+    m_contextMenu->addSeparator();
+    QAction* up = m_contextMenu->addAction(tr("Move Up"), this, [this] { moveSelectedConditions(-1); });
+    up->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Up));
+    QAction* down = m_contextMenu->addAction(tr("Move Down"), this, [this] { moveSelectedConditions(1); });
+    down->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Down));
+    connect(m_contextMenu, &QMenu::aboutToShow, this, [this, remove, up, down] {
+        const QList<DBStartupCondition*> selected = selectedConditionModelObjects();
+        remove->setText(deleteMenuTitle());
+        remove->setEnabled(!selected.isEmpty());
+        up->setEnabled(!selected.isEmpty() && m_model->rowOf(selected.constFirst()) > 0);
+        down->setEnabled(!selected.isEmpty() &&
+                         m_model->rowOf(selected.constLast()) < m_model->rowCount() - 1);
+    });
+    return m_contextMenu;
+}
+
+bool TQItemsInspectorWindowController::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_table || event->type() != QEvent::KeyPress)
+        return TQWindowControllerBase::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const int row = m_table->currentIndex().row();
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && row >= 0) {
+        // Space ticks the box of the current row from either column.
+        if (canAssignConditions())
+            m_model->setUsed(row, m_model->usedStatus(row) != TQConditionsTableModel::UsedByAll);
+        return true;
+    }
+    if (key->matches(QKeySequence::Delete) || key->key() == Qt::Key_Backspace) {
+        deleteSelectedItems();
+        return true;
+    }
+    if (key->modifiers() == Qt::ControlModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+        moveSelectedConditions(key->key() == Qt::Key_Up ? -1 : 1);
+        return true;
+    }
+    return false;
+}
+
+void TQItemsInspectorWindowController::managedObjectContextObjectsDidUpdate(
+    const QList<TQManagedObject*>& updated, const QList<TQManagedObject*>& inserted,
+    const QList<TQManagedObject*>& deleted) {
+    TQWindowControllerBase::managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
+    bool conditionsChanged = false;
+    bool itemsGone = false;
+    for (TQManagedObject* object : inserted + deleted)
+        conditionsChanged = conditionsChanged || qobject_cast<DBStartupCondition*>(object);
+    for (TQManagedObject* object : deleted) {
+        if (auto* item = qobject_cast<DBLoginItem*>(object))
+            itemsGone = m_items.removeAll(item) > 0 || itemsGone;
+    }
+    if (itemsGone)
+        setRepresentedObjects(m_items);
+    // An undone reorder changes only sort indexes.
+    if (conditionsChanged || !m_model->followsStore()) {
+        TQ_LOG_DEBUG(QStringLiteral(
+            "Rebuilding cached data after adding or removing startup condition to object context..."));
+        rebuildRepresentedConditionValues();
+    } else {
+        m_model->refresh();
+        updateControls();
+    }
+    // An undo of a rule or key change shows at once in the editor.
+    if (m_scheduledEditor)
+        m_scheduledEditor->updateViewFromStore();
+    if (m_hotkeyEditor)
+        m_hotkeyEditor->updateViewFromStore();
+    if (m_sessionEditor)
+        m_sessionEditor->updateViewFromStore();
+    m_waits->updateViewFromStore();
+    m_launch->updateViewFromStore();
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "ui/framework/TQWindowControllerBase.h"
+
+#include <QList>
+#include <QPointer>
+
+class DBLoginItem;
+class DBStartupCondition;
+class QLabel;
+#include <QMenu>
+class QPushButton;
+class QStackedLayout;
+class QTableView;
+class QVBoxLayout;
+class TQConditionsTableModel;
+class TQHotkeyConditionViewController;
+class TQItemLaunchViewController;
+class TQItemWaitsViewController;
+class TQPlaceholderView;
+class TQScheduledConditionViewController;
+class TQSessionConditionViewController;
+
+// The items inspector panel: every startup condition with a box that shows whether the items selected in
+// the main window carry it, where conditions are given to those items or taken from them, created,
+// renamed, reordered and deleted, and below it the editor of the one selected condition. Every change is
+// one named undo step of the main store context, and the panel follows the store, undo included. Above
+// them, the items' delay and waits.
+class TQItemsInspectorWindowController : public TQWindowControllerBase {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    TQItemsInspectorWindowController();
+    ~TQItemsInspectorWindowController() override;
+
+    void invalidate() override;
+
+    void setRepresentedObjects(const QList<DBLoginItem*>& items);
+    QList<DBLoginItem*> representedObjects() const { return m_items; }
+
+    void managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
+                                              const QList<TQManagedObject*>& inserted,
+                                              const QList<TQManagedObject*>& deleted) override;
+
+    QString windowTitle() const;
+    QString explanationText() const;
+    QString missingText() const;
+    bool canAssignConditions() const { return !m_items.isEmpty(); }
+    bool isMissing() const;
+    bool canCreateHotkeyCondition() const;
+
+    void createNewScheduledStartupCondition();
+    void createNewHotkeyStartupCondition();
+    // A power, network or session condition (TQConditionType), with its default rule.
+    void createNewSessionStartupCondition(int type);
+    // Deletes the selected conditions after the user confirmed it where items use them.
+    void deleteSelectedItems();
+    // Moves the selected conditions one place up (-1) or down (1).
+    void moveSelectedConditions(int step);
+
+    QList<DBStartupCondition*> selectedConditionModelObjects() const;
+    void selectConditions(const QList<DBStartupCondition*>& conditions);
+
+    TQConditionsTableModel* conditionsModel() const { return m_model; }
+    QTableView* conditionsTableView() const { return m_table; }
+    TQScheduledConditionViewController* scheduledConditionViewController();
+    TQHotkeyConditionViewController* hotkeyConditionViewController();
+    TQItemWaitsViewController* itemWaitsViewController() const { return m_waits; }
+    TQItemLaunchViewController* itemLaunchViewController() const { return m_launch; }
+    TQSessionConditionViewController* sessionConditionViewController();
+    QPushButton* newOtherButton() const { return m_newOther; }
+    // The editor shown for the selected condition, if any.
+    TQViewControllerBase* shownEditor() const { return m_shownEditor; }
+    TQPlaceholderView* editorPlaceholder() const { return m_editorPlaceholder; }
+    QMenu* contextMenu();
+    QString deleteMenuTitle() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildConditionsArea(QWidget* parent);
+    QWidget* buildButtons(QWidget* parent);
+    void createAndSelectStartupConditionOfType(int type);
+    void rebuildRepresentedConditionValues();
+    void updateTexts();
+    void updateControls();
+    void tableViewSelectionDidChange();
+    void changeEditorSubviewAndActivate(TQViewControllerBase* editor);
+    void linkEditorKeyViews();
+    void showProblem(const QString& problem);
+
+    QList<DBLoginItem*> m_items;
+    TQConditionsTableModel* m_model = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_explanation = nullptr;
+    QLabel* m_missing = nullptr;
+    QLabel* m_problem = nullptr;
+    QTableView* m_table = nullptr;
+    QStackedLayout* m_conditionsStack = nullptr;
+    TQPlaceholderView* m_noConditions = nullptr;
+    QPushButton* m_newSchedule = nullptr;
+    QPushButton* m_newHotkey = nullptr;
+    QPushButton* m_newOther = nullptr;
+    QPushButton* m_delete = nullptr;
+    QWidget* m_editorArea = nullptr;
+    QVBoxLayout* m_editorLayout = nullptr;
+    TQPlaceholderView* m_editorPlaceholder = nullptr;
+    QPointer<QMenu> m_contextMenu;
+    QPointer<TQViewControllerBase> m_shownEditor;
+    TQScheduledConditionViewController* m_scheduledEditor = nullptr;
+    TQHotkeyConditionViewController* m_hotkeyEditor = nullptr;
+    TQItemWaitsViewController* m_waits = nullptr;
+    TQItemLaunchViewController* m_launch = nullptr;
+    TQSessionConditionViewController* m_sessionEditor = nullptr;
+};

@@ -1,0 +1,181 @@
+#include "ui/main/TQLoginItemsListModel.h"
+
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQEnabledStatusHandler.h"
+#include "engine/TQPasteboardData.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQModelTypes.h"
+#include "ui/cells/TQItemRoles.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QLinearGradient>
+#include <QMimeData>
+
+#include <algorithm>
+
+namespace {
+
+// What kind of file the item is and, when it does not simply open shown, how it opens.
+QString detailsOf(const DBLoginItem* item) {
+    QString details = item->isMissing() ? TQLoginItemsListModel::tr("File missing: %1").arg(item->fullPath())
+                                        : item->localizedDescription().value_or(item->fullPath());
+    if (item->startupModeValue() != TQStartupModeShow)
+        details += QStringLiteral(" · ") + TQLoginItemsListModel::startupModeText(item->startupModeValue());
+    return details;
+}
+
+// A pale yellow, and a frame a tenth darker, for the row of a file that is gone.
+const QColor MissingBackground = QColor::fromRgbF(1.0, 1.0, 0.5);
+const QColor MissingFrame = QColor::fromRgbF(0.9, 0.9, 0.45);
+
+// Marks a missing item's row also while it is selected: a yellow edge fading into the row.
+QBrush missingMark() {
+    QLinearGradient gradient(0, 0, 1, 0);
+    gradient.setCoordinateMode(QGradient::ObjectMode);
+    QColor edge = MissingBackground;
+    edge.setAlphaF(0.9);
+    QColor clear = MissingBackground;
+    clear.setAlphaF(0);
+    gradient.setColorAt(0, edge);
+    gradient.setColorAt(0.015, edge);
+    gradient.setColorAt(0.08, clear);
+    return QBrush(gradient);
+}
+
+} // namespace
+
+TQLoginItemsListModel::TQLoginItemsListModel(QObject* parent)
+    : QAbstractListModel(parent) {}
+
+QStringList TQLoginItemsListModel::conditionNames(const DBLoginItem* item) {
+    QList<DBStartupCondition*> conditions = item->startupConditions().values();
+    std::sort(conditions.begin(), conditions.end(),
+              [](const DBStartupCondition* a, const DBStartupCondition* b) {
+                  return a->sortIndexValue() < b->sortIndexValue();
+              });
+    QStringList names;
+    for (const DBStartupCondition* condition : std::as_const(conditions))
+        names.append(condition->displayName());
+    return names;
+}
+
+QString TQLoginItemsListModel::startupModeText(qint32 mode) {
+    if (mode == TQStartupModeHide)
+        return tr("Opens hidden");
+    if (mode == TQStartupModeDisabled)
+        return tr("Does not open");
+    return tr("Opens shown");
+}
+
+void TQLoginItemsListModel::reload() {
+    beginResetModel();
+    m_items = TQEnabledStatusHandler::applicationItems();
+    m_ids.clear();
+    for (const DBLoginItem* item : std::as_const(m_items))
+        m_ids.append(item->objectID());
+    endResetModel();
+}
+
+DBLoginItem* TQLoginItemsListModel::itemAtRow(int row) const {
+    return row >= 0 && row < m_items.size() ? m_items.at(row) : nullptr;
+}
+
+int TQLoginItemsListModel::rowOfItem(const DBLoginItem* item) const {
+    return int(m_items.indexOf(item));
+}
+
+int TQLoginItemsListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_items.size());
+}
+
+QVariant TQLoginItemsListModel::data(const QModelIndex& index, int role) const {
+    const DBLoginItem* item = itemAtRow(index.row());
+    if (!item || index.parent().isValid())
+        return {};
+    switch (role) {
+    case TQItemRoles::Text:
+        return item->niceDisplayName();
+    case Qt::AccessibleTextRole:
+        return QStringLiteral("%1, %2").arg(item->niceDisplayName(), detailsOf(item));
+    case TQItemRoles::Icon:
+        return item->iconImage();
+    case TQItemRoles::Details:
+        return detailsOf(item);
+    case Qt::ToolTipRole:
+        return item->fullPath();
+    case TQItemRoles::Missing:
+        return item->isMissing();
+    case TQItemRoles::Conditions:
+        return TQLoginItemsListModel::conditionNames(item);
+    case TQItemRoles::BackgroundColor:
+        return item->isMissing() ? QVariant(MissingBackground) : QVariant();
+    case TQItemRoles::FrameColor:
+        return item->isMissing() ? QVariant(MissingFrame) : QVariant();
+    case TQItemRoles::BackgroundImage:
+        return item->isMissing() ? QVariant(missingMark()) : QVariant();
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags TQLoginItemsListModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::ItemIsDropEnabled;
+    // Rows take drops so that a drop onto one is seen as such and refused, not turned into an insertion.
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
+}
+
+QStringList TQLoginItemsListModel::mimeTypes() const {
+    return {TQPasteboardData::ApplicationItemsType, TQPasteboardData::IgnoredItemsType,
+            TQPasteboardData::SystemItemsType, TQPasteboardData::FileNamesType};
+}
+
+Qt::DropActions TQLoginItemsListModel::supportedDropActions() const {
+    return Qt::CopyAction | Qt::MoveAction;
+}
+
+Qt::DropActions TQLoginItemsListModel::supportedDragActions() const {
+    return Qt::MoveAction;
+}
+
+QMimeData* TQLoginItemsListModel::mimeData(const QModelIndexList& indexes) const {
+    QList<qint64> rows;
+    for (const QModelIndex& index : indexes)
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    if (rows.isEmpty())
+        return nullptr;
+    auto* data = new QMimeData;
+    TQPasteboardData::setRows(data, TQPasteboardData::ApplicationItemsType, rows);
+    return data;
+}
+
+bool TQLoginItemsListModel::canDropMimeData(const QMimeData* data, Qt::DropAction, int, int,
+                                            const QModelIndex& parent) const {
+    if (!data || parent.isValid())
+        return false;
+    const QStringList types = mimeTypes();
+    return std::any_of(types.cbegin(), types.cend(),
+                       [data](const QString& type) { return data->hasFormat(type); });
+}
+
+bool TQLoginItemsListModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int row, int column,
+                                         const QModelIndex& parent) {
+    if (!canDropMimeData(data, action, row, column, parent))
+        return false;
+    const qint64 index = row < 0 ? qint64(m_items.size()) : row;
+    TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
+    if (data->hasFormat(TQPasteboardData::ApplicationItemsType))
+        functions->moveApplicationItemsFromPasteboardToIndex(data, index);
+    else if (data->hasFormat(TQPasteboardData::IgnoredItemsType))
+        functions->moveIgnoredItemsFromPasteboardToApplicationItemsAtIndex(data, index);
+    else if (data->hasFormat(TQPasteboardData::SystemItemsType))
+        functions->moveSystemItemsFromPasteboardToApplicationItemsAtIndex(data, index);
+    else
+        functions->createApplicationItemsFromFinderDataFromPasteboard(data, index);
+    return true;
+}

@@ -1,0 +1,279 @@
+#include "ui/main/TQMainItemsViewController.h"
+
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
+#include "model/TQDatabaseProvider.h"
+#include "model/TQModelController.h"
+#include "model/TQModelTypes.h"
+#include "ui/cells/TQBackgroundColorTableView.h"
+#include "ui/cells/TQLoginItemCell.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQDialogs.h"
+#include "ui/main/TQLoginItemsListModel.h"
+#include "ui/main/TQPathControl.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QVBoxLayout>
+
+TQ_DEFINE_LOGGER(TQMainItemsViewController)
+
+namespace {
+
+QStringList namesOf(const QList<DBLoginItem*>& items) {
+    QStringList names;
+    for (const DBLoginItem* item : items)
+        names.append(item->niceDisplayName());
+    return names;
+}
+
+} // namespace
+
+TQMainItemsViewController::TQMainItemsViewController(TQWindowControllerBase* windowController)
+    : TQViewControllerBase(windowController) {
+    buildView();
+    buildContextMenu();
+    registerActions();
+    reloadItems();
+}
+
+void TQMainItemsViewController::buildView() {
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("mainItemsView"));
+    auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_model = new TQLoginItemsListModel(this);
+    m_table = new TQBackgroundColorTableView(view);
+    m_table->setObjectName(QStringLiteral("itemsList"));
+    m_table->setAccessibleName(tr("Login items"));
+    m_table->setModel(m_model);
+    m_table->setFrameShape(QFrame::NoFrame);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setDragEnabled(true);
+    m_table->setAcceptDrops(true);
+    m_table->setDropIndicatorShown(true);
+    m_table->setDragDropMode(QAbstractItemView::DragDrop);
+    m_table->setDefaultDropAction(Qt::MoveAction);
+    m_table->setDragDropOverwriteMode(false);
+    m_itemsCell = new TQLoginItemCell(this);
+    m_itemsCell->setRowHeight(40);
+    m_table->setItemDelegate(m_itemsCell);
+
+    auto* bar = new QWidget(view);
+    bar->setObjectName(QStringLiteral("selectedItemBar"));
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(8, 4, 8, 4);
+    m_pathControl = new TQPathControl(bar);
+    m_pathControl->setObjectName(QStringLiteral("selectedItemPath"));
+    m_modeControl = new QComboBox(bar);
+    m_modeControl->setObjectName(QStringLiteral("startupModeControl"));
+    m_modeControl->setAccessibleName(tr("Startup mode of the selected items"));
+    for (qint32 mode : {TQStartupModeShow, TQStartupModeHide, TQStartupModeDisabled})
+        m_modeControl->addItem(TQLoginItemsListModel::startupModeText(mode), mode);
+    barLayout->addWidget(m_pathControl, 1);
+    barLayout->addWidget(m_modeControl);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(bar);
+    setView(view);
+    setKeyViews(m_table, m_modeControl);
+
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TQMainItemsViewController::selectionDidChange);
+    connect(m_table, &QAbstractItemView::activated, this, &TQMainItemsViewController::openSelectedItems);
+    connect(m_pathControl, &TQPathControl::pathDoubleClicked, this,
+            &TQMainItemsViewController::revealPathInFileManager);
+    connect(m_modeControl, &QComboBox::activated, this,
+            [this](int index) { changeItemStartupMode(m_modeControl->itemData(index).toInt()); });
+}
+
+void TQMainItemsViewController::buildContextMenu() {
+    m_contextMenu = new QMenu(m_table);
+    m_contextOpen = m_contextMenu->addAction(tr("Open"), this, &TQMainItemsViewController::openSelectedItems);
+    m_contextReveal = m_contextMenu->addAction(tr("Show in File Manager"), this, [this] {
+        const QList<DBLoginItem*> items = selectedItems();
+        if (items.size() == 1)
+            revealPathInFileManager(items.first()->fullPath());
+    });
+    m_contextMenu->addSeparator();
+    m_contextMoveToIgnored =
+        m_contextMenu->addAction(QString(), this, &TQMainItemsViewController::moveSelectionToIgnored);
+    m_contextMoveToSystem =
+        m_contextMenu->addAction(QString(), this, &TQMainItemsViewController::moveSelectionToSystem);
+    m_contextMenu->addSeparator();
+    m_contextDelete = m_contextMenu->addAction(QString(), this, &TQMainItemsViewController::deleteSelection);
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        if (!selectedItems().isEmpty())
+            m_contextMenu->popup(m_table->viewport()->mapToGlobal(point));
+    });
+}
+
+void TQMainItemsViewController::registerActions() {
+    addActionHandler(
+        TQActionNames::SelectAll, [this] { m_table->selectAll(); },
+        [this](QAction*) { return m_model->rowCount() > 0; });
+}
+
+QList<DBLoginItem*> TQMainItemsViewController::selectedItems() const {
+    QList<int> rows;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QList<DBLoginItem*> items;
+    for (int row : std::as_const(rows)) {
+        if (DBLoginItem* item = m_model->itemAtRow(row))
+            items.append(item);
+    }
+    return items;
+}
+
+void TQMainItemsViewController::selectItems(const QList<DBLoginItem*>& items) {
+    QItemSelection selection;
+    int current = -1;
+    for (const DBLoginItem* item : items) {
+        const int row = m_model->rowOfItem(item);
+        if (row < 0)
+            continue;
+        selection.select(m_model->index(row), m_model->index(row));
+        if (current < 0)
+            current = row;
+    }
+    if (current >= 0)
+        m_table->selectionModel()->setCurrentIndex(m_model->index(current), QItemSelectionModel::NoUpdate);
+    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0)
+        m_table->scrollTo(m_model->index(current));
+}
+
+void TQMainItemsViewController::reloadItems() {
+    // Items are kept by identity, so a refresh never moves the selection to other items. The rows' own
+    // identifiers are used, since a selected item may just have been deleted.
+    QList<TQObjectID> selected;
+    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+        selected.append(m_model->idAtRow(index.row()));
+    const TQObjectID currentID = m_model->idAtRow(m_table->currentIndex().row());
+    {
+        const QSignalBlocker blocker(m_table->selectionModel());
+        m_model->reload();
+        QList<DBLoginItem*> keep;
+        for (DBLoginItem* item : m_model->items()) {
+            if (selected.contains(item->objectID()))
+                keep.append(item);
+            if (item->objectID() == currentID && !keep.contains(item))
+                m_table->selectionModel()->setCurrentIndex(m_model->index(m_model->rowOfItem(item)),
+                                                           QItemSelectionModel::NoUpdate);
+        }
+        selectItems(keep);
+    }
+    selectionDidChange();
+}
+
+void TQMainItemsViewController::selectionDidChange() {
+    const QList<DBLoginItem*> items = selectedItems();
+    m_pathControl->setPath(items.size() == 1 ? items.first()->fullPath() : QString());
+    m_pathControl->setBackgroundColor(
+        items.size() == 1 && items.first()->isMissing() ? QColor::fromRgbF(1.0, 1.0, 0.5) : QColor());
+    updateStartupModeControl();
+    updateContextMenuTitles();
+    Q_EMIT selectedItemsChanged();
+}
+
+void TQMainItemsViewController::updateStartupModeControl() {
+    const QList<DBLoginItem*> items = selectedItems();
+    m_modeControl->setEnabled(!items.isEmpty());
+    int mode = items.isEmpty() ? -1 : items.first()->startupModeValue();
+    for (const DBLoginItem* item : items) {
+        if (item->startupModeValue() != mode)
+            mode = -1;
+    }
+    // Several items with different modes show none, until the user gives them one.
+    m_modeControl->setCurrentIndex(mode < 0 ? -1 : m_modeControl->findData(mode));
+}
+
+void TQMainItemsViewController::updateContextMenuTitles() {
+    const QList<DBLoginItem*> items = selectedItems();
+    const QStringList names = namesOf(items);
+    m_contextDelete->setText(TQStrings::contextMenuTitleForDeletingApplicationItems(names));
+    m_contextMoveToIgnored->setText(TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(names));
+    m_contextMoveToSystem->setText(TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(names));
+    m_contextReveal->setEnabled(items.size() == 1);
+}
+
+void TQMainItemsViewController::moveSelectionToIgnored() {
+    const QList<DBLoginItem*> items = selectedItems();
+    if (items.isEmpty() || !TQDialogs::sharedTQDialogs()->runMoveLoginItemsToIgnored(items))
+        return;
+    TQ_LOG_INFO(QStringLiteral("Moving %1 selected application items to ignored list...").arg(items.size()));
+    TQControllerFunctions::sharedTQControllerFunctions()->moveApplicationItemsToIgnoredGroup(items);
+}
+
+void TQMainItemsViewController::moveSelectionToSystem() {
+    const QList<DBLoginItem*> items = selectedItems();
+    if (items.isEmpty() || !TQDialogs::sharedTQDialogs()->runMoveLoginItemsToSystem(items))
+        return;
+    TQ_LOG_INFO(QStringLiteral("Moving %1 selected application items to Autostart...").arg(items.size()));
+    TQControllerFunctions::sharedTQControllerFunctions()->moveApplicationItemsToSystemPreferences(items);
+}
+
+void TQMainItemsViewController::deleteSelection() {
+    const QList<DBLoginItem*> items = selectedItems();
+    if (items.isEmpty() || !TQDialogs::sharedTQDialogs()->runDeleteItemsFromDatabase(items))
+        return;
+    TQ_LOG_INFO(QStringLiteral("Deleting %1 selected application items.").arg(items.size()));
+    TQControllerFunctions::sharedTQControllerFunctions()->deleteApplicationItems(items);
+}
+
+void TQMainItemsViewController::openSelectedItems() {
+    const QList<DBLoginItem*> items = selectedItems();
+    if (items.isEmpty())
+        return;
+    TQ_LOG_NORMAL(QStringLiteral("Opening %1 items...").arg(items.size()));
+    TQControllerFunctions::sharedTQControllerFunctions()->openItems(items);
+}
+
+void TQMainItemsViewController::revealPathInFileManager(const QString& path) {
+    if (path.isEmpty())
+        return;
+    TQ_LOG_NORMAL(QStringLiteral("Revealing %1 in file manager...").arg(path));
+    TQControllerFunctions::sharedTQControllerFunctions()->revealPathInFinder(path);
+}
+
+void TQMainItemsViewController::changeItemStartupMode(int mode) {
+    const QList<DBLoginItem*> items = selectedItems();
+    if (items.isEmpty())
+        return;
+    TQ_LOG_NORMAL(QStringLiteral("Item startup mode changed..."));
+    TQControllerFunctions::sharedTQControllerFunctions()->setStartupModeForItems(items, mode);
+}
+
+void TQMainItemsViewController::itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
+                                                         const QList<DBLoginItem*>& items) {
+    TQViewControllerBase::itemsHandlerUpdatedItems(handler, items);
+    TQ_LOG_DEBUG(QStringLiteral("Selecting items due to updated items reported from items handler..."));
+    reloadItems();
+    selectItems(items);
+}
+
+void TQMainItemsViewController::managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
+                                                                     const QList<TQManagedObject*>& inserted,
+                                                                     const QList<TQManagedObject*>& deleted) {
+    TQViewControllerBase::managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
+    reloadItems();
+    QList<DBLoginItem*> created;
+    for (TQManagedObject* object : inserted) {
+        auto* item = dynamic_cast<DBLoginItem*>(object);
+        if (item && m_model->rowOfItem(item) >= 0)
+            created.append(item);
+    }
+    if (!created.isEmpty()) {
+        TQ_LOG_DEBUG(QStringLiteral("Selecting %1 newly created application items...").arg(created.size()));
+        selectItems(created);
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/TQLogger.h"
+#include "ui/preferences/TQPreferencesPane.h"
+
+class QComboBox;
+
+// Appearance preferences: light or dark colours, or those of the desktop.
+class TQPreferencesAppearanceViewController final : public TQPreferencesPane {
+    Q_OBJECT
+    TQ_DECLARE_LOGGER
+
+public:
+    explicit TQPreferencesAppearanceViewController(TQWindowControllerBase* windowController);
+
+    QString toolbarItemIdentifier() const override { return QStringLiteral("AppearancePreferences"); }
+    QIcon toolbarItemImage() const override;
+    QString toolbarItemLabel() const override { return tr("Appearance"); }
+    void viewWillAppear() override;
+    void invalidate() override;
+
+    QComboBox* colorSchemeBox() const { return m_scheme; }
+
+private:
+    QComboBox* m_scheme = nullptr;
+};

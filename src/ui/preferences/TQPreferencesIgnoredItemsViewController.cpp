@@ -1,0 +1,188 @@
+#include "ui/preferences/TQPreferencesIgnoredItemsViewController.h"
+
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBLoginItem.h"
+#include "store/TQManagedObject.h"
+#include "ui/cells/TQLoginItemCell.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQDialogs.h"
+#include "ui/preferences/TQIgnoredItemsModel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+TQ_DEFINE_LOGGER(TQPreferencesIgnoredItemsViewController)
+
+namespace {
+
+QStringList namesOf(const QList<DBLoginItem*>& items) {
+    QStringList names;
+    for (DBLoginItem* item : items)
+        names.append(item->niceDisplayName());
+    return names;
+}
+
+} // namespace
+
+TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController(
+    TQWindowControllerBase* windowController)
+    : TQPreferencesPane(windowController) {
+    TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
+    auto* view = new QWidget;
+    view->setObjectName(QStringLiteral("ignoredItemsPreferencesView"));
+    auto* layout = new QVBoxLayout(view);
+    auto* intro =
+        new QLabel(tr("The autostart list keeps starting these items, and Dawnly does not ask about "
+                      "them. Drag items here to ignore them, or drag them to Dawnly's list."),
+                   view);
+    intro->setWordWrap(true);
+    layout->addWidget(intro);
+
+    m_model = new TQIgnoredItemsModel(this);
+    m_list = new QListView(view);
+    m_list->setObjectName(QStringLiteral("ignoredItemsTableView"));
+    m_list->setAccessibleName(tr("Ignored items"));
+    m_list->setModel(m_model);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setDragDropMode(QAbstractItemView::DragDrop);
+    m_list->setDefaultDropAction(Qt::MoveAction);
+    m_list->setDropIndicatorShown(true);
+    m_list->setTextElideMode(Qt::ElideMiddle);
+    m_list->setUniformItemSizes(true);
+    m_list->setItemDelegate(new TQLoginItemCell(m_list));
+    m_list->setMinimumHeight(240);
+    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
+    layout->addWidget(m_list, 1);
+
+    // Said on the list itself, so that it still takes drops while empty.
+    m_empty =
+        new QLabel(tr("No ignored items.\nAutostart entries you leave to the autostart list appear here."),
+                   m_list->viewport());
+    m_empty->setObjectName(QStringLiteral("ignoredItemsEmptyText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setWordWrap(true);
+    m_empty->setForegroundRole(QPalette::PlaceholderText);
+    m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* emptyLayout = new QVBoxLayout(m_list->viewport());
+    emptyLayout->addWidget(m_empty);
+
+    m_moveToApplication = new QAction(m_list);
+    m_moveToApplication->setObjectName(QStringLiteral("ignoredContextMoveToApplicationItem"));
+    m_deleteSelection = new QAction(m_list);
+    m_deleteSelection->setObjectName(QStringLiteral("ignoredContextDeleteSelectionItem"));
+    m_deleteSelection->setShortcut(QKeySequence::Delete);
+    m_deleteSelection->setShortcutContext(Qt::WidgetShortcut);
+    m_list->addAction(m_moveToApplication);
+    m_list->addAction(m_deleteSelection);
+    connect(m_moveToApplication, &QAction::triggered, this, [this] { ignoredItemsMoveToApplicationItems(); });
+    connect(m_deleteSelection, &QAction::triggered, this, [this] { deleteSelectedItems(); });
+    addActionHandler(
+        TQActionNames::Delete, [this] { deleteSelectedItems(); },
+        [this](QAction* action) {
+            const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+            action->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(namesOf(selected)));
+            return !selected.isEmpty();
+        });
+
+    setView(view);
+    setKeyViews(m_list, m_list);
+    TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TQPreferencesIgnoredItemsViewController::updateContextItems);
+    connect(m_model, &QAbstractItemModel::modelReset, this,
+            [this] { m_empty->setVisible(m_model->rowCount() == 0); });
+    reload();
+}
+
+QIcon TQPreferencesIgnoredItemsViewController::toolbarItemImage() const {
+    return QIcon::fromTheme(QStringLiteral("view-hidden"),
+                            QIcon::fromTheme(QStringLiteral("process-stop"),
+                                             view()->style()->standardIcon(QStyle::SP_BrowserStop)));
+}
+
+void TQPreferencesIgnoredItemsViewController::viewWillAppear() {
+    reload();
+}
+
+void TQPreferencesIgnoredItemsViewController::invalidate() {
+    TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
+    disconnect(m_list->selectionModel(), nullptr, this, nullptr);
+    TQPreferencesPane::invalidate();
+}
+
+QList<DBLoginItem*> TQPreferencesIgnoredItemsViewController::ignoredItemsSelectedItems() const {
+    QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end());
+    QList<DBLoginItem*> items;
+    for (const QModelIndex& row : std::as_const(rows)) {
+        if (DBLoginItem* item = m_model->item(row.row()))
+            items.append(item);
+    }
+    return items;
+}
+
+void TQPreferencesIgnoredItemsViewController::reload() {
+    // The selection follows the items, not their rows.
+    const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+    m_model->reload();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (selected.contains(m_model->item(row)))
+            m_list->selectionModel()->select(m_model->index(row), QItemSelectionModel::Select);
+    }
+    updateContextItems();
+}
+
+void TQPreferencesIgnoredItemsViewController::updateContextItems() {
+    const QStringList names = namesOf(ignoredItemsSelectedItems());
+    m_moveToApplication->setText(TQStrings::preferencesContextMenuTitleForMovingItemsToApplication(names));
+    m_deleteSelection->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(names));
+    m_moveToApplication->setEnabled(!names.isEmpty());
+    m_deleteSelection->setEnabled(!names.isEmpty());
+}
+
+void TQPreferencesIgnoredItemsViewController::ignoredItemsMoveToApplicationItems() {
+    const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+    if (selected.isEmpty())
+        return;
+    TQ_LOG_NORMAL(QStringLiteral("Moving %1 ignored items to application items...").arg(selected.size()));
+    TQControllerFunctions::sharedTQControllerFunctions()->moveIgnoredItemsToApplicationGroup(selected);
+}
+
+void TQPreferencesIgnoredItemsViewController::deleteSelectedItems() {
+    if (ignoredItemsSelectedItems().isEmpty())
+        return;
+    TQ_LOG_NORMAL(
+        QStringLiteral("Deleting %1 selected ignored items.").arg(ignoredItemsSelectedItems().size()));
+    if (!TQDialogs::sharedTQDialogs()->runDeleteIgnoredItemsFromDatabase(ignoredItemsSelectedItems()))
+        return;
+    // Read again after the question: the store may have changed while it was asked.
+    const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+    if (!selected.isEmpty())
+        TQControllerFunctions::sharedTQControllerFunctions()->deleteIgnoredItems(selected);
+}
+
+void TQPreferencesIgnoredItemsViewController::deleteSelection() {
+    deleteSelectedItems();
+}
+
+void TQPreferencesIgnoredItemsViewController::itemsHandlerUpdatedItems(TQApplicationItemsHandler* handler,
+                                                                       const QList<DBLoginItem*>& items) {
+    TQPreferencesPane::itemsHandlerUpdatedItems(handler, items);
+    reload();
+}
+
+void TQPreferencesIgnoredItemsViewController::managedObjectContextObjectsDidUpdate(
+    const QList<TQManagedObject*>& updated, const QList<TQManagedObject*>& inserted,
+    const QList<TQManagedObject*>& deleted) {
+    TQPreferencesPane::managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
+    // Any change may touch the ignore group, a row's name or the conditions it shows.
+    reload();
+}
