@@ -1,6 +1,7 @@
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
+#include "TQQueuedFileChooser.h"
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -38,6 +39,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void startupModeControlChangesTheModeAsOneUndoStep();
     void aMissingItemTurnsThePathYellow();
     void draggingARowWithTheMouseReordersTheStore();
+    void addItemsOpensTheChosenFilesAndACancelAddsNothing();
 
 private:
     void addItems(const QStringList& names);
@@ -106,6 +109,7 @@ private:
 
     std::shared_ptr<TQDatabaseProvider> m_store;
     std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    std::shared_ptr<TQQueuedFileChooser> m_chooser;
     std::unique_ptr<TQSystemItemsProvider> m_provider;
     std::unique_ptr<TQApplicationItemsHandler> m_handler;
     std::unique_ptr<Application> m_application;
@@ -119,6 +123,7 @@ void tst_TQMainWindow::init() {
     QVERIFY(TQEngineTestFiles::installDawnlyEntry());
     m_store = TQModelTestStore::useFreshStore();
     m_runner = TQQueuedAlertRunner::install();
+    m_chooser = TQQueuedFileChooser::install();
     DawnlyDefaults& defaults = tq::userDefaults();
     defaults.setEnableDawnly(true);
     defaults.setSkipWelcomeDialog(true);
@@ -151,6 +156,9 @@ void tst_TQMainWindow::cleanup() {
     QCOMPARE(m_runner->unansweredAlerts(), 0);
     QCOMPARE(m_runner->unusedAnswers(), 0);
     TQAlertRunner::setRunner(nullptr);
+    QCOMPARE(m_chooser->unansweredQuestions(), 0);
+    QCOMPARE(m_chooser->unusedAnswers(), 0);
+    TQFileChooser::setChooser(nullptr);
 }
 
 void tst_TQMainWindow::addItems(const QStringList& names) {
@@ -382,6 +390,26 @@ void tst_TQMainWindow::draggingARowWithTheMouseReordersTheStore() {
         storedNames(),
         (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("A")}),
         10000);
+}
+
+void tst_TQMainWindow::addItemsOpensTheChosenFilesAndACancelAddsNothing() {
+    addItems({QStringLiteral("A")});
+    m_chooser->enqueue({makeScript(QStringLiteral("B")), makeScript(QStringLiteral("C"))});
+    QAction* add = menuAction(TQActionNames::AddItems);
+    QVERIFY(add && add->isEnabled());
+    add->trigger();
+    QCOMPARE(m_chooser->asked.size(), 1);
+    QCOMPARE(m_chooser->asked.constFirst().title, TQStrings::importItemsOpenDialogTitle());
+    QCOMPARE(m_chooser->asked.constFirst().folder,
+             QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    const QStringList added{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    QCOMPARE(storedNames(), added);
+    QTRY_COMPARE(listedNames(model()), added);
+
+    m_chooser->enqueue({});
+    add->trigger();
+    QCOMPARE(m_chooser->asked.size(), 2);
+    QCOMPARE(storedNames(), added);
 }
 
 QTEST_MAIN(tst_TQMainWindow)

@@ -4,7 +4,6 @@
 #include "engine/TQConditionFunctions.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
@@ -125,9 +124,6 @@ bool TQConditionsTableModel::setUsed(int row, bool used) {
     TQ_LOG_DEBUG(QStringLiteral("Used value changed for table row %1...").arg(row));
     if (!TQConditionFunctions::setConditionOfItems(condition(row), m_items, used))
         return false;
-    // Every change of the panel reaches the store file at once, so that the next login run sees it even
-    // if this process ends abruptly.
-    tq::databaseProvider()->save();
     Q_EMIT dataChanged(index(row, UsedColumn), index(row, UsedColumn), {Qt::CheckStateRole});
     return true;
 }
@@ -140,7 +136,6 @@ bool TQConditionsTableModel::moveConditionRows(const QList<int>& rows, int row) 
     }
     if (moved.isEmpty() || !TQConditionFunctions::moveConditions(moved, row))
         return false;
-    tq::databaseProvider()->save();
     rebuild();
     Q_EMIT conditionsMoved(moved);
     return true;
@@ -200,7 +195,6 @@ bool TQConditionsTableModel::setData(const QModelIndex& index, const QVariant& v
         Q_EMIT renameRefused(error.localizedDescription());
         return false;
     }
-    tq::databaseProvider()->save();
     Q_EMIT dataChanged(index, index);
     return true;
 }

@@ -4,7 +4,6 @@
 #include "engine/TQConditionFunctions.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
@@ -167,8 +166,7 @@ void TQHotkeyConditionViewController::hotkeyCombinationChanged() {
     if (!hotkey || selection < 0 || selection >= m_values.size() ||
         m_values.at(selection) == hotkey->hotkeyCombinationValue())
         return;
-    if (TQConditionFunctions::setHotkeyRule(m_condition, m_values.at(selection), hotkey->hotkeyStatusValue()))
-        tq::databaseProvider()->save();
+    TQConditionFunctions::setHotkeyRule(m_condition, m_values.at(selection), hotkey->hotkeyStatusValue());
     updateViewFromStore();
 }
 
@@ -177,7 +175,6 @@ void TQHotkeyConditionViewController::hotkeyStatusChanged() {
     const DBHotkeyConditionData* hotkey = m_condition ? m_condition->hotkey() : nullptr;
     if (!hotkey || m_status->currentData().toInt() == hotkey->hotkeyStatusValue())
         return;
-    if (TQConditionFunctions::setHotkeyStatus(m_condition, m_status->currentData().toInt()))
-        tq::databaseProvider()->save();
+    TQConditionFunctions::setHotkeyStatus(m_condition, m_status->currentData().toInt());
     updateViewFromStore();
 }

@@ -6,7 +6,6 @@
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "ui/cells/TQUsedCheckBoxDelegate.h"
@@ -47,12 +46,6 @@ QStringList namesOf(const QList<DBStartupCondition*>& conditions) {
     for (const DBStartupCondition* condition : conditions)
         names.append(condition->displayName());
     return names;
-}
-
-// The user's changes reach the store file at once (as in the rest of the panel), so that the next login
-// run and the command line see them even if this process ends abruptly.
-void saveChanges() {
-    tq::databaseProvider()->save();
 }
 
 QLabel* wrappingLabel(QWidget* parent, const QString& name) {
@@ -473,7 +466,6 @@ void TQItemsInspectorWindowController::createAndSelectStartupConditionOfType(int
         showProblem(error.isNull() ? tr("The condition could not be added.") : error.localizedDescription());
         return;
     }
-    saveChanges();
     rebuildRepresentedConditionValues();
     selectConditions({condition});
     const QModelIndex name = m_model->index(m_model->rowOf(condition), TQConditionsTableModel::NameColumn);
@@ -494,7 +486,6 @@ void TQItemsInspectorWindowController::deleteSelectedItems() {
     if (m_hotkeyEditor && conditions.contains(m_hotkeyEditor->representedObject()))
         m_hotkeyEditor->setRepresentedObject(nullptr);
     TQConditionFunctions::deleteConditions(conditions);
-    saveChanges();
     rebuildRepresentedConditionValues();
 }
 

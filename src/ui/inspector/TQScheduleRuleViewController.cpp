@@ -2,7 +2,6 @@
 
 #include "engine/TQConditionFunctions.h"
 #include "model/DBScheduledConditionData.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 
@@ -152,8 +151,7 @@ void TQScheduleRuleViewController::scheduleDayChanged() {
         return;
     TQScheduleRule value = TQConditionFunctions::ruleValue(m_rule);
     value.day = m_day->currentData().toInt();
-    if (TQConditionFunctions::changeScheduleRule(m_rule, value))
-        tq::databaseProvider()->save();
+    TQConditionFunctions::changeScheduleRule(m_rule, value);
 }
 
 void TQScheduleRuleViewController::scheduleTimeChanged() {
@@ -163,7 +161,6 @@ void TQScheduleRuleViewController::scheduleTimeChanged() {
     TQScheduleRule value = TQConditionFunctions::ruleValue(m_rule);
     value.from = m_from->time();
     value.to = m_to->time();
-    if (TQConditionFunctions::changeScheduleRule(m_rule, value))
-        tq::databaseProvider()->save();
+    TQConditionFunctions::changeScheduleRule(m_rule, value);
     updateViewFromRepresentedObject();
 }

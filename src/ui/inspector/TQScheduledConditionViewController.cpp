@@ -185,7 +185,6 @@ void TQScheduledConditionViewController::scheduleRuleViewInsert(TQScheduleRuleVi
     TQ_LOG_VERBOSE(QStringLiteral("Inserting rule view..."));
     DBScheduledConditionData* rule =
         TQConditionFunctions::insertScheduleRule(m_condition, sender ? sender->representedObject() : nullptr);
-    tq::databaseProvider()->save();
     updateViewFromStore();
     // The keyboard goes on with the new rule.
     focusRule(rule, false);
@@ -199,7 +198,6 @@ void TQScheduledConditionViewController::scheduleRuleViewDelete(TQScheduleRuleVi
     const qsizetype position = m_arranged.indexOf(rule);
     if (!TQConditionFunctions::deleteScheduleRule(rule))
         return;
-    tq::databaseProvider()->save();
     updateViewFromStore();
     if (!m_arranged.isEmpty())
         focusRule(m_arranged.value(std::max<qsizetype>(0, position - 1)).data(), true);

@@ -5,7 +5,6 @@
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQModelTypes.h"
 #include "ui/cells/TQBackgroundColorTableView.h"

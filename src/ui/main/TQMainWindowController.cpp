@@ -11,12 +11,12 @@
 #include "model/TQModelConveniences.h"
 #include "store/TQUndoManager.h"
 #include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQFileChooser.h"
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQMainItemsSuperviewController.h"
 #include "ui/main/TQMainItemsViewController.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -206,7 +206,7 @@ void TQMainWindowController::updateStatus() {
 void TQMainWindowController::addItems() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     const QStringList paths =
-        QFileDialog::getOpenFileNames(window(), TQStrings::importItemsOpenDialogTitle(), folder);
+        TQFileChooser::filesToOpen(TQStrings::importItemsOpenDialogTitle(), folder, window());
     if (paths.isEmpty())
         return;
     QVariantList array;
