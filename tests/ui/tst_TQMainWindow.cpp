@@ -35,10 +35,13 @@
 #include "ui/main/TQPathControl.h"
 #include "ui/systemitems/TQSystemItemsListModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -99,6 +102,7 @@ private Q_SLOTS:
     void aMissingItemTurnsThePathYellow();
     void draggingARowWithTheMouseReordersTheStore();
     void addItemsOpensTheChosenFilesAndACancelAddsNothing();
+    void aStoreChangeMovingOneItemKeepsTheSelectionAndTheScrollPosition();
 
 private:
     void addItems(const QStringList& names);
@@ -114,6 +118,7 @@ private:
     std::unique_ptr<TQApplicationItemsHandler> m_handler;
     std::unique_ptr<Application> m_application;
     std::unique_ptr<TQWindowsController> m_windows;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QObject m_observer;
 };
 
@@ -145,10 +150,13 @@ void tst_TQMainWindow::init() {
         });
     m_windows->showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void tst_TQMainWindow::cleanup() {
     tq::notificationCenter()->removeObserver(&m_observer);
+    m_tester.reset();
     m_windows.reset();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
     m_handler.reset();
@@ -410,6 +418,35 @@ void tst_TQMainWindow::addItemsOpensTheChosenFilesAndACancelAddsNothing() {
     add->trigger();
     QCOMPARE(m_chooser->asked.size(), 2);
     QCOMPARE(storedNames(), added);
+}
+
+void tst_TQMainWindow::aStoreChangeMovingOneItemKeepsTheSelectionAndTheScrollPosition() {
+    QStringList names;
+    for (int number = 0; number < 40; ++number)
+        names.append(QStringLiteral("Item %1").arg(number, 2, 10, QLatin1Char('0')));
+    addItems(names);
+    QAbstractItemView* table = list()->tableView();
+    table->selectionModel()->setCurrentIndex(model()->index(20), QItemSelectionModel::ClearAndSelect);
+    table->scrollTo(model()->index(20), QAbstractItemView::PositionAtCenter);
+    QScrollBar* bar = table->verticalScrollBar();
+    const int scrolled = bar->value();
+    QVERIFY2(scrolled > 0, "the list is too short to scroll");
+    DBLoginItem* selected = model()->itemAtRow(20);
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    QSignalSpy moves(model(), &QAbstractItemModel::rowsMoved);
+
+    // The first item goes to the end, through the store: every row above the selected one moves up.
+    TQLoginItemsController* group = applications().get();
+    QVERIFY(TQControllerFunctions::sharedTQControllerFunctions()->moveLoginItems(
+        {model()->itemAtRow(0)}, group, group, names.size(), nullptr));
+    QTRY_COMPARE(listedNames(model()), storedNames());
+    QCOMPARE(storedNames().constLast(), names.constFirst());
+
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(list()->selectedItems(), QList<DBLoginItem*>{selected});
+    QCOMPARE(table->currentIndex().row(), 19);
+    QCOMPARE(bar->value(), scrolled);
 }
 
 QTEST_MAIN(tst_TQMainWindow)

@@ -23,6 +23,7 @@
 #include "ui/systemitems/TQSystemItemsViewController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
 #include <QMimeData>
 #include <QPushButton>
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<TQSystemItemsProvider> m_provider;
     std::unique_ptr<TQApplicationItemsHandler> m_handler;
     std::unique_ptr<TQSystemItemsWindowController> m_panel;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QObject m_observer;
 };
 
@@ -103,6 +105,8 @@ void tst_TQSystemItemsWindow::init() {
     m_handler->registerItemsProvider(m_provider.get());
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
     m_panel = std::make_unique<TQSystemItemsWindowController>();
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        list()->itemsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     tq::notificationCenter()->addObserver(
         &m_observer, TQItemsNotifications::ApplicationItemsDidChange, nullptr, [this](const TQNotification&) {
             m_panel->itemsHandlerItemsRequireAttention(m_handler.get(),
@@ -113,6 +117,7 @@ void tst_TQSystemItemsWindow::init() {
 
 void tst_TQSystemItemsWindow::cleanup() {
     tq::notificationCenter()->removeObserver(&m_observer);
+    m_tester.reset();
     m_panel.reset();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
     m_handler.reset();

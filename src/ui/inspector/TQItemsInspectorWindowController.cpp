@@ -295,9 +295,8 @@ void TQItemsInspectorWindowController::showProblem(const QString& problem) {
 }
 
 void TQItemsInspectorWindowController::rebuildRepresentedConditionValues() {
-    const QList<DBStartupCondition*> selected = selectedConditionModelObjects();
+    // The rows follow their conditions, and the selection with them.
     m_model->rebuild();
-    selectConditions(selected);
     updateControls();
     tableViewSelectionDidChange();
 }

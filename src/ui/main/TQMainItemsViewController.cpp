@@ -152,24 +152,11 @@ void TQMainItemsViewController::selectItems(const QList<DBLoginItem*>& items) {
 }
 
 void TQMainItemsViewController::reloadItems() {
-    // Items are kept by identity, so a refresh never moves the selection to other items. The rows' own
-    // identifiers are used, since a selected item may just have been deleted.
-    QList<TQObjectID> selected;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        selected.append(m_model->idAtRow(index.row()));
-    const TQObjectID currentID = m_model->idAtRow(m_table->currentIndex().row());
+    // The rows follow their items one by one, so the selection, the current row and the scroll position
+    // stay with the items; the selection is announced once, after all rows have moved.
     {
         const QSignalBlocker blocker(m_table->selectionModel());
         m_model->reload();
-        QList<DBLoginItem*> keep;
-        for (DBLoginItem* item : m_model->items()) {
-            if (selected.contains(item->objectID()))
-                keep.append(item);
-            if (item->objectID() == currentID && !keep.contains(item))
-                m_table->selectionModel()->setCurrentIndex(m_model->index(m_model->rowOfItem(item)),
-                                                           QItemSelectionModel::NoUpdate);
-        }
-        selectItems(keep);
     }
     selectionDidChange();
 }

@@ -97,8 +97,12 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
     TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TQPreferencesIgnoredItemsViewController::updateContextItems);
-    connect(m_model, &QAbstractItemModel::modelReset, this,
-            [this] { m_empty->setVisible(m_model->rowCount() == 0); });
+    const auto showEmpty = [this] {
+        m_empty->setVisible(m_model->rowCount() == 0);
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, showEmpty);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, showEmpty);
+    connect(m_model, &QAbstractItemModel::modelReset, this, showEmpty);
     reload();
 }
 
@@ -130,13 +134,8 @@ QList<DBLoginItem*> TQPreferencesIgnoredItemsViewController::ignoredItemsSelecte
 }
 
 void TQPreferencesIgnoredItemsViewController::reload() {
-    // The selection follows the items, not their rows.
-    const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+    // The rows follow their items, and the selection with them.
     m_model->reload();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (selected.contains(m_model->item(row)))
-            m_list->selectionModel()->select(m_model->index(row), QItemSelectionModel::Select);
-    }
     updateContextItems();
 }
 

@@ -10,29 +10,51 @@
 #include <algorithm>
 
 TQSystemItemsListModel::TQSystemItemsListModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : TQSyncedRowsModel(parent) {}
 
 void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
                                       const QList<TQSystemItem>& ignoredItems) {
-    beginResetModel();
-    m_rows.clear();
-    m_newItemsGroupIndex = m_ignoredItemsGroupIndex = m_firstIgnoredItemIndex = -1;
+    QList<Row> rows;
+    qint64 newGroup = -1;
+    qint64 ignoredGroup = -1;
+    qint64 firstIgnored = -1;
     if (!newItems.isEmpty()) {
         if (!ignoredItems.isEmpty()) {
-            m_newItemsGroupIndex = m_rows.size();
-            m_rows.append({TQStrings::systemItemsViewNewItemsListHeader(), std::nullopt});
+            newGroup = rows.size();
+            rows.append({TQStrings::systemItemsViewNewItemsListHeader(), std::nullopt, QString()});
         }
         for (const TQSystemItem& item : newItems)
-            m_rows.append({QString(), item});
+            rows.append({QString(), item, QString()});
     }
     if (!ignoredItems.isEmpty()) {
-        m_ignoredItemsGroupIndex = m_rows.size();
-        m_rows.append({TQStrings::systemItemsViewIgnoredItemsListHeader(), std::nullopt});
-        m_firstIgnoredItemIndex = m_rows.size();
+        ignoredGroup = rows.size();
+        rows.append({TQStrings::systemItemsViewIgnoredItemsListHeader(), std::nullopt, QString()});
+        firstIgnored = rows.size();
         for (const TQSystemItem& item : ignoredItems)
-            m_rows.append({QString(), item});
+            rows.append({QString(), item, QString()});
     }
-    endResetModel();
+    nameRows(rows);
+    syncRows(m_rows, rows, [](const Row& row) { return row.key; });
+    m_newItemsGroupIndex = newGroup;
+    m_ignoredItemsGroupIndex = ignoredGroup;
+    m_firstIgnoredItemIndex = firstIgnored;
+}
+
+void TQSystemItemsListModel::nameRows(QList<Row>& rows) {
+    QHash<QString, int> seen;
+    QString section = QStringLiteral("new");
+    for (Row& row : rows) {
+        if (!row.item) {
+            section = row.title;
+            row.key = QStringLiteral("title:") + row.title;
+            continue;
+        }
+        const QString entry = row.item->reference().isEmpty()
+                                  ? row.item->fullPath() + u'\n' + row.item->displayName()
+                                  : QString::fromUtf8(row.item->reference());
+        const QString key = section + u'\n' + entry;
+        row.key = key + u'\n' + QString::number(seen[key]++);
+    }
 }
 
 void TQSystemItemsListModel::clear() {
@@ -40,7 +62,8 @@ void TQSystemItemsListModel::clear() {
 }
 
 bool TQSystemItemsListModel::isGroupRow(int row) const {
-    return row == m_newItemsGroupIndex || row == m_ignoredItemsGroupIndex;
+    // Read from the row itself, so that it holds also while the rows are moving.
+    return row >= 0 && row < m_rows.size() && !m_rows.at(row).item;
 }
 
 std::optional<TQSystemItem> TQSystemItemsListModel::itemAtRow(int row) const {
@@ -102,7 +125,9 @@ QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const 
 }
 
 Qt::ItemFlags TQSystemItemsListModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() || isGroupRow(index.row()))
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isGroupRow(index.row()))
         return Qt::ItemIsEnabled;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 }

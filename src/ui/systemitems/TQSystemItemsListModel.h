@@ -1,14 +1,15 @@
 #pragma once
 
 #include "system/TQSystemItem.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 #include <QAbstractListModel>
 #include <QList>
 
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
 // group title when both are present ("Ignored Items" whenever there are ignored entries). Group titles
-// cannot be selected; only new entries can be dragged out.
-class TQSystemItemsListModel : public QAbstractListModel {
+// cannot be selected; only new entries can be dragged out. Rows come, go and move with their entries.
+class TQSystemItemsListModel : public TQSyncedRowsModel<QAbstractListModel> {
     Q_OBJECT
 
 public:
@@ -37,7 +38,12 @@ private:
     struct Row {
         QString title;
         std::optional<TQSystemItem> item;
+        // The row's identity: its section and entry file, or its path and name.
+        QString key;
     };
+
+    // Names each row by what it shows, counting repeats so that every name is unique.
+    static void nameRows(QList<Row>& rows);
 
     QList<Row> m_rows;
     qint64 m_newItemsGroupIndex = -1;
