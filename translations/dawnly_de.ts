@@ -134,7 +134,7 @@
 <context>
     <name>TQAlertErrorPresenter</name>
     <message>
-        <location filename="../src/ui/TQAlertErrorPresenter.cpp" line="+17"/>
+        <location filename="../src/ui/framework/TQAlertErrorPresenter.cpp" line="+17"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -887,7 +887,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionsTableModel</name>
     <message>
-        <location filename="../src/ui/TQConditionsTableModel.cpp" line="+169"/>
+        <location filename="../src/ui/inspector/TQConditionsTableModel.cpp" line="+163"/>
         <source>Select items in the main window to give them &quot;%1&quot;.</source>
         <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
     </message>
@@ -917,7 +917,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Zeitplan</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Whether the selected items have the condition</source>
         <translation>Ob die ausgewählten Objekte die Bedingung haben</translation>
     </message>
@@ -984,7 +984,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDialogs</name>
     <message>
-        <location filename="../src/ui/TQDialogs.cpp" line="+53"/>
+        <location filename="../src/ui/framework/TQDialogs.cpp" line="+53"/>
         <source>Move %1 to ignored items?</source>
         <translation>%1 zu den ignorierten Objekten verschieben?</translation>
     </message>
@@ -1313,13 +1313,13 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQErrorsWindowController</name>
     <message>
-        <location filename="../src/ui/TQErrorsWindowController.cpp" line="+21"/>
-        <location line="+4"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.ui" line="+12"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.cpp" line="+23"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.cpp" line="+11"/>
         <source>Clear Errors</source>
         <translation>Fehler löschen</translation>
     </message>
@@ -1355,7 +1355,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQFeedbackPanel</name>
     <message>
-        <location filename="../src/ui/TQFeedbackPanel.cpp" line="+46"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+47"/>
         <source>Dawnly quit unexpectedly the last time it ran.</source>
         <translation>Dawnly wurde beim letzten Mal unerwartet beendet.</translation>
     </message>
@@ -1375,17 +1375,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.ui" line="+14"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>When you report a problem, include these details; copy them with the button below.</source>
         <translation>Wenn Sie ein Problem melden, fügen Sie diese Angaben bei; kopieren Sie sie mit der Schaltfläche unten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+19"/>
         <source>Copy Details</source>
         <translation>Angaben kopieren</translation>
     </message>
@@ -1446,7 +1446,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQHUDErrorDetailsCell</name>
     <message>
-        <location filename="../src/ui/TQHUDErrorDetailsCell.cpp" line="+27"/>
+        <location filename="../src/ui/errors/TQHUDErrorDetailsCell.cpp" line="+27"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1454,7 +1454,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQHotkeyConditionViewController</name>
     <message>
-        <location filename="../src/ui/TQHotkeyConditionViewController.cpp" line="+46"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+45"/>
         <source>Modifier key</source>
         <translation>Sondertaste</translation>
     </message>
@@ -1819,7 +1819,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemWaitsViewController</name>
     <message>
-        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+26"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+26"/>
         <location line="+14"/>
         <source> s</source>
         <translation> s</translation>
@@ -1884,22 +1884,22 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+92"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+89"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.ui" line="+65"/>
         <source>Conditions</source>
         <translation>Bedingungen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Space gives the condition to the selected items or takes it from them; F2 renames it.</source>
         <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+35"/>
         <source>No Conditions</source>
         <translation>Keine Bedingungen</translation>
     </message>
@@ -1909,32 +1909,32 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan, eine Taste oder eine Bedingung auf Stromversorgung, Netzwerk oder Sitzung hinzu.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.ui" line="+89"/>
         <source>New &amp;Schedule</source>
         <translation>Neuer &amp;Zeitplan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Add a condition that lets items open at login only at certain times</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur zu bestimmten Zeiten öffnen lässt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>New &amp;Key</source>
         <translation>Neue &amp;Taste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>&amp;More</source>
         <translation>&amp;Weitere</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Add a condition on the power source, the network or the session</source>
         <translation>Eine Bedingung auf die Stromversorgung, das Netzwerk oder die Sitzung hinzufügen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+6"/>
         <source>&amp;Power Condition</source>
         <translation>&amp;Strombedingung</translation>
     </message>
@@ -1949,17 +1949,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>S&amp;itzungsbedingung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.ui" line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Delete the selected conditions</source>
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+75"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -1969,7 +1969,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Jede der vier Sondertasten hat schon ihre Tastenbedingung.</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+91"/>
         <source>%n Conditions Selected</source>
         <translation>
             <numerusform>%n Bedingung ausgewählt</numerusform>
@@ -2017,7 +2017,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Bedingung konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+53"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -2030,7 +2030,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLastLoginWindowController</name>
     <message>
-        <location filename="../src/ui/TQLastLoginWindowController.cpp" line="+48"/>
+        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.cpp" line="+48"/>
         <source>Last Login</source>
         <translation>Letzte Anmeldung</translation>
     </message>
@@ -2185,7 +2185,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemCell</name>
     <message>
-        <location filename="../src/ui/TQLoginItemCell.cpp" line="+38"/>
+        <location filename="../src/ui/cells/TQLoginItemCell.cpp" line="+38"/>
         <source>+%1</source>
         <translation>+%1</translation>
     </message>
@@ -2193,7 +2193,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/TQLoginItemsListModel.cpp" line="+23"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+23"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
@@ -2472,7 +2472,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+50"/>
+        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+50"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
@@ -2516,7 +2516,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQMainItemsEmptyView</name>
     <message>
-        <location filename="../src/ui/TQMainItemsEmptyView.cpp" line="+26"/>
+        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+26"/>
         <source>Drop applications, documents or scripts here to open them at login.</source>
         <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
     </message>
@@ -2531,7 +2531,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMainItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQMainItemsViewController.cpp" line="+55"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+54"/>
         <source>Login items</source>
         <translation>Anmeldeobjekte</translation>
     </message>
@@ -2554,7 +2554,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMainWindowController</name>
     <message>
-        <location filename="../src/ui/TQMainWindowController.cpp" line="+90"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+90"/>
         <source>Show errors</source>
         <translation>Fehler anzeigen</translation>
     </message>
@@ -2735,7 +2735,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQPathControl</name>
     <message>
-        <location filename="../src/ui/TQPathControl.cpp" line="+17"/>
+        <location filename="../src/ui/main/TQPathControl.cpp" line="+17"/>
         <source>Path of the selected item</source>
         <translation>Pfad des ausgewählten Objekts</translation>
     </message>
@@ -2755,7 +2755,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesAppearanceViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesAppearanceViewController.cpp" line="+23"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.cpp" line="+22"/>
         <source>Follow the Desktop</source>
         <translation>Wie der Desktop</translation>
     </message>
@@ -2770,17 +2770,17 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.ui" line="+9"/>
         <source>&amp;Colours:</source>
         <translation>&amp;Farben:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Dawnly&apos;s windows use the desktop&apos;s style and icons; here you can give them light or dark colours of their own.</source>
         <translation>Die Fenster von Dawnly verwenden Stil und Symbole des Desktops; hier können Sie ihnen eigene helle oder dunkle Farben geben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesAppearanceViewController.h" line="+18"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.h" line="+24"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
@@ -2788,7 +2788,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesGeneralViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+54"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.cpp" line="+54"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
@@ -2843,7 +2843,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+35"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.h" line="+35"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -2851,7 +2851,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesIgnoredItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesIgnoredItemsViewController.cpp" line="+43"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+43"/>
         <source>The autostart list keeps starting these items, and Dawnly does not ask about them. Drag items here to ignore them, or drag them to Dawnly&apos;s list.</source>
         <translation>Die Autostart-Liste startet diese Objekte weiter, und Dawnly fragt nicht nach ihnen. Ziehen Sie Objekte hierher, um sie zu ignorieren, oder in die Liste von Dawnly.</translation>
     </message>
@@ -2868,7 +2868,7 @@ Autostart entries you leave to the autostart list appear here.</source>
 Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesIgnoredItemsViewController.h" line="+24"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.h" line="+24"/>
         <source>Ignored Items</source>
         <translation>Ignorierte Objekte</translation>
     </message>
@@ -2985,7 +2985,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQScheduleRuleViewController</name>
     <message>
-        <location filename="../src/ui/TQScheduleRuleViewController.cpp" line="+22"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+21"/>
         <source>Monday</source>
         <translation>Montag</translation>
     </message>
@@ -3088,7 +3088,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQScheduledConditionViewController</name>
     <message>
-        <location filename="../src/ui/TQScheduledConditionViewController.cpp" line="+31"/>
+        <location filename="../src/ui/inspector/TQScheduledConditionViewController.cpp" line="+31"/>
         <source>Opens at login only at these times:</source>
         <translation>Öffnet bei der Anmeldung nur zu diesen Zeiten:</translation>
     </message>
@@ -3101,7 +3101,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSessionConditionViewController</name>
     <message>
-        <location filename="../src/ui/TQSessionConditionViewController.cpp" line="+59"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+59"/>
         <source>on mains power</source>
         <translation>am Netzstrom</translation>
     </message>
@@ -3527,7 +3527,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsEmptyViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsEmptyViewController.cpp" line="+11"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsEmptyViewController.cpp" line="+11"/>
         <source>Nothing to Decide</source>
         <translation>Nichts zu entscheiden</translation>
     </message>
@@ -3540,7 +3540,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsListModel</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsListModel.cpp" line="+66"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsListModel.cpp" line="+89"/>
         <source>unreadable</source>
         <translation>unlesbar</translation>
     </message>
@@ -3626,7 +3626,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+67"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsViewController.cpp" line="+67"/>
         <source>Autostart entries</source>
         <translation>Autostart-Einträge</translation>
     </message>
@@ -3669,7 +3669,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsWindowController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+13"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsWindowController.cpp" line="+13"/>
         <source>Autostart Items</source>
         <translation>Autostart-Einträge</translation>
     </message>
@@ -3685,38 +3685,38 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQWelcomeWindowController</name>
     <message>
-        <location filename="../src/ui/TQWelcomeWindowController.cpp" line="+23"/>
-        <location line="+2"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.ui" line="+14"/>
+        <location line="+6"/>
         <source>Welcome to Dawnly</source>
         <translation>Willkommen bei Dawnly</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Dawnly opens your login items one after another when you log in: each shown, hidden or not at all, and only when its conditions allow it (days and hours, or a key held down). Enable it to let Dawnly take over the autostart list; you decide about each entry other programs add there.</source>
         <translation>Dawnly öffnet Ihre Anmeldeobjekte nacheinander, wenn Sie sich anmelden: jedes sichtbar, versteckt oder gar nicht, und nur, wenn seine Bedingungen es erlauben (Tage und Uhrzeiten oder eine gedrückte Taste). Aktivieren Sie es, damit Dawnly die Autostart-Liste übernimmt; über jeden Eintrag, den andere Programme dort hinzufügen, entscheiden Sie.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+25"/>
         <source>&lt;b&gt;News&lt;/b&gt;</source>
         <translation>&lt;b&gt;Neuigkeiten&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>News</source>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>Show this &amp;window when Dawnly starts</source>
         <translation>Dieses &amp;Fenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+82"/>
         <source>Hide News</source>
         <translation>Neuigkeiten ausblenden</translation>
     </message>
