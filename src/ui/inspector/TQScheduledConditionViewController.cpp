@@ -1,4 +1,5 @@
 #include "ui/inspector/TQScheduledConditionViewController.h"
+#include "ui_TQScheduledConditionViewController.h"
 
 #include "core/TQError.h"
 #include "engine/TQConditionFunctions.h"
@@ -16,7 +17,6 @@
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQScheduledConditionViewController)
 
@@ -24,29 +24,23 @@ TQScheduledConditionViewController::TQScheduledConditionViewController(
     TQWindowControllerBase* windowController, QObject* parent)
     : TQViewControllerBase(windowController, parent)
     , m_rules(std::make_unique<TQScheduledConditionsController>(
-          std::shared_ptr<TQDatabaseProvider>(tq::databaseProvider(), [](TQDatabaseProvider*) {}))) {
+          std::shared_ptr<TQDatabaseProvider>(tq::databaseProvider(), [](TQDatabaseProvider*) {})))
+    , m_ui(std::make_unique<Ui::TQScheduledConditionViewController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("scheduledConditionView"));
-    auto* heading = new QLabel(tr("Opens at login only at these times:"), view);
-    heading->setObjectName(QStringLiteral("scheduleHeading"));
-    heading->setWordWrap(true);
-    m_table = new QTableView(view);
-    m_table->setObjectName(QStringLiteral("schedulesTable"));
-    m_table->setAccessibleName(tr("Schedule rules"));
-    m_table->setFrameShape(QFrame::NoFrame);
-    m_table->viewport()->setAutoFillBackground(false);
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(m_table, 1);
-    m_columnController = new TQTableViewColumnController(m_table, this, this);
+    m_ui->setupUi(view);
+    m_ui->schedulesTable->viewport()->setAutoFillBackground(false);
+    m_columnController = new TQTableViewColumnController(m_ui->schedulesTable, this, this);
     connect(m_rules.get(), &TQScheduledConditionsController::schedulesChanged, this,
             &TQScheduledConditionViewController::updateViewFromStore);
     setView(view);
 }
 
 TQScheduledConditionViewController::~TQScheduledConditionViewController() = default;
+
+QTableView* TQScheduledConditionViewController::schedulesTableView() const {
+    return m_ui->schedulesTable;
+}
 
 void TQScheduledConditionViewController::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
