@@ -25,6 +25,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QDir>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -178,9 +179,14 @@ void tst_TQSystemItemsWindow::groupTitlesOnlyWhenBothSectionsHaveRows() {
                                                TQError());
     m_panel->itemsHandlerItemsRequireAttention(nullptr, items(newNames), items(ignoredNames), TQError());
     QCOMPARE(rowsOf(list()->itemsModel()), rows);
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
         QCOMPARE(m_panel->activeViewController(), m_panel->emptyViewController());
-    else
+        // The empty view says why it is empty.
+        const auto* title = m_panel->emptyViewController()->view()->findChild<QLabel*>(
+            QStringLiteral("systemItemsEmptyTitle"));
+        QVERIFY(title && title->font().bold());
+        QCOMPARE(title->text(), QStringLiteral("Nothing to Decide"));
+    } else
         QCOMPARE(m_panel->activeViewController(), list());
     // Group titles are never selected, not even by Select All.
     list()->tableView()->selectAll();
