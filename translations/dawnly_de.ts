@@ -1454,22 +1454,22 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQHotkeyConditionViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+45"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.ui" line="+39"/>
         <source>Modifier key</source>
         <translation>Sondertaste</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Keys that another key condition uses are not offered.</source>
         <translation>Tasten, die eine andere Tastenbedingung verwendet, werden nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+20"/>
         <source>Key state</source>
         <translation>Tastenzustand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+44"/>
         <source>only while the key is held</source>
         <translation>nur, während die Taste gedrückt ist</translation>
     </message>
@@ -1479,17 +1479,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>außer, wenn die Taste gedrückt ist</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.ui" line="-30"/>
         <source>&amp;Key:</source>
         <translation>&amp;Taste:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Items &amp;open:</source>
         <translation>Objekte &amp;öffnen:</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+97"/>
         <source>Items with this condition open at login unless %1 is held down when their turn comes.</source>
         <translation>Objekte mit dieser Bedingung öffnen bei der Anmeldung, außer %1 ist gedrückt, wenn sie an der Reihe sind.</translation>
     </message>
@@ -1819,64 +1819,64 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemWaitsViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+26"/>
-        <location line="+14"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.ui" line="+40"/>
+        <location line="+64"/>
         <source> s</source>
         <translation> s</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+96"/>
+        <location line="-67"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+111"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-3"/>
         <source>At the item&apos;s turn, wait this long before it opens; the items after it wait with it.</source>
         <translation>Wenn das Objekt an der Reihe ist, so lange warten, bevor es öffnet; die Objekte danach warten mit.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+25"/>
         <source>the &amp;tray</source>
         <translation>die &amp;Statusleiste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Wait until the desktop&apos;s tray is there, so the program&apos;s tray icon is not lost.</source>
         <translation>Warten, bis die Statusleiste der Arbeitsumgebung da ist, damit das Symbol des Programms nicht verloren geht.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>the &amp;network</source>
         <translation>das &amp;Netzwerk</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Wait until the computer is online (as NetworkManager or systemd-networkd say).</source>
         <translation>Warten, bis der Rechner online ist (wie NetworkManager oder systemd-networkd sagen).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+35"/>
         <source>The longest each wait may take; the item opens anyway then.</source>
         <translation>Wie lange jedes Warten höchstens dauern darf; danach öffnet das Objekt trotzdem.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-77"/>
         <source>De&amp;lay:</source>
         <translation>&amp;Verzögerung:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Wait for:</source>
         <translation>Warten auf:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+44"/>
         <source>At &amp;most:</source>
         <translation>&amp;Höchstens:</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="-19"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
@@ -2531,17 +2531,17 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMainItemsViewController</name>
     <message>
-        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+54"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.ui" line="+24"/>
         <source>Login items</source>
         <translation>Anmeldeobjekte</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+49"/>
         <source>Startup mode of the selected items</source>
         <translation>Startmodus der ausgewählten Objekte</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+84"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2554,12 +2554,12 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMainWindowController</name>
     <message>
-        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+90"/>
+        <location filename="../src/ui/main/TQMainWindowController.ui" line="+60"/>
         <source>Show errors</source>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+86"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -2788,47 +2788,47 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesGeneralViewController</name>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.cpp" line="+54"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.ui" line="+9"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>When this is off, the autostart list starts your items again and Dawnly does not start at login.</source>
         <translation>Ist dies aus, startet die Autostart-Liste Ihre Objekte wieder, und Dawnly startet nicht bei der Anmeldung.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+26"/>
         <source>&amp;Quit after opening the login items</source>
         <translation>Nach dem Öffnen der Anmeldeobjekte &amp;beenden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+21"/>
         <source>Quit &amp;delay:</source>
         <translation>&amp;Verzögerung beim Beenden:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+37"/>
         <source>Dawnly stays open when something needs you: a new autostart entry, an item that failed to open, or a click or key press in one of its windows.</source>
         <translation>Dawnly bleibt offen, wenn etwas Sie braucht: ein neuer Autostart-Eintrag, ein Objekt, das sich nicht öffnen ließ, oder ein Klick oder Tastendruck in einem seiner Fenster.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+26"/>
         <source>Show the &amp;welcome window when Dawnly starts</source>
         <translation>Das &amp;Willkommensfenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Ask Again Before Every Change</source>
         <translation>Vor jeder Änderung wieder &amp;fragen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Questions you answered with &quot;Don&apos;t ask again&quot; are asked again.</source>
         <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.cpp" line="+106"/>
         <source>Use Dawnly&apos;s &amp;GNOME Shell extension</source>
         <translation>&amp;GNOME-Shell-Erweiterung von Dawnly verwenden</translation>
     </message>
@@ -2843,7 +2843,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.h" line="+35"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.h" line="+40"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -2851,24 +2851,24 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesIgnoredItemsViewController</name>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+43"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.ui" line="+9"/>
         <source>The autostart list keeps starting these items, and Dawnly does not ask about them. Drag items here to ignore them, or drag them to Dawnly&apos;s list.</source>
         <translation>Die Autostart-Liste startet diese Objekte weiter, und Dawnly fragt nicht nach ihnen. Ziehen Sie Objekte hierher, um sie zu ignorieren, oder in die Liste von Dawnly.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Ignored items</source>
         <translation>Ignorierte Objekte</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+49"/>
         <source>No ignored items.
 Autostart entries you leave to the autostart list appear here.</source>
         <translation>Keine ignorierten Objekte.
 Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.h" line="+24"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.h" line="+30"/>
         <source>Ignored Items</source>
         <translation>Ignorierte Objekte</translation>
     </message>
@@ -3035,12 +3035,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Jeden Tag</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.ui" line="+37"/>
         <source>to</source>
         <translation>bis</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+58"/>
         <source>Days of rule %1</source>
         <translation>Tage der Regel %1</translation>
     </message>
@@ -3088,12 +3088,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQScheduledConditionViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQScheduledConditionViewController.cpp" line="+31"/>
+        <location filename="../src/ui/inspector/TQScheduledConditionViewController.ui" line="+21"/>
         <source>Opens at login only at these times:</source>
         <translation>Öffnet bei der Anmeldung nur zu diesen Zeiten:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Schedule rules</source>
         <translation>Regeln des Zeitplans</translation>
     </message>
@@ -3101,7 +3101,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSessionConditionViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+59"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+50"/>
         <source>on mains power</source>
         <translation>am Netzstrom</translation>
     </message>
@@ -3111,12 +3111,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>auf Akku</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.ui" line="+40"/>
         <source>Items &amp;open:</source>
         <translation>Objekte &amp;öffnen:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+1"/>
         <source>when online</source>
         <translation>wenn online</translation>
     </message>
@@ -3126,27 +3126,27 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>in einem dieser WLANs</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.ui" line="+58"/>
         <source>Home, Office</source>
         <translation>Zuhause, Büro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The Wi-Fi networks&apos; names, separated by commas.</source>
         <translation>Die Namen der WLANs, durch Kommas getrennt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-23"/>
         <source>Items o&amp;pen:</source>
         <translation>Objekte ö&amp;ffnen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>&amp;Networks:</source>
         <translation>Net&amp;ze:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+1"/>
         <source>in any session</source>
         <translation>in jeder Sitzung</translation>
     </message>
@@ -3161,27 +3161,27 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>in einer Wayland-Sitzung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.ui" line="+65"/>
         <source>any desktop</source>
         <translation>jede Arbeitsumgebung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>A desktop&apos;s name as XDG_CURRENT_DESKTOP gives it, e.g. KDE or GNOME.</source>
         <translation>Der Name einer Arbeitsumgebung, wie XDG_CURRENT_DESKTOP ihn nennt, z. B. KDE oder GNOME.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-23"/>
         <source>Items op&amp;en:</source>
         <translation>Objekte öff&amp;nen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>&amp;Desktop:</source>
         <translation>&amp;Arbeitsumgebung:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+16"/>
         <source>Now it allows its items to open.</source>
         <translation>Jetzt erlaubt sie ihren Objekten zu öffnen.</translation>
     </message>
@@ -3527,12 +3527,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsEmptyViewController</name>
     <message>
-        <location filename="../src/ui/systemitems/TQSystemItemsEmptyViewController.cpp" line="+11"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsEmptyViewController.ui" line="+34"/>
         <source>Nothing to Decide</source>
         <translation>Nichts zu entscheiden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>When another program adds an entry to the autostart list, it shows here, and you choose whether Dawnly opens it or the session does.</source>
         <translation>Wenn ein anderes Programm einen Eintrag zur Autostart-Liste hinzufügt, erscheint er hier, und Sie wählen, ob Dawnly ihn öffnet oder die Sitzung.</translation>
     </message>
@@ -3626,12 +3626,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsViewController</name>
     <message>
-        <location filename="../src/ui/systemitems/TQSystemItemsViewController.cpp" line="+67"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsViewController.ui" line="+16"/>
         <source>Autostart entries</source>
         <translation>Autostart-Einträge</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsViewController.cpp" line="+73"/>
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
@@ -3651,7 +3651,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Die ausgewählten Einträge bei der Anmeldung von Dawnly öffnen lassen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
