@@ -4,7 +4,7 @@
 file(GLOB DAWNLY_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/translations/dawnly_*.ts)
 
 add_custom_target(dawnly_lupdate
-    COMMAND Qt6::lupdate -silent -locations relative -no-obsolete -extensions cpp,h ${PROJECT_SOURCE_DIR}/src
+    COMMAND Qt6::lupdate -silent -locations relative -no-obsolete -extensions cpp,h,ui ${PROJECT_SOURCE_DIR}/src
             -ts ${DAWNLY_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMENT "Updating the translations with the texts of the sources"

@@ -134,7 +134,7 @@
 <context>
     <name>TQAlertErrorPresenter</name>
     <message>
-        <location filename="../src/ui/TQAlertErrorPresenter.cpp" line="+17"/>
+        <location filename="../src/ui/framework/TQAlertErrorPresenter.cpp" line="+17"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -893,7 +893,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionsTableModel</name>
     <message>
-        <location filename="../src/ui/TQConditionsTableModel.cpp" line="+169"/>
+        <location filename="../src/ui/inspector/TQConditionsTableModel.cpp" line="+163"/>
         <source>Select items in the main window to give them &quot;%1&quot;.</source>
         <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
     </message>
@@ -923,7 +923,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Zeitplan</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>Whether the selected items have the condition</source>
         <translation>Ob die ausgewählten Objekte die Bedingung haben</translation>
     </message>
@@ -1035,7 +1035,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDialogs</name>
     <message>
-        <location filename="../src/ui/TQDialogs.cpp" line="+53"/>
+        <location filename="../src/ui/framework/TQDialogs.cpp" line="+53"/>
         <source>Move %1 to ignored items?</source>
         <translation>%1 zu den ignorierten Objekten verschieben?</translation>
     </message>
@@ -1364,13 +1364,13 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQErrorsWindowController</name>
     <message>
-        <location filename="../src/ui/TQErrorsWindowController.cpp" line="+21"/>
-        <location line="+4"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.ui" line="+12"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.cpp" line="+23"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.cpp" line="+11"/>
         <source>Clear Errors</source>
         <translation>Fehler löschen</translation>
     </message>
@@ -1424,7 +1424,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQFeedbackPanel</name>
     <message>
-        <location filename="../src/ui/TQFeedbackPanel.cpp" line="+46"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+47"/>
         <source>Dawnly quit unexpectedly the last time it ran.</source>
         <translation>Dawnly wurde beim letzten Mal unerwartet beendet.</translation>
     </message>
@@ -1444,17 +1444,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Nicht jetzt</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.ui" line="+14"/>
         <source>Feedback</source>
         <translation>Rückmeldung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>When you report a problem, include these details; copy them with the button below.</source>
         <translation>Wenn Sie ein Problem melden, fügen Sie diese Angaben bei; kopieren Sie sie mit der Schaltfläche unten.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+19"/>
         <source>Copy Details</source>
         <translation>Angaben kopieren</translation>
     </message>
@@ -1515,7 +1515,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQHUDErrorDetailsCell</name>
     <message>
-        <location filename="../src/ui/TQHUDErrorDetailsCell.cpp" line="+27"/>
+        <location filename="../src/ui/errors/TQHUDErrorDetailsCell.cpp" line="+27"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1523,22 +1523,22 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQHotkeyConditionViewController</name>
     <message>
-        <location filename="../src/ui/TQHotkeyConditionViewController.cpp" line="+46"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.ui" line="+39"/>
         <source>Modifier key</source>
         <translation>Sondertaste</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Keys that another key condition uses are not offered.</source>
         <translation>Tasten, die eine andere Tastenbedingung verwendet, werden nicht angeboten.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+20"/>
         <source>Key state</source>
         <translation>Tastenzustand</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+44"/>
         <source>only while the key is held</source>
         <translation>nur, während die Taste gedrückt ist</translation>
     </message>
@@ -1548,17 +1548,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>außer, wenn die Taste gedrückt ist</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.ui" line="-30"/>
         <source>&amp;Key:</source>
         <translation>&amp;Taste:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+20"/>
         <source>Items &amp;open:</source>
         <translation>Objekte &amp;öffnen:</translation>
     </message>
     <message>
-        <location line="+93"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+97"/>
         <source>Items with this condition open at login unless %1 is held down when their turn comes.</source>
         <translation>Objekte mit dieser Bedingung öffnen bei der Anmeldung, außer %1 ist gedrückt, wenn sie an der Reihe sind.</translation>
     </message>
@@ -2008,7 +2008,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemLaunchViewController</name>
     <message>
-        <location filename="../src/ui/TQItemLaunchViewController.cpp" line="+34"/>
+        <location filename="../src/ui/inspector/TQItemLaunchViewController.cpp" line="+35"/>
         <source>Given to the program after its own arguments. Quote an argument with spaces (&quot;two words&quot;), put a backslash before &quot;, `, $ and \ inside quotes, and write %% for a %.</source>
         <translation>Wird dem Programm nach seinen eigenen Argumenten übergeben. Setzen Sie ein Argument mit Leerzeichen in Anführungszeichen (&quot;zwei Wörter&quot;), schreiben Sie darin einen Backslash vor &quot;, `, $ und \ und %% für ein %.</translation>
     </message>
@@ -2134,64 +2134,64 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemWaitsViewController</name>
     <message>
-        <location filename="../src/ui/TQItemWaitsViewController.cpp" line="+26"/>
-        <location line="+14"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.ui" line="+40"/>
+        <location line="+64"/>
         <source> s</source>
         <translation> s</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+96"/>
+        <location line="-67"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+111"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-3"/>
         <source>At the item&apos;s turn, wait this long before it opens; the items after it wait with it.</source>
         <translation>Wenn das Objekt an der Reihe ist, so lange warten, bevor es öffnet; die Objekte danach warten mit.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+25"/>
         <source>the &amp;tray</source>
         <translation>die &amp;Statusleiste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Wait until the desktop&apos;s tray is there, so the program&apos;s tray icon is not lost.</source>
         <translation>Warten, bis die Statusleiste der Arbeitsumgebung da ist, damit das Symbol des Programms nicht verloren geht.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>the &amp;network</source>
         <translation>das &amp;Netzwerk</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-3"/>
         <source>Wait until the computer is online (as NetworkManager or systemd-networkd say).</source>
         <translation>Warten, bis der Rechner online ist (wie NetworkManager oder systemd-networkd sagen).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+35"/>
         <source>The longest each wait may take; the item opens anyway then.</source>
         <translation>Wie lange jedes Warten höchstens dauern darf; danach öffnet das Objekt trotzdem.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-77"/>
         <source>De&amp;lay:</source>
         <translation>&amp;Verzögerung:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+23"/>
         <source>Wait for:</source>
         <translation>Warten auf:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+44"/>
         <source>At &amp;most:</source>
         <translation>&amp;Höchstens:</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="-19"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
@@ -2199,22 +2199,22 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/TQItemsInspectorWindowController.cpp" line="+93"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+90"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.ui" line="+65"/>
         <source>Conditions</source>
         <translation>Bedingungen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Space gives the condition to the selected items or takes it from them; F2 renames it.</source>
         <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+40"/>
         <source>No Conditions</source>
         <translation>Keine Bedingungen</translation>
     </message>
@@ -2224,32 +2224,32 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Fügen Sie mit den Knöpfen unten einen Zeitplan, eine Taste oder eine Bedingung auf Stromversorgung, Netzwerk oder Sitzung hinzu.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.ui" line="+89"/>
         <source>New &amp;Schedule</source>
         <translation>Neuer &amp;Zeitplan</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Add a condition that lets items open at login only at certain times</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur zu bestimmten Zeiten öffnen lässt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>New &amp;Key</source>
         <translation>Neue &amp;Taste</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+16"/>
         <source>&amp;More</source>
         <translation>&amp;Weitere</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Add a condition on the power source, the network or the session</source>
         <translation>Eine Bedingung auf die Stromversorgung, das Netzwerk oder die Sitzung hinzufügen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+6"/>
         <source>&amp;Power Condition</source>
         <translation>&amp;Strombedingung</translation>
     </message>
@@ -2264,17 +2264,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>S&amp;itzungsbedingung</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.ui" line="+19"/>
         <source>&amp;Delete</source>
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Delete the selected conditions</source>
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+76"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -2284,7 +2284,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Jede der vier Sondertasten hat schon ihre Tastenbedingung.</translation>
     </message>
     <message numerus="yes">
-        <location line="+92"/>
+        <location line="+91"/>
         <source>%n Conditions Selected</source>
         <translation>
             <numerusform>%n Bedingung ausgewählt</numerusform>
@@ -2332,7 +2332,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Bedingung konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+53"/>
         <source>Move Up</source>
         <translation>Nach oben</translation>
     </message>
@@ -2345,7 +2345,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLastLoginWindowController</name>
     <message>
-        <location filename="../src/ui/TQLastLoginWindowController.cpp" line="+48"/>
+        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.cpp" line="+48"/>
         <source>Last Login</source>
         <translation>Letzte Anmeldung</translation>
     </message>
@@ -2518,7 +2518,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemCell</name>
     <message>
-        <location filename="../src/ui/TQLoginItemCell.cpp" line="+38"/>
+        <location filename="../src/ui/cells/TQLoginItemCell.cpp" line="+38"/>
         <source>+%1</source>
         <translation>+%1</translation>
     </message>
@@ -2526,7 +2526,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/TQLoginItemsListModel.cpp" line="+23"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+23"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
@@ -2820,7 +2820,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/TQLoginTimelineView.cpp" line="+51"/>
+        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+51"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
@@ -2871,7 +2871,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQMainItemsEmptyView</name>
     <message>
-        <location filename="../src/ui/TQMainItemsEmptyView.cpp" line="+26"/>
+        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+26"/>
         <source>Drop applications, documents or scripts here to open them at login.</source>
         <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
     </message>
@@ -2886,17 +2886,17 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMainItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQMainItemsViewController.cpp" line="+55"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.ui" line="+24"/>
         <source>Login items</source>
         <translation>Anmeldeobjekte</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+49"/>
         <source>Startup mode of the selected items</source>
         <translation>Startmodus der ausgewählten Objekte</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+84"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2909,12 +2909,12 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMainWindowController</name>
     <message>
-        <location filename="../src/ui/TQMainWindowController.cpp" line="+90"/>
+        <location filename="../src/ui/main/TQMainWindowController.ui" line="+60"/>
         <source>Show errors</source>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+86"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3090,7 +3090,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQPathControl</name>
     <message>
-        <location filename="../src/ui/TQPathControl.cpp" line="+17"/>
+        <location filename="../src/ui/main/TQPathControl.cpp" line="+17"/>
         <source>Path of the selected item</source>
         <translation>Pfad des ausgewählten Objekts</translation>
     </message>
@@ -3110,7 +3110,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesAppearanceViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesAppearanceViewController.cpp" line="+23"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.cpp" line="+22"/>
         <source>Follow the Desktop</source>
         <translation>Wie der Desktop</translation>
     </message>
@@ -3125,17 +3125,17 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Dunkel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.ui" line="+9"/>
         <source>&amp;Colours:</source>
         <translation>&amp;Farben:</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+13"/>
         <source>Dawnly&apos;s windows use the desktop&apos;s style and icons; here you can give them light or dark colours of their own.</source>
         <translation>Die Fenster von Dawnly verwenden Stil und Symbole des Desktops; hier können Sie ihnen eigene helle oder dunkle Farben geben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesAppearanceViewController.h" line="+18"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.h" line="+24"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
@@ -3143,47 +3143,47 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesGeneralViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.cpp" line="+54"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.ui" line="+9"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>When this is off, the autostart list starts your items again and Dawnly does not start at login.</source>
         <translation>Ist dies aus, startet die Autostart-Liste Ihre Objekte wieder, und Dawnly startet nicht bei der Anmeldung.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+26"/>
         <source>&amp;Quit after opening the login items</source>
         <translation>Nach dem Öffnen der Anmeldeobjekte &amp;beenden</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+21"/>
         <source>Quit &amp;delay:</source>
         <translation>&amp;Verzögerung beim Beenden:</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+37"/>
         <source>Dawnly stays open when something needs you: a new autostart entry, an item that failed to open, or a click or key press in one of its windows.</source>
         <translation>Dawnly bleibt offen, wenn etwas Sie braucht: ein neuer Autostart-Eintrag, ein Objekt, das sich nicht öffnen ließ, oder ein Klick oder Tastendruck in einem seiner Fenster.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+26"/>
         <source>Show the &amp;welcome window when Dawnly starts</source>
         <translation>Das &amp;Willkommensfenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>&amp;Ask Again Before Every Change</source>
         <translation>Vor jeder Änderung wieder &amp;fragen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-3"/>
         <source>Questions you answered with &quot;Don&apos;t ask again&quot; are asked again.</source>
         <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.cpp" line="+106"/>
         <source>Use Dawnly&apos;s &amp;GNOME Shell extension</source>
         <translation>&amp;GNOME-Shell-Erweiterung von Dawnly verwenden</translation>
     </message>
@@ -3198,7 +3198,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesGeneralViewController.h" line="+35"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.h" line="+40"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -3206,24 +3206,24 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesIgnoredItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQPreferencesIgnoredItemsViewController.cpp" line="+43"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.ui" line="+9"/>
         <source>The autostart list keeps starting these items, and Dawnly does not ask about them. Drag items here to ignore them, or drag them to Dawnly&apos;s list.</source>
         <translation>Die Autostart-Liste startet diese Objekte weiter, und Dawnly fragt nicht nach ihnen. Ziehen Sie Objekte hierher, um sie zu ignorieren, oder in die Liste von Dawnly.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+19"/>
         <source>Ignored items</source>
         <translation>Ignorierte Objekte</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+49"/>
         <source>No ignored items.
 Autostart entries you leave to the autostart list appear here.</source>
         <translation>Keine ignorierten Objekte.
 Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/TQPreferencesIgnoredItemsViewController.h" line="+24"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.h" line="+30"/>
         <source>Ignored Items</source>
         <translation>Ignorierte Objekte</translation>
     </message>
@@ -3345,7 +3345,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQScheduleRuleViewController</name>
     <message>
-        <location filename="../src/ui/TQScheduleRuleViewController.cpp" line="+22"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+21"/>
         <source>Monday</source>
         <translation>Montag</translation>
     </message>
@@ -3395,12 +3395,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Jeden Tag</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.ui" line="+37"/>
         <source>to</source>
         <translation>bis</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+58"/>
         <source>Days of rule %1</source>
         <translation>Tage der Regel %1</translation>
     </message>
@@ -3448,12 +3448,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQScheduledConditionViewController</name>
     <message>
-        <location filename="../src/ui/TQScheduledConditionViewController.cpp" line="+31"/>
+        <location filename="../src/ui/inspector/TQScheduledConditionViewController.ui" line="+21"/>
         <source>Opens at login only at these times:</source>
         <translation>Öffnet bei der Anmeldung nur zu diesen Zeiten:</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Schedule rules</source>
         <translation>Regeln des Zeitplans</translation>
     </message>
@@ -3461,7 +3461,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSessionConditionViewController</name>
     <message>
-        <location filename="../src/ui/TQSessionConditionViewController.cpp" line="+59"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+50"/>
         <source>on mains power</source>
         <translation>am Netzstrom</translation>
     </message>
@@ -3471,12 +3471,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>auf Akku</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.ui" line="+40"/>
         <source>Items &amp;open:</source>
         <translation>Objekte &amp;öffnen:</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+1"/>
         <source>when online</source>
         <translation>wenn online</translation>
     </message>
@@ -3486,27 +3486,27 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>in einem dieser WLANs</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.ui" line="+58"/>
         <source>Home, Office</source>
         <translation>Zuhause, Büro</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>The Wi-Fi networks&apos; names, separated by commas.</source>
         <translation>Die Namen der WLANs, durch Kommas getrennt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-23"/>
         <source>Items o&amp;pen:</source>
         <translation>Objekte ö&amp;ffnen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>&amp;Networks:</source>
         <translation>Net&amp;ze:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+1"/>
         <source>in any session</source>
         <translation>in jeder Sitzung</translation>
     </message>
@@ -3521,27 +3521,27 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>in einer Wayland-Sitzung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.ui" line="+65"/>
         <source>any desktop</source>
         <translation>jede Arbeitsumgebung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>A desktop&apos;s name as XDG_CURRENT_DESKTOP gives it, e.g. KDE or GNOME.</source>
         <translation>Der Name einer Arbeitsumgebung, wie XDG_CURRENT_DESKTOP ihn nennt, z. B. KDE oder GNOME.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-23"/>
         <source>Items op&amp;en:</source>
         <translation>Objekte öff&amp;nen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+13"/>
         <source>&amp;Desktop:</source>
         <translation>&amp;Arbeitsumgebung:</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+16"/>
         <source>Now it allows its items to open.</source>
         <translation>Jetzt erlaubt sie ihren Objekten zu öffnen.</translation>
     </message>
@@ -4551,12 +4551,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsEmptyViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsEmptyViewController.cpp" line="+11"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsEmptyViewController.ui" line="+34"/>
         <source>Nothing to Decide</source>
         <translation>Nichts zu entscheiden</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+10"/>
         <source>When another program adds an entry to the autostart list, it shows here, and you choose whether Dawnly opens it or the session does.</source>
         <translation>Wenn ein anderes Programm einen Eintrag zur Autostart-Liste hinzufügt, erscheint er hier, und Sie wählen, ob Dawnly ihn öffnet oder die Sitzung.</translation>
     </message>
@@ -4564,7 +4564,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsListModel</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsListModel.cpp" line="+43"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsListModel.cpp" line="+46"/>
         <source>System-wide Entries</source>
         <translation>Systemweite Einträge</translation>
     </message>
@@ -4574,7 +4574,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>In Sandboxen</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+86"/>
         <source>unreadable</source>
         <translation>unlesbar</translation>
     </message>
@@ -4665,12 +4665,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsViewController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsViewController.cpp" line="+91"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsViewController.ui" line="+16"/>
         <source>Autostart entries</source>
         <translation>Autostart-Einträge</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsViewController.cpp" line="+97"/>
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
@@ -4690,7 +4690,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Die ausgewählten Einträge bei der Anmeldung von Dawnly öffnen lassen</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+26"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -4708,7 +4708,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsWindowController</name>
     <message>
-        <location filename="../src/ui/TQSystemItemsWindowController.cpp" line="+14"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsWindowController.cpp" line="+14"/>
         <source>Autostart Items</source>
         <translation>Autostart-Einträge</translation>
     </message>
@@ -4842,38 +4842,38 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQWelcomeWindowController</name>
     <message>
-        <location filename="../src/ui/TQWelcomeWindowController.cpp" line="+23"/>
-        <location line="+2"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.ui" line="+14"/>
+        <location line="+6"/>
         <source>Welcome to Dawnly</source>
         <translation>Willkommen bei Dawnly</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Dawnly opens your login items one after another when you log in: each shown, hidden or not at all, and only when its conditions allow it (days and hours, or a key held down). Enable it to let Dawnly take over the autostart list; you decide about each entry other programs add there.</source>
         <translation>Dawnly öffnet Ihre Anmeldeobjekte nacheinander, wenn Sie sich anmelden: jedes sichtbar, versteckt oder gar nicht, und nur, wenn seine Bedingungen es erlauben (Tage und Uhrzeiten oder eine gedrückte Taste). Aktivieren Sie es, damit Dawnly die Autostart-Liste übernimmt; über jeden Eintrag, den andere Programme dort hinzufügen, entscheiden Sie.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+26"/>
         <source>&amp;Start login items with Dawnly</source>
         <translation>Anmeldeobjekte mit Dawnly &amp;starten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+25"/>
         <source>&lt;b&gt;News&lt;/b&gt;</source>
         <translation>&lt;b&gt;Neuigkeiten&lt;/b&gt;</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+31"/>
         <source>News</source>
         <translation>Neuigkeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+25"/>
         <source>Show this &amp;window when Dawnly starts</source>
         <translation>Dieses &amp;Fenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+82"/>
         <source>Hide News</source>
         <translation>Neuigkeiten ausblenden</translation>
     </message>

@@ -17,11 +17,11 @@ class DBStartupCondition;
 
 // The condition operations the items inspector and the command line share: create, rename, change and
 // delete conditions and give them to items or take them away, each as one named undo step in the main
-// store context. The rules a user can break are checked here, before anything changes: names are unique
-// and not empty, a schedule has at least one rule and no window that ends before it starts, a network
-// rule names at least one network, and each
-// modifier key serves one key condition at most (so there are at most four). Main thread only; the caller
-// saves the store.
+// store context, saved when it closes (inside another step, when that one closes), so that the next login
+// run sees the change even if this process ends abruptly. The rules a user can break are checked here,
+// before anything changes: names are unique and not empty, a schedule has at least one rule and no
+// window that ends before it starts, a network rule names at least one network, and each modifier key
+// serves one key condition at most (so there are at most four). Main thread only.
 class TQConditionFunctions {
     Q_DECLARE_TR_FUNCTIONS(TQConditionFunctions)
     TQ_DECLARE_LOGGER

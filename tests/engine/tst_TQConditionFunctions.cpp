@@ -1,5 +1,5 @@
 // The condition operations the inspector and the command line share: their rules, and one named undo
-// step each in the main store context.
+// step each in the main store context, saved when it closes.
 
 #include "engine/TQConditionFunctions.h"
 
@@ -74,6 +74,7 @@ private Q_SLOTS:
     void refusalsChangeNothing();
     void rulesAreReplacedInOrder();
     void aKeyConditionBecomesScheduledAndBack();
+    void aChangeIsInTheStoreFileWhenTheOperationReturns();
 
 private:
     std::shared_ptr<TQDatabaseProvider> m_store;
@@ -223,6 +224,7 @@ void tst_TQConditionFunctions::operationsAreOneNamedUndoStep() {
     }
     QVERIFY(ok);
     QVERIFY(state() != before);
+    QVERIFY2(!m_store->managedObjectContext()->hasChanges(), "the operation left its change unsaved");
     QCOMPARE(undoManager()->undoActionName(), undoName);
 
     undoManager()->undo();
@@ -320,6 +322,29 @@ void tst_TQConditionFunctions::aKeyConditionBecomesScheduledAndBack() {
     QCOMPARE(alt->conditionTypeValue(), qint32(TQConditionTypeHotkey));
     QCOMPARE(alt->hotkey()->hotkeyCombinationValue(), 2);
     QCOMPARE(alt->hotkey()->hotkeyStatusValue(), 1);
+}
+
+void tst_TQConditionFunctions::aChangeIsInTheStoreFileWhenTheOperationReturns() {
+    QVERIFY(TQConditionFunctions::renameCondition(conditionNamed(QStringLiteral("Work")),
+                                                  QStringLiteral("Office")));
+    QVERIFY(
+        TQConditionFunctions::setConditionOfItems(conditionNamed(QStringLiteral("Office")), m_items, true));
+
+    // A second reader of the file, as the login run or the command line would be.
+    TQDatabaseProvider reader(TQDatabaseProvider::SQLiteStoreType, m_store->storePath());
+    const std::optional<QList<TQManagedObject*>> stored =
+        reader.objectsForEntityName(DBStartupCondition::entityName(), std::nullopt, std::nullopt);
+    QVERIFY(stored);
+    QList<DBStartupCondition*> read;
+    for (TQManagedObject* object : *stored)
+        read.append(static_cast<DBStartupCondition*>(object));
+    const QStringList names = TQModelTestStore::names(read);
+    QVERIFY2(names.contains(QStringLiteral("Office")) && !names.contains(QStringLiteral("Work")),
+             qPrintable(names.join(u',')));
+    const auto office = std::find_if(read.cbegin(), read.cend(), [](const DBStartupCondition* condition) {
+        return condition->displayName() == QStringLiteral("Office");
+    });
+    QCOMPARE((*office)->items().size(), m_items.size());
 }
 
 QTEST_GUILESS_MAIN(tst_TQConditionFunctions)

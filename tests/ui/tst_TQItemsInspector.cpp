@@ -37,6 +37,7 @@
 #include "ui/inspector/TQSessionConditionViewController.h"
 #include "ui/main/TQMainWindowController.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -142,6 +143,7 @@ private:
     std::shared_ptr<TQDatabaseProvider> m_store;
     std::shared_ptr<TQQueuedAlertRunner> m_runner;
     std::unique_ptr<TQItemsInspectorWindowController> m_inspector;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     std::unique_ptr<Application> m_application;
     std::unique_ptr<TQWindowsController> m_windows;
 };
@@ -174,9 +176,12 @@ void tst_TQItemsInspector::makeInspector() {
     m_inspector = std::make_unique<TQItemsInspectorWindowController>();
     m_inspector->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_inspector->window()));
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        m_inspector->conditionsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void tst_TQItemsInspector::cleanup() {
+    m_tester.reset();
     m_inspector.reset();
     m_windows.reset();
     m_application.reset();
@@ -493,6 +498,9 @@ void tst_TQItemsInspector::insertingAndDeletingRulesKeepsTheDeleteButtonRight() 
     select(u"Work"_s);
     TQScheduledConditionViewController* editor = scheduleEditor();
     QVERIFY(editor);
+    // The rule rows come and go as rows, never as a reset.
+    const QAbstractItemModelTester tester(editor->schedulesTableView()->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
     const auto rules = [&] {
         return editor->ruleViewControllers();
     };

@@ -1,6 +1,7 @@
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
+#include "TQQueuedFileChooser.h"
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -34,10 +35,14 @@
 #include "ui/main/TQPathControl.h"
 #include "ui/systemitems/TQSystemItemsListModel.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -96,6 +101,8 @@ private Q_SLOTS:
     void startupModeControlChangesTheModeAsOneUndoStep();
     void aMissingItemTurnsThePathYellow();
     void draggingARowWithTheMouseReordersTheStore();
+    void addItemsOpensTheChosenFilesAndACancelAddsNothing();
+    void aStoreChangeMovingOneItemKeepsTheSelectionAndTheScrollPosition();
 
 private:
     void addItems(const QStringList& names);
@@ -106,10 +113,12 @@ private:
 
     std::shared_ptr<TQDatabaseProvider> m_store;
     std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    std::shared_ptr<TQQueuedFileChooser> m_chooser;
     std::unique_ptr<TQSystemItemsProvider> m_provider;
     std::unique_ptr<TQApplicationItemsHandler> m_handler;
     std::unique_ptr<Application> m_application;
     std::unique_ptr<TQWindowsController> m_windows;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QObject m_observer;
 };
 
@@ -119,6 +128,7 @@ void tst_TQMainWindow::init() {
     QVERIFY(TQEngineTestFiles::installDawnlyEntry());
     m_store = TQModelTestStore::useFreshStore();
     m_runner = TQQueuedAlertRunner::install();
+    m_chooser = TQQueuedFileChooser::install();
     DawnlyDefaults& defaults = tq::userDefaults();
     defaults.setEnableDawnly(true);
     defaults.setSkipWelcomeDialog(true);
@@ -140,10 +150,13 @@ void tst_TQMainWindow::init() {
         });
     m_windows->showMainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void tst_TQMainWindow::cleanup() {
     tq::notificationCenter()->removeObserver(&m_observer);
+    m_tester.reset();
     m_windows.reset();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
     m_handler.reset();
@@ -151,6 +164,9 @@ void tst_TQMainWindow::cleanup() {
     QCOMPARE(m_runner->unansweredAlerts(), 0);
     QCOMPARE(m_runner->unusedAnswers(), 0);
     TQAlertRunner::setRunner(nullptr);
+    QCOMPARE(m_chooser->unansweredQuestions(), 0);
+    QCOMPARE(m_chooser->unusedAnswers(), 0);
+    TQFileChooser::setChooser(nullptr);
 }
 
 void tst_TQMainWindow::addItems(const QStringList& names) {
@@ -382,6 +398,55 @@ void tst_TQMainWindow::draggingARowWithTheMouseReordersTheStore() {
         storedNames(),
         (QStringList{QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("A")}),
         10000);
+}
+
+void tst_TQMainWindow::addItemsOpensTheChosenFilesAndACancelAddsNothing() {
+    addItems({QStringLiteral("A")});
+    m_chooser->enqueue({makeScript(QStringLiteral("B")), makeScript(QStringLiteral("C"))});
+    QAction* add = menuAction(TQActionNames::AddItems);
+    QVERIFY(add && add->isEnabled());
+    add->trigger();
+    QCOMPARE(m_chooser->asked.size(), 1);
+    QCOMPARE(m_chooser->asked.constFirst().title, TQStrings::importItemsOpenDialogTitle());
+    QCOMPARE(m_chooser->asked.constFirst().folder,
+             QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    const QStringList added{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    QCOMPARE(storedNames(), added);
+    QTRY_COMPARE(listedNames(model()), added);
+
+    m_chooser->enqueue({});
+    add->trigger();
+    QCOMPARE(m_chooser->asked.size(), 2);
+    QCOMPARE(storedNames(), added);
+}
+
+void tst_TQMainWindow::aStoreChangeMovingOneItemKeepsTheSelectionAndTheScrollPosition() {
+    QStringList names;
+    for (int number = 0; number < 40; ++number)
+        names.append(QStringLiteral("Item %1").arg(number, 2, 10, QLatin1Char('0')));
+    addItems(names);
+    QAbstractItemView* table = list()->tableView();
+    table->selectionModel()->setCurrentIndex(model()->index(20), QItemSelectionModel::ClearAndSelect);
+    table->scrollTo(model()->index(20), QAbstractItemView::PositionAtCenter);
+    QScrollBar* bar = table->verticalScrollBar();
+    const int scrolled = bar->value();
+    QVERIFY2(scrolled > 0, "the list is too short to scroll");
+    DBLoginItem* selected = model()->itemAtRow(20);
+    QSignalSpy resets(model(), &QAbstractItemModel::modelReset);
+    QSignalSpy moves(model(), &QAbstractItemModel::rowsMoved);
+
+    // The first item goes to the end, through the store: every row above the selected one moves up.
+    TQLoginItemsController* group = applications().get();
+    QVERIFY(TQControllerFunctions::sharedTQControllerFunctions()->moveLoginItems(
+        {model()->itemAtRow(0)}, group, group, names.size(), nullptr));
+    QTRY_COMPARE(listedNames(model()), storedNames());
+    QCOMPARE(storedNames().constLast(), names.constFirst());
+
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(moves.size(), 1);
+    QCOMPARE(list()->selectedItems(), QList<DBLoginItem*>{selected});
+    QCOMPARE(table->currentIndex().row(), 19);
+    QCOMPARE(bar->value(), scrolled);
 }
 
 QTEST_MAIN(tst_TQMainWindow)

@@ -31,6 +31,7 @@
 #include "ui/preferences/TQPreferencesPane.h"
 #include "ui/preferences/TQPreferencesWindowController.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +39,7 @@
 #include <QDropEvent>
 #include <QListView>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTest>
 #include <QToolBar>
@@ -325,6 +327,9 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     QListView* view = ignoredPane()->ignoredItemsTableView();
     QVERIFY(QTest::qWaitForWindowExposed(view));
     QCOMPARE(view->model()->rowCount(), 1);
+    const QAbstractItemModelTester tester(view->model(),
+                                          QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy resets(view->model(), &QAbstractItemModel::modelReset);
 
     // Rows 0 and 2 of the main list, as the main list puts them on the pasteboard, dropped below the last
     // ignored row.
@@ -342,6 +347,7 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     QCOMPARE(namesIn(applications), QStringList{QStringLiteral("Mail")});
     QTRY_COMPARE(view->model()->rowCount(), 3);
     QCOMPARE(view->model()->index(2, 0).data().toString(), QStringLiteral("Chat"));
+    QCOMPARE(resets.size(), 0);
     delete data;
 }
 

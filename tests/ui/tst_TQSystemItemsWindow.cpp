@@ -25,7 +25,9 @@
 #include "ui/systemitems/TQSystemItemsViewController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
 
+#include <QAbstractItemModelTester>
 #include <QDir>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<TQSystemItemsProvider> m_provider;
     std::unique_ptr<TQApplicationItemsHandler> m_handler;
     std::unique_ptr<TQSystemItemsWindowController> m_panel;
+    std::unique_ptr<QAbstractItemModelTester> m_tester;
     QObject m_observer;
 };
 
@@ -117,6 +120,8 @@ void tst_TQSystemItemsWindow::init() {
     m_handler->registerItemsProvider(m_provider.get());
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
     m_panel = std::make_unique<TQSystemItemsWindowController>();
+    m_tester = std::make_unique<QAbstractItemModelTester>(
+        list()->itemsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     tq::notificationCenter()->addObserver(
         &m_observer, TQItemsNotifications::ApplicationItemsDidChange, nullptr, [this](const TQNotification&) {
             m_panel->itemsHandlerItemsRequireAttention(m_handler.get(),
@@ -128,6 +133,7 @@ void tst_TQSystemItemsWindow::init() {
 void tst_TQSystemItemsWindow::cleanup() {
     QDir(systemFolder()).removeRecursively();
     tq::notificationCenter()->removeObserver(&m_observer);
+    m_tester.reset();
     m_panel.reset();
     TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
     m_handler.reset();
@@ -195,9 +201,14 @@ void tst_TQSystemItemsWindow::groupTitlesOnlyWhenBothSectionsHaveRows() {
                                                TQError());
     m_panel->itemsHandlerItemsRequireAttention(nullptr, items(newNames), items(ignoredNames), TQError());
     QCOMPARE(rowsOf(list()->itemsModel()), rows);
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
         QCOMPARE(m_panel->activeViewController(), m_panel->emptyViewController());
-    else
+        // The empty view says why it is empty.
+        const auto* title = m_panel->emptyViewController()->view()->findChild<QLabel*>(
+            QStringLiteral("systemItemsEmptyTitle"));
+        QVERIFY(title && title->font().bold());
+        QCOMPARE(title->text(), QStringLiteral("Nothing to Decide"));
+    } else
         QCOMPARE(m_panel->activeViewController(), list());
     // Group titles are never selected, not even by Select All.
     list()->tableView()->selectAll();

@@ -231,15 +231,15 @@ void tst_TQWindowsController::aContentSwitchLeavesOneChildView() {
     QVERIFY(QTest::qWaitForWindowExposed(parent->view()));
     LabelController first(QStringLiteral("first"));
     LabelController second(QStringLiteral("second"));
-    parent->changeContentViewAndActivate(&first);
-    parent->changeContentViewAndActivate(&second);
+    TQViewHandler::changeContentViewAndActivate(parent.get(), &first);
+    TQViewHandler::changeContentViewAndActivate(parent.get(), &second);
     QCOMPARE(parent->activeViewController(), &second);
     QCOMPARE(parent->childViewControllers(), QList<TQViewControllerBase*>{&second});
     QTRY_COMPARE(TQViewHandler::subviews(parent->view()).size(), 1);
     QCOMPARE(TQViewHandler::subviews(parent->view()).first(), second.view());
     QTRY_COMPARE(second.view()->geometry(), parent->view()->rect());
     // Switching to what is shown already changes nothing.
-    parent->changeContentViewAndActivate(&second);
+    TQViewHandler::changeContentViewAndActivate(parent.get(), &second);
     QCOMPARE(TQViewHandler::subviews(parent->view()).size(), 1);
     parent->invalidate();
 }

@@ -3,10 +3,15 @@
 #include "core/TQLogger.h"
 #include "ui/framework/TQWindowControllerBase.h"
 
+#include <memory>
+
 class QLabel;
 class QListWidget;
 class QPushButton;
 class TQWindowsControllerDelegate;
+namespace Ui {
+class TQErrorsWindowController;
+}
 
 // The errors panel: every failure the user should know about, newest first, each as what failed over
 // "reason (status)".
@@ -16,18 +21,19 @@ class TQErrorsWindowController : public TQWindowControllerBase {
 
 public:
     explicit TQErrorsWindowController(TQWindowsControllerDelegate* delegate);
+    ~TQErrorsWindowController() override;
 
     void invalidate() override;
 
-    QListWidget* errorsList() const { return m_list; }
+    QListWidget* errorsList() const;
     QLabel* emptyText() const { return m_empty; }
     QList<TQError> applicationErrors() const { return m_errors; }
 
     void applicationErrorsDidUpdate(const QList<TQError>& errors) override;
 
 private:
+    std::unique_ptr<Ui::TQErrorsWindowController> m_ui;
     TQWindowsControllerDelegate* m_delegate;
-    QListWidget* m_list = nullptr;
     QPushButton* m_clear = nullptr;
     QLabel* m_empty = nullptr;
     QList<TQError> m_errors;

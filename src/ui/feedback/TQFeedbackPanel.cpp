@@ -1,4 +1,5 @@
 #include "ui/feedback/TQFeedbackPanel.h"
+#include "ui_TQFeedbackPanel.h"
 
 #include "core/TQCrashReporter.h"
 #include "ui/framework/TQAlertRunner.h"
@@ -60,26 +61,15 @@ void TQFeedbackPanel::offerCrashReportIfAny(const QString& supportFolder) {
 void TQFeedbackPanel::showSupportForm(const QString& report) {
     delete m_form;
     m_form = new QDialog;
-    m_form->setObjectName(QStringLiteral("supportForm"));
-    m_form->setWindowTitle(tr("Feedback"));
+    // The form holds only pointers into the dialog, which deletes itself when closed.
+    Ui::TQFeedbackPanel ui;
+    ui.setupUi(m_form);
     m_form->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(m_form);
-    auto* intro = new QLabel(tr("When you report a problem, include these details; copy them with the button "
-                                "below."),
-                             m_form);
-    intro->setWordWrap(true);
-    auto* details = new QPlainTextEdit(m_form);
-    details->setObjectName(QStringLiteral("supportDetails"));
-    details->setReadOnly(true);
+    QPlainTextEdit* details = ui.supportDetails;
     details->setPlainText(report.isEmpty() ? systemDetails() : systemDetails() + QLatin1Char('\n') + report);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, m_form);
-    QPushButton* copy = buttons->addButton(tr("Copy Details"), QDialogButtonBox::ActionRole);
+    QPushButton* copy = ui.buttons->addButton(tr("Copy Details"), QDialogButtonBox::ActionRole);
     connect(copy, &QPushButton::clicked, details,
             [details] { QGuiApplication::clipboard()->setText(details->toPlainText()); });
-    connect(buttons, &QDialogButtonBox::rejected, m_form, &QDialog::close);
-    layout->addWidget(intro);
-    layout->addWidget(details, 1);
-    layout->addWidget(buttons);
-    m_form->resize(520, 360);
+    connect(ui.buttons, &QDialogButtonBox::rejected, m_form, &QDialog::close);
     m_form->show();
 }

@@ -1,7 +1,5 @@
 #include "ui/framework/TQViewControllerBase.h"
 
-#include "ui/framework/TQViewHandler.h"
-
 #include <typeinfo>
 
 TQ_DEFINE_LOGGER(TQViewControllerBase)
@@ -41,17 +39,8 @@ void TQViewControllerBase::invalidate() {
     m_lastKeyView = nullptr;
 }
 
-void TQViewControllerBase::changeContentViewAndActivate(TQViewControllerBase* controller) {
-    if (controller == m_activeViewController)
-        return;
-    TQ_LOG_VERBOSE(QStringLiteral("Changing content view to %1...").arg(className(controller)));
-    const int animation = animationForChangingContentFrom(m_activeViewController, controller);
-    TQViewHandler::replaceContentView(m_view, controller, animation);
-    setActiveViewController(controller);
-}
-
 int TQViewControllerBase::animationForChangingContentFrom(TQViewControllerBase*, TQViewControllerBase*) {
-    return TQViewHandler::NoAnimation;
+    return NoAnimation;
 }
 
 void TQViewControllerBase::setActiveViewController(TQViewControllerBase* controller) {

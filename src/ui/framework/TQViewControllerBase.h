@@ -12,12 +12,16 @@
 class TQWindowControllerBase;
 
 // A view and what it shows: an active child controller that can be switched (sliding if the subclass
-// asks for it), the controllers that hear the items handler's reports, and the ends of its key-view chain.
+// asks for it, through TQViewHandler), the controllers that hear the items handler's reports, and the ends of
+// its key-view chain.
 class TQViewControllerBase : public QObject, public TQNotificationForwarder, public TQActionResponder {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
 public:
+    // How a new content view comes in.
+    enum ContentAnimation { NoAnimation = 0, SlideFromRight = 1, SlideFromLeft = 2 };
+
     explicit TQViewControllerBase(TQWindowControllerBase* windowController, QObject* parent = nullptr);
     ~TQViewControllerBase() override;
 
@@ -30,7 +34,6 @@ public:
     TQViewControllerBase* parentViewController() const { return m_parentViewController; }
     QList<TQViewControllerBase*> childViewControllers() const { return m_children; }
 
-    void changeContentViewAndActivate(TQViewControllerBase* controller);
     virtual int animationForChangingContentFrom(TQViewControllerBase* from, TQViewControllerBase* to);
     void setActiveViewController(TQViewControllerBase* controller);
     TQViewControllerBase* activeViewController() const { return m_activeViewController; }

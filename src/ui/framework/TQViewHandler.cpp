@@ -1,10 +1,11 @@
 #include "ui/framework/TQViewHandler.h"
 
-#include "ui/framework/TQViewControllerBase.h"
 #include "ui/framework/TQViewHandlerAnimator.h"
 
 #include <QEvent>
 #include <QWidget>
+
+TQ_DEFINE_LOGGER(TQViewHandler)
 
 namespace {
 
@@ -34,13 +35,7 @@ void ensureFitter(QWidget* parent) {
 } // namespace
 
 QList<QWidget*> TQViewHandler::subviews(QWidget* parent) {
-    QList<QWidget*> views;
-    for (QObject* child : parent->children()) {
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && !widget->isWindow())
-            views.append(widget);
-    }
-    return views;
+    return TQViewHandlerAnimator::subviews(parent);
 }
 
 void TQViewHandler::fitSubviewsToParent(QWidget* parent) {
@@ -71,4 +66,16 @@ void TQViewHandler::replaceContentView(QWidget* parent, TQViewControllerBase* co
     view->show();
     if (QWidget* first = controller->firstKeyView())
         first->setFocus(Qt::OtherFocusReason);
+}
+
+void TQViewHandler::changeContentViewAndActivate(TQViewControllerBase* owner,
+                                                 TQViewControllerBase* controller) {
+    if (controller == owner->activeViewController())
+        return;
+    TQ_LOG_VERBOSE(QStringLiteral("Changing content view to %1...")
+                       .arg(controller ? QString::fromLatin1(controller->metaObject()->className())
+                                       : QStringLiteral("none")));
+    const int animation = owner->animationForChangingContentFrom(owner->activeViewController(), controller);
+    replaceContentView(owner->view(), controller, animation);
+    owner->setActiveViewController(controller);
 }

@@ -1,6 +1,6 @@
 #include "ui/framework/TQViewHandlerAnimator.h"
 
-#include "ui/framework/TQViewHandler.h"
+#include "ui/framework/TQViewControllerBase.h"
 
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -17,10 +17,10 @@ TQViewHandlerAnimator::TQViewHandlerAnimator(QWidget* parent, QWidget* child, QW
     , m_firstKeyView(firstKeyView) {
     Q_ASSERT_X(parent && child, "TQViewHandlerAnimator", "A parent and a child view must be given.");
     const QRect bounds = parent->rect();
-    if (animation == TQViewHandler::SlideFromRight) {
+    if (animation == TQViewControllerBase::SlideFromRight) {
         m_start = QPoint(bounds.x() + bounds.width(), bounds.y());
         m_hide = QPoint(bounds.x() - bounds.width(), bounds.y());
-    } else if (animation == TQViewHandler::SlideFromLeft) {
+    } else if (animation == TQViewControllerBase::SlideFromLeft) {
         m_start = QPoint(bounds.x() - bounds.width(), bounds.y());
         m_hide = QPoint(bounds.x() + bounds.width(), bounds.y());
     } else {
@@ -30,7 +30,7 @@ TQViewHandlerAnimator::TQViewHandlerAnimator(QWidget* parent, QWidget* child, QW
 
 void TQViewHandlerAnimator::animate() {
     const QRect bounds = m_parent->rect();
-    QWidget* old = TQViewHandler::subviews(m_parent).value(0);
+    QWidget* old = subviews(m_parent).value(0);
     m_child->setParent(m_parent);
     m_child->setGeometry(QRect(m_start, bounds.size()));
     m_child->show();
@@ -57,10 +57,20 @@ void TQViewHandlerAnimator::animate() {
 }
 
 void TQViewHandlerAnimator::removeSubviewsOfView(QWidget* view, int leave) {
-    QList<QWidget*> views = TQViewHandler::subviews(view);
+    QList<QWidget*> views = subviews(view);
     while (views.size() > leave) {
         QWidget* first = views.takeFirst();
         first->hide();
         first->setParent(nullptr);
     }
+}
+
+QList<QWidget*> TQViewHandlerAnimator::subviews(QWidget* parent) {
+    QList<QWidget*> views;
+    for (QObject* child : parent->children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget && !widget->isWindow())
+            views.append(widget);
+    }
+    return views;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -19,6 +20,8 @@ public:
     // Runs the slide; the animator deletes itself once both views have arrived.
     void animate();
 
+    // The parent's child views, oldest first.
+    static QList<QWidget*> subviews(QWidget* parent);
     // Removes child views from the front until only `leave` are left.
     static void removeSubviewsOfView(QWidget* view, int leave);
 

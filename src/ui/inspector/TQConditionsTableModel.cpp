@@ -4,7 +4,6 @@
 #include "engine/TQConditionFunctions.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
@@ -34,7 +33,7 @@ QList<int> rowsFrom(const QMimeData* data) {
 } // namespace
 
 TQConditionsTableModel::TQConditionsTableModel(QObject* parent)
-    : QAbstractTableModel(parent) {}
+    : TQSyncedRowsModel(parent) {}
 
 void TQConditionsTableModel::setItems(const QList<DBLoginItem*>& items) {
     m_items = items;
@@ -54,19 +53,18 @@ QList<DBStartupCondition*> storedConditions() {
 
 void TQConditionsTableModel::rebuild() {
     TQ_LOG_DEBUG(QStringLiteral("Rebuilding represented condition values..."));
-    beginResetModel();
-    m_conditions.clear();
+    QList<Row> next;
     for (DBStartupCondition* condition : storedConditions())
-        m_conditions.append(condition);
-    endResetModel();
+        next.append({condition->objectID(), condition});
+    syncRows(m_rows, next, [](const Row& row) { return row.id; });
 }
 
 bool TQConditionsTableModel::followsStore() const {
     const QList<DBStartupCondition*> stored = storedConditions();
-    if (stored.size() != m_conditions.size())
+    if (stored.size() != m_rows.size())
         return false;
     for (qsizetype row = 0; row < stored.size(); ++row) {
-        if (m_conditions.at(row) != stored.at(row))
+        if (m_rows.at(row).condition != stored.at(row))
             return false;
     }
     return true;
@@ -80,12 +78,12 @@ void TQConditionsTableModel::refresh() {
 }
 
 DBStartupCondition* TQConditionsTableModel::condition(int row) const {
-    return row >= 0 && row < m_conditions.size() ? m_conditions.at(row).data() : nullptr;
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).condition.data() : nullptr;
 }
 
 int TQConditionsTableModel::rowOf(const DBStartupCondition* condition) const {
-    for (int row = 0; row < m_conditions.size(); ++row) {
-        if (condition && m_conditions.at(row) == condition)
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (condition && m_rows.at(row).condition == condition)
             return row;
     }
     return -1;
@@ -93,9 +91,9 @@ int TQConditionsTableModel::rowOf(const DBStartupCondition* condition) const {
 
 QList<DBStartupCondition*> TQConditionsTableModel::conditions() const {
     QList<DBStartupCondition*> result;
-    for (const QPointer<DBStartupCondition>& condition : m_conditions) {
-        if (condition)
-            result.append(condition);
+    for (const Row& row : m_rows) {
+        if (row.condition)
+            result.append(row.condition);
     }
     return result;
 }
@@ -125,9 +123,6 @@ bool TQConditionsTableModel::setUsed(int row, bool used) {
     TQ_LOG_DEBUG(QStringLiteral("Used value changed for table row %1...").arg(row));
     if (!TQConditionFunctions::setConditionOfItems(condition(row), m_items, used))
         return false;
-    // Every change of the panel reaches the store file at once, so that the next login run sees it even
-    // if this process ends abruptly.
-    tq::databaseProvider()->save();
     Q_EMIT dataChanged(index(row, UsedColumn), index(row, UsedColumn), {Qt::CheckStateRole});
     return true;
 }
@@ -140,14 +135,13 @@ bool TQConditionsTableModel::moveConditionRows(const QList<int>& rows, int row) 
     }
     if (moved.isEmpty() || !TQConditionFunctions::moveConditions(moved, row))
         return false;
-    tq::databaseProvider()->save();
     rebuild();
     Q_EMIT conditionsMoved(moved);
     return true;
 }
 
 int TQConditionsTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_conditions.size());
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int TQConditionsTableModel::columnCount(const QModelIndex& parent) const {
@@ -200,7 +194,6 @@ bool TQConditionsTableModel::setData(const QModelIndex& index, const QVariant& v
         Q_EMIT renameRefused(error.localizedDescription());
         return false;
     }
-    tq::databaseProvider()->save();
     Q_EMIT dataChanged(index, index);
     return true;
 }

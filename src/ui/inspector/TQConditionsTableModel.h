@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/TQLogger.h"
+#include "store/TQObjectID.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -11,7 +13,7 @@ class DBLoginItem;
 
 // Every startup condition as a row: whether the given items carry it (a tri-state box) and its name.
 // Ticking a box, renaming and dragging rows are user operations, each one named undo step.
-class TQConditionsTableModel : public QAbstractTableModel {
+class TQConditionsTableModel : public TQSyncedRowsModel<QAbstractTableModel> {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
@@ -25,7 +27,7 @@ public:
 
     void setItems(const QList<DBLoginItem*>& items);
     QList<DBLoginItem*> items() const { return m_items; }
-    // Reads the conditions again; rows follow the store's order.
+    // Reads the conditions again; rows come, go and move with their conditions, in the store's order.
     void rebuild();
     // Reads names and used status again, keeping the rows.
     void refresh();
@@ -68,6 +70,11 @@ Q_SIGNALS:
 private:
     int computeUsedStatus(const DBStartupCondition* condition) const;
 
-    QList<QPointer<DBStartupCondition>> m_conditions;
+    struct Row {
+        TQObjectID id;
+        QPointer<DBStartupCondition> condition;
+    };
+
+    QList<Row> m_rows;
     QList<DBLoginItem*> m_items;
 };

@@ -1,20 +1,18 @@
 #include "ui/inspector/TQHotkeyConditionViewController.h"
+#include "ui_TQHotkeyConditionViewController.h"
 
 #include "core/TQStrings.h"
 #include "engine/TQConditionFunctions.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "model/TQStartupConditionsController.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQHotkeyConditionViewController)
 
@@ -37,43 +35,32 @@ QString keyDisplayName(int key) {
 
 TQHotkeyConditionViewController::TQHotkeyConditionViewController(TQWindowControllerBase* windowController,
                                                                  QObject* parent)
-    : TQViewControllerBase(windowController, parent) {
+    : TQViewControllerBase(windowController, parent)
+    , m_ui(std::make_unique<Ui::TQHotkeyConditionViewController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("hotkeyConditionView"));
-    m_key = new QComboBox(view);
-    m_key->setObjectName(QStringLiteral("hotkeyCombination"));
-    m_key->setAccessibleName(tr("Modifier key"));
-    m_key->setToolTip(tr("Keys that another key condition uses are not offered."));
-    m_status = new QComboBox(view);
-    m_status->setObjectName(QStringLiteral("hotkeyStatus"));
-    m_status->setAccessibleName(tr("Key state"));
-    m_status->addItem(tr("only while the key is held"), int(TQHotkeyStatusPressed));
-    m_status->addItem(tr("unless the key is held"), int(TQHotkeyStatusNotPressed));
-    m_statusText = new QLabel(view);
-    m_statusText->setObjectName(QStringLiteral("hotkeyStatusText"));
-    m_statusText->setWordWrap(true);
-    m_statusText->setTextFormat(Qt::PlainText);
+    m_ui->setupUi(view);
+    // The states carry their stored values, which a form cannot give them.
+    m_ui->hotkeyStatus->addItem(tr("only while the key is held"), int(TQHotkeyStatusPressed));
+    m_ui->hotkeyStatus->addItem(tr("unless the key is held"), int(TQHotkeyStatusNotPressed));
 
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    auto* keyLabel = new QLabel(tr("&Key:"), view);
-    keyLabel->setBuddy(m_key);
-    auto* statusLabel = new QLabel(tr("Items &open:"), view);
-    statusLabel->setBuddy(m_status);
-    form->addRow(keyLabel, m_key);
-    form->addRow(statusLabel, m_status);
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(form);
-    layout->addWidget(m_statusText);
-    layout->addStretch();
-
-    connect(m_key, &QComboBox::activated, this, &TQHotkeyConditionViewController::hotkeyCombinationChanged);
-    connect(m_status, &QComboBox::activated, this, &TQHotkeyConditionViewController::hotkeyStatusChanged);
+    connect(m_ui->hotkeyCombination, &QComboBox::activated, this,
+            &TQHotkeyConditionViewController::hotkeyCombinationChanged);
+    connect(m_ui->hotkeyStatus, &QComboBox::activated, this,
+            &TQHotkeyConditionViewController::hotkeyStatusChanged);
     setView(view);
-    setKeyViews(m_key, m_status);
-    QWidget::setTabOrder(m_key, m_status);
+    setKeyViews(m_ui->hotkeyCombination, m_ui->hotkeyStatus);
+    QWidget::setTabOrder(m_ui->hotkeyCombination, m_ui->hotkeyStatus);
+}
+
+TQHotkeyConditionViewController::~TQHotkeyConditionViewController() = default;
+
+QComboBox* TQHotkeyConditionViewController::keyChoice() const {
+    return m_ui->hotkeyCombination;
+}
+
+QComboBox* TQHotkeyConditionViewController::statusChoice() const {
+    return m_ui->hotkeyStatus;
 }
 
 void TQHotkeyConditionViewController::invalidate() {
@@ -120,30 +107,30 @@ void TQHotkeyConditionViewController::updateHotkeyCombinationArray() {
         m_names.append(keyDisplayName(key));
         m_values.append(key);
     }
-    const QSignalBlocker blocker(m_key);
-    m_key->clear();
+    const QSignalBlocker blocker(m_ui->hotkeyCombination);
+    m_ui->hotkeyCombination->clear();
     for (qsizetype i = 0; i < m_names.size(); ++i)
-        m_key->addItem(m_names.at(i), m_values.at(i));
+        m_ui->hotkeyCombination->addItem(m_names.at(i), m_values.at(i));
 }
 
 void TQHotkeyConditionViewController::updateViewFromRepresentedObject() {
     TQ_LOG_DEBUG(QStringLiteral("Updating view hotkey combination from represented object data..."));
     const DBHotkeyConditionData* hotkey = m_condition ? m_condition->hotkey() : nullptr;
-    const QSignalBlocker keyBlocker(m_key);
-    const QSignalBlocker statusBlocker(m_status);
-    m_key->setEnabled(hotkey);
-    m_status->setEnabled(hotkey);
+    const QSignalBlocker keyBlocker(m_ui->hotkeyCombination);
+    const QSignalBlocker statusBlocker(m_ui->hotkeyStatus);
+    m_ui->hotkeyCombination->setEnabled(hotkey);
+    m_ui->hotkeyStatus->setEnabled(hotkey);
     if (hotkey) {
         const int position = static_cast<int>(m_values.indexOf(hotkey->hotkeyCombinationValue()));
         if (position >= 0)
-            m_key->setCurrentIndex(position);
-        m_status->setCurrentIndex(m_status->findData(hotkey->hotkeyStatusValue()));
+            m_ui->hotkeyCombination->setCurrentIndex(position);
+        m_ui->hotkeyStatus->setCurrentIndex(m_ui->hotkeyStatus->findData(hotkey->hotkeyStatusValue()));
     }
-    m_statusText->setText(statusText());
+    m_ui->hotkeyStatusText->setText(statusText());
 }
 
 int TQHotkeyConditionViewController::hotkeyCombinationSelection() const {
-    return m_key->currentIndex();
+    return m_ui->hotkeyCombination->currentIndex();
 }
 
 QString TQHotkeyConditionViewController::statusText() const {
@@ -167,17 +154,15 @@ void TQHotkeyConditionViewController::hotkeyCombinationChanged() {
     if (!hotkey || selection < 0 || selection >= m_values.size() ||
         m_values.at(selection) == hotkey->hotkeyCombinationValue())
         return;
-    if (TQConditionFunctions::setHotkeyRule(m_condition, m_values.at(selection), hotkey->hotkeyStatusValue()))
-        tq::databaseProvider()->save();
+    TQConditionFunctions::setHotkeyRule(m_condition, m_values.at(selection), hotkey->hotkeyStatusValue());
     updateViewFromStore();
 }
 
 void TQHotkeyConditionViewController::hotkeyStatusChanged() {
     TQ_LOG_VERBOSE(QStringLiteral("Handling hotkey status changed..."));
     const DBHotkeyConditionData* hotkey = m_condition ? m_condition->hotkey() : nullptr;
-    if (!hotkey || m_status->currentData().toInt() == hotkey->hotkeyStatusValue())
+    if (!hotkey || m_ui->hotkeyStatus->currentData().toInt() == hotkey->hotkeyStatusValue())
         return;
-    if (TQConditionFunctions::setHotkeyStatus(m_condition, m_status->currentData().toInt()))
-        tq::databaseProvider()->save();
+    TQConditionFunctions::setHotkeyStatus(m_condition, m_ui->hotkeyStatus->currentData().toInt());
     updateViewFromStore();
 }

@@ -6,9 +6,14 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 #include "model/DBStartupCondition.h"
 class QComboBox;
 class QLabel;
+namespace Ui {
+class TQHotkeyConditionViewController;
+}
 
 // The editor of a key condition: the modifier key, offered only among the keys no other key condition
 // uses (in the order Ctrl, Alt, Shift, Super), whether it must be held or not, and what that means.
@@ -19,6 +24,7 @@ class TQHotkeyConditionViewController : public TQViewControllerBase {
 public:
     explicit TQHotkeyConditionViewController(TQWindowControllerBase* windowController,
                                              QObject* parent = nullptr);
+    ~TQHotkeyConditionViewController() override;
 
     void invalidate() override;
 
@@ -32,8 +38,8 @@ public:
     QStringList hotkeyCombinationValues() const { return m_names; }
     QList<int> hotkeyCombinationMappedValues() const { return m_values; }
     int hotkeyCombinationSelection() const;
-    QComboBox* keyChoice() const { return m_key; }
-    QComboBox* statusChoice() const { return m_status; }
+    QComboBox* keyChoice() const;
+    QComboBox* statusChoice() const;
     QString statusText() const;
 
 private:
@@ -43,11 +49,9 @@ private:
     void hotkeyCombinationChanged();
     void hotkeyStatusChanged();
 
+    std::unique_ptr<Ui::TQHotkeyConditionViewController> m_ui;
     QPointer<DBStartupCondition> m_condition;
     bool m_allowed[4] = {true, true, true, true};
     QStringList m_names;
     QList<int> m_values;
-    QComboBox* m_key = nullptr;
-    QComboBox* m_status = nullptr;
-    QLabel* m_statusText = nullptr;
 };

@@ -1,12 +1,11 @@
 #include "ui/inspector/TQItemWaitsViewController.h"
+#include "ui_TQItemWaitsViewController.h"
 
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
 
 #include <QCheckBox>
-#include <QFormLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -17,55 +16,43 @@ TQ_DEFINE_LOGGER(TQItemWaitsViewController)
 
 TQItemWaitsViewController::TQItemWaitsViewController(TQWindowControllerBase* windowController,
                                                      QObject* parent)
-    : TQViewControllerBase(windowController, parent) {
+    : TQViewControllerBase(windowController, parent)
+    , m_ui(std::make_unique<Ui::TQItemWaitsViewController>()) {
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("itemWaitsView"));
-    m_delay = new QSpinBox(view);
-    m_delay->setObjectName(QStringLiteral("itemDelay"));
-    m_delay->setRange(0, DBLoginItem::MaxStartupDelay);
-    m_delay->setSuffix(tr(" s"));
-    m_delay->setSpecialValueText(tr("None"));
-    m_delay->setToolTip(tr("At the item's turn, wait this long before it opens; the items after it wait "
-                           "with it."));
-    m_tray = new QCheckBox(tr("the &tray"), view);
-    m_tray->setObjectName(QStringLiteral("itemWaitsForTray"));
-    m_tray->setToolTip(tr("Wait until the desktop's tray is there, so the program's tray icon is not lost."));
-    m_network = new QCheckBox(tr("the &network"), view);
-    m_network->setObjectName(QStringLiteral("itemWaitsForNetwork"));
-    m_network->setToolTip(
-        tr("Wait until the computer is online (as NetworkManager or systemd-networkd say)."));
-    m_limit = new QSpinBox(view);
-    m_limit->setObjectName(QStringLiteral("itemWaitLimit"));
-    m_limit->setRange(1, DBLoginItem::MaxWaitLimit);
-    m_limit->setSuffix(tr(" s"));
-    m_limit->setToolTip(tr("The longest each wait may take; the item opens anyway then."));
+    m_ui->setupUi(view);
+    m_ui->itemDelay->setRange(0, DBLoginItem::MaxStartupDelay);
+    m_ui->itemWaitLimit->setRange(1, DBLoginItem::MaxWaitLimit);
 
-    auto* waits = new QHBoxLayout;
-    waits->addWidget(m_tray);
-    waits->addWidget(m_network);
-    waits->addStretch();
-    auto* form = new QFormLayout(view);
-    form->setContentsMargins(0, 0, 0, 0);
-    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
-    auto* delayLabel = new QLabel(tr("De&lay:"), view);
-    delayLabel->setBuddy(m_delay);
-    auto* waitsLabel = new QLabel(tr("Wait for:"), view);
-    auto* limitLabel = new QLabel(tr("At &most:"), view);
-    limitLabel->setBuddy(m_limit);
-    form->addRow(delayLabel, m_delay);
-    form->addRow(waitsLabel, waits);
-    form->addRow(limitLabel, m_limit);
-
-    connect(m_delay, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::delayChanged);
-    connect(m_tray, &QCheckBox::clicked, this, [this] { waitChanged(TQItemWaitTray, m_tray); });
-    connect(m_network, &QCheckBox::clicked, this, [this] { waitChanged(TQItemWaitNetwork, m_network); });
-    connect(m_limit, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::limitChanged);
+    connect(m_ui->itemDelay, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::delayChanged);
+    connect(m_ui->itemWaitsForTray, &QCheckBox::clicked, this,
+            [this] { waitChanged(TQItemWaitTray, m_ui->itemWaitsForTray); });
+    connect(m_ui->itemWaitsForNetwork, &QCheckBox::clicked, this,
+            [this] { waitChanged(TQItemWaitNetwork, m_ui->itemWaitsForNetwork); });
+    connect(m_ui->itemWaitLimit, &QSpinBox::editingFinished, this, &TQItemWaitsViewController::limitChanged);
     setView(view);
-    setKeyViews(m_delay, m_limit);
-    QWidget::setTabOrder(m_delay, m_tray);
-    QWidget::setTabOrder(m_tray, m_network);
-    QWidget::setTabOrder(m_network, m_limit);
+    setKeyViews(m_ui->itemDelay, m_ui->itemWaitLimit);
+    QWidget::setTabOrder(m_ui->itemDelay, m_ui->itemWaitsForTray);
+    QWidget::setTabOrder(m_ui->itemWaitsForTray, m_ui->itemWaitsForNetwork);
+    QWidget::setTabOrder(m_ui->itemWaitsForNetwork, m_ui->itemWaitLimit);
     updateViewFromStore();
+}
+
+TQItemWaitsViewController::~TQItemWaitsViewController() = default;
+
+QSpinBox* TQItemWaitsViewController::delayField() const {
+    return m_ui->itemDelay;
+}
+
+QCheckBox* TQItemWaitsViewController::trayChoice() const {
+    return m_ui->itemWaitsForTray;
+}
+
+QCheckBox* TQItemWaitsViewController::networkChoice() const {
+    return m_ui->itemWaitsForNetwork;
+}
+
+QSpinBox* TQItemWaitsViewController::limitField() const {
+    return m_ui->itemWaitLimit;
 }
 
 void TQItemWaitsViewController::setRepresentedObjects(const QList<DBLoginItem*>& items) {
@@ -118,27 +105,31 @@ void showWait(QCheckBox* box, const QList<DBLoginItem*>& items, TQItemWait wait)
 
 void TQItemWaitsViewController::updateViewFromStore() {
     const QList<DBLoginItem*> items = liveItems();
-    const QSignalBlocker delayBlocker(m_delay);
-    const QSignalBlocker limitBlocker(m_limit);
-    showValue(m_delay, items.isEmpty() ? 0 : commonValue(items, &DBLoginItem::delaySeconds), 0, tr("None"));
-    showValue(m_limit,
+    const QSignalBlocker delayBlocker(m_ui->itemDelay);
+    const QSignalBlocker limitBlocker(m_ui->itemWaitLimit);
+    showValue(m_ui->itemDelay, items.isEmpty() ? 0 : commonValue(items, &DBLoginItem::delaySeconds), 0,
+              tr("None"));
+    showValue(m_ui->itemWaitLimit,
               items.isEmpty() ? DBLoginItem::DefaultWaitLimit
                               : commonValue(items, &DBLoginItem::waitLimitSeconds),
               1, QString());
-    showWait(m_tray, items, TQItemWaitTray);
-    showWait(m_network, items, TQItemWaitNetwork);
-    for (QWidget* control : std::initializer_list<QWidget*>{m_delay, m_tray, m_network})
+    showWait(m_ui->itemWaitsForTray, items, TQItemWaitTray);
+    showWait(m_ui->itemWaitsForNetwork, items, TQItemWaitNetwork);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_ui->itemDelay, m_ui->itemWaitsForTray, m_ui->itemWaitsForNetwork})
         control->setEnabled(!items.isEmpty());
-    m_limit->setEnabled(m_tray->checkState() != Qt::Unchecked || m_network->checkState() != Qt::Unchecked);
+    m_ui->itemWaitLimit->setEnabled(m_ui->itemWaitsForTray->checkState() != Qt::Unchecked ||
+                                    m_ui->itemWaitsForNetwork->checkState() != Qt::Unchecked);
 }
 
 void TQItemWaitsViewController::delayChanged() {
     const QList<DBLoginItem*> items = liveItems();
     // Still "Mixed", or already what every item has: nothing to change.
-    if (items.isEmpty() || m_delay->value() < 0 ||
-        commonValue(items, &DBLoginItem::delaySeconds) == m_delay->value())
+    if (items.isEmpty() || m_ui->itemDelay->value() < 0 ||
+        commonValue(items, &DBLoginItem::delaySeconds) == m_ui->itemDelay->value())
         return;
-    TQControllerFunctions::sharedTQControllerFunctions()->setStartupDelayForItems(items, m_delay->value());
+    TQControllerFunctions::sharedTQControllerFunctions()->setStartupDelayForItems(items,
+                                                                                  m_ui->itemDelay->value());
     updateViewFromStore();
 }
 
@@ -155,9 +146,10 @@ void TQItemWaitsViewController::waitChanged(TQItemWait wait, QCheckBox* box) {
 
 void TQItemWaitsViewController::limitChanged() {
     const QList<DBLoginItem*> items = liveItems();
-    if (items.isEmpty() || m_limit->value() < 1 ||
-        commonValue(items, &DBLoginItem::waitLimitSeconds) == m_limit->value())
+    if (items.isEmpty() || m_ui->itemWaitLimit->value() < 1 ||
+        commonValue(items, &DBLoginItem::waitLimitSeconds) == m_ui->itemWaitLimit->value())
         return;
-    TQControllerFunctions::sharedTQControllerFunctions()->setWaitLimitForItems(items, m_limit->value());
+    TQControllerFunctions::sharedTQControllerFunctions()->setWaitLimitForItems(items,
+                                                                               m_ui->itemWaitLimit->value());
     updateViewFromStore();
 }

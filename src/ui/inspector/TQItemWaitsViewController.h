@@ -6,9 +6,14 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class DBLoginItem;
 class QCheckBox;
 class QSpinBox;
+namespace Ui {
+class TQItemWaitsViewController;
+}
 
 // The item's part of the inspector: the delay at the item's turn and what it waits for there, with the
 // waits' limit. Where the selected items differ it says "Mixed" (a check box shows its third state); a
@@ -20,15 +25,16 @@ class TQItemWaitsViewController : public TQViewControllerBase {
 
 public:
     explicit TQItemWaitsViewController(TQWindowControllerBase* windowController, QObject* parent = nullptr);
+    ~TQItemWaitsViewController() override;
 
     void setRepresentedObjects(const QList<DBLoginItem*>& items);
     // Follows the store (undo included).
     void updateViewFromStore();
 
-    QSpinBox* delayField() const { return m_delay; }
-    QCheckBox* trayChoice() const { return m_tray; }
-    QCheckBox* networkChoice() const { return m_network; }
-    QSpinBox* limitField() const { return m_limit; }
+    QSpinBox* delayField() const;
+    QCheckBox* trayChoice() const;
+    QCheckBox* networkChoice() const;
+    QSpinBox* limitField() const;
 
 private:
     void delayChanged();
@@ -36,9 +42,6 @@ private:
     void limitChanged();
     QList<DBLoginItem*> liveItems() const;
 
+    std::unique_ptr<Ui::TQItemWaitsViewController> m_ui;
     QList<QPointer<DBLoginItem>> m_items;
-    QSpinBox* m_delay = nullptr;
-    QCheckBox* m_tray = nullptr;
-    QCheckBox* m_network = nullptr;
-    QSpinBox* m_limit = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "ui/inspector/TQItemsInspectorWindowController.h"
+#include "ui_TQItemsInspectorWindowController.h"
 
 #include "core/TQError.h"
 #include "core/TQStrings.h"
@@ -6,7 +7,6 @@
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "ui/cells/TQUsedCheckBoxDelegate.h"
@@ -22,13 +22,11 @@
 #include "ui/inspector/TQSessionConditionViewController.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStackedLayout>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -50,24 +48,11 @@ QStringList namesOf(const QList<DBStartupCondition*>& conditions) {
     return names;
 }
 
-// The user's changes reach the store file at once (as in the rest of the panel), so that the next login
-// run and the command line see them even if this process ends abruptly.
-void saveChanges() {
-    tq::databaseProvider()->save();
-}
-
-QLabel* wrappingLabel(QWidget* parent, const QString& name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 } // namespace
 
 TQItemsInspectorWindowController::TQItemsInspectorWindowController()
-    : TQWindowControllerBase(QStringLiteral("ItemsInspectorPanel")) {
+    : TQWindowControllerBase(QStringLiteral("ItemsInspectorPanel"))
+    , m_ui(std::make_unique<Ui::TQItemsInspectorWindowController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     m_model = new TQConditionsTableModel(this);
     buildWindow();
@@ -85,130 +70,69 @@ TQItemsInspectorWindowController::TQItemsInspectorWindowController()
 TQItemsInspectorWindowController::~TQItemsInspectorWindowController() {
     // An open name editor commits when the window goes; the panel is no longer there to hear of it.
     disconnect(m_model, nullptr, this, nullptr);
-    m_table->setModel(nullptr);
+    m_ui->conditionsTable->setModel(nullptr);
+}
+
+QTableView* TQItemsInspectorWindowController::conditionsTableView() const {
+    return m_ui->conditionsTable;
+}
+
+QPushButton* TQItemsInspectorWindowController::newOtherButton() const {
+    return m_ui->newOtherConditionButton;
+}
+
+TQPlaceholderView* TQItemsInspectorWindowController::editorPlaceholder() const {
+    return m_ui->editorPlaceholder;
 }
 
 void TQItemsInspectorWindowController::buildWindow() {
     auto* window =
         new TQPanelWindow(QStringLiteral("itemsInspectorPanel"), tr("Items Inspector"), {380, 580});
-    auto* layout = new QVBoxLayout(window);
-    m_title = wrappingLabel(window, QStringLiteral("inspectorTitle"));
-    QFont font = m_title->font();
-    font.setBold(true);
-    m_title->setFont(font);
-    m_explanation = wrappingLabel(window, QStringLiteral("inspectorExplanation"));
-    m_missing = wrappingLabel(window, QStringLiteral("inspectorMissing"));
-    m_missing->setFont(font);
-    m_missing->hide();
-    m_problem = wrappingLabel(window, QStringLiteral("inspectorProblem"));
-    m_problem->hide();
-    auto* separator = new QFrame(window);
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    m_editorArea = new QWidget(window);
-    m_editorArea->setObjectName(QStringLiteral("conditionEditorArea"));
-    m_editorLayout = new QVBoxLayout(m_editorArea);
-    m_editorLayout->setContentsMargins(0, 0, 0, 0);
-    m_editorPlaceholder = new TQPlaceholderView(m_editorArea);
-    m_editorPlaceholder->setObjectName(QStringLiteral("editorPlaceholder"));
-    m_editorLayout->addWidget(m_editorPlaceholder);
-
-    layout->addWidget(m_title);
-    layout->addWidget(m_missing);
+    // The waits and launch views come from their own controllers. They join the window before the form's
+    // widgets, so that they lead the focus chain as they lead the panel; in the layout they sit above the
+    // separator.
     m_waits = new TQItemWaitsViewController(this, this);
-    layout->addWidget(m_waits->view());
     m_launch = new TQItemLaunchViewController(this, this);
-    layout->addWidget(m_launch->view());
-    auto* waitsSeparator = new QFrame(window);
-    waitsSeparator->setFrameShape(QFrame::HLine);
-    waitsSeparator->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(waitsSeparator);
-    layout->addWidget(m_explanation);
-    layout->addWidget(buildConditionsArea(window), 3);
-    layout->addWidget(m_problem);
-    layout->addWidget(buildButtons(window));
-    layout->addWidget(separator);
-    layout->addWidget(m_editorArea, 2);
+    m_waits->view()->setParent(window);
+    m_launch->view()->setParent(window);
+    m_ui->setupUi(window);
+    m_ui->inspectorLayout->insertWidget(m_ui->inspectorLayout->indexOf(m_ui->waitsSeparator),
+                                        m_waits->view());
+    m_ui->inspectorLayout->insertWidget(m_ui->inspectorLayout->indexOf(m_ui->waitsSeparator),
+                                        m_launch->view());
+    setUpConditionsTable();
+    setUpButtons();
     setWindow(window);
-    QWidget::setTabOrder(m_waits->lastKeyView(), m_launch->firstKeyView());
-    QWidget::setTabOrder(m_launch->lastKeyView(), m_table);
-    QWidget::setTabOrder(m_table, m_newSchedule);
-    QWidget::setTabOrder(m_newSchedule, m_newHotkey);
-    QWidget::setTabOrder(m_newHotkey, m_newOther);
-    QWidget::setTabOrder(m_newOther, m_delete);
 }
 
-QWidget* TQItemsInspectorWindowController::buildConditionsArea(QWidget* parent) {
-    auto* area = new QWidget(parent);
-    m_conditionsStack = new QStackedLayout(area);
-    m_table = new QTableView(area);
-    m_table->setObjectName(QStringLiteral("conditionsTable"));
-    m_table->setAccessibleName(tr("Conditions"));
-    m_table->setAccessibleDescription(
-        tr("Space gives the condition to the selected items or takes it from them; F2 renames it."));
-    m_table->setModel(m_model);
-    m_table->setItemDelegateForColumn(TQConditionsTableModel::UsedColumn,
-                                      new TQUsedCheckBoxDelegate(m_table));
-    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                             QAbstractItemView::SelectedClicked);
-    m_table->setShowGrid(false);
-    // Arrow keys move within the table, Tab leaves it for the buttons.
-    m_table->setTabKeyNavigation(false);
-    m_table->setAlternatingRowColors(true);
-    m_table->setWordWrap(false);
-    m_table->verticalHeader()->hide();
-    m_table->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::UsedColumn,
-                                                      QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::NameColumn,
-                                                      QHeaderView::Stretch);
-    m_table->horizontalHeader()->setHighlightSections(false);
-    m_table->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_table->setDragEnabled(true);
-    m_table->setAcceptDrops(true);
-    m_table->setDropIndicatorShown(true);
-    m_table->setDragDropMode(QAbstractItemView::DragDrop);
-    m_table->setDragDropOverwriteMode(false);
-    m_table->setDefaultDropAction(Qt::MoveAction);
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_table->installEventFilter(this);
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
-        contextMenu()->popup(m_table->viewport()->mapToGlobal(position));
-    });
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+void TQItemsInspectorWindowController::setUpConditionsTable() {
+    m_ui->conditionsTable->setModel(m_model);
+    m_ui->conditionsTable->setItemDelegateForColumn(TQConditionsTableModel::UsedColumn,
+                                                    new TQUsedCheckBoxDelegate(m_ui->conditionsTable));
+    m_ui->conditionsTable->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::UsedColumn,
+                                                                    QHeaderView::ResizeToContents);
+    m_ui->conditionsTable->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::NameColumn,
+                                                                    QHeaderView::Stretch);
+    m_ui->conditionsTable->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_ui->conditionsTable->installEventFilter(this);
+    connect(m_ui->conditionsTable, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) {
+                contextMenu()->popup(m_ui->conditionsTable->viewport()->mapToGlobal(position));
+            });
+    connect(m_ui->conditionsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TQItemsInspectorWindowController::tableViewSelectionDidChange);
     connect(m_model, &TQConditionsTableModel::renameRefused, this,
             &TQItemsInspectorWindowController::showProblem);
     connect(m_model, &TQConditionsTableModel::conditionsMoved, this,
             &TQItemsInspectorWindowController::selectConditions);
     connect(m_model, &QAbstractItemModel::dataChanged, this, [this] { showProblem({}); });
-
-    m_noConditions = new TQPlaceholderView(area);
-    m_noConditions->setObjectName(QStringLiteral("noConditionsPlaceholder"));
-    m_noConditions->setTexts(
+    m_ui->noConditionsPlaceholder->setTexts(
         tr("No Conditions"),
         tr("Add a schedule, a key, or a power, network or session condition with the buttons below."));
-    m_conditionsStack->addWidget(m_table);
-    m_conditionsStack->addWidget(m_noConditions);
-    return area;
 }
 
-QWidget* TQItemsInspectorWindowController::buildButtons(QWidget* parent) {
-    auto* buttons = new QWidget(parent);
-    auto* layout = new QHBoxLayout(buttons);
-    layout->setContentsMargins(0, 0, 0, 0);
-    m_newSchedule =
-        new QPushButton(QIcon::fromTheme(QStringLiteral("appointment-new")), tr("New &Schedule"), buttons);
-    m_newSchedule->setObjectName(QStringLiteral("newScheduleButton"));
-    m_newSchedule->setToolTip(tr("Add a condition that lets items open at login only at certain times"));
-    m_newHotkey =
-        new QPushButton(QIcon::fromTheme(QStringLiteral("input-keyboard")), tr("New &Key"), buttons);
-    m_newHotkey->setObjectName(QStringLiteral("newHotkeyButton"));
-    m_newOther = new QPushButton(QIcon::fromTheme(QStringLiteral("list-add")), tr("&More"), buttons);
-    m_newOther->setObjectName(QStringLiteral("newOtherConditionButton"));
-    m_newOther->setToolTip(tr("Add a condition on the power source, the network or the session"));
-    auto* others = new QMenu(m_newOther);
+void TQItemsInspectorWindowController::setUpButtons() {
+    auto* others = new QMenu(m_ui->newOtherConditionButton);
     others->setObjectName(QStringLiteral("newOtherConditionMenu"));
     const QList<std::pair<QString, int>> kinds{{tr("&Power Condition"), TQConditionTypePower},
                                                {tr("&Network Condition"), TQConditionTypeNetwork},
@@ -218,21 +142,13 @@ QWidget* TQItemsInspectorWindowController::buildButtons(QWidget* parent) {
         connect(others->addAction(text), &QAction::triggered, this,
                 [this, kind] { createNewSessionStartupCondition(kind); });
     }
-    m_newOther->setMenu(others);
-    m_delete = new QPushButton(QIcon::fromTheme(QStringLiteral("list-remove")), tr("&Delete"), buttons);
-    m_delete->setObjectName(QStringLiteral("deleteConditionButton"));
-    m_delete->setToolTip(tr("Delete the selected conditions"));
-    for (QPushButton* button : {m_newSchedule, m_newHotkey, m_newOther, m_delete}) {
-        button->setAutoDefault(false);
-        layout->addWidget(button);
-    }
-    layout->addStretch();
-    connect(m_newSchedule, &QPushButton::clicked, this,
+    m_ui->newOtherConditionButton->setMenu(others);
+    connect(m_ui->newScheduleButton, &QPushButton::clicked, this,
             &TQItemsInspectorWindowController::createNewScheduledStartupCondition);
-    connect(m_newHotkey, &QPushButton::clicked, this,
+    connect(m_ui->newHotkeyButton, &QPushButton::clicked, this,
             &TQItemsInspectorWindowController::createNewHotkeyStartupCondition);
-    connect(m_delete, &QPushButton::clicked, this, &TQItemsInspectorWindowController::deleteSelectedItems);
-    return buttons;
+    connect(m_ui->deleteConditionButton, &QPushButton::clicked, this,
+            &TQItemsInspectorWindowController::deleteSelectedItems);
 }
 
 void TQItemsInspectorWindowController::invalidate() {
@@ -284,39 +200,39 @@ bool TQItemsInspectorWindowController::canCreateHotkeyCondition() const {
 
 void TQItemsInspectorWindowController::updateTexts() {
     TQ_LOG_DEBUG(QStringLiteral("Updating user interface texts..."));
-    m_title->setText(windowTitle());
-    m_explanation->setText(explanationText());
-    m_missing->setText(missingText());
-    m_missing->setVisible(isMissing());
+    m_ui->inspectorTitle->setText(windowTitle());
+    m_ui->inspectorExplanation->setText(explanationText());
+    m_ui->inspectorMissing->setText(missingText());
+    m_ui->inspectorMissing->setVisible(isMissing());
 }
 
 void TQItemsInspectorWindowController::updateControls() {
     const bool any = m_model->rowCount() > 0;
-    m_conditionsStack->setCurrentWidget(any ? static_cast<QWidget*>(m_table) : m_noConditions);
-    m_newHotkey->setEnabled(canCreateHotkeyCondition());
-    m_newHotkey->setToolTip(canCreateHotkeyCondition()
-                                ? tr("Add a condition that lets items open at login only while a modifier "
-                                     "key is held down, or not")
-                                : tr("Each of the four modifier keys already has its key condition."));
-    m_delete->setEnabled(!selectedConditionModelObjects().isEmpty());
+    m_ui->conditionsStack->setCurrentWidget(any ? static_cast<QWidget*>(m_ui->conditionsTable)
+                                                : m_ui->noConditionsPlaceholder);
+    m_ui->newHotkeyButton->setEnabled(canCreateHotkeyCondition());
+    m_ui->newHotkeyButton->setToolTip(
+        canCreateHotkeyCondition() ? tr("Add a condition that lets items open at login only while a modifier "
+                                        "key is held down, or not")
+                                   : tr("Each of the four modifier keys already has its key condition."));
+    m_ui->deleteConditionButton->setEnabled(!selectedConditionModelObjects().isEmpty());
 }
 
 void TQItemsInspectorWindowController::showProblem(const QString& problem) {
-    m_problem->setText(problem);
-    m_problem->setVisible(!problem.isEmpty());
+    m_ui->inspectorProblem->setText(problem);
+    m_ui->inspectorProblem->setVisible(!problem.isEmpty());
 }
 
 void TQItemsInspectorWindowController::rebuildRepresentedConditionValues() {
-    const QList<DBStartupCondition*> selected = selectedConditionModelObjects();
+    // The rows follow their conditions, and the selection with them.
     m_model->rebuild();
-    selectConditions(selected);
     updateControls();
     tableViewSelectionDidChange();
 }
 
 QList<DBStartupCondition*> TQItemsInspectorWindowController::selectedConditionModelObjects() const {
     QList<DBStartupCondition*> conditions;
-    QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    QModelIndexList rows = m_ui->conditionsTable->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     for (const QModelIndex& index : rows) {
         if (DBStartupCondition* condition = m_model->condition(index.row()))
@@ -335,7 +251,7 @@ void TQItemsInspectorWindowController::selectConditions(const QList<DBStartupCon
         selection.select(m_model->index(row, 0), m_model->index(row, TQConditionsTableModel::NameColumn));
         current = current < 0 ? row : current;
     }
-    QItemSelectionModel* model = m_table->selectionModel();
+    QItemSelectionModel* model = m_ui->conditionsTable->selectionModel();
     if (current >= 0)
         model->setCurrentIndex(m_model->index(current, TQConditionsTableModel::NameColumn),
                                QItemSelectionModel::NoUpdate);
@@ -348,7 +264,7 @@ TQScheduledConditionViewController* TQItemsInspectorWindowController::scheduledC
         m_scheduledEditor = new TQScheduledConditionViewController(this, this);
         connect(m_scheduledEditor, &TQScheduledConditionViewController::keyViewsChanged, this,
                 &TQItemsInspectorWindowController::linkEditorKeyViews);
-        m_scheduledEditor->view()->setParent(m_editorArea);
+        m_scheduledEditor->view()->setParent(m_ui->conditionEditorArea);
         m_scheduledEditor->view()->hide();
     }
     return m_scheduledEditor;
@@ -358,7 +274,7 @@ TQHotkeyConditionViewController* TQItemsInspectorWindowController::hotkeyConditi
     if (!m_hotkeyEditor) {
         TQ_LOG_DEBUG(QStringLiteral("Initializing hotkey condition view controller..."));
         m_hotkeyEditor = new TQHotkeyConditionViewController(this, this);
-        m_hotkeyEditor->view()->setParent(m_editorArea);
+        m_hotkeyEditor->view()->setParent(m_ui->conditionEditorArea);
         m_hotkeyEditor->view()->hide();
     }
     return m_hotkeyEditor;
@@ -389,11 +305,11 @@ void TQItemsInspectorWindowController::tableViewSelectionDidChange() {
         m_sessionEditor->setRepresentedObject(condition);
     }
     if (selected.size() > 1)
-        m_editorPlaceholder->setTexts(tr("%n Conditions Selected", nullptr, int(selected.size())),
-                                      tr("Select one condition to change its rules."));
+        m_ui->editorPlaceholder->setTexts(tr("%n Conditions Selected", nullptr, int(selected.size())),
+                                          tr("Select one condition to change its rules."));
     else
-        m_editorPlaceholder->setTexts(tr("No Condition Selected"),
-                                      tr("Select a condition to change its rules."));
+        m_ui->editorPlaceholder->setTexts(tr("No Condition Selected"),
+                                          tr("Select a condition to change its rules."));
     changeEditorSubviewAndActivate(editor);
     updateControls();
 }
@@ -405,15 +321,15 @@ void TQItemsInspectorWindowController::changeEditorSubviewAndActivate(TQViewCont
     for (TQViewControllerBase* other : {static_cast<TQViewControllerBase*>(m_scheduledEditor),
                                         static_cast<TQViewControllerBase*>(m_hotkeyEditor)}) {
         if (other && other != editor && other->view()) {
-            m_editorLayout->removeWidget(other->view());
+            m_ui->editorLayout->removeWidget(other->view());
             other->view()->hide();
         }
     }
-    if (editor && m_editorLayout->indexOf(editor->view()) < 0)
-        m_editorLayout->addWidget(editor->view());
+    if (editor && m_ui->editorLayout->indexOf(editor->view()) < 0)
+        m_ui->editorLayout->addWidget(editor->view());
     if (editor)
         editor->view()->show();
-    m_editorPlaceholder->setVisible(!editor);
+    m_ui->editorPlaceholder->setVisible(!editor);
     m_shownEditor = editor;
     setActiveViewController(editor);
     linkEditorKeyViews();
@@ -423,7 +339,7 @@ void TQItemsInspectorWindowController::linkEditorKeyViews() {
     // The panel's own controls lead into the shown editor; the focus chain closes by itself.
     if (m_shownEditor && m_shownEditor->firstKeyView() &&
         m_shownEditor->firstKeyView() != m_shownEditor->view())
-        QWidget::setTabOrder(m_delete, m_shownEditor->firstKeyView());
+        QWidget::setTabOrder(m_ui->deleteConditionButton, m_shownEditor->firstKeyView());
 }
 
 void TQItemsInspectorWindowController::createNewScheduledStartupCondition() {
@@ -478,13 +394,12 @@ void TQItemsInspectorWindowController::createAndSelectStartupConditionOfType(int
         showProblem(error.isNull() ? tr("The condition could not be added.") : error.localizedDescription());
         return;
     }
-    saveChanges();
     rebuildRepresentedConditionValues();
     selectConditions({condition});
     const QModelIndex name = m_model->index(m_model->rowOf(condition), TQConditionsTableModel::NameColumn);
-    m_table->scrollTo(name);
-    m_table->setFocus(Qt::OtherFocusReason);
-    m_table->edit(name);
+    m_ui->conditionsTable->scrollTo(name);
+    m_ui->conditionsTable->setFocus(Qt::OtherFocusReason);
+    m_ui->conditionsTable->edit(name);
 }
 
 void TQItemsInspectorWindowController::deleteSelectedItems() {
@@ -499,7 +414,6 @@ void TQItemsInspectorWindowController::deleteSelectedItems() {
     if (m_hotkeyEditor && conditions.contains(m_hotkeyEditor->representedObject()))
         m_hotkeyEditor->setRepresentedObject(nullptr);
     TQConditionFunctions::deleteConditions(conditions);
-    saveChanges();
     rebuildRepresentedConditionValues();
 }
 
@@ -523,7 +437,7 @@ QString TQItemsInspectorWindowController::deleteMenuTitle() const {
 QMenu* TQItemsInspectorWindowController::contextMenu() {
     if (m_contextMenu)
         return m_contextMenu;
-    m_contextMenu = new QMenu(m_table);
+    m_contextMenu = new QMenu(m_ui->conditionsTable);
     m_contextMenu->setObjectName(QStringLiteral("conditionsContextMenu"));
     QAction* remove = m_contextMenu->addAction(deleteMenuTitle(), this,
                                                &TQItemsInspectorWindowController::deleteSelectedItems);
@@ -546,10 +460,10 @@ QMenu* TQItemsInspectorWindowController::contextMenu() {
 }
 
 bool TQItemsInspectorWindowController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_table || event->type() != QEvent::KeyPress)
+    if (watched != m_ui->conditionsTable || event->type() != QEvent::KeyPress)
         return TQWindowControllerBase::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    const int row = m_table->currentIndex().row();
+    const int row = m_ui->conditionsTable->currentIndex().row();
     if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier && row >= 0) {
         // Space ticks the box of the current row from either column.
         if (canAssignConditions())

@@ -3,16 +3,15 @@
 #include "ui/framework/TQWindowControllerBase.h"
 
 #include <QList>
+#include <QMenu>
 #include <QPointer>
+
+#include <memory>
 
 class DBLoginItem;
 class DBStartupCondition;
-class QLabel;
-#include <QMenu>
 class QPushButton;
-class QStackedLayout;
 class QTableView;
-class QVBoxLayout;
 class TQConditionsTableModel;
 class TQHotkeyConditionViewController;
 class TQItemLaunchViewController;
@@ -20,6 +19,9 @@ class TQItemWaitsViewController;
 class TQPlaceholderView;
 class TQScheduledConditionViewController;
 class TQSessionConditionViewController;
+namespace Ui {
+class TQItemsInspectorWindowController;
+}
 
 // The items inspector panel: every startup condition with a box that shows whether the items selected in
 // the main window carry it, where conditions are given to those items or taken from them, created,
@@ -63,16 +65,16 @@ public:
     void selectConditions(const QList<DBStartupCondition*>& conditions);
 
     TQConditionsTableModel* conditionsModel() const { return m_model; }
-    QTableView* conditionsTableView() const { return m_table; }
+    QTableView* conditionsTableView() const;
     TQScheduledConditionViewController* scheduledConditionViewController();
     TQHotkeyConditionViewController* hotkeyConditionViewController();
     TQItemWaitsViewController* itemWaitsViewController() const { return m_waits; }
     TQItemLaunchViewController* itemLaunchViewController() const { return m_launch; }
     TQSessionConditionViewController* sessionConditionViewController();
-    QPushButton* newOtherButton() const { return m_newOther; }
+    QPushButton* newOtherButton() const;
     // The editor shown for the selected condition, if any.
     TQViewControllerBase* shownEditor() const { return m_shownEditor; }
-    TQPlaceholderView* editorPlaceholder() const { return m_editorPlaceholder; }
+    TQPlaceholderView* editorPlaceholder() const;
     QMenu* contextMenu();
     QString deleteMenuTitle() const;
 
@@ -81,8 +83,8 @@ protected:
 
 private:
     void buildWindow();
-    QWidget* buildConditionsArea(QWidget* parent);
-    QWidget* buildButtons(QWidget* parent);
+    void setUpConditionsTable();
+    void setUpButtons();
     void createAndSelectStartupConditionOfType(int type);
     void rebuildRepresentedConditionValues();
     void updateTexts();
@@ -92,22 +94,9 @@ private:
     void linkEditorKeyViews();
     void showProblem(const QString& problem);
 
+    std::unique_ptr<Ui::TQItemsInspectorWindowController> m_ui;
     QList<DBLoginItem*> m_items;
     TQConditionsTableModel* m_model = nullptr;
-    QLabel* m_title = nullptr;
-    QLabel* m_explanation = nullptr;
-    QLabel* m_missing = nullptr;
-    QLabel* m_problem = nullptr;
-    QTableView* m_table = nullptr;
-    QStackedLayout* m_conditionsStack = nullptr;
-    TQPlaceholderView* m_noConditions = nullptr;
-    QPushButton* m_newSchedule = nullptr;
-    QPushButton* m_newHotkey = nullptr;
-    QPushButton* m_newOther = nullptr;
-    QPushButton* m_delete = nullptr;
-    QWidget* m_editorArea = nullptr;
-    QVBoxLayout* m_editorLayout = nullptr;
-    TQPlaceholderView* m_editorPlaceholder = nullptr;
     QPointer<QMenu> m_contextMenu;
     QPointer<TQViewControllerBase> m_shownEditor;
     TQScheduledConditionViewController* m_scheduledEditor = nullptr;

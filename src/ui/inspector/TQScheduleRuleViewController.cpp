@@ -1,13 +1,12 @@
 #include "ui/inspector/TQScheduleRuleViewController.h"
+#include "ui_TQScheduleRuleViewController.h"
 
 #include "engine/TQConditionFunctions.h"
 #include "model/DBScheduledConditionData.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimeEdit>
@@ -33,78 +32,68 @@ QString dayText(int day) {
     return TQScheduleRuleViewController::tr(texts[day]);
 }
 
-QTimeEdit* timeEdit(QWidget* parent, const QString& name) {
-    auto* edit = new QTimeEdit(parent);
-    edit->setObjectName(name);
-    edit->setDisplayFormat(QStringLiteral("HH:mm"));
-    // Typed digits count when the field is left or Enter is pressed, so each change is one step.
-    edit->setKeyboardTracking(false);
-    return edit;
-}
-
-QToolButton* button(QWidget* parent, const QString& name, const QString& iconName, const QString& text) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(text);
-    button->setIcon(QIcon::fromTheme(iconName));
-    button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
-    button->setFocusPolicy(Qt::StrongFocus);
-    button->setAutoRaise(true);
-    return button;
-}
-
 } // namespace
 
 TQScheduleRuleViewController::TQScheduleRuleViewController(TQWindowControllerBase* windowController,
                                                            QObject* parent)
-    : TQViewControllerBase(windowController, parent) {
+    : TQViewControllerBase(windowController, parent)
+    , m_ui(std::make_unique<Ui::TQScheduleRuleViewController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("scheduleRuleView"));
-    m_day = new QComboBox(view);
-    m_day->setObjectName(QStringLiteral("scheduleDay"));
+    m_ui->setupUi(view);
     for (int day = TQScheduleDayMonday; day <= TQScheduleDayEveryDay; ++day)
-        m_day->addItem(dayText(day), day);
-    m_from = timeEdit(view, QStringLiteral("scheduleFromTime"));
-    m_until = new QLabel(QStringLiteral("–"), view);
-    m_until->setAccessibleName(tr("to"));
-    m_to = timeEdit(view, QStringLiteral("scheduleToTime"));
-    m_insert = button(view, QStringLiteral("insertRule"), QStringLiteral("list-add"), QStringLiteral("+"));
-    m_delete = button(view, QStringLiteral("deleteRule"), QStringLiteral("list-remove"), QStringLiteral("−"));
-    m_delete->setEnabled(false);
-
-    auto* layout = new QHBoxLayout(view);
-    layout->setContentsMargins(4, 3, 4, 3);
-    layout->setSpacing(4);
-    layout->addWidget(m_day, 1);
-    layout->addWidget(m_from);
-    layout->addWidget(m_until);
-    layout->addWidget(m_to);
-    layout->addWidget(m_insert);
-    layout->addWidget(m_delete);
+        m_ui->scheduleDay->addItem(dayText(day), day);
+    // Without the theme's icon a button shows its sign.
+    for (QToolButton* button : {m_ui->insertRule, m_ui->deleteRule})
+        button->setToolButtonStyle(button->icon().isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
     nameControls(1);
 
-    connect(m_day, &QComboBox::activated, this, &TQScheduleRuleViewController::scheduleDayChanged);
-    connect(m_from, &QTimeEdit::timeChanged, this, &TQScheduleRuleViewController::scheduleTimeChanged);
-    connect(m_to, &QTimeEdit::timeChanged, this, &TQScheduleRuleViewController::scheduleTimeChanged);
-    connect(m_insert, &QToolButton::clicked, this,
+    connect(m_ui->scheduleDay, &QComboBox::activated, this,
+            &TQScheduleRuleViewController::scheduleDayChanged);
+    connect(m_ui->scheduleFromTime, &QTimeEdit::timeChanged, this,
+            &TQScheduleRuleViewController::scheduleTimeChanged);
+    connect(m_ui->scheduleToTime, &QTimeEdit::timeChanged, this,
+            &TQScheduleRuleViewController::scheduleTimeChanged);
+    connect(m_ui->insertRule, &QToolButton::clicked, this,
             &TQScheduleRuleViewController::insertNewScheduledConditionDataAfterThis);
-    connect(m_delete, &QToolButton::clicked, this,
+    connect(m_ui->deleteRule, &QToolButton::clicked, this,
             &TQScheduleRuleViewController::deleteScheduledConditionData);
     setView(view);
-    setKeyViews(m_day, m_delete);
+    setKeyViews(m_ui->scheduleDay, m_ui->deleteRule);
+}
+
+TQScheduleRuleViewController::~TQScheduleRuleViewController() = default;
+
+QComboBox* TQScheduleRuleViewController::dayChoice() const {
+    return m_ui->scheduleDay;
+}
+
+QTimeEdit* TQScheduleRuleViewController::fromTimeEdit() const {
+    return m_ui->scheduleFromTime;
+}
+
+QTimeEdit* TQScheduleRuleViewController::toTimeEdit() const {
+    return m_ui->scheduleToTime;
+}
+
+QToolButton* TQScheduleRuleViewController::insertButton() const {
+    return m_ui->insertRule;
+}
+
+QToolButton* TQScheduleRuleViewController::deleteButton() const {
+    return m_ui->deleteRule;
 }
 
 void TQScheduleRuleViewController::nameControls(int position) {
-    m_day->setAccessibleName(tr("Days of rule %1").arg(position));
-    m_from->setAccessibleName(tr("Start of rule %1").arg(position));
-    m_to->setAccessibleName(tr("End of rule %1").arg(position));
-    m_insert->setAccessibleName(tr("Add a rule after rule %1").arg(position));
-    m_delete->setAccessibleName(tr("Delete rule %1").arg(position));
-    m_insert->setToolTip(tr("Add a rule after this one"));
-    m_delete->setToolTip(tr("Delete this rule"));
-    m_from->setToolTip(tr("Items may open from this time on"));
-    m_to->setToolTip(tr("Items may open until this time, included"));
+    m_ui->scheduleDay->setAccessibleName(tr("Days of rule %1").arg(position));
+    m_ui->scheduleFromTime->setAccessibleName(tr("Start of rule %1").arg(position));
+    m_ui->scheduleToTime->setAccessibleName(tr("End of rule %1").arg(position));
+    m_ui->insertRule->setAccessibleName(tr("Add a rule after rule %1").arg(position));
+    m_ui->deleteRule->setAccessibleName(tr("Delete rule %1").arg(position));
+    m_ui->insertRule->setToolTip(tr("Add a rule after this one"));
+    m_ui->deleteRule->setToolTip(tr("Delete this rule"));
+    m_ui->scheduleFromTime->setToolTip(tr("Items may open from this time on"));
+    m_ui->scheduleToTime->setToolTip(tr("Items may open until this time, included"));
 }
 
 void TQScheduleRuleViewController::setRepresentedObject(DBScheduledConditionData* rule, int position) {
@@ -117,22 +106,22 @@ void TQScheduleRuleViewController::updateViewFromRepresentedObject() {
     if (!m_rule)
         return;
     const TQScheduleRule value = TQConditionFunctions::ruleValue(m_rule);
-    const QSignalBlocker dayBlocker(m_day);
-    const QSignalBlocker fromBlocker(m_from);
-    const QSignalBlocker toBlocker(m_to);
-    m_day->setCurrentIndex(m_day->findData(value.day));
+    const QSignalBlocker dayBlocker(m_ui->scheduleDay);
+    const QSignalBlocker fromBlocker(m_ui->scheduleFromTime);
+    const QSignalBlocker toBlocker(m_ui->scheduleToTime);
+    m_ui->scheduleDay->setCurrentIndex(m_ui->scheduleDay->findData(value.day));
     // A window never ends before it starts.
-    m_from->setTimeRange(QTime(0, 0), QTime(23, 59));
-    m_to->setTimeRange(QTime(0, 0), QTime(23, 59));
-    m_from->setTime(value.from);
-    m_to->setTime(value.to);
-    m_from->setMaximumTime(value.to);
-    m_to->setMinimumTime(value.from);
+    m_ui->scheduleFromTime->setTimeRange(QTime(0, 0), QTime(23, 59));
+    m_ui->scheduleToTime->setTimeRange(QTime(0, 0), QTime(23, 59));
+    m_ui->scheduleFromTime->setTime(value.from);
+    m_ui->scheduleToTime->setTime(value.to);
+    m_ui->scheduleFromTime->setMaximumTime(value.to);
+    m_ui->scheduleToTime->setMinimumTime(value.from);
 }
 
 void TQScheduleRuleViewController::setCanDelete(bool canDelete) {
     m_canDelete = canDelete;
-    m_delete->setEnabled(canDelete);
+    m_ui->deleteRule->setEnabled(canDelete);
 }
 
 void TQScheduleRuleViewController::insertNewScheduledConditionDataAfterThis() {
@@ -151,9 +140,8 @@ void TQScheduleRuleViewController::scheduleDayChanged() {
     if (!m_rule)
         return;
     TQScheduleRule value = TQConditionFunctions::ruleValue(m_rule);
-    value.day = m_day->currentData().toInt();
-    if (TQConditionFunctions::changeScheduleRule(m_rule, value))
-        tq::databaseProvider()->save();
+    value.day = m_ui->scheduleDay->currentData().toInt();
+    TQConditionFunctions::changeScheduleRule(m_rule, value);
 }
 
 void TQScheduleRuleViewController::scheduleTimeChanged() {
@@ -161,9 +149,8 @@ void TQScheduleRuleViewController::scheduleTimeChanged() {
     if (!m_rule)
         return;
     TQScheduleRule value = TQConditionFunctions::ruleValue(m_rule);
-    value.from = m_from->time();
-    value.to = m_to->time();
-    if (TQConditionFunctions::changeScheduleRule(m_rule, value))
-        tq::databaseProvider()->save();
+    value.from = m_ui->scheduleFromTime->time();
+    value.to = m_ui->scheduleToTime->time();
+    TQConditionFunctions::changeScheduleRule(m_rule, value);
     updateViewFromRepresentedObject();
 }

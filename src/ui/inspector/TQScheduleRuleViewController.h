@@ -4,11 +4,16 @@
 
 #include <QPointer>
 
+#include <memory>
+
 #include "model/DBScheduledConditionData.h"
 class QComboBox;
 class QLabel;
 class QTimeEdit;
 class QToolButton;
+namespace Ui {
+class TQScheduleRuleViewController;
+}
 
 // The editor of one schedule rule: its days, the time it starts and the time it ends, a button that adds
 // a rule after it and one that deletes it. Every change is one named undo step.
@@ -19,6 +24,7 @@ class TQScheduleRuleViewController : public TQViewControllerBase {
 public:
     explicit TQScheduleRuleViewController(TQWindowControllerBase* windowController,
                                           QObject* parent = nullptr);
+    ~TQScheduleRuleViewController() override;
 
     DBScheduledConditionData* representedObject() const { return m_rule; }
     void setRepresentedObject(DBScheduledConditionData* rule, int position);
@@ -28,11 +34,11 @@ public:
     bool canDelete() const { return m_canDelete; }
     void setCanDelete(bool canDelete);
 
-    QComboBox* dayChoice() const { return m_day; }
-    QTimeEdit* fromTimeEdit() const { return m_from; }
-    QTimeEdit* toTimeEdit() const { return m_to; }
-    QToolButton* insertButton() const { return m_insert; }
-    QToolButton* deleteButton() const { return m_delete; }
+    QComboBox* dayChoice() const;
+    QTimeEdit* fromTimeEdit() const;
+    QTimeEdit* toTimeEdit() const;
+    QToolButton* insertButton() const;
+    QToolButton* deleteButton() const;
 
     void insertNewScheduledConditionDataAfterThis();
     void deleteScheduledConditionData();
@@ -46,12 +52,7 @@ private:
     void scheduleTimeChanged();
     void nameControls(int position);
 
+    std::unique_ptr<Ui::TQScheduleRuleViewController> m_ui;
     QPointer<DBScheduledConditionData> m_rule;
     bool m_canDelete = false;
-    QComboBox* m_day = nullptr;
-    QTimeEdit* m_from = nullptr;
-    QLabel* m_until = nullptr;
-    QTimeEdit* m_to = nullptr;
-    QToolButton* m_insert = nullptr;
-    QToolButton* m_delete = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "ui/inspector/TQScheduledConditionViewController.h"
+#include "ui_TQScheduledConditionViewController.h"
 
 #include "core/TQError.h"
 #include "engine/TQConditionFunctions.h"
@@ -16,7 +17,6 @@
 #include <QTableView>
 #include <QTimeEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQScheduledConditionViewController)
 
@@ -24,29 +24,23 @@ TQScheduledConditionViewController::TQScheduledConditionViewController(
     TQWindowControllerBase* windowController, QObject* parent)
     : TQViewControllerBase(windowController, parent)
     , m_rules(std::make_unique<TQScheduledConditionsController>(
-          std::shared_ptr<TQDatabaseProvider>(tq::databaseProvider(), [](TQDatabaseProvider*) {}))) {
+          std::shared_ptr<TQDatabaseProvider>(tq::databaseProvider(), [](TQDatabaseProvider*) {})))
+    , m_ui(std::make_unique<Ui::TQScheduledConditionViewController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("scheduledConditionView"));
-    auto* heading = new QLabel(tr("Opens at login only at these times:"), view);
-    heading->setObjectName(QStringLiteral("scheduleHeading"));
-    heading->setWordWrap(true);
-    m_table = new QTableView(view);
-    m_table->setObjectName(QStringLiteral("schedulesTable"));
-    m_table->setAccessibleName(tr("Schedule rules"));
-    m_table->setFrameShape(QFrame::NoFrame);
-    m_table->viewport()->setAutoFillBackground(false);
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(m_table, 1);
-    m_columnController = new TQTableViewColumnController(m_table, this, this);
+    m_ui->setupUi(view);
+    m_ui->schedulesTable->viewport()->setAutoFillBackground(false);
+    m_columnController = new TQTableViewColumnController(m_ui->schedulesTable, this, this);
     connect(m_rules.get(), &TQScheduledConditionsController::schedulesChanged, this,
             &TQScheduledConditionViewController::updateViewFromStore);
     setView(view);
 }
 
 TQScheduledConditionViewController::~TQScheduledConditionViewController() = default;
+
+QTableView* TQScheduledConditionViewController::schedulesTableView() const {
+    return m_ui->schedulesTable;
+}
 
 void TQScheduledConditionViewController::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
@@ -185,7 +179,6 @@ void TQScheduledConditionViewController::scheduleRuleViewInsert(TQScheduleRuleVi
     TQ_LOG_VERBOSE(QStringLiteral("Inserting rule view..."));
     DBScheduledConditionData* rule =
         TQConditionFunctions::insertScheduleRule(m_condition, sender ? sender->representedObject() : nullptr);
-    tq::databaseProvider()->save();
     updateViewFromStore();
     // The keyboard goes on with the new rule.
     focusRule(rule, false);
@@ -199,7 +192,6 @@ void TQScheduledConditionViewController::scheduleRuleViewDelete(TQScheduleRuleVi
     const qsizetype position = m_arranged.indexOf(rule);
     if (!TQConditionFunctions::deleteScheduleRule(rule))
         return;
-    tq::databaseProvider()->save();
     updateViewFromStore();
     if (!m_arranged.isEmpty())
         focusRule(m_arranged.value(std::max<qsizetype>(0, position - 1)).data(), true);

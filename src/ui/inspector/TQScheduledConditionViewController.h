@@ -15,6 +15,9 @@ class QTableView;
 class TQScheduleRuleViewController;
 class TQScheduledConditionsController;
 class TQTableViewColumnController;
+namespace Ui {
+class TQScheduledConditionViewController;
+}
 
 // The editor of a scheduled condition: one rule editor per rule, in the rules' order. A rule is added
 // after the one whose button was pressed; the last rule cannot be deleted. The editors are made again
@@ -38,7 +41,7 @@ public:
 
     // The rule editors in the rules' order.
     QList<TQScheduleRuleViewController*> ruleViewControllers() const;
-    QTableView* schedulesTableView() const { return m_table; }
+    QTableView* schedulesTableView() const;
 
     int numberOfRowsInColumnController(TQTableViewColumnController* controller) override;
     TQViewControllerBase* viewControllerForRow(TQTableViewColumnController* controller, int row) override;
@@ -61,8 +64,8 @@ private:
 
     QPointer<DBStartupCondition> m_condition;
     std::unique_ptr<TQScheduledConditionsController> m_rules;
+    std::unique_ptr<Ui::TQScheduledConditionViewController> m_ui;
     QList<QPointer<DBScheduledConditionData>> m_arranged;
     QHash<DBScheduledConditionData*, TQScheduleRuleViewController*> m_ruleControllers;
-    QTableView* m_table = nullptr;
     TQTableViewColumnController* m_columnController = nullptr;
 };

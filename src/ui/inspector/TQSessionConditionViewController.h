@@ -4,11 +4,14 @@
 
 #include <QPointer>
 
+#include <memory>
+
 #include "model/DBStartupCondition.h"
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QStackedWidget;
+namespace Ui {
+class TQSessionConditionViewController;
+}
 
 // The editor of a power, network or session condition: the power source; online or the Wi-Fi networks'
 // names; the kind of session and the desktop's name. Below, what the condition would say now.
@@ -19,30 +22,23 @@ class TQSessionConditionViewController : public TQViewControllerBase {
 public:
     explicit TQSessionConditionViewController(TQWindowControllerBase* windowController,
                                               QObject* parent = nullptr);
+    ~TQSessionConditionViewController() override;
 
     DBStartupCondition* representedObject() const { return m_condition; }
     void setRepresentedObject(DBStartupCondition* condition);
     void updateViewFromStore();
 
-    QComboBox* powerChoice() const { return m_power; }
-    QComboBox* networkChoice() const { return m_network; }
-    QLineEdit* networkNames() const { return m_names; }
-    QComboBox* sessionChoice() const { return m_session; }
-    QLineEdit* desktopName() const { return m_desktop; }
+    QComboBox* powerChoice() const;
+    QComboBox* networkChoice() const;
+    QLineEdit* networkNames() const;
+    QComboBox* sessionChoice() const;
+    QLineEdit* desktopName() const;
     QString nowText() const;
 
 private:
-    QWidget* buildPowerPage();
-    QWidget* buildNetworkPage();
-    QWidget* buildSessionPage();
+    void setUpChoices();
     void ruleChanged();
 
+    std::unique_ptr<Ui::TQSessionConditionViewController> m_ui;
     QPointer<DBStartupCondition> m_condition;
-    QStackedWidget* m_pages = nullptr;
-    QComboBox* m_power = nullptr;
-    QComboBox* m_network = nullptr;
-    QLineEdit* m_names = nullptr;
-    QComboBox* m_session = nullptr;
-    QLineEdit* m_desktop = nullptr;
-    QLabel* m_now = nullptr;
 };

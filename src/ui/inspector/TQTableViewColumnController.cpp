@@ -11,7 +11,7 @@ TQ_DEFINE_LOGGER(TQTableViewColumnController)
 TQTableViewColumnController::TQTableViewColumnController(QTableView* table,
                                                          TQTableViewColumnControllerDelegate* delegate,
                                                          QObject* parent)
-    : QAbstractTableModel(parent)
+    : TQSyncedRowsModel(parent)
     , m_table(table)
     , m_delegate(delegate) {
     Q_ASSERT_X(table, "TQTableViewColumnController", "Invalid parameter not satisfying: column != nil");
@@ -30,16 +30,21 @@ TQTableViewColumnController::TQTableViewColumnController(QTableView* table,
 void TQTableViewColumnController::reloadTableView() {
     if (!m_table)
         return;
-    for (int row = 0; row < m_rows; ++row) {
+    for (int row = 0; row < m_rows.size(); ++row) {
         // The table deletes a view it drops only later; until then it must not take the focus.
         if (QWidget* old = m_table->indexWidget(index(row, 0)))
             old->hide();
         m_table->setIndexWidget(index(row, 0), nullptr);
     }
-    beginResetModel();
-    m_rows = m_delegate ? m_delegate->numberOfRowsInColumnController(this) : 0;
-    endResetModel();
-    for (int row = 0; row < m_rows; ++row) {
+    const int count = m_delegate ? m_delegate->numberOfRowsInColumnController(this) : 0;
+    QList<Row> next;
+    QHash<const TQViewControllerBase*, int> seen;
+    for (int row = 0; row < count; ++row) {
+        const TQViewControllerBase* controller = m_delegate->viewControllerForRow(this, row);
+        next.append({{controller, seen[controller]++}});
+    }
+    syncRows(m_rows, next, [](const Row& row) { return row.key; });
+    for (int row = 0; row < count; ++row) {
         TQViewControllerBase* controller = m_delegate->viewControllerForRow(this, row);
         QWidget* view = controller ? controller->view() : nullptr;
         if (!view)
@@ -47,13 +52,13 @@ void TQTableViewColumnController::reloadTableView() {
         m_table->setIndexWidget(index(row, 0), view);
         m_table->setRowHeight(row, view->sizeHint().height());
     }
-    const bool selectable = m_rows == 0 || (m_delegate && m_delegate->shouldSelectRow(this, 0));
+    const bool selectable = m_rows.isEmpty() || (m_delegate && m_delegate->shouldSelectRow(this, 0));
     m_table->setSelectionMode(selectable ? QAbstractItemView::SingleSelection
                                          : QAbstractItemView::NoSelection);
 }
 
 int TQTableViewColumnController::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : m_rows;
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 int TQTableViewColumnController::columnCount(const QModelIndex& parent) const {

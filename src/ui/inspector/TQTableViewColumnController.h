@@ -1,16 +1,22 @@
 #pragma once
 
 #include "core/TQLogger.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 #include <QAbstractTableModel>
+#include <QList>
 #include <QPointer>
-
 #include <QTableView>
+
+#include <utility>
+
 class TQTableViewColumnControllerDelegate;
+class TQViewControllerBase;
 
 // Drives a one-column table whose every row shows a live view: the delegate says how many rows there
-// are and gives the view controller of each row, whose view the table holds in that row's cell.
-class TQTableViewColumnController : public QAbstractTableModel {
+// are and gives the view controller of each row, whose view the table holds in that row's cell. Rows come,
+// go and move with their view controllers.
+class TQTableViewColumnController : public TQSyncedRowsModel<QAbstractTableModel> {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
@@ -30,5 +36,10 @@ public:
 private:
     QPointer<QTableView> m_table;
     TQTableViewColumnControllerDelegate* m_delegate;
-    int m_rows = 0;
+    struct Row {
+        // The row's controller, and how many rows before it have the same one.
+        std::pair<const TQViewControllerBase*, int> key;
+    };
+
+    QList<Row> m_rows;
 };

@@ -48,7 +48,7 @@ QBrush missingMark() {
 } // namespace
 
 TQLoginItemsListModel::TQLoginItemsListModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : TQSyncedRowsModel(parent) {}
 
 QStringList TQLoginItemsListModel::conditionNames(const DBLoginItem* item) {
     QList<DBStartupCondition*> conditions = item->startupConditions().values();
@@ -71,24 +71,34 @@ QString TQLoginItemsListModel::startupModeText(qint32 mode) {
 }
 
 void TQLoginItemsListModel::reload() {
-    beginResetModel();
-    m_items = TQEnabledStatusHandler::applicationItems();
-    m_ids.clear();
-    for (const DBLoginItem* item : std::as_const(m_items))
-        m_ids.append(item->objectID());
-    endResetModel();
+    QList<Row> next;
+    for (DBLoginItem* item : TQEnabledStatusHandler::applicationItems())
+        next.append({item->objectID(), item});
+    syncRows(m_rows, next, [](const Row& row) { return row.id; });
+}
+
+QList<DBLoginItem*> TQLoginItemsListModel::items() const {
+    QList<DBLoginItem*> items;
+    items.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        items.append(row.item);
+    return items;
 }
 
 DBLoginItem* TQLoginItemsListModel::itemAtRow(int row) const {
-    return row >= 0 && row < m_items.size() ? m_items.at(row) : nullptr;
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).item : nullptr;
 }
 
 int TQLoginItemsListModel::rowOfItem(const DBLoginItem* item) const {
-    return int(m_items.indexOf(item));
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (m_rows.at(row).item == item)
+            return row;
+    }
+    return -1;
 }
 
 int TQLoginItemsListModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant TQLoginItemsListModel::data(const QModelIndex& index, int role) const {
@@ -167,7 +177,7 @@ bool TQLoginItemsListModel::dropMimeData(const QMimeData* data, Qt::DropAction a
                                          const QModelIndex& parent) {
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
-    const qint64 index = row < 0 ? qint64(m_items.size()) : row;
+    const qint64 index = row < 0 ? qint64(m_rows.size()) : row;
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     if (data->hasFormat(TQPasteboardData::ApplicationItemsType))
         functions->moveApplicationItemsFromPasteboardToIndex(data, index);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store/TQManagedObject.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -9,19 +10,21 @@ class DBLoginItem;
 
 // The application items in the order they open, as rows for the item cells; rows drag out as their
 // positions, and drops between rows reorder, take over ignored or autostart entries, or add files.
-class TQLoginItemsListModel : public QAbstractListModel {
+class TQLoginItemsListModel : public TQSyncedRowsModel<QAbstractListModel> {
     Q_OBJECT
 
 public:
     explicit TQLoginItemsListModel(QObject* parent = nullptr);
 
-    // Reads the application group again.
+    // Reads the application group again; rows come, go and move with their items.
     void reload();
-    QList<DBLoginItem*> items() const { return m_items; }
+    QList<DBLoginItem*> items() const;
     DBLoginItem* itemAtRow(int row) const;
     int rowOfItem(const DBLoginItem* item) const;
     // The identifier a row's item had when the rows were read, safe to ask after the item was deleted.
-    TQObjectID idAtRow(int row) const { return m_ids.value(row); }
+    TQObjectID idAtRow(int row) const {
+        return row >= 0 && row < m_rows.size() ? m_rows.at(row).id : TQObjectID();
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -41,6 +44,10 @@ public:
     static QStringList conditionNames(const DBLoginItem* item);
 
 private:
-    QList<DBLoginItem*> m_items;
-    QList<TQObjectID> m_ids;
+    struct Row {
+        TQObjectID id;
+        DBLoginItem* item = nullptr;
+    };
+
+    QList<Row> m_rows;
 };

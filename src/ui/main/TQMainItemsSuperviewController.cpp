@@ -1,5 +1,6 @@
 #include "ui/main/TQMainItemsSuperviewController.h"
 
+#include "ui/framework/TQViewHandler.h"
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQMainItemsEmptyViewController.h"
 #include "ui/main/TQMainItemsViewController.h"
@@ -49,7 +50,7 @@ void TQMainItemsSuperviewController::changeContentViewAndActivateBasedOnItemsCou
         items ? static_cast<TQViewControllerBase*>(m_itemsViewController) : emptyViewController();
     if (next == activeViewController())
         return;
-    changeContentViewAndActivate(next);
+    TQViewHandler::changeContentViewAndActivate(this, next);
     setKeyViews(next->firstKeyView(), next->lastKeyView());
     Q_EMIT selectedItemsChanged();
 }

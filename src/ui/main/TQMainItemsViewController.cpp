@@ -1,11 +1,11 @@
 #include "ui/main/TQMainItemsViewController.h"
+#include "ui_TQMainItemsViewController.h"
 
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-#include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQModelTypes.h"
 #include "ui/cells/TQBackgroundColorTableView.h"
@@ -17,10 +17,8 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQMainItemsViewController)
 
@@ -36,65 +34,53 @@ QStringList namesOf(const QList<DBLoginItem*>& items) {
 } // namespace
 
 TQMainItemsViewController::TQMainItemsViewController(TQWindowControllerBase* windowController)
-    : TQViewControllerBase(windowController) {
+    : TQViewControllerBase(windowController)
+    , m_ui(std::make_unique<Ui::TQMainItemsViewController>()) {
     buildView();
     buildContextMenu();
     registerActions();
     reloadItems();
 }
 
+TQMainItemsViewController::~TQMainItemsViewController() = default;
+
+TQBackgroundColorTableView* TQMainItemsViewController::tableView() const {
+    return m_ui->itemsList;
+}
+
+TQPathControl* TQMainItemsViewController::selectedItemPathControl() const {
+    return m_ui->selectedItemPath;
+}
+
+QComboBox* TQMainItemsViewController::startupModeControl() const {
+    return m_ui->startupModeControl;
+}
+
 void TQMainItemsViewController::buildView() {
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("mainItemsView"));
-    auto* layout = new QVBoxLayout(view);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    m_ui->setupUi(view);
     m_model = new TQLoginItemsListModel(this);
-    m_table = new TQBackgroundColorTableView(view);
-    m_table->setObjectName(QStringLiteral("itemsList"));
-    m_table->setAccessibleName(tr("Login items"));
-    m_table->setModel(m_model);
-    m_table->setFrameShape(QFrame::NoFrame);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setDragEnabled(true);
-    m_table->setAcceptDrops(true);
-    m_table->setDropIndicatorShown(true);
-    m_table->setDragDropMode(QAbstractItemView::DragDrop);
-    m_table->setDefaultDropAction(Qt::MoveAction);
-    m_table->setDragDropOverwriteMode(false);
+    m_ui->itemsList->setModel(m_model);
     m_itemsCell = new TQLoginItemCell(this);
     m_itemsCell->setRowHeight(40);
-    m_table->setItemDelegate(m_itemsCell);
-
-    auto* bar = new QWidget(view);
-    bar->setObjectName(QStringLiteral("selectedItemBar"));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(8, 4, 8, 4);
-    m_pathControl = new TQPathControl(bar);
-    m_pathControl->setObjectName(QStringLiteral("selectedItemPath"));
-    m_modeControl = new QComboBox(bar);
-    m_modeControl->setObjectName(QStringLiteral("startupModeControl"));
-    m_modeControl->setAccessibleName(tr("Startup mode of the selected items"));
+    m_ui->itemsList->setItemDelegate(m_itemsCell);
     for (qint32 mode : {TQStartupModeShow, TQStartupModeHide, TQStartupModeDisabled})
-        m_modeControl->addItem(TQLoginItemsListModel::startupModeText(mode), mode);
-    barLayout->addWidget(m_pathControl, 1);
-    barLayout->addWidget(m_modeControl);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(bar);
+        m_ui->startupModeControl->addItem(TQLoginItemsListModel::startupModeText(mode), mode);
     setView(view);
-    setKeyViews(m_table, m_modeControl);
+    setKeyViews(m_ui->itemsList, m_ui->startupModeControl);
 
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_ui->itemsList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TQMainItemsViewController::selectionDidChange);
-    connect(m_table, &QAbstractItemView::activated, this, &TQMainItemsViewController::openSelectedItems);
-    connect(m_pathControl, &TQPathControl::pathDoubleClicked, this,
+    connect(m_ui->itemsList, &QAbstractItemView::activated, this,
+            &TQMainItemsViewController::openSelectedItems);
+    connect(m_ui->selectedItemPath, &TQPathControl::pathDoubleClicked, this,
             &TQMainItemsViewController::revealPathInFileManager);
-    connect(m_modeControl, &QComboBox::activated, this,
-            [this](int index) { changeItemStartupMode(m_modeControl->itemData(index).toInt()); });
+    connect(m_ui->startupModeControl, &QComboBox::activated, this,
+            [this](int index) { changeItemStartupMode(m_ui->startupModeControl->itemData(index).toInt()); });
 }
 
 void TQMainItemsViewController::buildContextMenu() {
-    m_contextMenu = new QMenu(m_table);
+    m_contextMenu = new QMenu(m_ui->itemsList);
     m_contextOpen = m_contextMenu->addAction(tr("Open"), this, &TQMainItemsViewController::openSelectedItems);
     m_contextReveal = m_contextMenu->addAction(tr("Show in File Manager"), this, [this] {
         const QList<DBLoginItem*> items = selectedItems();
@@ -108,22 +94,22 @@ void TQMainItemsViewController::buildContextMenu() {
         m_contextMenu->addAction(QString(), this, &TQMainItemsViewController::moveSelectionToSystem);
     m_contextMenu->addSeparator();
     m_contextDelete = m_contextMenu->addAction(QString(), this, &TQMainItemsViewController::deleteSelection);
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+    m_ui->itemsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->itemsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         if (!selectedItems().isEmpty())
-            m_contextMenu->popup(m_table->viewport()->mapToGlobal(point));
+            m_contextMenu->popup(m_ui->itemsList->viewport()->mapToGlobal(point));
     });
 }
 
 void TQMainItemsViewController::registerActions() {
     addActionHandler(
-        TQActionNames::SelectAll, [this] { m_table->selectAll(); },
+        TQActionNames::SelectAll, [this] { m_ui->itemsList->selectAll(); },
         [this](QAction*) { return m_model->rowCount() > 0; });
 }
 
 QList<DBLoginItem*> TQMainItemsViewController::selectedItems() const {
     QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_ui->itemsList->selectionModel()->selectedRows())
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     QList<DBLoginItem*> items;
@@ -146,39 +132,27 @@ void TQMainItemsViewController::selectItems(const QList<DBLoginItem*>& items) {
             current = row;
     }
     if (current >= 0)
-        m_table->selectionModel()->setCurrentIndex(m_model->index(current), QItemSelectionModel::NoUpdate);
-    m_table->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        m_ui->itemsList->selectionModel()->setCurrentIndex(m_model->index(current),
+                                                           QItemSelectionModel::NoUpdate);
+    m_ui->itemsList->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
     if (current >= 0)
-        m_table->scrollTo(m_model->index(current));
+        m_ui->itemsList->scrollTo(m_model->index(current));
 }
 
 void TQMainItemsViewController::reloadItems() {
-    // Items are kept by identity, so a refresh never moves the selection to other items. The rows' own
-    // identifiers are used, since a selected item may just have been deleted.
-    QList<TQObjectID> selected;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
-        selected.append(m_model->idAtRow(index.row()));
-    const TQObjectID currentID = m_model->idAtRow(m_table->currentIndex().row());
+    // The rows follow their items one by one, so the selection, the current row and the scroll position
+    // stay with the items; the selection is announced once, after all rows have moved.
     {
-        const QSignalBlocker blocker(m_table->selectionModel());
+        const QSignalBlocker blocker(m_ui->itemsList->selectionModel());
         m_model->reload();
-        QList<DBLoginItem*> keep;
-        for (DBLoginItem* item : m_model->items()) {
-            if (selected.contains(item->objectID()))
-                keep.append(item);
-            if (item->objectID() == currentID && !keep.contains(item))
-                m_table->selectionModel()->setCurrentIndex(m_model->index(m_model->rowOfItem(item)),
-                                                           QItemSelectionModel::NoUpdate);
-        }
-        selectItems(keep);
     }
     selectionDidChange();
 }
 
 void TQMainItemsViewController::selectionDidChange() {
     const QList<DBLoginItem*> items = selectedItems();
-    m_pathControl->setPath(items.size() == 1 ? items.first()->fullPath() : QString());
-    m_pathControl->setBackgroundColor(
+    m_ui->selectedItemPath->setPath(items.size() == 1 ? items.first()->fullPath() : QString());
+    m_ui->selectedItemPath->setBackgroundColor(
         items.size() == 1 && items.first()->isMissing() ? QColor::fromRgbF(1.0, 1.0, 0.5) : QColor());
     updateStartupModeControl();
     updateContextMenuTitles();
@@ -187,14 +161,14 @@ void TQMainItemsViewController::selectionDidChange() {
 
 void TQMainItemsViewController::updateStartupModeControl() {
     const QList<DBLoginItem*> items = selectedItems();
-    m_modeControl->setEnabled(!items.isEmpty());
+    m_ui->startupModeControl->setEnabled(!items.isEmpty());
     int mode = items.isEmpty() ? -1 : items.first()->startupModeValue();
     for (const DBLoginItem* item : items) {
         if (item->startupModeValue() != mode)
             mode = -1;
     }
     // Several items with different modes show none, until the user gives them one.
-    m_modeControl->setCurrentIndex(mode < 0 ? -1 : m_modeControl->findData(mode));
+    m_ui->startupModeControl->setCurrentIndex(mode < 0 ? -1 : m_ui->startupModeControl->findData(mode));
 }
 
 void TQMainItemsViewController::updateContextMenuTitles() {

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class DBLoginItem;
 class QAction;
 class QComboBox;
@@ -13,6 +15,9 @@ class TQBackgroundColorTableView;
 class TQLoginItemCell;
 class TQLoginItemsListModel;
 class TQPathControl;
+namespace Ui {
+class TQMainItemsViewController;
+}
 
 // The application items in the order they open: the list with its context menu, drag and drop and
 // keyboard, the selected item's path and its startup mode.
@@ -22,11 +27,12 @@ class TQMainItemsViewController : public TQViewControllerBase {
 
 public:
     explicit TQMainItemsViewController(TQWindowControllerBase* windowController);
+    ~TQMainItemsViewController() override;
 
-    TQBackgroundColorTableView* tableView() const { return m_table; }
+    TQBackgroundColorTableView* tableView() const;
     TQLoginItemsListModel* itemsModel() const { return m_model; }
-    TQPathControl* selectedItemPathControl() const { return m_pathControl; }
-    QComboBox* startupModeControl() const { return m_modeControl; }
+    TQPathControl* selectedItemPathControl() const;
+    QComboBox* startupModeControl() const;
     QMenu* contextMenu() const { return m_contextMenu; }
     QAction* contextDeleteSelectionItem() const { return m_contextDelete; }
     QAction* contextMoveSelectionToIgnoredItem() const { return m_contextMoveToIgnored; }
@@ -61,11 +67,9 @@ private:
     void selectionDidChange();
     void updateStartupModeControl();
 
+    std::unique_ptr<Ui::TQMainItemsViewController> m_ui;
     TQLoginItemsListModel* m_model = nullptr;
-    TQBackgroundColorTableView* m_table = nullptr;
     TQLoginItemCell* m_itemsCell = nullptr;
-    TQPathControl* m_pathControl = nullptr;
-    QComboBox* m_modeControl = nullptr;
     QMenu* m_contextMenu = nullptr;
     QAction* m_contextOpen = nullptr;
     QAction* m_contextReveal = nullptr;

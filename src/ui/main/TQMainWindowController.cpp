@@ -1,4 +1,5 @@
 #include "ui/main/TQMainWindowController.h"
+#include "ui_TQMainWindowController.h"
 
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
@@ -11,13 +12,12 @@
 #include "model/TQModelConveniences.h"
 #include "store/TQUndoManager.h"
 #include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQFileChooser.h"
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQMainItemsSuperviewController.h"
 #include "ui/main/TQMainItemsViewController.h"
 
 #include <QAction>
-#include <QFileDialog>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -47,7 +47,8 @@ QAction* addEntry(QMenu* menu, const MenuEntry& entry) {
 } // namespace
 
 TQMainWindowController::TQMainWindowController()
-    : TQWindowControllerBase(QStringLiteral("MainWindow")) {
+    : TQWindowControllerBase(QStringLiteral("MainWindow"))
+    , m_ui(std::make_unique<Ui::TQMainWindowController>()) {
     buildWindow();
     registerActions();
     TQ_LOG_VERBOSE(QStringLiteral("Window did load."));
@@ -65,38 +66,17 @@ TQMainWindowController::TQMainWindowController()
 
 TQMainWindowController::~TQMainWindowController() = default;
 
+QPushButton* TQMainWindowController::lastErrorButton() const {
+    return m_ui->errorButton;
+}
+
 void TQMainWindowController::buildWindow() {
     auto* window = new QMainWindow;
-    window->setObjectName(QStringLiteral("mainWindow"));
-    window->setWindowTitle(QStringLiteral("Dawnly"));
-    window->resize(560, 440);
-    auto* central = new QWidget(window);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_content = new QWidget(central);
-    m_content->setObjectName(QStringLiteral("mainContent"));
-    layout->addWidget(m_content, 1);
-    auto* bar = new QWidget(central);
-    bar->setObjectName(QStringLiteral("bottomBar"));
-    auto* barLayout = new QHBoxLayout(bar);
-    barLayout->setContentsMargins(10, 6, 10, 6);
-    m_status = new QLabel(bar);
-    m_status->setObjectName(QStringLiteral("executionStatus"));
-    m_errorButton = new QPushButton(bar);
-    m_errorButton->setObjectName(QStringLiteral("errorButton"));
-    m_errorButton->setFlat(true);
-    m_errorButton->setIcon(QIcon::fromTheme(QStringLiteral("dialog-warning")));
-    m_errorButton->setAccessibleName(tr("Show errors"));
-    m_errorButton->hide();
-    connect(m_errorButton, &QPushButton::clicked, this, [this] {
+    m_ui->setupUi(window);
+    connect(m_ui->errorButton, &QPushButton::clicked, this, [this] {
         if (QAction* toggle = menuBar()->findChild<QAction*>(TQActionNames::ToggleErrorsPanel))
             toggle->trigger();
     });
-    barLayout->addWidget(m_status, 1);
-    barLayout->addWidget(m_errorButton);
-    layout->addWidget(bar);
-    window->setCentralWidget(central);
     buildMenuBar(window->menuBar());
     setWindow(window);
 }
@@ -182,7 +162,7 @@ QMenuBar* TQMainWindowController::menuBar() const {
 }
 
 QWidget* TQMainWindowController::contentView() const {
-    return m_content;
+    return m_ui->mainContent;
 }
 
 QList<DBLoginItem*> TQMainWindowController::selectedItems() const {
@@ -196,17 +176,17 @@ TQMainItemsViewController* TQMainWindowController::mainItemsViewController() con
 }
 
 void TQMainWindowController::updateStatus() {
-    if (!m_status->text().isEmpty() && !m_status->property("counting").toBool())
+    if (!m_ui->executionStatus->text().isEmpty() && !m_ui->executionStatus->property("counting").toBool())
         return;
     const int count = mainItemsViewController()->itemsModel()->rowCount();
-    m_status->setText(count == 1 ? tr("1 login item") : tr("%1 login items").arg(count));
-    m_status->setProperty("counting", true);
+    m_ui->executionStatus->setText(count == 1 ? tr("1 login item") : tr("%1 login items").arg(count));
+    m_ui->executionStatus->setProperty("counting", true);
 }
 
 void TQMainWindowController::addItems() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     const QStringList paths =
-        QFileDialog::getOpenFileNames(window(), TQStrings::importItemsOpenDialogTitle(), folder);
+        TQFileChooser::filesToOpen(TQStrings::importItemsOpenDialogTitle(), folder, window());
     if (paths.isEmpty())
         return;
     QVariantList array;
@@ -235,14 +215,14 @@ void TQMainWindowController::undoOrRedo(bool undo) {
 void TQMainWindowController::itemsHandlerWillStartExecutingItem(TQApplicationItemsHandler* handler,
                                                                 const TQObjectID& itemID,
                                                                 const QString& displayName) {
-    m_status->setText(tr("Opening %1…").arg(displayName));
-    m_status->setProperty("counting", false);
+    m_ui->executionStatus->setText(tr("Opening %1…").arg(displayName));
+    m_ui->executionStatus->setProperty("counting", false);
     TQWindowControllerBase::itemsHandlerWillStartExecutingItem(handler, itemID, displayName);
 }
 
 void TQMainWindowController::itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler) {
-    m_status->setText(tr("Login items opened."));
-    m_status->setProperty("counting", false);
+    m_ui->executionStatus->setText(tr("Login items opened."));
+    m_ui->executionStatus->setProperty("counting", false);
     TQWindowControllerBase::itemsHandlerDidEndExecution(handler);
 }
 
@@ -250,17 +230,17 @@ void TQMainWindowController::itemsHandlerFailedExecutingItem(TQApplicationItemsH
                                                              const TQObjectID& itemID,
                                                              const QString& displayName,
                                                              const TQError& error) {
-    m_status->setText(tr("%1 could not be opened.").arg(displayName));
-    m_status->setProperty("counting", false);
+    m_ui->executionStatus->setText(tr("%1 could not be opened.").arg(displayName));
+    m_ui->executionStatus->setProperty("counting", false);
     TQWindowControllerBase::itemsHandlerFailedExecutingItem(handler, itemID, displayName, error);
 }
 
 void TQMainWindowController::applicationErrorsDidUpdate(const QList<TQError>& errors) {
     TQ_LOG_DEBUG(QStringLiteral("Updating errors handling views due to %1 errors...").arg(errors.size()));
     m_lastErrorMessage = errors.isEmpty() ? QString() : errors.first().localizedDescription();
-    m_errorButton->setVisible(!errors.isEmpty());
-    m_errorButton->setText(errors.size() == 1 ? tr("1 Error") : tr("%1 Errors").arg(errors.size()));
-    m_errorButton->setToolTip(m_lastErrorMessage);
+    m_ui->errorButton->setVisible(!errors.isEmpty());
+    m_ui->errorButton->setText(errors.size() == 1 ? tr("1 Error") : tr("%1 Errors").arg(errors.size()));
+    m_ui->errorButton->setToolTip(m_lastErrorMessage);
     TQWindowControllerBase::applicationErrorsDidUpdate(errors);
 }
 

@@ -5,12 +5,17 @@
 
 #include <QList>
 
+#include <memory>
+
 class DBLoginItem;
 class QLabel;
 class QMenuBar;
 class QPushButton;
 class TQMainItemsSuperviewController;
 class TQMainItemsViewController;
+namespace Ui {
+class TQMainWindowController;
+}
 
 // The main window: the menu bar, the application items (or the empty view when there are none) and a
 // bottom bar with the login run's progress and the errors button.
@@ -28,7 +33,7 @@ public:
     TQMainItemsSuperviewController* itemsViewController() const { return m_superviewController; }
     // The list inside the content, whether it shows now or not.
     TQMainItemsViewController* mainItemsViewController() const;
-    QPushButton* lastErrorButton() const { return m_errorButton; }
+    QPushButton* lastErrorButton() const;
     bool isErrorAvailable() const { return !m_lastErrorMessage.isEmpty(); }
     QString lastErrorMessage() const { return m_lastErrorMessage; }
 
@@ -56,9 +61,7 @@ private:
     void undoOrRedo(bool undo);
     bool validateUndoOrRedo(QAction* action, bool undo) const;
 
+    std::unique_ptr<Ui::TQMainWindowController> m_ui;
     TQMainItemsSuperviewController* m_superviewController = nullptr;
     QString m_lastErrorMessage;
-    QWidget* m_content = nullptr;
-    QLabel* m_status = nullptr;
-    QPushButton* m_errorButton = nullptr;
 };

@@ -25,21 +25,31 @@ const QStringList DropTypes{TQPasteboardData::IgnoredItemsType, TQPasteboardData
 } // namespace
 
 TQIgnoredItemsModel::TQIgnoredItemsModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : TQSyncedRowsModel(parent) {}
 
 void TQIgnoredItemsModel::reload() {
-    beginResetModel();
-    m_items = TQModelController::sharedTQModelController()->ignoreGroupController()->items().value_or(
-        QList<DBLoginItem*>());
-    endResetModel();
+    QList<Row> next;
+    for (DBLoginItem* item :
+         TQModelController::sharedTQModelController()->ignoreGroupController()->items().value_or(
+             QList<DBLoginItem*>()))
+        next.append({item->objectID(), item});
+    syncRows(m_rows, next, [](const Row& row) { return row.id; });
+}
+
+QList<DBLoginItem*> TQIgnoredItemsModel::items() const {
+    QList<DBLoginItem*> items;
+    items.reserve(m_rows.size());
+    for (const Row& row : m_rows)
+        items.append(row.item);
+    return items;
 }
 
 DBLoginItem* TQIgnoredItemsModel::item(int row) const {
-    return row >= 0 && row < m_items.size() ? m_items.at(row) : nullptr;
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).item : nullptr;
 }
 
 int TQIgnoredItemsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : int(m_items.size());
+    return parent.isValid() ? 0 : int(m_rows.size());
 }
 
 QVariant TQIgnoredItemsModel::data(const QModelIndex& index, int role) const {
@@ -111,7 +121,7 @@ bool TQIgnoredItemsModel::dropMimeData(const QMimeData* data, Qt::DropAction act
     if (!canDropMimeData(data, action, row, column, parent))
         return false;
     // Below the last row, or on the empty list, means at the end.
-    const qint64 index = row < 0 ? qint64(m_items.size()) : qint64(row);
+    const qint64 index = row < 0 ? qint64(m_rows.size()) : qint64(row);
     TQ_LOG_INFO(QStringLiteral("Accepting drop on row %1, operation %2...").arg(index).arg(int(action)));
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
     if (data->hasFormat(TQPasteboardData::IgnoredItemsType))

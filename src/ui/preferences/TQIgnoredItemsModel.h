@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/TQLogger.h"
+#include "store/TQObjectID.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -10,7 +12,7 @@ class DBLoginItem;
 
 // The ignored items in their stored order, with the roles the item cells read, dragged as row positions and
 // taking drops of rows from Dawnly's lists, autostart entries and files between its rows.
-class TQIgnoredItemsModel final : public QAbstractListModel {
+class TQIgnoredItemsModel final : public TQSyncedRowsModel<QAbstractListModel> {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
@@ -20,10 +22,10 @@ public:
 
     explicit TQIgnoredItemsModel(QObject* parent = nullptr);
 
-    // Reads the ignore group again.
+    // Reads the ignore group again; rows come, go and move with their items.
     void reload();
     DBLoginItem* item(int row) const;
-    QList<DBLoginItem*> items() const { return m_items; }
+    QList<DBLoginItem*> items() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -38,5 +40,10 @@ public:
                       const QModelIndex& parent) override;
 
 private:
-    QList<DBLoginItem*> m_items;
+    struct Row {
+        TQObjectID id;
+        DBLoginItem* item = nullptr;
+    };
+
+    QList<Row> m_rows;
 };

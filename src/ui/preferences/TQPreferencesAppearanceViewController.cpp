@@ -1,11 +1,11 @@
 #include "ui/preferences/TQPreferencesAppearanceViewController.h"
+#include "ui_TQPreferencesAppearanceViewController.h"
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "ui/framework/TQColorScheme.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QLabel>
 #include <QStyle>
 
@@ -13,34 +13,31 @@ TQ_DEFINE_LOGGER(TQPreferencesAppearanceViewController)
 
 TQPreferencesAppearanceViewController::TQPreferencesAppearanceViewController(
     TQWindowControllerBase* windowController)
-    : TQPreferencesPane(windowController) {
+    : TQPreferencesPane(windowController)
+    , m_ui(std::make_unique<Ui::TQPreferencesAppearanceViewController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("appearancePreferencesView"));
-    auto* layout = new QFormLayout(view);
-    m_scheme = new QComboBox(view);
-    m_scheme->setObjectName(QStringLiteral("colorSchemeBox"));
-    m_scheme->addItem(tr("Follow the Desktop"), QStringLiteral("system"));
-    m_scheme->addItem(tr("Light"), QStringLiteral("light"));
-    m_scheme->addItem(tr("Dark"), QStringLiteral("dark"));
-    auto* label = new QLabel(tr("&Colours:"), view);
-    label->setBuddy(m_scheme);
-    layout->addRow(label, m_scheme);
-    auto* hint = new QLabel(tr("Dawnly's windows use the desktop's style and icons; here you can give them "
-                               "light or dark colours of their own."),
-                            view);
-    hint->setWordWrap(true);
-    hint->setForegroundRole(QPalette::PlaceholderText);
-    layout->addRow(hint);
+    m_ui->setupUi(view);
+    // The choices carry the stored names, which a form cannot give them.
+    m_ui->colorSchemeBox->addItem(tr("Follow the Desktop"), QStringLiteral("system"));
+    m_ui->colorSchemeBox->addItem(tr("Light"), QStringLiteral("light"));
+    m_ui->colorSchemeBox->addItem(tr("Dark"), QStringLiteral("dark"));
+    m_ui->colorSchemeHint->setForegroundRole(QPalette::PlaceholderText);
     setView(view);
-    setKeyViews(m_scheme, m_scheme);
-    connect(m_scheme, &QComboBox::activated, this, [this] {
-        const QString scheme = m_scheme->currentData().toString();
+    setKeyViews(m_ui->colorSchemeBox, m_ui->colorSchemeBox);
+    connect(m_ui->colorSchemeBox, &QComboBox::activated, this, [this] {
+        const QString scheme = m_ui->colorSchemeBox->currentData().toString();
         tq::userDefaults().setColorScheme(scheme);
         TQColorScheme::apply(scheme);
     });
     TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
     viewWillAppear();
+}
+
+TQPreferencesAppearanceViewController::~TQPreferencesAppearanceViewController() = default;
+
+QComboBox* TQPreferencesAppearanceViewController::colorSchemeBox() const {
+    return m_ui->colorSchemeBox;
 }
 
 QIcon TQPreferencesAppearanceViewController::toolbarItemImage() const {
@@ -50,7 +47,8 @@ QIcon TQPreferencesAppearanceViewController::toolbarItemImage() const {
 }
 
 void TQPreferencesAppearanceViewController::viewWillAppear() {
-    m_scheme->setCurrentIndex(std::max(0, m_scheme->findData(tq::userDefaults().colorScheme())));
+    m_ui->colorSchemeBox->setCurrentIndex(
+        std::max(0, m_ui->colorSchemeBox->findData(tq::userDefaults().colorScheme())));
 }
 
 void TQPreferencesAppearanceViewController::invalidate() {

@@ -3,7 +3,12 @@
 #include "core/TQLogger.h"
 #include "ui/preferences/TQPreferencesPane.h"
 
+#include <memory>
+
 class QComboBox;
+namespace Ui {
+class TQPreferencesAppearanceViewController;
+}
 
 // Appearance preferences: light or dark colours, or those of the desktop.
 class TQPreferencesAppearanceViewController final : public TQPreferencesPane {
@@ -12,6 +17,7 @@ class TQPreferencesAppearanceViewController final : public TQPreferencesPane {
 
 public:
     explicit TQPreferencesAppearanceViewController(TQWindowControllerBase* windowController);
+    ~TQPreferencesAppearanceViewController() override;
 
     QString toolbarItemIdentifier() const override { return QStringLiteral("AppearancePreferences"); }
     QIcon toolbarItemImage() const override;
@@ -19,8 +25,8 @@ public:
     void viewWillAppear() override;
     void invalidate() override;
 
-    QComboBox* colorSchemeBox() const { return m_scheme; }
+    QComboBox* colorSchemeBox() const;
 
 private:
-    QComboBox* m_scheme = nullptr;
+    std::unique_ptr<Ui::TQPreferencesAppearanceViewController> m_ui;
 };

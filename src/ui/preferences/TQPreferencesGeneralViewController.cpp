@@ -1,4 +1,5 @@
 #include "ui/preferences/TQPreferencesGeneralViewController.h"
+#include "ui_TQPreferencesGeneralViewController.h"
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -45,80 +46,38 @@ QLabel* hintLabel(const QString& text, QWidget* parent) {
 TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(
     TQWindowControllerBase* windowController, TQWindowsControllerDelegate* delegate)
     : TQPreferencesPane(windowController)
+    , m_ui(std::make_unique<Ui::TQPreferencesGeneralViewController>())
     , m_delegate(delegate) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("generalPreferencesView"));
-    auto* layout = new QVBoxLayout(view);
-
-    m_enable = new QCheckBox(tr("&Start login items with Dawnly"), view);
-    m_enable->setObjectName(QStringLiteral("enableDawnlyButton"));
-    layout->addWidget(m_enable);
-    layout->addWidget(hintLabel(tr("When this is off, the autostart list starts your items again and Dawnly "
-                                   "does not start at login."),
-                                view));
-    layout->addSpacing(8);
-
-    m_autoClose = new QCheckBox(tr("&Quit after opening the login items"), view);
-    m_autoClose->setObjectName(QStringLiteral("autoCloseButton"));
-    layout->addWidget(m_autoClose);
-    auto* delayRow = new QHBoxLayout;
-    delayRow->setContentsMargins(24, 0, 0, 0);
-    auto* delayLabel = new QLabel(tr("Quit &delay:"), view);
-    m_delaySlider = new QSlider(Qt::Horizontal, view);
-    m_delaySlider->setObjectName(QStringLiteral("initialCloseDelaySlider"));
-    m_delaySlider->setRange(0, int(Delays.size()) - 1);
-    m_delaySlider->setPageStep(1);
-    m_delaySlider->setTickPosition(QSlider::TicksBelow);
-    m_delaySlider->setTickInterval(1);
-    m_delaySlider->setMinimumWidth(160);
-    delayLabel->setBuddy(m_delaySlider);
-    m_delayText = new QLabel(view);
-    m_delayText->setObjectName(QStringLiteral("initialCloseDelayText"));
+    m_ui->setupUi(view);
+    for (QLabel* hint : {m_ui->enableDawnlyHint, m_ui->autoCloseHint})
+        hint->setForegroundRole(QPalette::PlaceholderText);
+    m_ui->initialCloseDelaySlider->setRange(0, int(Delays.size()) - 1);
     // Wide enough for the longest text, so the slider does not move as the text changes.
-    m_delayText->setMinimumWidth(m_delayText->fontMetrics().horizontalAdvance(
-                                     TQStrings::preferencesInitialAutoDelayStringForValue(60)) +
-                                 8);
-    delayRow->addWidget(delayLabel);
-    delayRow->addWidget(m_delaySlider, 1);
-    delayRow->addWidget(m_delayText);
-    layout->addLayout(delayRow);
-    layout->addWidget(
-        hintLabel(tr("Dawnly stays open when something needs you: a new autostart entry, an "
-                     "item that failed to open, or a click or key press in one of its windows."),
-                  view));
-    layout->addSpacing(8);
-
-    m_showWelcome = new QCheckBox(tr("Show the &welcome window when Dawnly starts"), view);
-    m_showWelcome->setObjectName(QStringLiteral("showWelcomeButton"));
-    layout->addWidget(m_showWelcome);
-    auto* confirmations = new QHBoxLayout;
-    m_resetConfirmations = new QPushButton(tr("&Ask Again Before Every Change"), view);
-    m_resetConfirmations->setObjectName(QStringLiteral("resetConfirmationsButton"));
-    m_resetConfirmations->setToolTip(tr("Questions you answered with \"Don't ask again\" are asked again."));
-    confirmations->addWidget(m_resetConfirmations);
-    confirmations->addStretch();
-    layout->addLayout(confirmations);
-    addShellExtension(view, layout);
-    layout->addStretch();
+    m_ui->initialCloseDelayText->setMinimumWidth(
+        m_ui->initialCloseDelayText->fontMetrics().horizontalAdvance(
+            TQStrings::preferencesInitialAutoDelayStringForValue(60)) +
+        8);
+    addShellExtension(view, m_ui->generalLayout);
     setView(view);
-    setKeyViews(m_enable, m_resetConfirmations);
+    setKeyViews(m_ui->enableDawnlyButton, m_ui->resetConfirmationsButton);
 
-    connect(m_enable, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(m_ui->enableDawnlyButton, &QCheckBox::clicked, this, [this](bool checked) {
         tq::userDefaults().setEnableDawnly(checked);
         enableDawnlyValueChanged();
     });
-    connect(m_autoClose, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(m_ui->autoCloseButton, &QCheckBox::clicked, this, [this](bool checked) {
         tq::userDefaults().setCloseAfterInitialExecution(checked);
-        m_delaySlider->setEnabled(checked);
+        m_ui->initialCloseDelaySlider->setEnabled(checked);
     });
-    connect(m_delaySlider, &QSlider::valueChanged, this, [this] {
-        if (!m_delaySlider->signalsBlocked())
+    connect(m_ui->initialCloseDelaySlider, &QSlider::valueChanged, this, [this] {
+        if (!m_ui->initialCloseDelaySlider->signalsBlocked())
             initialCloseDelayValueChanged();
     });
-    connect(m_showWelcome, &QCheckBox::clicked, this,
+    connect(m_ui->showWelcomeButton, &QCheckBox::clicked, this,
             [](bool checked) { tq::userDefaults().setSkipWelcomeDialog(!checked); });
-    connect(m_resetConfirmations, &QPushButton::clicked, this, [this] {
+    connect(m_ui->resetConfirmationsButton, &QPushButton::clicked, this, [this] {
         for (const QString& key : ConfirmationKeys)
             tq::userDefaults().removeValue(key);
         updateResetConfirmations();
@@ -128,16 +87,28 @@ TQPreferencesGeneralViewController::TQPreferencesGeneralViewController(
 }
 
 // Only where GNOME Shell is installed: installing the extension is the user's decision.
+TQPreferencesGeneralViewController::~TQPreferencesGeneralViewController() = default;
+
+QSlider* TQPreferencesGeneralViewController::initialCloseDelaySlider() const {
+    return m_ui->initialCloseDelaySlider;
+}
+
+QCheckBox* TQPreferencesGeneralViewController::enableDawnlyButton() const {
+    return m_ui->enableDawnlyButton;
+}
+
 void TQPreferencesGeneralViewController::addShellExtension(QWidget* view, QVBoxLayout* layout) {
     if (TQGnomeShellExtension::state() == TQGnomeShellExtension::State::NoShell)
         return;
-    layout->addSpacing(8);
+    // Only where GNOME Shell is installed, so the form leaves it out; it goes above the closing stretch.
+    int at = layout->count() - 1;
+    layout->insertSpacing(at++, 8);
     m_shellExtension = new QCheckBox(tr("Use Dawnly's &GNOME Shell extension"), view);
     m_shellExtension->setObjectName(QStringLiteral("shellExtensionButton"));
-    layout->addWidget(m_shellExtension);
+    layout->insertWidget(at++, m_shellExtension);
     m_shellExtensionState = hintLabel({}, view);
     m_shellExtensionState->setObjectName(QStringLiteral("shellExtensionState"));
-    layout->addWidget(m_shellExtensionState);
+    layout->insertWidget(at, m_shellExtensionState);
     connect(m_shellExtension, &QCheckBox::clicked, this, [this](bool checked) {
         QString error;
         const bool done =
@@ -198,15 +169,15 @@ qint64 TQPreferencesGeneralViewController::delayForPosition(int position) {
 }
 
 QString TQPreferencesGeneralViewController::initialCloseDelayStringValue() const {
-    return m_delayText->text();
+    return m_ui->initialCloseDelayText->text();
 }
 
 void TQPreferencesGeneralViewController::loadSettings() {
     const DawnlyDefaults& defaults = tq::userDefaults();
-    m_enable->setChecked(defaults.enableDawnly());
-    m_autoClose->setChecked(defaults.closeAfterInitialExecution());
-    m_delaySlider->setEnabled(defaults.closeAfterInitialExecution());
-    m_showWelcome->setChecked(!defaults.skipWelcomeDialog());
+    m_ui->enableDawnlyButton->setChecked(defaults.enableDawnly());
+    m_ui->autoCloseButton->setChecked(defaults.closeAfterInitialExecution());
+    m_ui->initialCloseDelaySlider->setEnabled(defaults.closeAfterInitialExecution());
+    m_ui->showWelcomeButton->setChecked(!defaults.skipWelcomeDialog());
     setupInitialAutoCloseDelayControls();
     updateResetConfirmations();
     updateShellExtension();
@@ -214,16 +185,16 @@ void TQPreferencesGeneralViewController::loadSettings() {
 
 void TQPreferencesGeneralViewController::setupInitialAutoCloseDelayControls() {
     const qint64 delay = tq::userDefaults().initialAutoCloseDelay();
-    const QSignalBlocker blocker(m_delaySlider);
-    m_delaySlider->setValue(positionForDelay(delay));
-    m_delayText->setText(TQStrings::preferencesInitialAutoDelayStringForValue(delay));
+    const QSignalBlocker blocker(m_ui->initialCloseDelaySlider);
+    m_ui->initialCloseDelaySlider->setValue(positionForDelay(delay));
+    m_ui->initialCloseDelayText->setText(TQStrings::preferencesInitialAutoDelayStringForValue(delay));
 }
 
 void TQPreferencesGeneralViewController::initialCloseDelayValueChanged() {
     TQ_LOG_DEBUG(QStringLiteral("Changing initial close delay value to preferences..."));
-    const qint64 delay = delayForPosition(m_delaySlider->value());
+    const qint64 delay = delayForPosition(m_ui->initialCloseDelaySlider->value());
     tq::userDefaults().setInitialAutoCloseDelay(delay);
-    m_delayText->setText(TQStrings::preferencesInitialAutoDelayStringForValue(delay));
+    m_ui->initialCloseDelayText->setText(TQStrings::preferencesInitialAutoDelayStringForValue(delay));
 }
 
 void TQPreferencesGeneralViewController::enableDawnlyValueChanged() {
@@ -231,12 +202,12 @@ void TQPreferencesGeneralViewController::enableDawnlyValueChanged() {
     if (m_delegate)
         m_delegate->handleDawnlyEnabledDisabledStatus();
     // A cancelled confirmation has put the setting back.
-    m_enable->setChecked(tq::userDefaults().enableDawnly());
+    m_ui->enableDawnlyButton->setChecked(tq::userDefaults().enableDawnly());
 }
 
 void TQPreferencesGeneralViewController::updateResetConfirmations() {
     const DawnlyDefaults& defaults = tq::userDefaults();
     const bool anySkipped = std::any_of(ConfirmationKeys.cbegin(), ConfirmationKeys.cend(),
                                         [&defaults](const QString& key) { return defaults.boolValue(key); });
-    m_resetConfirmations->setEnabled(anySkipped);
+    m_ui->resetConfirmationsButton->setEnabled(anySkipped);
 }

@@ -5,6 +5,7 @@
 #include "ui/preferences/TQPreferencesPane.h"
 
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -13,6 +14,9 @@ class QSlider;
 class QVBoxLayout;
 class QWidget;
 class TQWindowsControllerDelegate;
+namespace Ui {
+class TQPreferencesGeneralViewController;
+}
 
 // General preferences: whether Dawnly starts the login items, whether and when it quits after opening
 // them, the welcome window at start, the confirmations turned off with "Don't ask again", and, where GNOME
@@ -29,6 +33,7 @@ public:
 
     TQPreferencesGeneralViewController(TQWindowControllerBase* windowController,
                                        TQWindowsControllerDelegate* delegate);
+    ~TQPreferencesGeneralViewController() override;
 
     QString toolbarItemIdentifier() const override { return QStringLiteral("GeneralPreferences"); }
     QIcon toolbarItemImage() const override;
@@ -41,9 +46,9 @@ public:
     // The delay a slider position stores; a position outside the slider stores 10 seconds.
     static qint64 delayForPosition(int position);
 
-    QSlider* initialCloseDelaySlider() const { return m_delaySlider; }
+    QSlider* initialCloseDelaySlider() const;
     QString initialCloseDelayStringValue() const;
-    QCheckBox* enableDawnlyButton() const { return m_enable; }
+    QCheckBox* enableDawnlyButton() const;
 
     void setupInitialAutoCloseDelayControls();
     void initialCloseDelayValueChanged();
@@ -55,13 +60,8 @@ private:
     void addShellExtension(QWidget* view, QVBoxLayout* layout);
     void updateShellExtension();
 
+    std::unique_ptr<Ui::TQPreferencesGeneralViewController> m_ui;
     TQWindowsControllerDelegate* m_delegate;
-    QCheckBox* m_enable = nullptr;
-    QCheckBox* m_autoClose = nullptr;
-    QSlider* m_delaySlider = nullptr;
-    QLabel* m_delayText = nullptr;
-    QCheckBox* m_showWelcome = nullptr;
-    QPushButton* m_resetConfirmations = nullptr;
     QCheckBox* m_shellExtension = nullptr;
     QLabel* m_shellExtensionState = nullptr;
 };

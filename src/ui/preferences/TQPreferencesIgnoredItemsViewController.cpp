@@ -1,4 +1,5 @@
 #include "ui/preferences/TQPreferencesIgnoredItemsViewController.h"
+#include "ui_TQPreferencesIgnoredItemsViewController.h"
 
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -34,54 +35,35 @@ QStringList namesOf(const QList<DBLoginItem*>& items) {
 
 TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController(
     TQWindowControllerBase* windowController)
-    : TQPreferencesPane(windowController) {
+    : TQPreferencesPane(windowController)
+    , m_ui(std::make_unique<Ui::TQPreferencesIgnoredItemsViewController>()) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("ignoredItemsPreferencesView"));
-    auto* layout = new QVBoxLayout(view);
-    auto* intro =
-        new QLabel(tr("The autostart list keeps starting these items, and Dawnly does not ask about "
-                      "them. Drag items here to ignore them, or drag them to Dawnly's list."),
-                   view);
-    intro->setWordWrap(true);
-    layout->addWidget(intro);
-
+    m_ui->setupUi(view);
     m_model = new TQIgnoredItemsModel(this);
-    m_list = new QListView(view);
-    m_list->setObjectName(QStringLiteral("ignoredItemsTableView"));
-    m_list->setAccessibleName(tr("Ignored items"));
-    m_list->setModel(m_model);
-    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setDragDropMode(QAbstractItemView::DragDrop);
-    m_list->setDefaultDropAction(Qt::MoveAction);
-    m_list->setDropIndicatorShown(true);
-    m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setUniformItemSizes(true);
-    m_list->setItemDelegate(new TQLoginItemCell(m_list));
-    m_list->setMinimumHeight(240);
-    m_list->setContextMenuPolicy(Qt::ActionsContextMenu);
-    layout->addWidget(m_list, 1);
+    m_ui->ignoredItemsTableView->setModel(m_model);
+    m_ui->ignoredItemsTableView->setItemDelegate(new TQLoginItemCell(m_ui->ignoredItemsTableView));
 
     // Said on the list itself, so that it still takes drops while empty.
     m_empty =
         new QLabel(tr("No ignored items.\nAutostart entries you leave to the autostart list appear here."),
-                   m_list->viewport());
+                   m_ui->ignoredItemsTableView->viewport());
     m_empty->setObjectName(QStringLiteral("ignoredItemsEmptyText"));
     m_empty->setAlignment(Qt::AlignCenter);
     m_empty->setWordWrap(true);
     m_empty->setForegroundRole(QPalette::PlaceholderText);
     m_empty->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto* emptyLayout = new QVBoxLayout(m_list->viewport());
+    auto* emptyLayout = new QVBoxLayout(m_ui->ignoredItemsTableView->viewport());
     emptyLayout->addWidget(m_empty);
 
-    m_moveToApplication = new QAction(m_list);
+    m_moveToApplication = new QAction(m_ui->ignoredItemsTableView);
     m_moveToApplication->setObjectName(QStringLiteral("ignoredContextMoveToApplicationItem"));
-    m_deleteSelection = new QAction(m_list);
+    m_deleteSelection = new QAction(m_ui->ignoredItemsTableView);
     m_deleteSelection->setObjectName(QStringLiteral("ignoredContextDeleteSelectionItem"));
     m_deleteSelection->setShortcut(QKeySequence::Delete);
     m_deleteSelection->setShortcutContext(Qt::WidgetShortcut);
-    m_list->addAction(m_moveToApplication);
-    m_list->addAction(m_deleteSelection);
+    m_ui->ignoredItemsTableView->addAction(m_moveToApplication);
+    m_ui->ignoredItemsTableView->addAction(m_deleteSelection);
     connect(m_moveToApplication, &QAction::triggered, this, [this] { ignoredItemsMoveToApplicationItems(); });
     connect(m_deleteSelection, &QAction::triggered, this, [this] { deleteSelectedItems(); });
     addActionHandler(
@@ -93,13 +75,23 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
         });
 
     setView(view);
-    setKeyViews(m_list, m_list);
+    setKeyViews(m_ui->ignoredItemsTableView, m_ui->ignoredItemsTableView);
     TQ_LOG_DEBUG(QStringLiteral("Awaking from nib..."));
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    connect(m_ui->ignoredItemsTableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TQPreferencesIgnoredItemsViewController::updateContextItems);
-    connect(m_model, &QAbstractItemModel::modelReset, this,
-            [this] { m_empty->setVisible(m_model->rowCount() == 0); });
+    const auto showEmpty = [this] {
+        m_empty->setVisible(m_model->rowCount() == 0);
+    };
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, showEmpty);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, showEmpty);
+    connect(m_model, &QAbstractItemModel::modelReset, this, showEmpty);
     reload();
+}
+
+TQPreferencesIgnoredItemsViewController::~TQPreferencesIgnoredItemsViewController() = default;
+
+QListView* TQPreferencesIgnoredItemsViewController::ignoredItemsTableView() const {
+    return m_ui->ignoredItemsTableView;
 }
 
 QIcon TQPreferencesIgnoredItemsViewController::toolbarItemImage() const {
@@ -114,12 +106,12 @@ void TQPreferencesIgnoredItemsViewController::viewWillAppear() {
 
 void TQPreferencesIgnoredItemsViewController::invalidate() {
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
-    disconnect(m_list->selectionModel(), nullptr, this, nullptr);
+    disconnect(m_ui->ignoredItemsTableView->selectionModel(), nullptr, this, nullptr);
     TQPreferencesPane::invalidate();
 }
 
 QList<DBLoginItem*> TQPreferencesIgnoredItemsViewController::ignoredItemsSelectedItems() const {
-    QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    QModelIndexList rows = m_ui->ignoredItemsTableView->selectionModel()->selectedRows();
     std::sort(rows.begin(), rows.end());
     QList<DBLoginItem*> items;
     for (const QModelIndex& row : std::as_const(rows)) {
@@ -130,13 +122,8 @@ QList<DBLoginItem*> TQPreferencesIgnoredItemsViewController::ignoredItemsSelecte
 }
 
 void TQPreferencesIgnoredItemsViewController::reload() {
-    // The selection follows the items, not their rows.
-    const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
+    // The rows follow their items, and the selection with them.
     m_model->reload();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (selected.contains(m_model->item(row)))
-            m_list->selectionModel()->select(m_model->index(row), QItemSelectionModel::Select);
-    }
     updateContextItems();
 }
 

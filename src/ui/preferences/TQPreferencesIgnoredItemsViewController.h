@@ -3,11 +3,16 @@
 #include "core/TQLogger.h"
 #include "ui/preferences/TQPreferencesPane.h"
 
+#include <memory>
+
 class DBLoginItem;
 class QAction;
 class QLabel;
 class QListView;
 class TQIgnoredItemsModel;
+namespace Ui {
+class TQPreferencesIgnoredItemsViewController;
+}
 
 // The ignored items: entries of the autostart list that Dawnly leaves to it and does not ask about again.
 // They can be reordered, taken into Dawnly's own items or forgotten, and rows of Dawnly's other lists,
@@ -18,6 +23,7 @@ class TQPreferencesIgnoredItemsViewController final : public TQPreferencesPane {
 
 public:
     explicit TQPreferencesIgnoredItemsViewController(TQWindowControllerBase* windowController);
+    ~TQPreferencesIgnoredItemsViewController() override;
 
     QString toolbarItemIdentifier() const override { return QStringLiteral("IgnoredItemsPreferences"); }
     QIcon toolbarItemImage() const override;
@@ -25,7 +31,7 @@ public:
     void viewWillAppear() override;
     void invalidate() override;
 
-    QListView* ignoredItemsTableView() const { return m_list; }
+    QListView* ignoredItemsTableView() const;
     TQIgnoredItemsModel* ignoredItemsModel() const { return m_model; }
     QAction* moveToApplicationAction() const { return m_moveToApplication; }
     QAction* deleteSelectionAction() const { return m_deleteSelection; }
@@ -46,7 +52,7 @@ private:
     void reload();
 
     TQIgnoredItemsModel* m_model = nullptr;
-    QListView* m_list = nullptr;
+    std::unique_ptr<Ui::TQPreferencesIgnoredItemsViewController> m_ui;
     QLabel* m_empty = nullptr;
     QAction* m_moveToApplication = nullptr;
     QAction* m_deleteSelection = nullptr;

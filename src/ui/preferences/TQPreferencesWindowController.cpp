@@ -1,4 +1,5 @@
 #include "ui/preferences/TQPreferencesWindowController.h"
+#include "ui_TQPreferencesWindowController.h"
 
 #include "ui/preferences/TQPreferencesAppearanceViewController.h"
 #include "ui/preferences/TQPreferencesGeneralViewController.h"
@@ -41,19 +42,11 @@ QIcon toolbarIcon(const QIcon& icon) {
 } // namespace
 
 TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsControllerDelegate* delegate)
-    : TQWindowControllerBase(QStringLiteral("PreferencesWindowFrame")) {
+    : TQWindowControllerBase(QStringLiteral("PreferencesWindowFrame"))
+    , m_ui(std::make_unique<Ui::TQPreferencesWindowController>()) {
     auto* window = new QMainWindow;
-    window->setObjectName(QStringLiteral("preferencesWindow"));
-    window->setContextMenuPolicy(Qt::NoContextMenu);
-    window->setUnifiedTitleAndToolBarOnMac(false);
-    m_toolbar = new QToolBar(window);
-    m_toolbar->setObjectName(QStringLiteral("preferencesToolbar"));
-    m_toolbar->setMovable(false);
-    m_toolbar->setFloatable(false);
-    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    m_toolbar->setIconSize(QSize(ToolbarIconSide, ToolbarIconSide));
-    window->addToolBar(Qt::TopToolBarArea, m_toolbar);
-    window->setCentralWidget(new QWidget(window));
+    m_ui->setupUi(window);
+    m_ui->preferencesToolbar->setIconSize(QSize(ToolbarIconSide, ToolbarIconSide));
     const auto addWindowAction = [this, window](const QString& name, QList<QKeySequence> keys, auto perform) {
         auto* action = new QAction(window);
         action->setObjectName(name);
@@ -79,6 +72,10 @@ TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsController
     registerControllerForNotifications(m_panes.last());
 }
 
+QToolBar* TQPreferencesWindowController::toolbar() const {
+    return m_ui->preferencesToolbar;
+}
+
 TQPreferencesWindowController::~TQPreferencesWindowController() {
     qDeleteAll(m_panes);
 }
@@ -102,7 +99,7 @@ void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferenc
     }
     m_panes = panes;
     m_lastSelected = nullptr;
-    m_toolbar->clear();
+    m_ui->preferencesToolbar->clear();
     delete m_toolbarItems;
     m_toolbarItems = new QActionGroup(this);
     m_toolbarItems->setExclusive(true);
@@ -112,7 +109,8 @@ void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferenc
         m_paneWidth = std::max(m_paneWidth, pane->view()->minimumSizeHint().width());
     for (qsizetype index = 0; index < m_panes.size(); ++index) {
         TQPreferencesPane* pane = m_panes.at(index);
-        auto* item = m_toolbar->addAction(toolbarIcon(pane->toolbarItemImage()), pane->toolbarItemLabel());
+        auto* item = m_ui->preferencesToolbar->addAction(toolbarIcon(pane->toolbarItemImage()),
+                                                         pane->toolbarItemLabel());
         item->setObjectName(pane->toolbarItemIdentifier());
         item->setCheckable(true);
         item->setData(pane->toolbarItemIdentifier());
@@ -191,8 +189,8 @@ void TQPreferencesWindowController::updateViewController(bool animate) {
 void TQPreferencesWindowController::resizeWindowToPane(TQPreferencesPane* pane, bool animate) {
     const QSize paneSize = paneSizeFor(pane);
     // Before the window is laid out, the toolbar is all there is besides the pane.
-    const int chrome =
-        window()->isVisible() ? window()->height() - contentView()->height() : m_toolbar->sizeHint().height();
+    const int chrome = window()->isVisible() ? window()->height() - contentView()->height()
+                                             : m_ui->preferencesToolbar->sizeHint().height();
     // Only the size changes: the window manager keeps the window's top left corner, so its top edge stays.
     const QSize target(paneSize.width(), chrome + paneSize.height());
     if (!animate || !window()->isVisible()) {

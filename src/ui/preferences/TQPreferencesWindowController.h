@@ -4,12 +4,17 @@
 #include "ui/framework/TQWindowControllerBase.h"
 #include "ui/framework/TQWindowsController.h"
 
+#include <memory>
+
 class QAction;
 class QActionGroup;
 class QToolBar;
 class TQPreferencesPane;
 class TQPreferencesGeneralViewController;
 class TQWindowsControllerDelegate;
+namespace Ui {
+class TQPreferencesWindowController;
+}
 
 // The preferences window: a toolbar with one button per pane (General, Appearance, Ignored Items) and the
 // chosen pane below it. The window takes each pane's size and keeps its top edge where it is.
@@ -32,7 +37,7 @@ public:
     int indexOfSelectedController() const;
     TQPreferencesPane* selectedViewController() const;
     TQPreferencesPane* lastSelectedController() const { return m_lastSelected; }
-    QToolBar* toolbar() const { return m_toolbar; }
+    QToolBar* toolbar() const;
     QAction* toolbarItem(int index) const;
 
     // Nothing happens for an index outside the panes.
@@ -55,10 +60,10 @@ private:
     // The size the window gives a pane's view.
     QSize paneSizeFor(TQPreferencesPane* pane) const;
 
+    std::unique_ptr<Ui::TQPreferencesWindowController> m_ui;
     QString m_title;
     QList<TQPreferencesPane*> m_panes;
     TQPreferencesPane* m_lastSelected = nullptr;
-    QToolBar* m_toolbar = nullptr;
     QActionGroup* m_toolbarItems = nullptr;
     int m_paneWidth = 0;
 };

@@ -2,10 +2,20 @@
 
 #include "ui/framework/TQViewControllerBase.h"
 
+#include <memory>
+
+namespace Ui {
+class TQSystemItemsEmptyViewController;
+}
+
 // What the autostart items panel shows while no entry waits for a decision and none is ignored.
 class TQSystemItemsEmptyViewController : public TQViewControllerBase {
     Q_OBJECT
 
 public:
     explicit TQSystemItemsEmptyViewController(TQWindowControllerBase* windowController);
+    ~TQSystemItemsEmptyViewController() override;
+
+private:
+    std::unique_ptr<Ui::TQSystemItemsEmptyViewController> m_ui;
 };

@@ -13,36 +13,62 @@
 #include <algorithm>
 
 TQSystemItemsListModel::TQSystemItemsListModel(QObject* parent)
-    : QAbstractListModel(parent) {}
+    : TQSyncedRowsModel(parent) {}
 
 void TQSystemItemsListModel::setItems(const QList<TQSystemItem>& newItems,
                                       const QList<TQSystemItem>& ignoredItems,
                                       const QList<SystemWideRow>& systemWide) {
-    beginResetModel();
-    m_rows.clear();
-    m_newItemsGroupIndex = m_ignoredItemsGroupIndex = m_firstIgnoredItemIndex = -1;
+    QList<Row> rows;
+    qint64 newGroup = -1;
+    qint64 ignoredGroup = -1;
+    qint64 firstIgnored = -1;
     if (!newItems.isEmpty()) {
         if (!ignoredItems.isEmpty()) {
-            m_newItemsGroupIndex = m_rows.size();
-            m_rows.append({TQStrings::systemItemsViewNewItemsListHeader(), std::nullopt, std::nullopt});
+            newGroup = rows.size();
+            rows.append(
+                {TQStrings::systemItemsViewNewItemsListHeader(), std::nullopt, std::nullopt, QString()});
         }
         for (const TQSystemItem& item : newItems)
-            m_rows.append({QString(), item, std::nullopt});
+            rows.append({QString(), item, std::nullopt, QString()});
     }
     if (!ignoredItems.isEmpty()) {
-        m_ignoredItemsGroupIndex = m_rows.size();
-        m_rows.append({TQStrings::systemItemsViewIgnoredItemsListHeader(), std::nullopt, std::nullopt});
-        m_firstIgnoredItemIndex = m_rows.size();
+        ignoredGroup = rows.size();
+        rows.append(
+            {TQStrings::systemItemsViewIgnoredItemsListHeader(), std::nullopt, std::nullopt, QString()});
+        firstIgnored = rows.size();
         for (const TQSystemItem& item : ignoredItems)
-            m_rows.append({QString(), item, std::nullopt});
+            rows.append({QString(), item, std::nullopt, QString()});
     }
     QList<SystemWideRow> installed;
     QList<SystemWideRow> stranded;
     for (const SystemWideRow& row : systemWide)
         (TQSystemWideEntries::isInsideSandbox(row.entry) ? stranded : installed).append(row);
-    m_systemWideGroupIndex = addSystemWideSection(tr("System-wide Entries"), installed);
-    m_strandedGroupIndex = addSystemWideSection(tr("Inside Sandboxes"), stranded);
-    endResetModel();
+    const qint64 systemWideGroup = addSystemWideSection(rows, tr("System-wide Entries"), installed);
+    const qint64 strandedGroup = addSystemWideSection(rows, tr("Inside Sandboxes"), stranded);
+    nameRows(rows);
+    syncRows(m_rows, rows, [](const Row& row) { return row.key; });
+    m_newItemsGroupIndex = newGroup;
+    m_ignoredItemsGroupIndex = ignoredGroup;
+    m_firstIgnoredItemIndex = firstIgnored;
+    m_systemWideGroupIndex = systemWideGroup;
+    m_strandedGroupIndex = strandedGroup;
+}
+
+void TQSystemItemsListModel::nameRows(QList<Row>& rows) {
+    QHash<QString, int> seen;
+    QString section = QStringLiteral("new");
+    for (Row& row : rows) {
+        if (!row.item) {
+            section = row.title;
+            row.key = QStringLiteral("title:") + row.title;
+            continue;
+        }
+        const QString entry = row.item->reference().isEmpty()
+                                  ? row.item->fullPath() + u'\n' + row.item->displayName()
+                                  : QString::fromUtf8(row.item->reference());
+        const QString key = section + u'\n' + entry;
+        row.key = key + u'\n' + QString::number(seen[key]++);
+    }
 }
 
 void TQSystemItemsListModel::setStartedTwice(const QList<QList<TQLoginStarters::Starter>>& programs,
@@ -57,19 +83,20 @@ void TQSystemItemsListModel::clear() {
     setItems({}, {});
 }
 
-qint64 TQSystemItemsListModel::addSystemWideSection(const QString& title, const QList<SystemWideRow>& rows) {
+qint64 TQSystemItemsListModel::addSystemWideSection(QList<Row>& list, const QString& title,
+                                                    const QList<SystemWideRow>& rows) {
     if (rows.isEmpty())
         return -1;
-    const qint64 index = m_rows.size();
-    m_rows.append({title, std::nullopt, std::nullopt});
+    const qint64 index = list.size();
+    list.append({title, std::nullopt, std::nullopt, QString()});
     for (const SystemWideRow& row : rows)
-        m_rows.append({QString(), row.item, row.entry});
+        list.append({QString(), row.item, row.entry, QString()});
     return index;
 }
 
 bool TQSystemItemsListModel::isGroupRow(int row) const {
-    return row == m_newItemsGroupIndex || row == m_ignoredItemsGroupIndex || row == m_systemWideGroupIndex ||
-           row == m_strandedGroupIndex;
+    // Read from the row itself, so that it holds also while the rows are moving.
+    return row >= 0 && row < m_rows.size() && !m_rows.at(row).item;
 }
 
 bool TQSystemItemsListModel::isSystemWideRow(int row) const {
@@ -166,7 +193,9 @@ QVariant TQSystemItemsListModel::data(const QModelIndex& index, int role) const 
 }
 
 Qt::ItemFlags TQSystemItemsListModel::flags(const QModelIndex& index) const {
-    if (!index.isValid() || isGroupRow(index.row()))
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isGroupRow(index.row()))
         return Qt::ItemIsEnabled;
     if (isSystemWideRow(index.row()))
         return Qt::ItemIsEnabled | Qt::ItemIsSelectable;

@@ -3,6 +3,7 @@
 #include "system/TQLoginStarters.h"
 #include "system/TQSystemItem.h"
 #include "system/TQSystemWideEntries.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 #include <QAbstractListModel>
 #include <QList>
@@ -11,8 +12,8 @@
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
 // group title when both are present ("Ignored Items" whenever there are ignored entries), then the
 // system-wide entries and those left inside sandboxes, each under its own title. Group titles cannot be
-// selected; only new entries can be dragged out.
-class TQSystemItemsListModel : public QAbstractListModel {
+// selected; only new entries can be dragged out. Rows come, go and move with their entries.
+class TQSystemItemsListModel : public TQSyncedRowsModel<QAbstractListModel> {
     Q_OBJECT
 
 public:
@@ -52,15 +53,19 @@ public:
     Qt::DropActions supportedDragActions() const override;
 
 private:
-    // Appends a group title and its rows; the title's row, or -1 without rows.
-    qint64 addSystemWideSection(const QString& title, const QList<SystemWideRow>& rows);
-
     struct Row {
         QString title;
         std::optional<TQSystemItem> item;
         std::optional<TQSystemWideEntries::Entry> systemWide;
+        // The row's identity: its section and entry file, or its path and name.
+        QString key;
     };
 
+    // Names each row by what it shows, counting repeats so that every name is unique.
+    static void nameRows(QList<Row>& rows);
+    // Appends a group title and its rows; the title's row, or -1 without rows.
+    static qint64 addSystemWideSection(QList<Row>& list, const QString& title,
+                                       const QList<SystemWideRow>& rows);
     QString detailsOfRow(const Row& row, bool tooltip) const;
 
     QList<Row> m_rows;

@@ -1,4 +1,5 @@
 #include "ui/systemitems/TQSystemItemsViewController.h"
+#include "ui_TQSystemItemsViewController.h"
 
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQSystemItemsViewController)
 
@@ -72,45 +72,39 @@ QList<TQSystemItemsListModel::SystemWideRow> systemWideRows(TQApplicationItemsHa
 } // namespace
 
 TQSystemItemsViewController::TQSystemItemsViewController(TQWindowControllerBase* windowController)
-    : TQViewControllerBase(windowController) {
+    : TQViewControllerBase(windowController)
+    , m_ui(std::make_unique<Ui::TQSystemItemsViewController>()) {
     buildView();
     buildContextMenu();
     tableViewSelectionDidChange();
 }
 
+TQSystemItemsViewController::~TQSystemItemsViewController() = default;
+
+TQBackgroundColorTableView* TQSystemItemsViewController::tableView() const {
+    return m_ui->systemItemsList;
+}
+
 void TQSystemItemsViewController::buildView() {
     auto* view = new QWidget;
-    view->setObjectName(QStringLiteral("systemItemsView"));
-    auto* layout = new QVBoxLayout(view);
-    m_message = new QLabel(view);
-    m_message->setObjectName(QStringLiteral("systemItemsMessage"));
-    m_message->setWordWrap(true);
+    m_ui->setupUi(view);
     m_model = new TQSystemItemsListModel(this);
-    m_table = new TQBackgroundColorTableView(view);
-    m_table->setObjectName(QStringLiteral("systemItemsList"));
-    m_table->setAccessibleName(tr("Autostart entries"));
-    m_table->setModel(m_model);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_table->setDragEnabled(true);
-    m_table->setDragDropMode(QAbstractItemView::DragOnly);
+    m_ui->systemItemsList->setModel(m_model);
     m_itemsCell = new TQImageTextFieldCell(this);
     m_groupCell = new TQGroupTextFieldCell(this);
-    m_table->setItemDelegate(m_itemsCell);
-    auto* buttons = new QDialogButtonBox(view);
-    m_ignore = buttons->addButton(tr("Ignore"), QDialogButtonBox::ActionRole);
+    m_ui->systemItemsList->setItemDelegate(m_itemsCell);
+    // A form's button box holds only standard buttons.
+    m_ignore = m_ui->buttons->addButton(tr("Ignore"), QDialogButtonBox::ActionRole);
     m_ignore->setObjectName(QStringLiteral("ignoreButton"));
     m_ignore->setToolTip(tr("Leave the selected new entries to the session"));
-    m_importDelete = buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
+    m_importDelete = m_ui->buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     m_importDelete->setObjectName(QStringLiteral("importButton"));
     m_importDelete->setToolTip(tr("Let Dawnly open the selected entries at login"));
-    layout->addWidget(m_message);
-    layout->addWidget(m_table, 1);
-    layout->addWidget(buttons);
     setView(view);
-    setKeyViews(m_table, m_importDelete);
-    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    setKeyViews(m_ui->systemItemsList, m_importDelete);
+    connect(m_ui->systemItemsList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TQSystemItemsViewController::tableViewSelectionDidChange);
-    connect(m_table, &QAbstractItemView::doubleClicked, this,
+    connect(m_ui->systemItemsList, &QAbstractItemView::doubleClicked, this,
             &TQSystemItemsViewController::importSelectedItemsToDawnly);
     connect(m_importDelete, &QPushButton::clicked, this,
             &TQSystemItemsViewController::importSelectedItemsToDawnly);
@@ -118,7 +112,7 @@ void TQSystemItemsViewController::buildView() {
 }
 
 void TQSystemItemsViewController::buildContextMenu() {
-    m_contextMenu = new QMenu(m_table);
+    m_contextMenu = new QMenu(m_ui->systemItemsList);
     m_contextImport =
         m_contextMenu->addAction(QString(), this, &TQSystemItemsViewController::importSelectedItemsToDawnly);
     m_contextIgnore =
@@ -126,15 +120,16 @@ void TQSystemItemsViewController::buildContextMenu() {
     m_contextMenu->addSeparator();
     m_contextDelete =
         m_contextMenu->addAction(QString(), this, &TQSystemItemsViewController::deleteSelectedItems);
-    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(m_table, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& point) { m_contextMenu->popup(m_table->viewport()->mapToGlobal(point)); });
+    m_ui->systemItemsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->systemItemsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+        m_contextMenu->popup(m_ui->systemItemsList->viewport()->mapToGlobal(point));
+    });
     // The Delete key works in the panel itself, which has no menu bar of its own.
-    auto* deleteKey = new QAction(tr("Delete"), m_table);
+    auto* deleteKey = new QAction(tr("Delete"), m_ui->systemItemsList);
     deleteKey->setShortcut(QKeySequence::Delete);
     deleteKey->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(deleteKey, &QAction::triggered, this, &TQSystemItemsViewController::deleteSelectedItems);
-    m_table->addAction(deleteKey);
+    m_ui->systemItemsList->addAction(deleteKey);
     addActionHandler(
         TQActionNames::Delete, [this] { deleteSelectedItems(); },
         [this](QAction* action) {
@@ -142,7 +137,7 @@ void TQSystemItemsViewController::buildContextMenu() {
             return !m_selectedItems.isEmpty();
         });
     addActionHandler(
-        TQActionNames::SelectAll, [this] { m_table->selectAll(); },
+        TQActionNames::SelectAll, [this] { m_ui->systemItemsList->selectAll(); },
         [this](QAction*) { return m_model->rowCount() > 0; });
 }
 
@@ -166,8 +161,8 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
     m_model->setStartedTwice(TQStartedTwice::programs(), TQReAddedEntries::counts());
     m_model->setItems(newItems, ignored.value_or(QList<TQSystemItem>()), systemWideRows(handler));
     useCellsForRows();
-    m_message->setText(newItems.isEmpty()
-                           ? tr("Every entry of the autostart list is decided: Dawnly opens it or leaves it "
+    m_ui->systemItemsMessage->setText(
+        newItems.isEmpty() ? tr("Every entry of the autostart list is decided: Dawnly opens it or leaves it "
                                 "to the session.")
                            : tr("Other programs added these entries to the autostart list. Import them to "
                                 "open them with Dawnly, or ignore them to leave them to the session."));
@@ -179,7 +174,7 @@ void TQSystemItemsViewController::itemsHandlerItemsRequireAttention(
 
 void TQSystemItemsViewController::useCellsForRows() {
     for (int row = 0; row < m_model->rowCount(); ++row)
-        m_table->setItemDelegateForRow(row, m_model->isGroupRow(row) ? m_groupCell : nullptr);
+        m_ui->systemItemsList->setItemDelegateForRow(row, m_model->isGroupRow(row) ? m_groupCell : nullptr);
 }
 
 bool TQSystemItemsViewController::reselect(const QList<QByteArray>& references) {
@@ -191,8 +186,8 @@ bool TQSystemItemsViewController::reselect(const QList<QByteArray>& references) 
     }
     if (rows.isEmpty())
         return false;
-    m_table->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
-    m_table->selectionModel()->setCurrentIndex(rows.indexes().constFirst(), QItemSelectionModel::NoUpdate);
+    m_ui->systemItemsList->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
+    m_ui->systemItemsList->selectionModel()->setCurrentIndex(rows.indexes().constFirst(), QItemSelectionModel::NoUpdate);
     return true;
 }
 
@@ -200,7 +195,7 @@ bool TQSystemItemsViewController::reselect(const QList<QByteArray>& references) 
 void TQSystemItemsViewController::selectFirstNewItem() {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (!m_model->isGroupRow(row) && !m_model->isIgnoredRow(row)) {
-            m_table->setCurrentIndex(m_model->index(row));
+            m_ui->systemItemsList->setCurrentIndex(m_model->index(row));
             return;
         }
     }
@@ -208,7 +203,7 @@ void TQSystemItemsViewController::selectFirstNewItem() {
 
 void TQSystemItemsViewController::tableViewSelectionDidChange() {
     QList<int> rows;
-    for (const QModelIndex& index : m_table->selectionModel()->selectedRows())
+    for (const QModelIndex& index : m_ui->systemItemsList->selectionModel()->selectedRows())
         rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     m_selectedItems.clear();

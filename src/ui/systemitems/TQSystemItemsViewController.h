@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -14,6 +16,9 @@ class TQBackgroundColorTableView;
 class TQGroupTextFieldCell;
 class TQImageTextFieldCell;
 class TQSystemItemsListModel;
+namespace Ui {
+class TQSystemItemsViewController;
+}
 
 // The list of the autostart items panel: new and ignored entries under their group titles, with Import,
 // Ignore and Import-or-Delete, the context menu, the Delete key and dragging new entries out; then the
@@ -24,10 +29,11 @@ class TQSystemItemsViewController : public TQViewControllerBase {
 
 public:
     explicit TQSystemItemsViewController(TQWindowControllerBase* windowController);
+    ~TQSystemItemsViewController() override;
 
     void invalidate() override;
 
-    TQBackgroundColorTableView* tableView() const { return m_table; }
+    TQBackgroundColorTableView* tableView() const;
     TQSystemItemsListModel* itemsModel() const { return m_model; }
     QPushButton* importDeleteButton() const { return m_importDelete; }
     QPushButton* ignoreButton() const { return m_ignore; }
@@ -63,10 +69,9 @@ private:
     bool reselect(const QList<QByteArray>& references);
 
     TQSystemItemsListModel* m_model = nullptr;
-    TQBackgroundColorTableView* m_table = nullptr;
+    std::unique_ptr<Ui::TQSystemItemsViewController> m_ui;
     TQImageTextFieldCell* m_itemsCell = nullptr;
     TQGroupTextFieldCell* m_groupCell = nullptr;
-    QLabel* m_message = nullptr;
     QPushButton* m_importDelete = nullptr;
     QPushButton* m_ignore = nullptr;
     QMenu* m_contextMenu = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/welcome/TQWelcomeWindowController.h"
+#include "ui_TQWelcomeWindowController.h"
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -6,80 +7,35 @@
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQWelcomeWindowController)
 
 TQWelcomeWindowController::TQWelcomeWindowController(TQWindowsControllerDelegate* delegate)
     : TQWindowControllerBase(QString())
+    , m_ui(std::make_unique<Ui::TQWelcomeWindowController>())
     , m_delegate(delegate) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     auto* window = new QWidget;
-    window->setObjectName(QStringLiteral("welcomeWindow"));
-    window->setWindowTitle(tr("Welcome to Dawnly"));
-    auto* layout = new QVBoxLayout(window);
-    auto* title = new QLabel(tr("Welcome to Dawnly"), window);
-    QFont font = title->font();
+    m_ui->setupUi(window);
+    // Half as large again as the text, which a form can only say in points.
+    QFont font = m_ui->welcomeTitle->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
     font.setBold(true);
-    title->setFont(font);
-    auto* text = new QLabel(tr("Dawnly opens your login items one after another when you log in: each shown, "
-                               "hidden or not at all, and only when its conditions allow it (days and hours, "
-                               "or a key held down). Enable it to let Dawnly take over the autostart list; "
-                               "you decide about each entry other programs add there."),
-                            window);
-    text->setWordWrap(true);
-    m_enable = new QCheckBox(tr("&Start login items with Dawnly"), window);
-    m_enable->setObjectName(QStringLiteral("enableDawnlyCheckBox"));
-
-    auto* newsRow = new QHBoxLayout;
-    m_newsTitle = new QLabel(tr("<b>News</b>"), window);
-    m_newsTitle->setObjectName(QStringLiteral("newsTitle"));
-    m_newsButton = new QPushButton(window);
-    m_newsButton->setObjectName(QStringLiteral("newsButton"));
-    newsRow->addWidget(m_newsTitle);
-    newsRow->addStretch();
-    newsRow->addWidget(m_newsButton);
-    m_newsText = new QPlainTextEdit(window);
-    m_newsText->setObjectName(QStringLiteral("newsText"));
-    m_newsText->setReadOnly(true);
-    m_newsText->setAccessibleName(tr("News"));
-    m_newsText->setMinimumHeight(140);
-
-    m_showAtStart = new QCheckBox(tr("Show this &window when Dawnly starts"), window);
-    m_showAtStart->setObjectName(QStringLiteral("showWelcomeCheckBox"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    // The bottom bar: the start-up choice on the left, Close on the right.
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(m_showAtStart);
-    bottom->addStretch();
-    bottom->addWidget(buttons);
-
-    layout->addWidget(title);
-    layout->addWidget(text);
-    layout->addSpacing(8);
-    layout->addWidget(m_enable);
-    layout->addSpacing(8);
-    layout->addLayout(newsRow);
-    layout->addWidget(m_newsText, 1);
-    layout->addStretch();
-    layout->addLayout(bottom);
-    window->resize(540, 440);
+    m_ui->welcomeTitle->setFont(font);
     setWindow(window);
     TQ_LOG_VERBOSE(QStringLiteral("Window did load."));
 
-    connect(buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
-    connect(m_enable, &QCheckBox::clicked, this, [this](bool checked) {
+    connect(m_ui->buttons, &QDialogButtonBox::rejected, window, &QWidget::close);
+    connect(m_ui->enableDawnlyCheckBox, &QCheckBox::clicked, this, [this](bool checked) {
         tq::userDefaults().setEnableDawnly(checked);
         enableDawnlyCheckChanged();
     });
-    connect(m_showAtStart, &QCheckBox::clicked, this,
+    connect(m_ui->showWelcomeCheckBox, &QCheckBox::clicked, this,
             [](bool checked) { tq::userDefaults().setSkipWelcomeDialog(!checked); });
-    connect(m_newsButton, &QPushButton::clicked, this, [this] { setNewsMessageVisible(!m_newsVisible); });
+    connect(m_ui->newsButton, &QPushButton::clicked, this, [this] { setNewsMessageVisible(!m_newsVisible); });
     updateNews();
 }
 
@@ -89,8 +45,8 @@ void TQWelcomeWindowController::invalidate() {
 }
 
 void TQWelcomeWindowController::showWindow() {
-    m_enable->setChecked(tq::userDefaults().enableDawnly());
-    m_showAtStart->setChecked(!tq::userDefaults().skipWelcomeDialog());
+    m_ui->enableDawnlyCheckBox->setChecked(tq::userDefaults().enableDawnly());
+    m_ui->showWelcomeCheckBox->setChecked(!tq::userDefaults().skipWelcomeDialog());
     TQWindowControllerBase::showWindow();
 }
 
@@ -99,7 +55,7 @@ void TQWelcomeWindowController::enableDawnlyCheckChanged() {
     if (m_delegate)
         m_delegate->handleDawnlyEnabledDisabledStatus();
     // A cancelled confirmation has put the setting back.
-    m_enable->setChecked(tq::userDefaults().enableDawnly());
+    m_ui->enableDawnlyCheckBox->setChecked(tq::userDefaults().enableDawnly());
 }
 
 void TQWelcomeWindowController::setNewsMessage(const QString& message) {
@@ -119,10 +75,24 @@ void TQWelcomeWindowController::setNewsMessageVisible(bool visible) {
 }
 
 void TQWelcomeWindowController::updateNews() {
-    if (m_newsText->toPlainText() != m_newsMessage)
-        m_newsText->setPlainText(m_newsMessage);
-    m_newsTitle->setVisible(m_newsAvailable);
-    m_newsButton->setVisible(m_newsAvailable);
-    m_newsButton->setText(m_newsVisible ? tr("Hide News") : tr("Show News"));
-    m_newsText->setVisible(m_newsAvailable && m_newsVisible);
+    if (m_ui->newsText->toPlainText() != m_newsMessage)
+        m_ui->newsText->setPlainText(m_newsMessage);
+    m_ui->newsTitle->setVisible(m_newsAvailable);
+    m_ui->newsButton->setVisible(m_newsAvailable);
+    m_ui->newsButton->setText(m_newsVisible ? tr("Hide News") : tr("Show News"));
+    m_ui->newsText->setVisible(m_newsAvailable && m_newsVisible);
+}
+
+TQWelcomeWindowController::~TQWelcomeWindowController() = default;
+
+QCheckBox* TQWelcomeWindowController::enableCheckBox() const {
+    return m_ui->enableDawnlyCheckBox;
+}
+
+QPushButton* TQWelcomeWindowController::newsButton() const {
+    return m_ui->newsButton;
+}
+
+QPlainTextEdit* TQWelcomeWindowController::newsText() const {
+    return m_ui->newsText;
 }

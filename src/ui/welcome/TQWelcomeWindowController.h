@@ -3,11 +3,15 @@
 #include "core/TQLogger.h"
 #include "ui/framework/TQWindowControllerBase.h"
 
+#include <memory>
+
 class QCheckBox;
-class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TQWindowsControllerDelegate;
+namespace Ui {
+class TQWelcomeWindowController;
+}
 
 // The welcome window: what Dawnly does, the switch that lets it take over the login items, and the news.
 class TQWelcomeWindowController : public TQWindowControllerBase {
@@ -16,6 +20,7 @@ class TQWelcomeWindowController : public TQWindowControllerBase {
 
 public:
     explicit TQWelcomeWindowController(TQWindowsControllerDelegate* delegate);
+    ~TQWelcomeWindowController() override;
 
     void invalidate() override;
     void showWindow() override;
@@ -30,21 +35,17 @@ public:
     void showNews() { setNewsMessageVisible(true); }
     void hideNews() { setNewsMessageVisible(false); }
 
-    QCheckBox* enableCheckBox() const { return m_enable; }
-    QPushButton* newsButton() const { return m_newsButton; }
-    QPlainTextEdit* newsText() const { return m_newsText; }
+    QCheckBox* enableCheckBox() const;
+    QPushButton* newsButton() const;
+    QPlainTextEdit* newsText() const;
 
     void enableDawnlyCheckChanged();
 
 private:
     void updateNews();
 
+    std::unique_ptr<Ui::TQWelcomeWindowController> m_ui;
     TQWindowsControllerDelegate* m_delegate;
-    QCheckBox* m_enable = nullptr;
-    QCheckBox* m_showAtStart = nullptr;
-    QLabel* m_newsTitle = nullptr;
-    QPushButton* m_newsButton = nullptr;
-    QPlainTextEdit* m_newsText = nullptr;
     QString m_newsMessage;
     bool m_newsAvailable = false;
     bool m_newsVisible = false;
