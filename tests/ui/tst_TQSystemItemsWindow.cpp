@@ -412,7 +412,7 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
                                          QStringLiteral("Plain")}));
     QVERIFY(model->isSystemWideRow(3) && model->isSystemWideRow(4) && !model->isIgnoredRow(3));
     QCOMPARE(model->index(3).data(TQItemRoles::Details).toString(),
-             QStringLiteral("the desktop's: part of the desktop (X-GNOME-AutoRestart)"));
+             QStringLiteral("Part of the desktop (X-GNOME-AutoRestart)"));
     QCOMPARE(model->index(0).data(TQItemRoles::Details).toString(),
              QStringLiteral("Started twice: also by autostart entry plain.desktop"));
     QCOMPARE(model->index(4).data(TQItemRoles::Details).toString(),
@@ -444,7 +444,7 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
     // Dawnly starts the system file now, and the user's entry still starts the same program.
     QTRY_COMPARE(
         model->index(4).data(Qt::ToolTipRole).toString(),
-        QStringLiteral("Started twice: also by autostart entry again.desktop\nstarted by Dawnly: hidden "
+        QStringLiteral("Started twice: also by autostart entry again.desktop\nStarted by Dawnly: hidden "
                        "from the session by ") +
             autostartFolder() + QStringLiteral("/plain.desktop\n") + systemFolder() +
             QStringLiteral("/plain.desktop"));
@@ -459,10 +459,8 @@ void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
     readAutostartList();
     TQSystemItemsListModel* model = list()->itemsModel();
     QCOMPARE(rowsOf(model), (QStringList{QStringLiteral("[Inside Sandboxes]"), QStringLiteral("Notes")}));
-    QCOMPARE(
-        model->index(1).data(TQItemRoles::Details).toString(),
-        QStringLiteral("not started by the session: inside the snap notes, where no session looks; import it "
-                       "to start it at login"));
+    QCOMPARE(model->index(1).data(TQItemRoles::Details).toString(),
+             QStringLiteral("Inside the snap notes, where no session looks; import it to start it at login"));
     list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
     QVERIFY(list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
@@ -472,7 +470,7 @@ void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
     QCOMPARE(applications->items()->first()->fullPath(), inside);
     QCOMPARE(TQTestFiles::readFile(inside), application("Notes"));
     QTRY_COMPARE(model->index(1).data(TQItemRoles::Details).toString(),
-                 QStringLiteral("started by Dawnly: Dawnly starts it through ") + inside);
+                 QStringLiteral("Started by Dawnly: Dawnly starts it through ") + inside);
     list()->tableView()->selectionModel()->select(model->index(1), QItemSelectionModel::ClearAndSelect);
     QVERIFY(!list()->importDeleteButton()->isEnabled());
     QDir(QDir::homePath() + QStringLiteral("/snap")).removeRecursively();

@@ -87,7 +87,7 @@ TQPlaceholderView* TQItemsInspectorWindowController::editorPlaceholder() const {
 
 void TQItemsInspectorWindowController::buildWindow() {
     auto* window =
-        new TQPanelWindow(QStringLiteral("itemsInspectorPanel"), tr("Items Inspector"), {380, 580});
+        new TQPanelWindow(QStringLiteral("itemsInspectorPanel"), tr("Items Inspector"), {380, 680});
     // The waits and launch views come from their own controllers. They join the window before the form's
     // widgets, so that they lead the focus chain as they lead the panel; in the layout they sit above the
     // separator.

@@ -143,7 +143,18 @@ QString detailsOfSystemWide(const TQSystemWideEntries::Entry& entry) {
     const QString reason = TQSystemWideTexts::reasonText(entry);
     if (entry.group == TQSystemWideEntries::Group::Session)
         return TQSystemItemsListModel::tr("The session starts it for every user");
-    return TQSystemWideTexts::groupText(entry.group) + QStringLiteral(": ") + reason;
+    // The desktop's parts and the stranded entries are named by their reason itself ("part of the desktop",
+    // "inside the snap …"); the others by who starts them, then why.
+    const bool reasonNamesTheGroup = entry.group == TQSystemWideEntries::Group::Desktop ||
+                                     entry.group == TQSystemWideEntries::Group::Stranded;
+    QString text = TQSystemWideTexts::groupText(entry.group);
+    if (reasonNamesTheGroup && !reason.isEmpty())
+        text = reason;
+    else if (!reason.isEmpty())
+        text += QStringLiteral(": ") + reason;
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
 }
 
 } // namespace
