@@ -130,6 +130,11 @@
         <source>Nothing was added.</source>
         <translation>Es wurde nichts hinzugefügt.</translation>
     </message>
+    <message>
+        <location filename="../src/cli/TQAddCommand.h" line="+16"/>
+        <source>PATH...</source>
+        <translation>PFAD...</translation>
+    </message>
 </context>
 <context>
     <name>TQAlertErrorPresenter</name>
@@ -889,6 +894,11 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <source>deleted: %1</source>
         <translation>gelöscht: %1</translation>
     </message>
+    <message>
+        <location filename="../src/cli/TQConditionsCommand.h" line="+16"/>
+        <source>NAME...</source>
+        <translation>NAME...</translation>
+    </message>
 </context>
 <context>
     <name>TQConditionsTableModel</name>
@@ -1397,6 +1407,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <source>Cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <location filename="../src/cli/TQExportCommand.h" line="+12"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
 </context>
 <context>
     <name>TQExtensionCommand</name>
@@ -1645,6 +1660,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <source>settings: changed</source>
         <translation>Einstellungen: geändert</translation>
     </message>
+    <message>
+        <location filename="../src/cli/TQImportCommand.h" line="+16"/>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
 </context>
 <context>
     <name>TQItemCommand</name>
@@ -1849,6 +1869,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <location line="+4"/>
         <source>opened: %1</source>
         <translation>geöffnet: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/TQItemCommand.h" line="+17"/>
+        <source>ITEM</source>
+        <translation>OBJEKT</translation>
     </message>
 </context>
 <context>
@@ -3072,7 +3097,17 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Verschiebt ignorierte Objekte (wie `dawnly list --ignored` sie zeigt) zurück in die Liste von Dawnly.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+4"/>
+        <source>NAME...</source>
+        <translation>NAME...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>ITEM...</source>
+        <translation>OBJEKT...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Name at least one item.</source>
         <translation>Nennen Sie mindestens ein Objekt.</translation>
     </message>
@@ -3249,6 +3284,11 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <location line="+2"/>
         <source>removed: %1</source>
         <translation>entfernt: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/TQRemoveCommand.h" line="+13"/>
+        <source>ITEM...</source>
+        <translation>OBJEKT...</translation>
     </message>
 </context>
 <context>
@@ -4546,6 +4586,11 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <location line="+7"/>
         <source>The debugging options prevent reading the autostart list.</source>
         <translation>Die Debugging-Optionen verhindern das Lesen der Autostart-Liste.</translation>
+    </message>
+    <message>
+        <location filename="../src/cli/TQSystemCommand.h" line="+12"/>
+        <source>NAME...</source>
+        <translation>NAME...</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ public:
     QString name() const override { return QStringLiteral("add"); }
     QString summary() const override;
     bool acceptsJson() const override { return true; }
-    QString parameters() const override { return QStringLiteral("PATH..."); }
+    QString parameters() const override { return tr("PATH..."); }
     void addOptions(QCommandLineParser& parser) const override;
     bool changesStore(const QCommandLineParser& parser) const override;
     QString usageError(const QCommandLineParser& parser) const override;

@@ -12,7 +12,9 @@ class TQConditionsCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("conditions"); }
     QString summary() const override;
-    QString parameters() const override { return QStringLiteral("[add|rename|delete|set NAME...]"); }
+    QString parameters() const override {
+        return QStringLiteral("[add|rename|delete|set %1]").arg(tr("NAME..."));
+    }
     bool acceptsJson() const override { return true; }
     void addOptions(QCommandLineParser& parser) const override;
     QStringList normalizedArguments(const QStringList& arguments) const override;

@@ -9,7 +9,7 @@ class TQExportCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("export"); }
     QString summary() const override;
-    QString parameters() const override { return QStringLiteral("[FILE]"); }
+    QString parameters() const override { return QStringLiteral("[%1]").arg(tr("FILE")); }
     QString usageError(const QCommandLineParser& parser) const override;
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;
 };

@@ -13,7 +13,7 @@ class TQImportCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("import"); }
     QString summary() const override;
-    QString parameters() const override { return QStringLiteral("FILE"); }
+    QString parameters() const override { return tr("FILE"); }
     bool acceptsJson() const override { return true; }
     void addOptions(QCommandLineParser& parser) const override;
     bool changesStore(const QCommandLineParser&) const override { return true; }

@@ -14,7 +14,7 @@ class TQItemCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("item"); }
     QString summary() const override;
-    QString parameters() const override { return QStringLiteral("ITEM"); }
+    QString parameters() const override { return tr("ITEM"); }
     bool acceptsJson() const override { return true; }
     void addOptions(QCommandLineParser& parser) const override;
     bool changesStore(const QCommandLineParser& parser) const override;

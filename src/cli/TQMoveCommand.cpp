@@ -34,7 +34,7 @@ QString TQMoveCommand::summary() const {
 }
 
 QString TQMoveCommand::parameters() const {
-    return m_move == Unignore ? QStringLiteral("NAME...") : QStringLiteral("ITEM...");
+    return m_move == Unignore ? tr("NAME...") : tr("ITEM...");
 }
 
 bool TQMoveCommand::changesStore(const QCommandLineParser&) const {

@@ -10,7 +10,7 @@ public:
     QString name() const override { return QStringLiteral("remove"); }
     QString summary() const override;
     bool acceptsJson() const override { return true; }
-    QString parameters() const override { return QStringLiteral("ITEM..."); }
+    QString parameters() const override { return tr("ITEM..."); }
     bool changesStore(const QCommandLineParser& parser) const override;
     QString usageError(const QCommandLineParser& parser) const override;
     int run(TQCommandSession& session, const QCommandLineParser& parser) override;

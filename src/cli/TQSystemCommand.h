@@ -9,7 +9,7 @@ class TQSystemCommand : public TQCommand {
 public:
     QString name() const override { return QStringLiteral("system"); }
     QString summary() const override;
-    QString parameters() const override { return QStringLiteral("[NAME...]"); }
+    QString parameters() const override { return QStringLiteral("[%1]").arg(tr("NAME...")); }
     bool acceptsJson() const override { return true; }
     void addOptions(QCommandLineParser& parser) const override;
     bool changesStore(const QCommandLineParser& parser) const override;

@@ -91,6 +91,8 @@ private Q_SLOTS:
     void translationsKeepThePlaceholders();
     void commandLineFollowsTheSession_data();
     void commandLineFollowsTheSession();
+    void usageLinesSpeakGerman_data();
+    void usageLinesSpeakGerman();
     void windowTitleFollowsTheSession();
 };
 
@@ -145,6 +147,31 @@ void tst_TQTranslations::translationsKeepThePlaceholders() {
                  qPrintable(QFileInfo(file).fileName() + QStringLiteral(" changes placeholders:\n") +
                             wrong.join(QLatin1Char('\n'))));
     }
+}
+
+void tst_TQTranslations::usageLinesSpeakGerman_data() {
+    QTest::addColumn<QString>("command");
+    for (const char* command : {"add", "remove", "item", "release", "ignore", "unignore", "system",
+                                "conditions", "import", "export", "extension", "help"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+// The placeholders of a usage line are words the user reads too.
+void tst_TQTranslations::usageLinesSpeakGerman() {
+    QFETCH(QString, command);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    QProcess dawnly;
+    dawnly.setProcessEnvironment(env);
+    dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), {command, QStringLiteral("--help")});
+    QVERIFY(dawnly.waitForFinished(30000));
+    QCOMPARE(dawnly.exitCode(), 0);
+    const QString usage = QString::fromUtf8(dawnly.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(usage.startsWith(QStringLiteral("Aufruf: dawnly ")), qPrintable(usage));
+    static const QRegularExpression english(QStringLiteral("\\b(PATH|ITEM|FILE|COMMAND|OPTIONS)\\b"));
+    QVERIFY2(!english.match(usage).hasMatch(), qPrintable(usage));
 }
 
 void tst_TQTranslations::commandLineFollowsTheSession_data() {
