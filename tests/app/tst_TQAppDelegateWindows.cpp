@@ -15,6 +15,7 @@
 #include "model/TQSystemItemValues.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
+#include "support/TQTimerBarrier.h"
 #include "system/TQDesktopWorkspace.h"
 #include "ui/errors/TQErrorsWindowController.h"
 #include "ui/errors/TQHUDErrorDetailsCell.h"
@@ -281,7 +282,8 @@ void tst_TQAppDelegateWindows::autoClose() {
         return;
     }
     QVERIFY(!m_delegate->isAutoClosePending());
-    QTest::qWait(1500);
+    // An auto-close armed by the launch would have fired by the time the barrier is passed.
+    TQTimerBarrier::pass(std::chrono::seconds(1));
     QVERIFY(m_quits.isEmpty());
     if (newEntry)
         QVERIFY(m_delegate->windowsController()->isSystemItemsPanelVisible());

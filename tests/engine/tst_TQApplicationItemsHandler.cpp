@@ -99,6 +99,7 @@ private Q_SLOTS:
     void newEntryNeedsAttentionAndIgnoredEntryIsCached();
     void entryDawnlyStartsLeavesTheList();
     void twoChangesLeadToOneReadingPass();
+    void removalWinsOverAPendingReading_data();
     void removalWinsOverAPendingReading();
     void removalModeRemovesOnlyDawnly();
     void forbiddenAddingChangesNothingAndAsksAgain();
@@ -242,20 +243,34 @@ void tst_TQApplicationItemsHandler::twoChangesLeadToOneReadingPass() {
     QVERIFY(!handler.isOperationRunning(TQItemsReadingOperation::Kind));
 }
 
+void tst_TQApplicationItemsHandler::removalWinsOverAPendingReading_data() {
+    QTest::addColumn<bool>("registered");
+    QTest::newRow("Dawnly's entry in the list") << true;
+    QTest::newRow("Dawnly's entry missing") << false;
+}
+
+// The user disables Dawnly while a pass is pending: the pass must not register Dawnly again, and the
+// removal must not be dropped behind it. The pass reports to this thread, which does not turn its event
+// loop until the wait below, so the pass always ends after Dawnly was disabled.
 void tst_TQApplicationItemsHandler::removalWinsOverAPendingReading() {
+    QFETCH(bool, registered);
+    const QString own = autostartFolder() + QStringLiteral("/dawnly.desktop");
     TQApplicationItemsHandler handler;
     readOnce(handler);
-    QVERIFY(QFile::exists(autostartFolder() + QStringLiteral("/dawnly.desktop")));
+    QVERIFY(QFile::exists(own));
+    if (!registered)
+        QVERIFY(QFile::remove(own));
     QVERIFY(handler.startReadingSystemItems(false));
     // A second pass is not queued behind the pending one, and the caller learns it.
     QVERIFY(!handler.startReadingSystemItems(false));
-    // The user disables Dawnly while a pass is pending: the pass must not register it again, and the
-    // removal must not be dropped behind it.
     tq::userDefaults().setEnableDawnly(false);
     QVERIFY(handler.removeDawnlyFromSystemItems());
     handler.waitUntilOperationsAreFinished();
-    QVERIFY(
-        TQTestFiles::readFile(autostartFolder() + QStringLiteral("/dawnly.desktop")).contains("Hidden=true"));
+    // An entry the pending pass wrote would be left behind by the removal, hidden: there is none.
+    if (registered)
+        QVERIFY(TQTestFiles::readFile(own).contains("Hidden=true"));
+    else
+        QVERIFY(!QFile::exists(own));
 }
 
 void tst_TQApplicationItemsHandler::removalModeRemovesOnlyDawnly() {
@@ -386,8 +401,9 @@ void tst_TQApplicationItemsHandler::othersChangeIsAnnouncedAcrossOurEdit() {
     QVERIFY(handler.addItem(TQSystemItem(nullptr, recorderEntry(QStringLiteral("Mail"))), nullptr));
     QTRY_COMPARE(changes, 1);
     handler.waitUntilOperationsAreFinished();
-    // Nothing else changed: the edits of Dawnly itself, also those of the reading pass, stay quiet.
-    QTest::qWait(600);
+    // Nothing else changed: the edits of Dawnly itself, also those of the reading pass, stay quiet. The
+    // provider compares the folder at once rather than after its debounce, so no timing decides this.
+    m_provider->checkForChangesNow();
     QCOMPARE(changes, 1);
     tq::notificationCenter()->removeObserver(&observer);
 }
@@ -616,8 +632,10 @@ void tst_TQApplicationItemsHandler::changesFromAnotherThreadWhileExecutionsComeA
             handler.cancelItemsOperations();
     }
     writer.join();
-    // Let the watcher's debounce settle, then read once more on a quiet folder.
-    QTest::qWait(600);
+    // The folder is quiet now: its last change is taken in at once instead of after the debounce, and the
+    // watch ends so that no late event of the writer queues a pass behind the last read below.
+    m_provider->checkForChangesNow();
+    m_provider->setIsChangeNotificationEnabled(false);
     handler.waitUntilOperationsAreFinished();
     QVERIFY(handler.startReadingSystemItems(false));
     handler.waitUntilOperationsAreFinished();

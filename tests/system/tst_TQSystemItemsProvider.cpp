@@ -260,6 +260,9 @@ void tst_TQSystemItemsProvider::readingEntries_data() {
          Absent, foo);
     file("GNOME key under GNOME", "gnome.desktop", Valid + "X-GNOME-Autostart-enabled=false\n", Absent, foo,
          "ubuntu:GNOME");
+    file("plain entry under GNOME", "plain.desktop", Valid, Present, foo, "ubuntu:GNOME");
+    file("GNOME key true under GNOME", "gnome.desktop", Valid + "X-GNOME-Autostart-enabled=true\n", Present,
+         foo, "GNOME");
     file("GNOME key under another desktop", "gnome.desktop", Valid + "X-GNOME-Autostart-enabled=false\n",
          Present, foo, "KDE");
     file("OnlyShowIn another desktop", "only.desktop", Valid + "OnlyShowIn=KDE;XFCE;\n", Absent, foo);
@@ -903,8 +906,9 @@ void tst_TQSystemItemsProvider::ownEditsAreNotAnnounced() {
         "-TQSystemItemsProvider- VERBOSE Disabling change notifications for xdg-autostart list...")));
     QVERIFY(lines.contains(QStringLiteral(
         "-TQSystemItemsProvider- VERBOSE Enabling change notifications for xdg-autostart list...")));
-    // Long enough for a pending announcement to have come through.
-    QTest::qWait(800);
+    // The folder is compared at once, not after the debounce: Dawnly's own edits are part of the new
+    // starting point, so there is nothing to announce.
+    provider->checkForChangesNow();
     QCOMPARE(m_notifications, 0);
 
     writeEntry("b.desktop", Valid);
@@ -925,7 +929,8 @@ void tst_TQSystemItemsProvider::enablingTwiceInstallsOneWatcher() {
     QCOMPARE(provider->findChildren<QFileSystemWatcher*>().size(), 1);
     writeEntry("a.desktop", Valid);
     QTRY_COMPARE(m_notifications, 1);
-    QTest::qWait(800);
+    // What is announced once is not announced again on the next comparison.
+    provider->checkForChangesNow();
     QCOMPARE(m_notifications, 1);
 }
 
