@@ -1,7 +1,13 @@
 # Settings every Dawnly target shares; targets link dawnly_common instead of repeating them.
 add_library(dawnly_common INTERFACE)
 target_compile_features(dawnly_common INTERFACE cxx_std_20)
-target_compile_options(dawnly_common INTERFACE -Wall -Wextra)
+# The warnings the tree is clean of; CI makes them errors (DAWNLY_WARNINGS_AS_ERRORS, scripts/setup --werror).
+# Headers of Qt, GLib, X11 and spdlog come in as system headers, so only our own code is held to them.
+target_compile_options(dawnly_common INTERFACE -Wall -Wextra -Wshadow -Wold-style-cast -Woverloaded-virtual
+    -Wnon-virtual-dtor -Wcast-qual)
+if(DAWNLY_WARNINGS_AS_ERRORS)
+    target_compile_options(dawnly_common INTERFACE -Werror)
+endif()
 target_compile_definitions(dawnly_common INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CONTEXTLESS_CONNECT
