@@ -7,8 +7,8 @@
 
 #include <chrono>
 
-TQLogFormatterAdapter::TQLogFormatterAdapter(std::shared_ptr<const TQLogFormatter> formatter)
-    : m_formatter(std::move(formatter)) {}
+TQLogFormatterAdapter::TQLogFormatterAdapter(std::shared_ptr<const TQLogFormatter> wrapped)
+    : m_formatter(std::move(wrapped)) {}
 
 void TQLogFormatterAdapter::format(const spdlog::details::log_msg& msg, spdlog::memory_buf_t& dest) {
     const TQLogPayload payload = TQLogPayload::decode(msg.payload.data(), qsizetype(msg.payload.size()));

@@ -560,7 +560,7 @@ bool TQControllerFunctions::createLoginItemsFromSystemItems(QList<TQSystemItem> 
         step.fail(failure);
     // An imported entry leaves the session's list in the same step, so the session never starts it too.
     if (ok && action == TQSystemItemActionImport)
-        step.afterSave([this, items](TQError* error) { return takeOverEntries(items, error); });
+        step.afterSave([this, items](TQError* saveError) { return takeOverEntries(items, saveError); });
     m_handler->checkForItemsRequiringUserAttention();
     step.setCount(items.size());
     const bool done = closeStep(step, error);
@@ -778,7 +778,7 @@ bool TQControllerFunctions::moveLoginItems(const QList<DBLoginItem*>& items, TQL
     if (ok && from != to && to == tq::modelController()->applicationGroupController().get() && m_handler) {
         const QList<TQSystemItem> entries = TQSystemItemConverter::systemItems(
             TQLoginItemsController::createSystemItemsFromItemsFromArray(moving));
-        step.afterSave([this, entries](TQError* failure) { return takeOverEntries(entries, failure); });
+        step.afterSave([this, entries](TQError* saveError) { return takeOverEntries(entries, saveError); });
     }
     step.setCount(items.size());
     ok = closeStep(step, error);

@@ -40,13 +40,13 @@ bool TQMainThread::invokeAndWait(const std::function<void()>& work, const TQOper
         QCoreApplication::instance(),
         [call, work] {
             {
-                std::lock_guard locker(call->mutex);
+                std::lock_guard startLocker(call->mutex);
                 if (call->abandoned)
                     return;
                 call->started = true;
             }
             work();
-            std::lock_guard locker(call->mutex);
+            std::lock_guard finishLocker(call->mutex);
             call->finished = true;
             call->done.notify_all();
         },

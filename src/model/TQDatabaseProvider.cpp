@@ -151,7 +151,7 @@ void TQDatabaseProvider::report(Operation operation,
         [link, delegate, lifetime, call = std::move(call)] {
             if (lifetime.expired())
                 return;
-            QMutexLocker locker(&link->mutex);
+            QMutexLocker linkLocker(&link->mutex);
             call(delegate, link->provider);
         },
         Qt::QueuedConnection);

@@ -291,10 +291,10 @@ LaunchMarks launchMarksIn(const QByteArray& environment) {
         const QByteArrayView entry(environment.constData() + start, end - start);
         if (const auto value = valueOf(entry, DesktopFileVariable)) {
             marks.desktopFile = *value;
-        } else if (const auto value = valueOf(entry, TQRunningApplications::ItemVariable)) {
-            marks.item = *value;
-        } else if (const auto value = valueOf(entry, TQRunningApplications::ItemPidVariable)) {
-            marks.itemPid = *value;
+        } else if (const auto item = valueOf(entry, TQRunningApplications::ItemVariable)) {
+            marks.item = *item;
+        } else if (const auto itemPid = valueOf(entry, TQRunningApplications::ItemPidVariable)) {
+            marks.itemPid = *itemPid;
             marks.hasItemPid = true;
         }
         start = end + 1;

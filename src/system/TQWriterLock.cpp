@@ -94,13 +94,13 @@ bool TQWriterLock::tryLock(int waitMilliseconds, TQError* error) {
         ::close(fd);
         if (error) {
             const qint64 holder = holderOf(m_folder).process;
-            const QString reason =
+            const QString cause =
                 status == EWOULDBLOCK
                     ? (holder > 0 ? tr("Another Dawnly process (%1) is changing your items.").arg(holder)
                                   : tr("Another Dawnly process is changing your items."))
                     : QString::fromLocal8Bit(std::strerror(status));
             *error = TQError::errorWithCode(TQError::SaveFailed,
-                                            tr("Could not take the lock %1.").arg(path()), reason);
+                                            tr("Could not take the lock %1.").arg(path()), cause);
             error->setOSStatus(status);
         }
         return false;
