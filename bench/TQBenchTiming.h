@@ -29,6 +29,7 @@ template<typename Function>
 double medianMilliseconds(int rounds, Function function) {
     function();
     std::vector<double> times;
+    times.reserve(size_t(rounds));
     for (int round = 0; round < rounds; ++round)
         times.push_back(TQBenchTiming::milliseconds(function));
     return TQBenchTiming::median(times);

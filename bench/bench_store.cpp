@@ -78,6 +78,7 @@ struct Figure {
 template<typename Change>
 Figure measure(Store& store, Change change) {
     std::vector<double> times;
+    times.reserve(Changes);
     for (int i = 0; i < Changes; ++i)
         times.push_back(TQBenchTiming::milliseconds(change) * 1000.0);
     return {TQBenchTiming::median(times), store.provider->managedObjectContext()->rowsWrittenByLastSave()};

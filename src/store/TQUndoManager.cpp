@@ -122,6 +122,8 @@ void TQUndoManager::replay(QList<Group>& from, Mode mode) {
     // The actions register their own inverses, which become the opposite step under the same name.
     m_level = 1;
     m_open.actionName = group.actionName;
+    // Last registered, first undone. Not a reversed range: clang-tidy's parser cannot read libstdc++ 12's.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (auto it = group.actions.crbegin(); it != group.actions.crend(); ++it)
         (*it)();
     m_level = 0;

@@ -142,8 +142,8 @@ TQSystemItemsProvider::createWithSystemListOfType(const QString& listType) {
     return provider;
 }
 
-TQSystemItemsProvider::TQSystemItemsProvider(const QString& listType, QByteArray folderPath)
-    : m_listType(listType)
+TQSystemItemsProvider::TQSystemItemsProvider(QString listType, QByteArray folderPath)
+    : m_listType(std::move(listType))
     , m_folder(std::move(folderPath)) {
     m_debounceTimer.setSingleShot(true);
     m_debounceTimer.setInterval(DebounceMilliseconds);

@@ -74,7 +74,7 @@ public:
     QByteArray autostartFolderPath() const { return m_folder.path(); }
 
 private:
-    TQSystemItemsProvider(const QString& listType, QByteArray folderPath);
+    TQSystemItemsProvider(QString listType, QByteArray folderPath);
 
     // `realFolder` is the folder's real path, when known.
     std::optional<TQSystemItem> readEntry(const QByteArray& name, const std::optional<QByteArray>& realFolder,

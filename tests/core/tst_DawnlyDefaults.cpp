@@ -328,6 +328,7 @@ void tst_DawnlyDefaults::readingFromManyThreadsIsSafe() {
     std::atomic<int> readersThatSawBoth{0};
     std::atomic<bool> stop{false};
     std::vector<std::thread> threads;
+    threads.reserve(Readers);
     for (int t = 0; t < Readers; ++t) {
         threads.emplace_back([&] {
             bool sawDefault = false;

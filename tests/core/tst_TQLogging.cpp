@@ -252,6 +252,7 @@ void tst_TQLogging::levelChangesWhileThreadsLogLoseAndGarbleNothing() {
     const int perThread = 2000;
     std::atomic<bool> go{false};
     std::vector<std::thread> workers;
+    workers.reserve(threads);
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([t, &go] {
             while (!go.load())

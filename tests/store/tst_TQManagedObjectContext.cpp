@@ -74,7 +74,7 @@ newContext(std::shared_ptr<TQPersistentStoreCoordinator> coordinator) {
 
 QList<TQManagedObject*> fetch(TQManagedObjectContext* context, const QString& entity,
                               std::optional<TQPredicate> predicate = std::nullopt, bool sorted = false) {
-    TQFetchRequest request{entity, predicate, {}};
+    TQFetchRequest request{entity, std::move(predicate), {}};
     if (sorted)
         request.sortDescriptors.append({QStringLiteral("sortIndex"), true});
     const auto results = context->executeFetchRequest(request);

@@ -23,7 +23,7 @@ private Q_SLOTS:
 
 private:
     // What a statement did on `db`: success, error, and every row's values with their types.
-    static QString outcome(QSqlDatabase db, const QString& statement, const QVariantList& values);
+    static QString outcome(const QSqlDatabase& db, const QString& statement, const QVariantList& values);
 
     QSqlDatabase m_plugin;
     QSqlDatabase m_builtIn;
@@ -68,7 +68,8 @@ void tst_TQSQLiteDriver::cleanupTestCase() {
     QSqlDatabase::removeDatabase(QStringLiteral("built-in"));
 }
 
-QString tst_TQSQLiteDriver::outcome(QSqlDatabase db, const QString& statement, const QVariantList& values) {
+QString tst_TQSQLiteDriver::outcome(const QSqlDatabase& db, const QString& statement,
+                                    const QVariantList& values) {
     QSqlQuery query(db);
     QStringList lines;
     bool ok = query.prepare(statement);

@@ -3,7 +3,8 @@
 #include "core/TQLogging.h"
 #include "core/TQSimpleLogFormatter.h"
 
-std::shared_ptr<TQCapturingLogSink> TQCapturingLogSink::install(std::shared_ptr<TQLogFormatter> formatter) {
+std::shared_ptr<TQCapturingLogSink>
+TQCapturingLogSink::install(const std::shared_ptr<TQLogFormatter>& formatter) {
     auto sink = std::make_shared<TQCapturingLogSink>();
     TQLogging::setUp(formatter ? formatter : std::make_shared<TQSimpleLogFormatter>(), sink);
     return sink;

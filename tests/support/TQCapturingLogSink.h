@@ -12,7 +12,8 @@
 class TQCapturingLogSink : public spdlog::sinks::base_sink<std::mutex> {
 public:
     // Sets the facility up with `formatter` (simple when null) writing into a new capturing sink.
-    static std::shared_ptr<TQCapturingLogSink> install(std::shared_ptr<class TQLogFormatter> formatter = {});
+    static std::shared_ptr<TQCapturingLogSink>
+    install(const std::shared_ptr<class TQLogFormatter>& formatter = {});
 
     // Every line written so far, after the facility has written what is pending.
     QStringList lines();

@@ -274,6 +274,7 @@ void tst_TQRunningApplicationsIndex::itemsOpenedOneAfterAnotherAreEachFound() {
     QVERIFY(QFile::setPermissions(item, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     std::atomic<bool> busy = true;
     std::vector<std::thread> spinners;
+    spinners.reserve(2);
     for (int i = 0; i < 2; ++i) {
         spinners.emplace_back([&busy] {
             while (busy.load(std::memory_order_relaxed)) {

@@ -47,7 +47,8 @@ TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsController
     auto* window = new QMainWindow;
     m_ui->setupUi(window);
     m_ui->preferencesToolbar->setIconSize(QSize(ToolbarIconSide, ToolbarIconSide));
-    const auto addWindowAction = [this, window](const QString& name, QList<QKeySequence> keys, auto perform) {
+    const auto addWindowAction = [this, window](const QString& name, const QList<QKeySequence>& keys,
+                                                auto perform) {
         auto* action = new QAction(window);
         action->setObjectName(name);
         action->setShortcuts(keys);
