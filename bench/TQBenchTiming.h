@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QElapsedTimer>
-
 #include <algorithm>
 #include <utility>
 #include <vector>
+
+#include <QElapsedTimer>
 
 namespace TQBenchTiming {
 

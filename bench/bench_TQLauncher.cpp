@@ -1,20 +1,20 @@
 // Opens 50 desktop-entry items through the launcher and, beside it, spawns the same 50 commands with a
 // bare posix_spawn loop: the ratio is what the launcher costs over the machine's limit.
 
-#include "system/TQLauncher.h"
-
-#include "TQBenchTiming.h"
-
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
 #include <spawn.h>
 #include <sys/wait.h>
-#include <vector>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include "TQBenchTiming.h"
+#include "system/TQLauncher.h"
 
 extern char** environ;
 

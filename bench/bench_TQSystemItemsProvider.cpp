@@ -3,15 +3,11 @@
 // 200 system-wide entries beside them, read as `dawnly system` lists them (the reading pass and the
 // system-wide entries).
 
-#include "system/TQDesktopWorkspace.h"
-#include "system/TQSystemItemsProvider.h"
-#include "system/TQSystemWideEntries.h"
-
-#include "TQBenchTiming.h"
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
+
+#include <glib.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +15,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <glib.h>
+#include "TQBenchTiming.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQSystemItemsProvider.h"
+#include "system/TQSystemWideEntries.h"
 
 namespace {
 

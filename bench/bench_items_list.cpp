@@ -2,8 +2,14 @@
 // items, printing the refresh cost per item and the paint cost per frame, so that growth with the number
 // of items is visible.
 
-#include "TQBenchTiming.h"
+#include <cstdio>
 
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include "TQBenchTiming.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
@@ -12,13 +18,6 @@
 #include "ui/cells/TQBackgroundColorTableView.h"
 #include "ui/cells/TQLoginItemCell.h"
 #include "ui/main/TQLoginItemsListModel.h"
-
-#include <QApplication>
-#include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
 

@@ -4,6 +4,13 @@
 // condition is evaluated and allows at any hour the benchmark runs. With --hidden every item opens hidden.
 //   bench_make_store [--conditions] [--hidden] ENTRY...
 
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTime>
+
 #include "model/DBLoginItem.h"
 #include "model/DBScheduledConditionData.h"
 #include "model/DBStartupCondition.h"
@@ -12,13 +19,6 @@
 #include "model/TQModelController.h"
 #include "model/TQModelTypes.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <cstdio>
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QStringList>
-#include <QTime>
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

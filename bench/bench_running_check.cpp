@@ -6,11 +6,6 @@
 //   bench_running_check PROGRAM [ITEMS] [ROUNDS]
 // Output: one line per figure, "name: value unit".
 
-#include "system/TQRunningApplications.h"
-#include "system/TQRunningApplicationsIndex.h"
-
-#include "TQBenchTiming.h"
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -24,6 +19,10 @@
 #include <unistd.h>
 
 #include <QString>
+
+#include "TQBenchTiming.h"
+#include "system/TQRunningApplications.h"
+#include "system/TQRunningApplicationsIndex.h"
 
 extern char** environ;
 

@@ -4,8 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <spawn.h>
 #include <string>
+
+#include <spawn.h>
 
 extern char** environ;
 

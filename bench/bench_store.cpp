@@ -3,6 +3,13 @@
 // median of several, printed in microseconds per change with the rows the save wrote; and the peak memory
 // of removing the first 2,000 of 5,000 items at once, against the store file's size.
 
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 #include "TQBenchTiming.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
@@ -11,13 +18,6 @@
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <cstdio>
-
-#include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 

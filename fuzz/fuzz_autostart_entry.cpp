@@ -1,18 +1,18 @@
 // An autostart entry as another program may have written it, read the way Dawnly reads the session's
 // list: one file in the autostart folder, through the provider.
 
-#include "FuzzSupport.h"
-
-#include "system/TQDesktopEntry.h"
-#include "system/TQDesktopWorkspace.h"
-#include "system/TQSystemItemsProvider.h"
-
 #include <cstddef>
 #include <cstdint>
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <QChar>
+
+#include "FuzzSupport.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQSystemItemsProvider.h"
 
 namespace {
 

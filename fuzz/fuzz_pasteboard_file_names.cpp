@@ -1,13 +1,12 @@
 // The file names a file browser drops on the lists, as a text/uri-list.
 
-#include "FuzzSupport.h"
-
-#include "engine/TQPasteboardData.h"
-
 #include <cstddef>
 #include <cstdint>
 
 #include <QMimeData>
+
+#include "FuzzSupport.h"
+#include "engine/TQPasteboardData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUpPrivateHome();

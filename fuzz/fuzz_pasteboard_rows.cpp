@@ -1,10 +1,6 @@
 // The row lists the application-items and ignored-items lists put on the pasteboard when rows are
 // dragged; another program can put anything under the same types.
 
-#include "FuzzSupport.h"
-
-#include "engine/TQPasteboardData.h"
-
 #include <cstddef>
 #include <cstdint>
 
@@ -12,6 +8,9 @@
 #include <QCborParserError>
 #include <QCborValue>
 #include <QMimeData>
+
+#include "FuzzSupport.h"
+#include "engine/TQPasteboardData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUpPrivateHome();

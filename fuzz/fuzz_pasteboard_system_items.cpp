@@ -1,14 +1,13 @@
 // The system items the autostart list puts on the pasteboard when its rows are dragged.
 
-#include "FuzzSupport.h"
-#include "SystemItemCheck.h"
-
-#include "engine/TQPasteboardData.h"
-
 #include <cstddef>
 #include <cstdint>
 
 #include <QMimeData>
+
+#include "FuzzSupport.h"
+#include "SystemItemCheck.h"
+#include "engine/TQPasteboardData.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUpPrivateHome();

@@ -1,19 +1,18 @@
 // A property list as Dawnly loads its factory defaults and its debugging options: read from a file,
 // registered as the fallback settings and asked for every setting.
 
-#include "FuzzSupport.h"
-
-#include "core/DawnlyDefaults.h"
-#include "core/DebuggingOptions.h"
-#include "core/TQConveniences.h"
-#include "core/TQPropertyList.h"
-#include "core/TQServiceProvider.h"
-
 #include <cstddef>
 #include <cstdint>
 
 #include <QFile>
 #include <QVariantList>
+
+#include "FuzzSupport.h"
+#include "core/DawnlyDefaults.h"
+#include "core/DebuggingOptions.h"
+#include "core/TQConveniences.h"
+#include "core/TQPropertyList.h"
+#include "core/TQServiceProvider.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
 // A setup document as `dawnly import` reads it: refused with a reason, or read into values that hold
 // only what a setup may hold, whatever the bytes.
 
-#include "FuzzSupport.h"
-
-#include "cli/TQSetupDocument.h"
-#include "model/DBLoginItem.h"
-
 #include <cstddef>
 #include <cstdint>
 
 #include <QDir>
+
+#include "FuzzSupport.h"
+#include "cli/TQSetupDocument.h"
+#include "model/DBLoginItem.h"
 
 namespace {
 

@@ -1,18 +1,17 @@
 // A store file made of arbitrary bytes, opened the way Dawnly opens its data file and, when it opens,
 // read through every entity and relationship.
 
-#include "FuzzSupport.h"
-
-#include "model/TQDatabaseProvider.h"
-#include "store/TQManagedObject.h"
-#include "store/TQManagedObjectModel.h"
-#include "store/TQPersistentStoreCoordinator.h"
-
 #include <cstddef>
 #include <cstdint>
 
 #include <QFile>
 #include <QSet>
+
+#include "FuzzSupport.h"
+#include "model/TQDatabaseProvider.h"
+#include "store/TQManagedObject.h"
+#include "store/TQManagedObjectModel.h"
+#include "store/TQPersistentStoreCoordinator.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
 // A system item's archive, the CBOR map that travels on the pasteboard between Dawnly's lists.
 
-#include "FuzzSupport.h"
-#include "SystemItemCheck.h"
-
-#include "system/TQSystemItem.h"
-
 #include <cstddef>
 #include <cstdint>
 
 #include <QCborMap>
 #include <QCborParserError>
 #include <QCborValue>
+
+#include "FuzzSupport.h"
+#include "SystemItemCheck.h"
+#include "system/TQSystemItem.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::setUpPrivateHome();

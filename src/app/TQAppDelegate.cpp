@@ -1,5 +1,13 @@
 #include "app/TQAppDelegate.h"
 
+#include <chrono>
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
 #include "app/TQApplication.h"
 #include "app/TQProcessSetup.h"
 #include "core/DawnlyDefaults.h"
@@ -38,14 +46,6 @@
 #include "ui/framework/TQWindowsController.h"
 #include "ui/main/TQMainWindowController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QThread>
-
-#include <chrono>
 
 TQ_DEFINE_LOGGER(TQAppDelegate)
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "core/TQQuitWatchdog.h"
-#include "model/TQDatabaseProviderDelegate.h"
-#include "ui/framework/TQWindowsControllerDelegate.h"
+#include <functional>
+#include <memory>
 
 #include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
-#include <memory>
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "core/TQQuitWatchdog.h"
+#include "model/TQDatabaseProviderDelegate.h"
+#include "ui/framework/TQWindowsControllerDelegate.h"
 
 class QEvent;
 class TQApplicationItemsHandler;

@@ -1,10 +1,10 @@
 #include "app/TQApplication.h"
 
-#include "app/TQAppDelegate.h"
-#include "app/TQProcessSetup.h"
-
 #include <QEvent>
 #include <QIcon>
+
+#include "app/TQAppDelegate.h"
+#include "app/TQProcessSetup.h"
 
 TQ_DEFINE_LOGGER(TQApplication)
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/TQLogger.h"
-
 #include <QApplication>
 #include <QPointer>
+
+#include "core/TQLogger.h"
 
 class TQAppDelegate;
 

@@ -1,9 +1,9 @@
 #include "app/TQApplicationService.h"
 
+#include <QDBusConnection>
+
 #include "app/TQAppDelegate.h"
 #include "app/TQSingleInstance.h"
-
-#include <QDBusConnection>
 
 TQApplicationService::TQApplicationService(QObject* parent)
     : QObject(parent) {}

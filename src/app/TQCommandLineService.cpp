@@ -1,5 +1,9 @@
 #include "app/TQCommandLineService.h"
 
+#include <QDBusConnection>
+#include <QTextStream>
+#include <QTimer>
+
 #include "app/TQAppDelegate.h"
 #include "app/TQSingleInstance.h"
 #include "cli/TQCommandLine.h"
@@ -7,10 +11,6 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "store/TQUndoManager.h"
-
-#include <QDBusConnection>
-#include <QTextStream>
-#include <QTimer>
 
 TQCommandLineService::TQCommandLineService(QObject* parent)
     : QObject(parent) {}

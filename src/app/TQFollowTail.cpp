@@ -1,9 +1,9 @@
 #include "app/TQFollowTail.h"
 
+#include <QEventLoop>
+
 #include "core/TQTerminationSignals.h"
 #include "engine/TQLoginRunRecorder.h"
-
-#include <QEventLoop>
 
 TQ_DEFINE_LOGGER(TQFollowTail)
 

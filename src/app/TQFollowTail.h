@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <memory>
 
 #include <QObject>
 
-#include <memory>
+#include "core/TQLogger.h"
 
 class TQLoginRunRecorder;
 class TQTerminationSignals;

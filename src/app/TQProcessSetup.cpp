@@ -1,13 +1,13 @@
 #include "app/TQProcessSetup.h"
 
+#include <QCoreApplication>
+
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQFullLogFormatter.h"
 #include "core/TQPropertyList.h"
 #include "core/TQResources.h"
 #include "core/TQSimpleLogFormatter.h"
-
-#include <QCoreApplication>
 
 TQ_DEFINE_LOGGER(TQProcessSetup)
 

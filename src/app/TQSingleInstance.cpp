@@ -1,15 +1,15 @@
 #include "app/TQSingleInstance.h"
 
-#include "app/TQApplicationService.h"
-#include "app/TQCommandLineService.h"
-#include "cli/TQRunningApplication.h"
+#include <unistd.h>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusContext>
 #include <QDBusReply>
 
-#include <unistd.h>
+#include "app/TQApplicationService.h"
+#include "app/TQCommandLineService.h"
+#include "cli/TQRunningApplication.h"
 
 TQ_DEFINE_LOGGER(TQSingleInstance)
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TQLogger.h"
-
 #include <memory>
+
+#include "core/TQLogger.h"
 
 class QDBusContext;
 class TQAppDelegate;

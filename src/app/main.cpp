@@ -2,6 +2,17 @@
 // its own, so that a command, the login run above all, loads neither the windows' libraries nor their
 // graphics stack before its first item.
 
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
 #include "app/TQProcessSetup.h"
 #include "cli/TQCommandLine.h"
 #include "core/DawnlyDefaults.h"
@@ -13,17 +24,6 @@
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSessionKeyboardState.h"
 #include "system/TQSystemSessionState.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTextStream>
-
-#include <cerrno>
-#include <cstring>
-
-#include <unistd.h>
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "cli/TQAddCommand.h"
 
+#include <QFileInfo>
+
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
 #include "cli/TQItemSelector.h"
@@ -16,8 +18,6 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <QFileInfo>
 
 QString TQAddCommand::summary() const {
     return tr("Adds applications, documents or scripts at the end of the list.");

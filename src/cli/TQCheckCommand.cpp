@@ -1,5 +1,9 @@
 #include "cli/TQCheckCommand.h"
 
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
 #include "core/DawnlyDefaults.h"
@@ -14,10 +18,6 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "system/TQSessionReadiness.h"
-
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
 
 namespace {
 

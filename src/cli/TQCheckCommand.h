@@ -1,10 +1,10 @@
 #pragma once
 
-#include "cli/TQCommand.h"
+#include <optional>
 
 #include <QDateTime>
 
-#include <optional>
+#include "cli/TQCommand.h"
 
 // `dawnly check`: what a login run would open at a moment, and why not, opening nothing.
 class TQCheckCommand : public TQCommand {

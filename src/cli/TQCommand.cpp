@@ -1,11 +1,11 @@
 #include "cli/TQCommand.h"
 
+#include <QDir>
+
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemSelector.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
-
-#include <QDir>
 
 void TQCommand::addOptions(QCommandLineParser&) const {}
 

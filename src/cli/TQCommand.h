@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 class DBLoginItem;
 class TQCommandSession;

@@ -1,8 +1,8 @@
 #include "cli/TQCommandErrorPresenter.h"
 
-#include "core/TQTerminalText.h"
-
 #include <QRegularExpression>
+
+#include "core/TQTerminalText.h"
 
 namespace {
 

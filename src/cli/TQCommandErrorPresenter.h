@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/TQErrorPresenter.h"
-
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
+
+#include "engine/TQErrorPresenter.h"
 
 // Presents errors on standard error for the command line.
 class TQCommandErrorPresenter : public TQErrorPresenter {

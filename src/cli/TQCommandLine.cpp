@@ -1,5 +1,8 @@
 #include "cli/TQCommandLine.h"
 
+#include <QDir>
+#include <QRegularExpression>
+
 #include "cli/TQAddCommand.h"
 #include "cli/TQApplicationArguments.h"
 #include "cli/TQCheckCommand.h"
@@ -21,9 +24,6 @@
 #include "core/TQConveniences.h"
 #include "core/TQTerminalText.h"
 #include "system/TQLoginGuard.h"
-
-#include <QDir>
-#include <QRegularExpression>
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "cli/TQCommandSession.h"
+#include <memory>
+#include <optional>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>
 #include <QTextStream>
 
-#include <memory>
-#include <optional>
-#include <vector>
+#include "cli/TQCommandSession.h"
 
 class TQCommand;
 

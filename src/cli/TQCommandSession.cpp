@@ -1,5 +1,12 @@
 #include "cli/TQCommandSession.h"
 
+#include <cerrno>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "cli/TQCommand.h"
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQRunningApplication.h"
@@ -12,13 +19,6 @@
 #include "model/TQModelController.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQWriterLock.h"
-
-#include <cerrno>
-
-#include <QCoreApplication>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 TQCommandSession::TQCommandSession(QString commandName, QTextStream& out, QTextStream& err, bool json,
                                    std::optional<Host> host)

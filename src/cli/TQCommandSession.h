@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "model/TQDatabaseProviderDelegate.h"
+#include <memory>
+#include <optional>
 
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <QTextStream>
 
-#include <memory>
-#include <optional>
+#include "core/TQError.h"
+#include "model/TQDatabaseProviderDelegate.h"
 
 class TQApplicationItemsHandler;
 class TQCommandErrorPresenter;

@@ -1,10 +1,10 @@
 #include "cli/TQConditionArguments.h"
 
-#include "model/DBScheduledConditionData.h"
-#include "model/TQModelTypes.h"
-
 #include <QCommandLineParser>
 #include <QRegularExpression>
+
+#include "model/DBScheduledConditionData.h"
+#include "model/TQModelTypes.h"
 
 namespace {
 

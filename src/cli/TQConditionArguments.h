@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/TQScheduleRule.h"
-#include "engine/TQSessionRule.h"
+#include <optional>
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include "engine/TQScheduleRule.h"
+#include "engine/TQSessionRule.h"
 
 class QCommandLineParser;
 

@@ -1,5 +1,7 @@
 #include "cli/TQConditionsCommand.h"
 
+#include <QJsonArray>
+
 #include "cli/TQCommandSession.h"
 #include "cli/TQConditionArguments.h"
 #include "cli/TQItemDescriptions.h"
@@ -10,8 +12,6 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <QJsonArray>
 
 namespace {
 

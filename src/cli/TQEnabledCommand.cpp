@@ -1,13 +1,13 @@
 #include "cli/TQEnabledCommand.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
+
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQCommandSession.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQEnabledStatusHandler.h"
 #include "system/TQSystemItemsProvider.h"
-
-#include <QJsonArray>
-#include <QJsonObject>
 
 TQEnabledCommand::TQEnabledCommand(bool enable)
     : m_enable(enable) {}

@@ -1,10 +1,10 @@
 #include "cli/TQExportCommand.h"
 
-#include "cli/TQCommandSession.h"
-#include "cli/TQSetupDocument.h"
-
 #include <QJsonDocument>
 #include <QSaveFile>
+
+#include "cli/TQCommandSession.h"
+#include "cli/TQSetupDocument.h"
 
 QString TQExportCommand::summary() const {
     return tr(

@@ -1,9 +1,9 @@
 #include "cli/TQExtensionCommand.h"
 
+#include <QJsonObject>
+
 #include "cli/TQCommandSession.h"
 #include "system/wayland/TQGnomeShellExtension.h"
-
-#include <QJsonObject>
 
 namespace {
 

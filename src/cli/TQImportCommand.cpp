@@ -1,13 +1,13 @@
 #include "cli/TQImportCommand.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQSetupDocument.h"
 #include "cli/TQSetupImport.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonObject>
 
 namespace {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "cli/TQCommand.h"
+#include <optional>
 
 #include <QByteArray>
-#include <optional>
+
+#include "cli/TQCommand.h"
 
 // `dawnly import FILE [--replace | --merge]`: a setup document applied as one undo step, in the running
 // Dawnly when there is one.

@@ -1,5 +1,9 @@
 #include "cli/TQItemCommand.h"
 
+#include <QDir>
+#include <QJsonObject>
+#include <QMimeData>
+
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
@@ -19,11 +23,6 @@
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
 #include "system/TQDesktopEntry.h"
-
-#include <QDir>
-
-#include <QJsonObject>
-#include <QMimeData>
 
 namespace {
 

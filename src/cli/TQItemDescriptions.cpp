@@ -1,5 +1,10 @@
 #include "cli/TQItemDescriptions.h"
 
+#include <algorithm>
+
+#include <QFileInfo>
+#include <QJsonArray>
+
 #include "core/TQTerminalText.h"
 #include "engine/TQLoginReportTexts.h"
 #include "model/DBHotkeyConditionData.h"
@@ -10,11 +15,6 @@
 #include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "system/TQDesktopEntry.h"
-
-#include <QFileInfo>
-#include <QJsonArray>
-
-#include <algorithm>
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "model/TQExecutionRefusal.h"
-#include "model/TQModelTypes.h"
-
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "model/TQExecutionRefusal.h"
+#include "model/TQModelTypes.h"
 
 class DBLoginItem;
 class DBScheduledConditionData;

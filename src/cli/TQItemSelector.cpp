@@ -1,11 +1,11 @@
 #include "cli/TQItemSelector.h"
 
-#include "model/DBLoginItem.h"
-#include "model/DBStartupCondition.h"
+#include <algorithm>
 
 #include <QFileInfo>
 
-#include <algorithm>
+#include "model/DBLoginItem.h"
+#include "model/DBStartupCondition.h"
 
 namespace {
 

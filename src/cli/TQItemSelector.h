@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class DBLoginItem;
 class DBStartupCondition;

@@ -1,12 +1,12 @@
 #include "cli/TQListCommand.h"
 
+#include <QJsonArray>
+
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
-
-#include <QJsonArray>
 
 QString TQListCommand::summary() const {
     return tr("Shows the items in the order they start, with startup mode, conditions and missing files.");

@@ -1,13 +1,13 @@
 #include "cli/TQLogCommand.h"
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "cli/TQCommandSession.h"
 #include "core/TQTerminalText.h"
 #include "engine/TQLoginReport.h"
 #include "engine/TQLoginReportTexts.h"
 #include "engine/TQLoginRunComparison.h"
-
-#include <QDateTime>
-#include <QLocale>
 
 namespace {
 

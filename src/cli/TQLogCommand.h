@@ -1,9 +1,9 @@
 #pragma once
 
-#include "cli/TQCommand.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include "cli/TQCommand.h"
 
 // `dawnly log`: the last recorded runs, or what changed from the run before.
 class TQLogCommand : public TQCommand {

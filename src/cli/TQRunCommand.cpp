@@ -1,5 +1,16 @@
 #include "cli/TQRunCommand.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QObject>
+#include <QScopeGuard>
+
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemDescriptions.h"
@@ -19,17 +30,6 @@
 #include "model/TQModelController.h"
 #include "store/TQObjectID.h"
 #include "system/TQHiddenLaunchWatcher.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QHash>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QObject>
-#include <QScopeGuard>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace TQItemsNotifications;
 

@@ -1,9 +1,9 @@
 #include "cli/TQRunningApplication.h"
 
+#include <QCoreApplication>
+
 #include "core/TQTerminalText.h"
 #include "system/TQSessionBus.h"
-
-#include <QCoreApplication>
 
 namespace TQRunningApplication {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
 #include <QVariantMap>
-
-#include <optional>
 
 // The Dawnly application running in this session, reached over the session bus under the application id.
 // Only the application takes the name; the command line and a second start talk to it.

@@ -1,5 +1,12 @@
 #include "cli/TQSetupDocument.h"
 
+#include <cmath>
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSet>
+
 #include "cli/TQConditionArguments.h"
 #include "cli/TQItemDescriptions.h"
 #include "core/DawnlyDefaults.h"
@@ -12,13 +19,6 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <cmath>
-
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QSet>
 
 namespace {
 

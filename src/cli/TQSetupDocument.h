@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/TQScheduleRule.h"
-#include "engine/TQSessionRule.h"
+#include <optional>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -10,7 +9,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include "engine/TQScheduleRule.h"
+#include "engine/TQSessionRule.h"
 
 // The whole setup as a versioned JSON document a user keeps or carries to another machine: the items in
 // order with everything they start with, the conditions with their rules, the ignored items and the

@@ -1,5 +1,7 @@
 #include "cli/TQSetupImport.h"
 
+#include <QSet>
+
 #include "cli/TQItemDescriptions.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -13,8 +15,6 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <QSet>
 
 namespace {
 

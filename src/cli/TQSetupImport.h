@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "cli/TQSetupDocument.h"
 #include "core/TQError.h"
-
-#include <QCoreApplication>
 
 class DBLoginItem;
 class DBStartupCondition;

@@ -1,5 +1,10 @@
 #include "cli/TQSystemCommand.h"
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
 #include "cli/TQCommandErrorPresenter.h"
 #include "cli/TQCommandSession.h"
 #include "cli/TQItemSelector.h"
@@ -23,11 +28,6 @@
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQSystemWideEntries.h"
-
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QThread>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include <QMutex>
 #include <QSettings>
 #include <QString>
 #include <QVariantMap>
-
-#include <memory>
 
 // The one place that knows the settings keys: typed accessors over the user's settings file, with the
 // factory defaults as a fallback domain that is never written. Safe to use from any thread. A settings

@@ -1,15 +1,16 @@
 #include "core/TQConsoleSink.h"
 
-#include "core/TQLogLevel.h"
-#include "core/TQLogPayload.h"
-#include "core/TQTerminalText.h"
-
 #include <cstdio>
+
 #include <syslog.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
+
+#include "core/TQLogLevel.h"
+#include "core/TQLogPayload.h"
+#include "core/TQTerminalText.h"
 
 namespace {
 

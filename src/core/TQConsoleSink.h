@@ -1,10 +1,10 @@
 #pragma once
 
-#include <spdlog/sinks/base_sink.h>
-
 #include <mutex>
 #include <string>
 #include <unordered_set>
+
+#include <spdlog/sinks/base_sink.h>
 
 // The one destination of log lines: the system log, and standard error when it is a terminal; for the
 // command line the system log, and standard error line by line only when the user asked for log lines

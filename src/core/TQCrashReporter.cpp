@@ -1,17 +1,18 @@
 #include "core/TQCrashReporter.h"
 
-#include "core/TQFileManager.h"
+#include <csignal>
+#include <cstring>
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 
-#include <csignal>
-#include <cstring>
-#include <execinfo.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include "core/TQFileManager.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include <QList>
 #include <QMetaType>
 #include <QString>
-
-#include <memory>
-#include <optional>
 
 // A failure of the application: domain, code, description, optional reason, collected details, the
 // operating system's status of a failed open and, for store failures, the underlying error.

@@ -1,11 +1,12 @@
 #include "core/TQFileManager.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include <cerrno>
 #include <cstring>
+
 #include <sys/stat.h>
+
+#include <QDir>
+#include <QFileInfo>
 
 bool TQFileManager::fileExistsAtPath(const QString& path) const {
     return !path.isEmpty() && QFileInfo::exists(path);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <chrono>
+
 #include <QString>
 #include <QtGlobal>
-
-#include <chrono>
 
 // Names and user-information keys of what the launcher, the child reaper and the hidden-launch watch tell
 // about the programs Dawnly starts; posted on the main thread, and only while someone listens.

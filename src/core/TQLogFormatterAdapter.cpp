@@ -1,11 +1,11 @@
 #include "core/TQLogFormatterAdapter.h"
 
-#include "core/TQLogFormatter.h"
-#include "core/TQLogPayload.h"
+#include <chrono>
 
 #include <spdlog/details/log_msg.h>
 
-#include <chrono>
+#include "core/TQLogFormatter.h"
+#include "core/TQLogPayload.h"
 
 TQLogFormatterAdapter::TQLogFormatterAdapter(std::shared_ptr<const TQLogFormatter> wrapped)
     : m_formatter(std::move(wrapped)) {}

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
 #include <QDateTime>
 #include <QString>
-
-#include <cstdint>
 
 // One log record as the formatters see it.
 struct TQLogMessage {

@@ -6,11 +6,11 @@
 // definition registers the class, so the run-time change of all levels reaches it. The log macros test
 // the class's level before the message text is even built.
 
+#include <atomic>
+
 #include "core/TQLogLevel.h"
 #include "core/TQLogRegistry.h"
 #include "core/TQLogging.h"
-
-#include <atomic>
 
 #define TQ_DECLARE_LOGGER                                                                                    \
 public:                                                                                                      \

@@ -1,10 +1,8 @@
 #include "core/TQLogging.h"
 
-#include "core/TQConsoleSink.h"
-#include "core/TQLogFormatter.h"
-#include "core/TQLogFormatterAdapter.h"
-#include "core/TQLogLevel.h"
-#include "core/TQLogPayload.h"
+#include <cstdio>
+#include <exception>
+#include <mutex>
 
 #include <spdlog/async_logger.h>
 #include <spdlog/details/thread_pool.h>
@@ -12,9 +10,11 @@
 
 #include <QReadWriteLock>
 
-#include <cstdio>
-#include <exception>
-#include <mutex>
+#include "core/TQConsoleSink.h"
+#include "core/TQLogFormatter.h"
+#include "core/TQLogFormatterAdapter.h"
+#include "core/TQLogLevel.h"
+#include "core/TQLogPayload.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "core/TQNotificationCenter.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QThread>
-
-#include <algorithm>
 
 TQNotificationCenter* TQNotificationCenter::defaultCenter() {
     static TQNotificationCenter center;

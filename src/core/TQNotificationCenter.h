@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
-
-#include <functional>
 
 // A notification: a name, the object that posted it (may be null) and its user information.
 struct TQNotification {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
-
-#include <optional>
 
 // Reads XML property lists from outside (factory defaults, debugging options, news) after our own checks:
 // bounded size, bounded nesting and no document type with an internal subset.

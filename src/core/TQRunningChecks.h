@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TQWorkspace.h"
-
 #include <memory>
+
+#include "core/TQWorkspace.h"
 
 // Brackets the running checks of one command or run, so that the workspace answers them from what it keeps
 // instead of looking at every process for every item.

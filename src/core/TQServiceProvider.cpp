@@ -1,14 +1,14 @@
 #include "core/TQServiceProvider.h"
 
-#include "core/TQFileManager.h"
-#include "core/TQNotificationCenter.h"
-#include "core/TQPropertyList.h"
-#include "core/TQWorkspace.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include "core/TQFileManager.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQPropertyList.h"
+#include "core/TQWorkspace.h"
 
 TQ_DEFINE_LOGGER(TQServiceProvider)
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/DebuggingOptions.h"
-#include "core/TQLogger.h"
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include <QMutex>
 #include <QString>
 
-#include <functional>
-#include <memory>
-#include <optional>
+#include "core/DebuggingOptions.h"
+#include "core/TQLogger.h"
 
 class TQFileManager;
 class TQNotificationCenter;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <functional>
 #include <memory>
+
+#include <QString>
+#include <QStringList>
 
 // What the machine and the session offer at the moment of the question: the power source, the network,
 // the kind of session and its desktop. The system layer installs the state read from the system bus;

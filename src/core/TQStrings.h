@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // The interface texts that depend on a selection or a value, looked up in the translations with the
 // English text as the key. Selections are passed as the names of their elements (an item's nice display

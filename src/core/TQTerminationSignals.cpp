@@ -1,6 +1,7 @@
 #include "core/TQTerminationSignals.h"
 
 #include <csignal>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>

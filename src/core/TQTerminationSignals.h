@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TQLogger.h"
-
 #include <QObject>
+
+#include "core/TQLogger.h"
 
 class QSocketNotifier;
 

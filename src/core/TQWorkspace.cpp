@@ -1,8 +1,8 @@
 #include "core/TQWorkspace.h"
 
-#include <QFileInfo>
-
 #include <cerrno>
+
+#include <QFileInfo>
 
 QString TQWorkspace::displayNameAtPath(const QString& path) const {
     return QFileInfo(path).fileName();

@@ -1,5 +1,14 @@
 #include "engine/TQApplicationItemsHandler.h"
 
+#include <chrono>
+#include <thread>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
+#include <QUrl>
+
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
@@ -15,15 +24,6 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "system/TQItemsProviding.h"
-
-#include <QAbstractEventDispatcher>
-#include <QCoreApplication>
-#include <QPointer>
-#include <QThread>
-#include <QUrl>
-
-#include <chrono>
-#include <thread>
 
 TQ_DEFINE_LOGGER(TQApplicationItemsHandler)
 

@@ -1,5 +1,12 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include <QList>
+#include <QObject>
+#include <QVariant>
+
 #include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "engine/TQItemsExecutionOperationDelegate.h"
@@ -7,13 +14,6 @@
 #include "engine/TQLoginRunRecorder.h"
 #include "system/TQItemsProviding.h"
 #include "system/TQSystemItem.h"
-
-#include <QList>
-#include <QObject>
-#include <QVariant>
-
-#include <memory>
-#include <optional>
 
 class DBLoginItem;
 class TQLoginItemsController;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QTimeZone>
+
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
@@ -19,8 +21,6 @@
 #include "model/TQModelTypes.h"
 #include "model/TQScheduledConditionsController.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <QTimeZone>
 
 TQ_DEFINE_LOGGER(TQConditionFunctions)
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "engine/TQScheduleRule.h"
-#include "engine/TQSessionRule.h"
+#include <optional>
 
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "engine/TQScheduleRule.h"
+#include "engine/TQSessionRule.h"
 
 class DBLoginItem;
 class DBScheduledConditionData;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "system/TQSystemItem.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "system/TQSystemItem.h"
 
 class DBLoginItem;
 class QMimeData;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "engine/TQApplicationItemsHandler.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QPointer>
+
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "engine/TQApplicationItemsHandler.h"
 
 class DBLoginItem;
 

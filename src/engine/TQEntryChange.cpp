@@ -1,13 +1,13 @@
 #include "engine/TQEntryChange.h"
 
-#include "engine/TQApplicationItemsHandler.h"
-#include "store/TQUndoManager.h"
-#include "system/TQItemsProviding.h"
-
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
+
+#include "engine/TQApplicationItemsHandler.h"
+#include "store/TQUndoManager.h"
+#include "system/TQItemsProviding.h"
 
 namespace {
 

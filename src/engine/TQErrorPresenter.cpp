@@ -1,9 +1,9 @@
 #include "engine/TQErrorPresenter.h"
 
-#include "engine/TQLoggingErrorPresenter.h"
-
 #include <QMutex>
 #include <QMutexLocker>
+
+#include "engine/TQLoggingErrorPresenter.h"
 
 namespace {
 

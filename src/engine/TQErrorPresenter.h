@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TQError.h"
-
 #include <memory>
+
+#include "core/TQError.h"
 
 // Presents an error to the user. The windows install one that shows an alert; until one is installed,
 // and for the command line, the logging presenter answers. Callers never depend on which one is used.

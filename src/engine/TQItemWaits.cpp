@@ -1,11 +1,11 @@
 #include "engine/TQItemWaits.h"
 
+#include <QElapsedTimer>
+#include <QVariantMap>
+
 #include "engine/TQItemsNotifications.h"
 #include "model/DBLoginItem.h"
 #include "system/TQSessionReadiness.h"
-
-#include <QElapsedTimer>
-#include <QVariantMap>
 
 TQ_DEFINE_LOGGER(TQItemWaits)
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <functional>
 
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
+#include "core/TQLogger.h"
 
 class DBLoginItem;
 

@@ -1,5 +1,7 @@
 #include "engine/TQItemsExecutionOperation.h"
 
+#include <QDateTime>
+
 #include "core/TQConveniences.h"
 #include "core/TQKeyboardState.h"
 #include "core/TQLaunchNotifications.h"
@@ -20,8 +22,6 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQStartupConditionsController.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <QDateTime>
 
 TQ_DEFINE_LOGGER(TQItemsExecutionOperation)
 

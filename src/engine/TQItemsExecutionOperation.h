@@ -1,13 +1,13 @@
 #pragma once
 
+#include <memory>
+
+#include <QVariantMap>
+
 #include "core/TQLogger.h"
 #include "engine/TQOperation.h"
 #include "model/TQDatabaseProvider.h"
 #include "store/TQObjectID.h"
-
-#include <QVariantMap>
-
-#include <memory>
 
 class DBLoginItem;
 class TQItemsExecutionOperationDelegate;

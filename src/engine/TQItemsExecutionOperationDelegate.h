@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/TQObjectID.h"
+#include <memory>
 
 #include <QList>
 #include <QVariantMap>
 
-#include <memory>
+#include "store/TQObjectID.h"
 
 class DBLoginItemExecutionHandler;
 class DBStartupConditionEvaluationHandler;

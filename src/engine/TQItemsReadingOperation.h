@@ -1,15 +1,15 @@
 #pragma once
 
+#include <memory>
+
+#include <QList>
+
 #include "core/TQError.h"
 #include "core/TQLogger.h"
 #include "engine/TQOperation.h"
 #include "model/TQDatabaseProvider.h"
 #include "store/TQObjectID.h"
 #include "system/TQReadingReport.h"
-
-#include <QList>
-
-#include <memory>
 
 class DBLoginItem;
 class TQItemsProviding;

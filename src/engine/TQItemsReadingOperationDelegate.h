@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "system/TQReadingReport.h"
+#include <optional>
 
 #include <QList>
 
-#include <optional>
+#include "core/TQError.h"
+#include "system/TQReadingReport.h"
 
 class TQItemsReadingOperation;
 

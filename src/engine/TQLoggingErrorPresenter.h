@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "engine/TQErrorPresenter.h"
+#include <cstdio>
 
 #include <QString>
 
-#include <cstdio>
+#include "core/TQLogger.h"
+#include "engine/TQErrorPresenter.h"
 
 // Presents errors where there is no window: as an error line in the log and as text on standard error.
 class TQLoggingErrorPresenter : public TQErrorPresenter {

@@ -1,7 +1,7 @@
 #include "engine/TQLoginReport.h"
 
-#include "core/TQConveniences.h"
-#include "core/TQServiceProvider.h"
+#include <cerrno>
+#include <cstdio>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,8 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/TQError.h"
+#include <optional>
 
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
-#include <optional>
+#include "core/TQError.h"
 
 // The folder that keeps the last login runs, one JSON file per run (its keys in docs/cli-json.md, `log`),
 // named so that their order is the runs' order. Saving a run writes only its own file, whatever the

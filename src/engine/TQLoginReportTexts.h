@@ -1,10 +1,10 @@
 #pragma once
 
-#include "model/TQExecutionRefusal.h"
-
 #include <QCoreApplication>
 #include <QJsonObject>
 #include <QString>
+
+#include "model/TQExecutionRefusal.h"
 
 // How a recorded run reads, for the command line and the windows alike: the decisions, what was seen of
 // the programs, the session's own entries and the changes between two runs. Texts from outside (names,

@@ -1,5 +1,12 @@
 #include "engine/TQLoginRunRecorder.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QUuid>
+
 #include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
@@ -8,13 +15,6 @@
 #include "model/TQExecutionRefusal.h"
 #include "system/TQRunningApplications.h"
 #include "system/TQSessionAutostart.h"
-
-#include <QDateTime>
-#include <QFileInfo>
-#include <QUuid>
-
-#include <algorithm>
-#include <cmath>
 
 TQ_DEFINE_LOGGER(TQLoginRunRecorder)
 

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "core/DawnlyDefaults.h"
-#include "core/TQLogger.h"
-#include "engine/TQLoginReport.h"
+#include <functional>
 
 #include <QHash>
 #include <QJsonArray>
@@ -10,7 +8,9 @@
 #include <QObject>
 #include <QTimer>
 
-#include <functional>
+#include "core/DawnlyDefaults.h"
+#include "core/TQLogger.h"
+#include "engine/TQLoginReport.h"
 
 struct TQNotification;
 

@@ -1,14 +1,14 @@
 #include "engine/TQMainThread.h"
 
-#include "engine/TQOperation.h"
-
-#include <QCoreApplication>
-#include <QThread>
-
 #include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include "engine/TQOperation.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <QByteArray>
 #include <QList>
 #include <QNetworkReply>
@@ -8,8 +10,6 @@
 #include <QSslCertificate>
 #include <QTimer>
 #include <QUrl>
-
-#include <chrono>
 
 class QNetworkAccessManager;
 

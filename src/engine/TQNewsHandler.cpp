@@ -1,14 +1,14 @@
 #include "engine/TQNewsHandler.h"
 
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-#include "core/TQPropertyList.h"
+#include <algorithm>
 
 #include <QDeadlineTimer>
 #include <QThread>
 
-#include <algorithm>
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQPropertyList.h"
 
 TQ_DEFINE_LOGGER(TQNewsHandler)
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "engine/TQNewsDownload.h"
+#include <optional>
 
 #include <QObject>
 #include <QPointer>
@@ -9,7 +8,8 @@
 #include <QUrl>
 #include <QVariantMap>
 
-#include <optional>
+#include "core/TQLogger.h"
+#include "engine/TQNewsDownload.h"
 
 class QThread;
 

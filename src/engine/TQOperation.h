@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <atomic>
+
+#include <QString>
 
 // One unit of background work for TQOperationQueue; it checks isCancelled() at the points where
 // stopping is safe.

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QList>
-#include <QString>
-
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
+
+#include <QList>
+#include <QString>
 
 class TQOperation;
 

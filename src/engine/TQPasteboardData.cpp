@@ -1,11 +1,11 @@
 #include "engine/TQPasteboardData.h"
 
+#include <algorithm>
+
 #include <QCborArray>
 #include <QCborParserError>
 #include <QMimeData>
 #include <QUrl>
-
-#include <algorithm>
 
 TQ_DEFINE_LOGGER(TQPasteboardData)
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "system/TQSystemItem.h"
+#include <limits>
+#include <optional>
 
 #include <QCborArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <limits>
-#include <optional>
+#include "core/TQLogger.h"
+#include "system/TQSystemItem.h"
 
 class QMimeData;
 

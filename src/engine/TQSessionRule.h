@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/TQModelTypes.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "model/TQModelTypes.h"
 
 // The values of a power, network or session rule as a user gives them; `type` says which of them count.
 struct TQSessionRule {

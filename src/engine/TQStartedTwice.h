@@ -1,8 +1,8 @@
 #pragma once
 
-#include "system/TQLoginStarters.h"
-
 #include <QList>
+
+#include "system/TQLoginStarters.h"
 
 // The programs more than one starter starts at login: Dawnly's items, the session's autostart entries and
 // the user manager's enabled units.

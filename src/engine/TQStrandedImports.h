@@ -1,8 +1,8 @@
 #pragma once
 
-#include "system/TQSystemWideEntries.h"
-
 #include <QList>
+
+#include "system/TQSystemWideEntries.h"
 
 // Which of the entries left inside sandboxes Dawnly starts already: one imported is no longer offered.
 class TQStrandedImports {

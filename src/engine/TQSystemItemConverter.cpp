@@ -1,8 +1,8 @@
 #include "engine/TQSystemItemConverter.h"
 
-#include "model/DBLoginItem.h"
-
 #include <algorithm>
+
+#include "model/DBLoginItem.h"
 
 TQSystemItemValues TQSystemItemConverter::values(const TQSystemItem& item) {
     const TQLaunchOptions options = item.launchOptions();

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include "model/TQSystemItemValues.h"
 #include "system/TQSystemItem.h"
-
-#include <QList>
 
 class TQItemsProviding;
 

@@ -1,8 +1,8 @@
 #include "engine/TQSystemWideTexts.h"
 
-#include "engine/TQLoginReportTexts.h"
-
 #include <QJsonObject>
+
+#include "engine/TQLoginReportTexts.h"
 
 using Group = TQSystemWideEntries::Group;
 

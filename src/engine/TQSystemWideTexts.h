@@ -1,10 +1,10 @@
 #pragma once
 
-#include "system/TQLoginStarters.h"
-#include "system/TQSystemWideEntries.h"
-
 #include <QCoreApplication>
 #include <QString>
+
+#include "system/TQLoginStarters.h"
+#include "system/TQSystemWideEntries.h"
 
 // How a system-wide autostart entry and the login's other starters read, for the command line and the
 // autostart items panel alike. Names are given as they are; the terminal escapes them.

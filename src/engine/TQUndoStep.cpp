@@ -1,12 +1,12 @@
 #include "engine/TQUndoStep.h"
 
+#include <QCoreApplication>
+
 #include "core/TQConveniences.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelConveniences.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
-
-#include <QCoreApplication>
 
 TQUndoStep::TQUndoStep(NameFunction name, TQUndoManager* manager)
     : m_name(name)

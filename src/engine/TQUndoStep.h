@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQError.h"
+#include <cstddef>
+#include <functional>
 
 #include <QList>
 #include <QString>
 
-#include <cstddef>
-#include <functional>
+#include "core/TQError.h"
 
 class TQDatabaseProvider;
 class TQUndoManager;

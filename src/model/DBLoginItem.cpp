@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include "core/TQConveniences.h"
 #include "core/TQDate.h"
 #include "core/TQWorkspace.h"
 #include "model/TQDefaultLoginItemExecutionHandler.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
 
 TQ_DEFINE_LOGGER(DBLoginItem)
 

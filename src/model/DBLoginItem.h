@@ -1,16 +1,16 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include <QDateTime>
+#include <QUrl>
+
 #include "core/TQLogger.h"
 #include "model/TQExecutionRefusal.h"
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
 #include "model/_DBLoginItem.h"
-
-#include <QDateTime>
-#include <QUrl>
-
-#include <memory>
-#include <optional>
 
 class DBLoginItemExecutionHandler;
 class TQError;

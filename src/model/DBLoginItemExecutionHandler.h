@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/TQExecutionRefusal.h"
-
 #include <QDateTime>
+
+#include "model/TQExecutionRefusal.h"
 
 class DBLoginItem;
 class TQError;

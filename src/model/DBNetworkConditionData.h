@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QStringList>
+
 #include "core/TQLogger.h"
 #include "model/TQModelTypes.h"
 #include "model/_DBNetworkConditionData.h"
-
-#include <QStringList>
 
 // A network rule: the machine is online, or connected to one of the Wi-Fi networks named.
 class DBNetworkConditionData : public _DBNetworkConditionData {

@@ -1,8 +1,8 @@
 #include "model/DBScheduledConditionData.h"
 
-#include "core/TQDate.h"
-
 #include <QTimeZone>
+
+#include "core/TQDate.h"
 
 TQ_DEFINE_LOGGER(DBScheduledConditionData)
 

@@ -1,8 +1,8 @@
 #include "model/DBSessionConditionData.h"
 
-#include "core/TQSessionState.h"
-
 #include <algorithm>
+
+#include "core/TQSessionState.h"
 
 TQ_DEFINE_LOGGER(DBSessionConditionData)
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "model/TQModelTypes.h"
-#include "model/_DBStartupCondition.h"
+#include <memory>
 
 #include <QDateTime>
 
-#include <memory>
+#include "core/TQLogger.h"
+#include "model/TQModelTypes.h"
+#include "model/_DBStartupCondition.h"
 
 class DBStartupConditionEvaluationHandler;
 

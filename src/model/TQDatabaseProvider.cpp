@@ -2,6 +2,12 @@
 
 #include <utility>
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRecursiveMutex>
+
 #include "core/TQConveniences.h"
 #include "core/TQFileManager.h"
 #include "core/TQServiceProvider.h"
@@ -10,12 +16,6 @@
 #include "store/TQManagedObjectContext.h"
 #include "store/TQManagedObjectModel.h"
 #include "store/TQPersistentStoreCoordinator.h"
-
-#include <QCoreApplication>
-#include <QFileInfo>
-#include <QHash>
-#include <QMutex>
-#include <QRecursiveMutex>
 
 TQ_DEFINE_LOGGER(TQDatabaseProvider)
 

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "model/TQDatabaseProviderDelegate.h"
-#include "store/TQPredicate.h"
-#include "store/TQSortDescriptor.h"
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-#include <memory>
-#include <optional>
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "model/TQDatabaseProviderDelegate.h"
+#include "store/TQPredicate.h"
+#include "store/TQSortDescriptor.h"
 
 class TQManagedObject;
 class TQManagedObjectContext;

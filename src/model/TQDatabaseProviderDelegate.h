@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/TQError.h"
+#include <memory>
 
 #include <QString>
 
-#include <memory>
+#include "core/TQError.h"
 
 class TQDatabaseProvider;
 

@@ -1,12 +1,12 @@
 #include "model/TQDefaultLoginItemExecutionHandler.h"
 
+#include <algorithm>
+
 #include "core/TQConveniences.h"
 #include "core/TQError.h"
 #include "core/TQWorkspace.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
-
-#include <algorithm>
 
 TQ_DEFINE_LOGGER(TQDefaultLoginItemExecutionHandler)
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "model/DBLoginItemExecutionHandler.h"
+#include <memory>
 
 #include <QCoreApplication>
 
-#include <memory>
+#include "core/TQLogger.h"
+#include "model/DBLoginItemExecutionHandler.h"
 
 class DBStartupCondition;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/TQLogger.h"
 #include "model/DBStartupConditionEvaluationHandler.h"
-
-#include <memory>
 
 // The rules every condition follows unless it is given another handler: a scheduled condition allows when
 // one of its rules covers the moment, a hotkey condition when its key is in the required state. Stateless,

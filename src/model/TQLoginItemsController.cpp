@@ -1,13 +1,13 @@
 #include "model/TQLoginItemsController.h"
 
+#include <algorithm>
+
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQSortIndexes.h"
 #include "store/TQKeyValueObserver.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <algorithm>
 
 TQ_DEFINE_LOGGER(TQLoginItemsController)
 

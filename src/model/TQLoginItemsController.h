@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "model/TQSystemItemValues.h"
+#include <memory>
+#include <optional>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
-#include <optional>
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "model/TQSystemItemValues.h"
 
 class DBLoginGroup;
 class DBLoginItem;

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "store/TQObjectID.h"
+#include <memory>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QMutex>
 #include <QString>
 
-#include <memory>
-#include <vector>
+#include "core/TQLogger.h"
+#include "store/TQObjectID.h"
 
 class DBLoginGroup;
 class TQDatabaseProvider;

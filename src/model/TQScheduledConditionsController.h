@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <memory>
+#include <optional>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
-#include <optional>
+#include "core/TQLogger.h"
 
 class DBScheduledConditionData;
 class DBStartupCondition;

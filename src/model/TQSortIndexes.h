@@ -1,14 +1,14 @@
 #pragma once
 
-#include "model/TQDatabaseProvider.h"
-
-#include <QList>
-#include <QSet>
-
 #include <algorithm>
 #include <limits>
 #include <optional>
 #include <utility>
+
+#include <QList>
+#include <QSet>
+
+#include "model/TQDatabaseProvider.h"
 
 // Numbering of siblings ordered by their sortIndex, shared by the controllers of items, conditions and
 // schedule rules. T is a stored entity with sortIndex and setSortIndexValue.

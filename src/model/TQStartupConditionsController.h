@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <memory>
+#include <optional>
 
 #include <QList>
 #include <QObject>
 
-#include <memory>
-#include <optional>
+#include "core/TQLogger.h"
 
 class DBStartupCondition;
 class TQDatabaseProvider;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/TQModelTypes.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "model/TQModelTypes.h"
 
 // What a stored login item takes from, and gives back to, an entry of a login list.
 struct TQSystemItemValues {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "store/TQManagedObject.h"
-#include "store/TQMutableSet.h"
+#include <optional>
 
 #include <QDateTime>
 #include <QSet>
 #include <QString>
 
-#include <optional>
+#include "store/TQManagedObject.h"
+#include "store/TQMutableSet.h"
 class TQManagedObjectContext;
 class TQEntityDescription;
 class DBLoginGroup;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/TQManagedObject.h"
+#include <optional>
 
 #include <QString>
 
-#include <optional>
+#include "store/TQManagedObject.h"
 class TQManagedObjectContext;
 class TQEntityDescription;
 class DBStartupCondition;

@@ -8,13 +8,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
+
 #include <poll.h>
 #include <spawn.h>
-#include <string>
 #include <sys/syscall.h>
 #include <syslog.h>
 #include <unistd.h>
-#include <vector>
 
 extern char** environ;
 

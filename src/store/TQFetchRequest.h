@@ -1,12 +1,12 @@
 #pragma once
 
-#include "store/TQPredicate.h"
-#include "store/TQSortDescriptor.h"
+#include <optional>
 
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include "store/TQPredicate.h"
+#include "store/TQSortDescriptor.h"
 
 // What to fetch: every object of an entity, optionally narrowed by a predicate, optionally sorted.
 struct TQFetchRequest {

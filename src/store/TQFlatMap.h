@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QList>
-
 #include <utility>
+
+#include <QList>
 
 // A map for the few keys an object holds (its attributes and relationships, about a dozen), kept as one
 // list searched in order: a hash allocates room for dozens of entries at its first insert, which for a

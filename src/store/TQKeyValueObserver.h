@@ -1,13 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 class TQManagedObject;
 

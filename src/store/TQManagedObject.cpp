@@ -1,9 +1,9 @@
 #include "store/TQManagedObject.h"
 
+#include <QDateTime>
+
 #include "store/TQEntityDescription.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <QDateTime>
 
 TQManagedObject::TQManagedObject() = default;
 

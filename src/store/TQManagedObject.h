@@ -1,14 +1,14 @@
 #pragma once
 
-#include "store/TQFlatMap.h"
-#include "store/TQObjectID.h"
-
 #include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include "store/TQFlatMap.h"
+#include "store/TQObjectID.h"
 
 class TQEntityDescription;
 class TQManagedObjectContext;

@@ -1,13 +1,6 @@
 #include "store/TQManagedObjectContext.h"
 
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-#include "store/TQEntityDescription.h"
-#include "store/TQManagedObject.h"
-#include "store/TQManagedObjectModel.h"
-#include "store/TQPersistentStoreCoordinator.h"
-#include "store/TQStoreError.h"
-#include "store/TQUndoManager.h"
+#include <algorithm>
 
 #include <QAtomicInteger>
 #include <QDateTime>
@@ -16,7 +9,14 @@
 #include <QSqlQuery>
 #include <QThread>
 
-#include <algorithm>
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "store/TQEntityDescription.h"
+#include "store/TQManagedObject.h"
+#include "store/TQManagedObjectModel.h"
+#include "store/TQPersistentStoreCoordinator.h"
+#include "store/TQStoreError.h"
+#include "store/TQUndoManager.h"
 
 TQ_DEFINE_LOGGER(TQManagedObjectContext)
 

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
-#include "store/TQFetchRequest.h"
-#include "store/TQObjectID.h"
+#include <map>
+#include <memory>
+#include <optional>
 
 #include <QHash>
 #include <QList>
@@ -13,9 +12,10 @@
 #include <QSqlRecord>
 #include <QString>
 
-#include <map>
-#include <memory>
-#include <optional>
+#include "core/TQError.h"
+#include "core/TQLogger.h"
+#include "store/TQFetchRequest.h"
+#include "store/TQObjectID.h"
 
 class TQEntityDescription;
 class TQManagedObject;

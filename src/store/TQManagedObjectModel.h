@@ -1,11 +1,11 @@
 #pragma once
 
-#include "store/TQEntityDescription.h"
-
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+
+#include "store/TQEntityDescription.h"
 
 // The entities of a store and its schema version, with the statements that bring an older file up to it.
 class TQManagedObjectModel {

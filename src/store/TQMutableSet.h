@@ -1,9 +1,9 @@
 #pragma once
 
-#include "store/TQManagedObject.h"
-
 #include <QSet>
 #include <QString>
+
+#include "store/TQManagedObject.h"
 
 // The mutable form of a to-many relationship: every change goes through the owner, so the inverse,
 // observers and undo follow.

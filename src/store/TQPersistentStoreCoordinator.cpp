@@ -1,12 +1,9 @@
 #include "store/TQPersistentStoreCoordinator.h"
 
-#include "store/TQManagedObjectModel.h"
-#include "store/TQSQLiteDriver.h"
-#include "store/TQStoreError.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,6 +16,10 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+
+#include "store/TQManagedObjectModel.h"
+#include "store/TQSQLiteDriver.h"
+#include "store/TQStoreError.h"
 
 TQ_DEFINE_LOGGER(TQPersistentStoreCoordinator)
 

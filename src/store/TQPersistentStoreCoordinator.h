@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "core/TQLogger.h"
+#include <atomic>
+#include <memory>
+#include <mutex>
 
 #include <QSqlDatabase>
 #include <QString>
 
-#include <atomic>
-#include <memory>
-#include <mutex>
+#include "core/TQError.h"
+#include "core/TQLogger.h"
 
 class TQManagedObjectModel;
 

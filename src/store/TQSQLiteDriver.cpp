@@ -1,6 +1,6 @@
 #include "store/TQSQLiteDriver.h"
 
-#include "store/TQSQLiteResult.h"
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -8,7 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <sqlite3.h>
+#include "store/TQSQLiteResult.h"
 
 namespace {
 

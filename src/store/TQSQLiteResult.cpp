@@ -1,13 +1,13 @@
 #include "store/TQSQLiteResult.h"
 
-#include "store/TQSQLiteDriver.h"
+#include <sqlite3.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
 
-#include <sqlite3.h>
+#include "store/TQSQLiteDriver.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
 #include <QString>
-
-#include <functional>
 
 // Records the inverse of every change as groups of actions, one context's history of undo and redo steps.
 //

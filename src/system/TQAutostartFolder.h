@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
-
-#include <optional>
 
 // The user's autostart folder as a set of entry files: listing them in the session's order, and
 // writing one atomically without ever putting a temporary file where the session would start it.

@@ -16,11 +16,10 @@
 #define P_PIDFD 3
 #endif
 
-#include "system/TQSignalFreeThread.h"
-
 #include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
+#include "system/TQSignalFreeThread.h"
 
 TQ_DEFINE_LOGGER(TQChildReaper)
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <mutex>
+#include <vector>
 
 #include <QtGlobal>
 
-#include <mutex>
-#include <vector>
+#include "core/TQLogger.h"
 
 // Collects the exit status of the children the launcher starts as soon as each one ends, so that none
 // stays behind as a zombie, while nobody waits for a child to end.

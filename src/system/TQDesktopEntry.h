@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/TQWorkspace.h"
+#include <memory>
+#include <optional>
+
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-#include <optional>
-
-#include <sys/stat.h>
+#include "core/TQWorkspace.h"
 
 // A desktop entry file in memory: read safely, checked for what would make two readers disagree,
 // edited key by key, and written back with its comments and translations.

@@ -1,11 +1,11 @@
 #include "system/TQDesktopEntryCache.h"
 
-#include "system/TQDesktopEntry.h"
-
 #include <algorithm>
 #include <cerrno>
 
 #include <time.h>
+
+#include "system/TQDesktopEntry.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QMutex>
-
 #include <array>
 #include <optional>
 
 #include <sys/stat.h>
+
+#include <QByteArray>
+#include <QMutex>
 
 // The bytes of the desktop entries read last, kept for a moment: a run reads each item's entry several
 // times within a millisecond (its kind, its name, its launch), and reads it from the disk once as long as

@@ -1,20 +1,18 @@
 #include "system/TQDesktopWorkspace.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQDesktopEntryCache.h"
+#include "system/TQGio.h"
 #include "system/TQLauncher.h"
 #include "system/TQRunningApplications.h"
 #include "system/TQRunningApplicationsIndex.h"
 #include "system/TQSandboxedApplications.h"
-
-#include "system/TQDesktopEntry.h"
-#include "system/TQDesktopEntryCache.h"
-#include "system/TQGio.h"
-
-#include "core/TQConveniences.h"
-#include "core/TQServiceProvider.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QMimeDatabase>
 
 namespace {
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/TQWorkspace.h"
-
 #include <future>
 #include <memory>
 #include <optional>
 
-#include "system/TQRunningApplicationsIndex.h"
-
 #include <QElapsedTimer>
 #include <QMutex>
+
+#include "core/TQWorkspace.h"
+#include "system/TQRunningApplicationsIndex.h"
 
 class TQDesktopEntry;
 

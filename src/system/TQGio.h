@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/TQLogger.h"
-
 #include <gio/gdesktopappinfo.h>
 #include <gio/gio.h>
+
+#include "core/TQLogger.h"
 
 // GIO, loaded at its first use: a process that starts no program and asks nothing of the session bus (most
 // commands) loads neither it nor the libraries it needs, and a login run loads it on a thread of its own

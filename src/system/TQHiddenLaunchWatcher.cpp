@@ -1,10 +1,6 @@
 #include "system/TQHiddenLaunchWatcher.h"
 
 // Before Xlib, whose macros (Bool, Status) Qt's headers must not see.
-#include "core/TQConveniences.h"
-#include "core/TQLaunchNotifications.h"
-#include "core/TQNotificationCenter.h"
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
@@ -15,7 +11,6 @@
 #include <optional>
 #include <unordered_map>
 
-#include <X11/Xatom.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/eventfd.h>
@@ -25,10 +20,15 @@
 #include <QList>
 #include <QString>
 
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "system/TQSignalFreeThread.h"
 #include "system/TQXlib.h"
 #include "system/process/TQProcessLineage.h"
 #include "system/wayland/TQWaylandWindowHider.h"
+
+#include <X11/Xatom.h>
 
 TQ_DEFINE_LOGGER(TQHiddenLaunchWatcher)
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "system/TQPendingRequests.h"
+#include <vector>
 
 #include <QByteArray>
 #include <QtGlobal>
 
-#include <vector>
+#include "core/TQLogger.h"
+#include "system/TQPendingRequests.h"
 
 // Starts programs hidden on X11 and XWayland: the top-level windows that a launched process, the
 // processes of its session and its descendants, or any program given its startup notification id, map in

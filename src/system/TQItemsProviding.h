@@ -1,13 +1,12 @@
 #pragma once
 
-#include "system/TQSystemItem.h"
-
-#include "core/TQError.h"
+#include <optional>
 
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include "core/TQError.h"
+#include "system/TQSystemItem.h"
 
 // What the items handler and the reading operation need from a login list: read it in order, add an
 // entry, remove an entry, and report changes others make (its own additions and removals are not

@@ -23,17 +23,16 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLaunchNotifications.h"
+#include "core/TQNotificationCenter.h"
 #include "system/TQChildReaper.h"
 #include "system/TQDesktopEntry.h"
 #include "system/TQDesktopEntryCache.h"
 #include "system/TQGio.h"
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
-
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQLaunchNotifications.h"
-#include "core/TQNotificationCenter.h"
 
 extern char** environ;
 

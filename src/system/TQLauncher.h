@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include "core/TQLogger.h"
 #include "core/TQWorkspace.h"
-
-#include <QString>
 
 // Opens desktop entries, executables and documents for the session, with as little work per item as
 // possible: most entries and every executable are spawned directly, without a shell or a helper.

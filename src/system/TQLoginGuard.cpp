@@ -1,15 +1,15 @@
 #include "system/TQLoginGuard.h"
 
-#include "core/TQConveniences.h"
-#include "core/TQFileManager.h"
-#include "core/TQServiceProvider.h"
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSaveFile>
 
-#include <sys/stat.h>
+#include "core/TQConveniences.h"
+#include "core/TQFileManager.h"
+#include "core/TQServiceProvider.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "system/TQLoginStarters.h"
 
-#include "system/TQDesktopEntry.h"
-#include "system/TQSessionAutostart.h"
-#include "system/TQSessionBus.h"
+#include <algorithm>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QStandardPaths>
 
-#include <algorithm>
+#include "system/TQDesktopEntry.h"
+#include "system/TQSessionAutostart.h"
+#include "system/TQSessionBus.h"
 
 namespace {
 

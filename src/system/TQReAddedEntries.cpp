@@ -1,13 +1,13 @@
 #include "system/TQReAddedEntries.h"
 
-#include "core/TQConveniences.h"
-#include "core/TQServiceProvider.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QMutex>
 #include <QSaveFile>
+
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <functional>
+
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 // How often an entry of the autostart folder came back after Dawnly had hidden it (taken over, or deleted
 // from the session's list), per file name: a program that writes its entry again at every start, which

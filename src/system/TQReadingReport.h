@@ -1,12 +1,12 @@
 #pragma once
 
-#include "system/TQReadingAction.h"
-#include "system/TQSystemItem.h"
+#include <optional>
 
 #include <QString>
 #include <QVariantMap>
 
-#include <optional>
+#include "system/TQReadingAction.h"
+#include "system/TQSystemItem.h"
 
 // One outcome of a reading pass: a system item and what is to be done with it.
 struct TQReadingReport {

@@ -1,7 +1,5 @@
 #include "system/TQRunningApplicationsIndex.h"
 
-#include "system/TQRunningApplications.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +10,8 @@
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+
+#include "system/TQRunningApplications.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "system/TQRunningApplications.h"
-
 #include <QHash>
 #include <QMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+#include "system/TQRunningApplications.h"
 
 // The user's running applications, as TQRunningApplications finds them, kept up to date instead of read
 // again for each question, so that a question costs the same with 70 or with 400 processes. Built with one

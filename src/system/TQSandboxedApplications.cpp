@@ -1,14 +1,14 @@
 #include "system/TQSandboxedApplications.h"
 
-#include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQSessionAutostart.h"
+#include <dirent.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <dirent.h>
+#include "system/TQAutostartFolder.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQSessionAutostart.h"
 
 namespace {
 

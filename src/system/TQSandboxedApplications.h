@@ -1,11 +1,11 @@
 #pragma once
 
-#include "system/TQSystemWideEntries.h"
+#include <optional>
 
 #include <QList>
 #include <QString>
 
-#include <optional>
+#include "system/TQSystemWideEntries.h"
 
 class TQDesktopEntry;
 

@@ -1,14 +1,14 @@
 #include "system/TQSessionAutostart.h"
 
-#include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQLoginStarters.h"
-#include "system/TQSystemItemsProvider.h"
+#include <algorithm>
 
 #include <QFile>
 #include <QMap>
 
-#include <algorithm>
+#include "system/TQAutostartFolder.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQLoginStarters.h"
+#include "system/TQSystemItemsProvider.h"
 
 namespace {
 

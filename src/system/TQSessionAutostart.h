@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
-
-#include <optional>
 
 // The desktop session's own start of the autostart folders at login: the user's folder and those of
 // $XDG_CONFIG_DIRS, a user entry taking the place of a system one of the same name, each entry with what

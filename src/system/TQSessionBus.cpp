@@ -1,9 +1,9 @@
 #include "system/TQSessionBus.h"
 
-#include "system/TQGio.h"
-
 #include <QStringList>
 #include <QVariantMap>
+
+#include "system/TQGio.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/TQKeyboardState.h"
 #include "core/TQLogger.h"
-
-#include <memory>
 
 class TQXkbKeyboardState;
 

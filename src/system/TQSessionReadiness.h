@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <functional>
 
 #include <QString>
 
-#include <functional>
+#include "core/TQLogger.h"
 
 // Waits on the calling thread until the session offers what a login item needs at its turn: a tray for
 // its icon, or the network. The services are watched through their bus signals and X events, so a wait

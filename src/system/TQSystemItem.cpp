@@ -1,15 +1,15 @@
 #include "system/TQSystemItem.h"
 
-#include "core/TQConveniences.h"
-#include "core/TQFileManager.h"
-#include "core/TQWorkspace.h"
+#include <cerrno>
 
 #include <QCborArray>
 #include <QCborMap>
 #include <QFile>
 #include <QHash>
 
-#include <cerrno>
+#include "core/TQConveniences.h"
+#include "core/TQFileManager.h"
+#include "core/TQWorkspace.h"
 
 TQ_DEFINE_LOGGER(TQSystemItem)
 

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "system/TQSystemItemAction.h"
-
-#include "core/TQLogger.h"
-#include "core/TQWorkspace.h"
+#include <optional>
 
 #include <QByteArray>
 #include <QCborValue>
@@ -11,7 +8,9 @@
 #include <QString>
 #include <QUrl>
 
-#include <optional>
+#include "core/TQLogger.h"
+#include "core/TQWorkspace.h"
+#include "system/TQSystemItemAction.h"
 
 class TQItemsProviding;
 

@@ -1,23 +1,12 @@
 #include "system/TQSystemItemsProvider.h"
 
-#include "system/TQApplicationBundle.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQDesktopWorkspace.h"
-#include "system/TQLoginGuard.h"
-#include "system/TQReAddedEntries.h"
-#include "system/TQSandboxedApplications.h"
-#include "system/TQSessionAutostart.h"
-
-#include "core/TQConveniences.h"
-#include "core/TQFileManager.h"
-#include "core/TQNotificationCenter.h"
-#include "core/TQWorkspace.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+
+#include <glib.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -25,7 +14,17 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 
-#include <glib.h>
+#include "core/TQConveniences.h"
+#include "core/TQFileManager.h"
+#include "core/TQNotificationCenter.h"
+#include "core/TQWorkspace.h"
+#include "system/TQApplicationBundle.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQLoginGuard.h"
+#include "system/TQReAddedEntries.h"
+#include "system/TQSandboxedApplications.h"
+#include "system/TQSessionAutostart.h"
 
 TQ_DEFINE_LOGGER(TQSystemItemsProvider)
 

@@ -1,17 +1,16 @@
 #pragma once
 
-#include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQItemsProviding.h"
-
-#include "core/TQLogger.h"
+#include <atomic>
+#include <memory>
+#include <optional>
 
 #include <QObject>
 #include <QTimer>
 
-#include <atomic>
-#include <memory>
-#include <optional>
+#include "core/TQLogger.h"
+#include "system/TQAutostartFolder.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQItemsProviding.h"
 
 class QFileSystemWatcher;
 

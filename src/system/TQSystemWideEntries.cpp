@@ -1,11 +1,11 @@
 #include "system/TQSystemWideEntries.h"
 
-#include "system/TQAutostartFolder.h"
-#include "system/TQSessionAutostart.h"
-
 #include <QFile>
 #include <QMap>
 #include <QSet>
+
+#include "system/TQAutostartFolder.h"
+#include "system/TQSessionAutostart.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/TQError.h"
-
 #include <QString>
+
+#include "core/TQError.h"
 
 // The per-user lock a process holds while it may change the store, so that one Dawnly process at a time
 // writes. The kernel releases it when the holder ends, however it ends.

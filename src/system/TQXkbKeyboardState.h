@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/TQKeyboardState.h"
-#include "core/TQLogger.h"
-
 #include <QByteArray>
 #include <QMutex>
+
+#include "core/TQKeyboardState.h"
+#include "core/TQLogger.h"
 
 struct _XDisplay;
 

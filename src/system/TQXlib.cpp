@@ -1,8 +1,8 @@
 #include "system/TQXlib.h"
 
-#include <QString>
-
 #include <dlfcn.h>
+
+#include <QString>
 
 TQ_DEFINE_LOGGER(TQXlib)
 

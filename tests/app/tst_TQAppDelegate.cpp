@@ -1,3 +1,9 @@
+#include <chrono>
+#include <thread>
+
+#include <QRegularExpression>
+#include <QTest>
+
 #include "app/TQAppDelegate.h"
 #include "app/TQProcessSetup.h"
 #include "core/DawnlyDefaults.h"
@@ -8,12 +14,6 @@
 #include "support/TQCapturingLogSink.h"
 #include "support/TQTestFiles.h"
 #include "system/TQWriterLock.h"
-
-#include <QRegularExpression>
-#include <QTest>
-
-#include <chrono>
-#include <thread>
 
 class tst_TQAppDelegate : public QObject {
     Q_OBJECT

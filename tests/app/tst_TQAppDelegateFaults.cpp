@@ -1,5 +1,11 @@
-#include "TQEngineTestFiles.h"
+#include <csignal>
 
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include "TQEngineTestFiles.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
@@ -13,13 +19,6 @@
 #include "system/TQDesktopEntry.h"
 #include "system/TQLoginGuard.h"
 #include "system/TQWriterLock.h"
-
-#include <csignal>
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTest>
 
 using namespace TQEngineTestFiles;
 

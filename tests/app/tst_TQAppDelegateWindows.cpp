@@ -1,7 +1,16 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDir>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QTest>
+
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "core/DawnlyDefaults.h"
@@ -26,16 +35,6 @@
 #include "ui/main/TQMainWindowController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
 #include "ui/welcome/TQWelcomeWindowController.h"
-
-#include <QAction>
-#include <QCheckBox>
-#include <QDBusArgument>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDir>
-#include <QListWidget>
-#include <QSignalSpy>
-#include <QTest>
 
 using namespace TQEngineTestFiles;
 

@@ -2,9 +2,7 @@
 // application by the command line, then a kill at a random point, then the store and the autostart folder
 // read afresh.
 
-#include "TQEngineTestFiles.h"
-
-#include "support/TQTestFiles.h"
+#include <csignal>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -15,7 +13,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
-#include <csignal>
+#include "TQEngineTestFiles.h"
+#include "support/TQTestFiles.h"
 
 using namespace TQEngineTestFiles;
 

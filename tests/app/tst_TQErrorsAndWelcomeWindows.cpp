@@ -1,7 +1,15 @@
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "app/TQAppDelegate.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
@@ -20,15 +28,6 @@
 #include "ui/framework/TQWindowsController.h"
 #include "ui/main/TQMainWindowController.h"
 #include "ui/welcome/TQWelcomeWindowController.h"
-
-#include <QAction>
-#include <QDir>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTest>
 
 using namespace TQEngineTestFiles;
 

@@ -4,13 +4,7 @@
 // shortened through its hidden setting; the product's is 30 seconds. Then the command line's run, with and
 // without --follow.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-
-#include "cli/TQRunningApplication.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
-#include "support/TQWindowList.h"
+#include <csignal>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,7 +17,12 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "cli/TQRunningApplication.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "support/TQWindowList.h"
 
 using namespace TQEngineTestFiles;
 using TQCommandLineRunner::dawnly;

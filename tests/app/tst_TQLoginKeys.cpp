@@ -3,15 +3,15 @@
 // compositor tells it then are the ones the run reads. The key is held through the compositor's own input
 // (a virtual keyboard on sway, KWin's fake input), never through XWayland.
 
-#include "TQEngineTestFiles.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
+#include <csignal>
 
 #include <QDir>
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
+#include "TQEngineTestFiles.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
 
 class tst_TQLoginKeys : public QObject {
     Q_OBJECT

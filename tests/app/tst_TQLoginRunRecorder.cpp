@@ -4,11 +4,7 @@
 // second; then `dawnly log --json` and, after one item is changed and the items run again, `dawnly log
 // --diff`.
 
-#include "TQEngineTestFiles.h"
-
-#include "support/TQFakeKeyboard.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
+#include <csignal>
 
 #include <QDate>
 #include <QDateTime>
@@ -20,7 +16,10 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
+#include "TQEngineTestFiles.h"
+#include "support/TQFakeKeyboard.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
 
 using namespace TQEngineTestFiles;
 

@@ -2,13 +2,7 @@
 // over the session bus), from a shell, and by the session at login through Dawnly's own autostart entry.
 // Only the last one opens the login items and quits by itself.
 
-#include "TQEngineTestFiles.h"
-
-#include "cli/TQRunningApplication.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
-#include "support/TQWindowList.h"
-#include "system/TQDesktopEntry.h"
+#include <csignal>
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -20,7 +14,12 @@
 #include <QProcess>
 #include <QTest>
 
-#include <csignal>
+#include "TQEngineTestFiles.h"
+#include "cli/TQRunningApplication.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "support/TQWindowList.h"
+#include "system/TQDesktopEntry.h"
 
 using namespace TQEngineTestFiles;
 

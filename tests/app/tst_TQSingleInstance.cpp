@@ -1,9 +1,22 @@
 // One Dawnly application per session: a second start brings the first forward without touching the store,
 // and the command line's changes run inside the application, with the output of a run on its own.
 
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include "TQEngineTestFiles.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "app/TQProcessSetup.h"
@@ -29,20 +42,6 @@
 #include "ui/framework/TQWindowsController.h"
 #include "ui/main/TQMainItemsViewController.h"
 #include "ui/main/TQMainWindowController.h"
-
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusPendingCall>
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QTest>
-
-#include <sys/inotify.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace TQEngineTestFiles;
 

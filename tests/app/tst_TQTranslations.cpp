@@ -1,4 +1,4 @@
-#include "support/TQWindowList.h"
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include <csignal>
+#include "support/TQWindowList.h"
 
 namespace {
 

@@ -2,9 +2,23 @@
 // windows' own actions, each followed by a comparison of the windows, the store as another process reads it
 // and the autostart folder with a small model of what the user did.
 
+#include <functional>
+
+#include <QComboBox>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+
 #include "TQEngineTestFiles.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "app/TQAppDelegate.h"
 #include "app/TQProcessSetup.h"
 #include "app/TQSingleInstance.h"
@@ -35,21 +49,6 @@
 #include "ui/systemitems/TQSystemItemsListModel.h"
 #include "ui/systemitems/TQSystemItemsViewController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
-
-#include <QComboBox>
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QMimeData>
-#include <QProcess>
-#include <QPushButton>
-#include <QRandomGenerator>
-#include <QSignalSpy>
-#include <QTest>
-#include <QUrl>
-
-#include <functional>
 
 using namespace TQEngineTestFiles;
 

@@ -1,15 +1,15 @@
 #include "TQCommandLineRunner.h"
 
-#include "support/TQLaunchRecord.h"
-#include "support/TQPermissionsEnforced.h"
-#include "support/TQTestFiles.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+
+#include "support/TQLaunchRecord.h"
+#include "support/TQPermissionsEnforced.h"
+#include "support/TQTestFiles.h"
 
 namespace TQCommandLineRunner {
 

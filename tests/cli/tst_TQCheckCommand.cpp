@@ -1,9 +1,6 @@
 // The check command in this process, where the running-check index it asks can be looked at.
 
-#include "cli/TQCommandLine.h"
-#include "core/TQConveniences.h"
-#include "support/TQTestFiles.h"
-#include "system/TQDesktopWorkspace.h"
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +10,10 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
+#include "cli/TQCommandLine.h"
+#include "core/TQConveniences.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
 
 class tst_TQCheckCommand : public QObject {
     Q_OBJECT

@@ -1,13 +1,6 @@
 // The command line, run as the real executable against the test's private home.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQLogLevel.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
-#include "system/TQWriterLock.h"
+#include <csignal>
 
 #include <QDir>
 #include <QJsonArray>
@@ -16,7 +9,14 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQWriterLock.h"
 
 using namespace TQCommandLineRunner;
 

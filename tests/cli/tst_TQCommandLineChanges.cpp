@@ -1,13 +1,8 @@
 // The command line's changes (conditions, items, the ignored and autostart lists, enabling), run as the
 // real executable against the test's private home.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQLogLevel.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,8 +10,13 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
 
 using namespace TQCommandLineRunner;
 

@@ -3,14 +3,14 @@
 // taking it away again without touching the user's other extensions. The shell's settings are kept in a
 // key file of the test's own home, read through the real schema of the installed GNOME Shell.
 
-#include "TQCommandLineRunner.h"
-
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include "TQCommandLineRunner.h"
 
 using namespace TQCommandLineRunner;
 

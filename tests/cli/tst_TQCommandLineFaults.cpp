@@ -1,11 +1,7 @@
 // A change the command line could not complete is told as a failure and leaves the store and the autostart
 // folder as they were; one it reports as done is stored whole.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-
-#include "support/TQFullDisk.h"
-#include "support/TQTestFiles.h"
+#include <memory>
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +11,10 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include <memory>
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "support/TQFullDisk.h"
+#include "support/TQTestFiles.h"
 
 using namespace TQCommandLineRunner;
 using TQEngineTestFiles::autostartFolder;

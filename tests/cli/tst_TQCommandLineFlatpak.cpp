@@ -2,9 +2,7 @@
 // autostart entry as the Background portal writes it is recognised, imported, started and seen running;
 // an entry left inside its sandbox is offered for import; an entry running the sandbox's files is invalid.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-#include "support/TQTestFiles.h"
+#include <csignal>
 
 #include <QDir>
 #include <QJsonArray>
@@ -13,7 +11,9 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <csignal>
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "support/TQTestFiles.h"
 
 using namespace TQCommandLineRunner;
 

@@ -2,12 +2,10 @@
 // options, settings that are no file, numbers out of range, a support folder that cannot be written, and
 // names that would break the terminal. Each run is the real program under a timeout.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQPermissionsEnforced.h"
-#include "support/TQTestFiles.h"
-#include "system/TQWriterLock.h"
+#include <csignal>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QJsonArray>
@@ -15,9 +13,12 @@
 #include <QProcess>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQPermissionsEnforced.h"
+#include "support/TQTestFiles.h"
+#include "system/TQWriterLock.h"
 
 using namespace TQCommandLineRunner;
 

@@ -1,11 +1,3 @@
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQLogLevel.h"
-#include "support/TQFakeKeyboard.h"
-#include "support/TQTestFiles.h"
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -13,6 +5,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QtTest>
+
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
+#include "support/TQFakeKeyboard.h"
+#include "support/TQTestFiles.h"
 
 #include <X11/keysym.h>
 

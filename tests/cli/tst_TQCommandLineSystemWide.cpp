@@ -1,17 +1,17 @@
 // The system-wide autostart entries ($XDG_CONFIG_DIRS/autostart) as `dawnly system` lists them, taken
 // over and handed back by the real executable, with dex and systemd's generator as the session's readers.
 
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QtTest>
+
 #include "TQCommandLineRunner.h"
 #include "TQEngineTestFiles.h"
 #include "support/TQAutostartReaders.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "support/TQUserManagerStandIn.h"
-
-#include <QDir>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QtTest>
 
 using namespace TQCommandLineRunner;
 

@@ -3,17 +3,17 @@
 // question as the first did, a second import changes nothing, and a document that is not a whole setup of
 // this version is refused with its reason, the store and autostart folder untouched.
 
-#include "TQCommandLineRunner.h"
-#include "TQEngineTestFiles.h"
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
-
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+
+#include "TQCommandLineRunner.h"
+#include "TQEngineTestFiles.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
 
 using namespace TQCommandLineRunner;
 

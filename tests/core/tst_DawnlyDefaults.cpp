@@ -1,12 +1,3 @@
-#include "core/DawnlyDefaults.h"
-#include "support/TQPermissionsEnforced.h"
-#include "support/TQTestFiles.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTest>
-#include <QThread>
-
 #include <atomic>
 #include <iterator>
 #include <optional>
@@ -14,6 +5,15 @@
 #include <vector>
 
 #include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include "core/DawnlyDefaults.h"
+#include "support/TQPermissionsEnforced.h"
+#include "support/TQTestFiles.h"
 
 namespace {
 

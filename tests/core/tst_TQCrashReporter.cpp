@@ -1,18 +1,18 @@
-#include "core/TQCrashReporter.h"
-#include "support/TQTestFiles.h"
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
-#include <functional>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "core/TQCrashReporter.h"
+#include "support/TQTestFiles.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/TQError.h"
-
 #include <QTest>
+
+#include "core/TQError.h"
 
 class tst_TQError : public QObject {
     Q_OBJECT

@@ -1,15 +1,15 @@
-#include "core/TQFullLogFormatter.h"
-#include "core/TQLogger.h"
-#include "core/TQSimpleLogFormatter.h"
-#include "support/TQCapturingLogSink.h"
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <QRegularExpression>
 #include <QTest>
 #include <QThread>
 
-#include <atomic>
-#include <thread>
-#include <vector>
+#include "core/TQFullLogFormatter.h"
+#include "core/TQLogger.h"
+#include "core/TQSimpleLogFormatter.h"
+#include "support/TQCapturingLogSink.h"
 
 // A class that logs, as every class of the application does.
 class TQLogProbe {

@@ -1,10 +1,10 @@
-#include "core/TQNotificationCenter.h"
+#include <thread>
 
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
 
-#include <thread>
+#include "core/TQNotificationCenter.h"
 
 class tst_TQNotificationCenter : public QObject {
     Q_OBJECT

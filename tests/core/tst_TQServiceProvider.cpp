@@ -1,14 +1,14 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTest>
+
 #include "core/TQFileManager.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQWorkspace.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQTestFiles.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QStandardPaths>
-#include <QTest>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "core/TQStrings.h"
+#include <functional>
 
 #include <QTest>
 #include <QTranslator>
 
-#include <functional>
+#include "core/TQStrings.h"
 
 class tst_TQStrings : public QObject {
     Q_OBJECT

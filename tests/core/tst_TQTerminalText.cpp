@@ -1,6 +1,6 @@
-#include "core/TQTerminalText.h"
-
 #include <QTest>
+
+#include "core/TQTerminalText.h"
 
 class tst_TQTerminalText : public QObject {
     Q_OBJECT

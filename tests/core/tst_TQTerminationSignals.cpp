@@ -1,10 +1,11 @@
-#include "core/TQTerminationSignals.h"
-
 #include <csignal>
+
 #include <unistd.h>
 
 #include <QSignalSpy>
 #include <QTest>
+
+#include "core/TQTerminationSignals.h"
 
 class tst_TQTerminationSignals : public QObject {
     Q_OBJECT

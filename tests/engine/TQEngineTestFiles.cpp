@@ -1,9 +1,9 @@
 #include "TQEngineTestFiles.h"
 
+#include <QFile>
+
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
-
-#include <QFile>
 
 namespace TQEngineTestFiles {
 

@@ -1,11 +1,18 @@
-#include "engine/TQApplicationItemsHandler.h"
+#include <atomic>
+#include <thread>
 
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "core/DawnlyDefaults.h"
 #include "core/DebuggingOptions.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQServiceProvider.h"
+#include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQItemsExecutionOperation.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQItemsReadingOperation.h"
@@ -23,15 +30,6 @@
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
-
-#include "TQEngineTestFiles.h"
-#include <QDir>
-
-#include <QFile>
-#include <QTest>
-
-#include <atomic>
-#include <thread>
 
 using namespace TQItemsNotifications;
 using namespace TQEngineTestFiles;

@@ -1,10 +1,13 @@
 // The condition operations the inspector and the command line share: their rules, and one named undo
 // step each in the main store context, saved when it closes.
 
-#include "engine/TQConditionFunctions.h"
+#include <algorithm>
+
+#include <QTest>
 
 #include "TQModelTestStore.h"
 #include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQConditionFunctions.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
@@ -18,10 +21,6 @@
 #include "model/TQSystemItemValues.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
-
-#include <QTest>
-
-#include <algorithm>
 
 namespace {
 

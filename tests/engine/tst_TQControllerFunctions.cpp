@@ -1,5 +1,11 @@
-#include "engine/TQControllerFunctions.h"
+#include <QCborArray>
+#include <QCborMap>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTest>
 
+#include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "core/DawnlyDefaults.h"
 #include "core/DebuggingOptions.h"
@@ -9,6 +15,7 @@
 #include "core/TQServiceProvider.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQItemsReadingOperation.h"
@@ -29,15 +36,6 @@
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
-
-#include "TQEngineTestFiles.h"
-#include <QCborArray>
-#include <QCborMap>
-#include <QDir>
-
-#include <QFile>
-#include <QMimeData>
-#include <QTest>
 
 using namespace TQItemsNotifications;
 using namespace TQEngineTestFiles;

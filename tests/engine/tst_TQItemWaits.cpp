@@ -1,6 +1,13 @@
 // The run's delays and waits at each item's turn, against real services: a StatusNotifierWatcher on the
 // private session bus, an XEmbed tray's selection on the X server, and the power and network stand-ins on
 // a private system bus; and the power and network conditions deciding at the item's turn.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "core/DawnlyDefaults.h"
@@ -24,13 +31,6 @@
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemSessionState.h"
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QScopeGuard>
-#include <QTest>
-#include <QTimer>
 
 using namespace TQItemsNotifications;
 using namespace TQEngineTestFiles;

@@ -2,15 +2,15 @@
 // is not one Dawnly can read is refused and left exactly as it is, as is everything else in the folder. Also
 // what `dawnly log --diff` is built on: the comparison of two runs.
 
-#include "engine/TQLoginReport.h"
-#include "engine/TQLoginRunComparison.h"
-#include "support/TQTestFiles.h"
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
+
+#include "engine/TQLoginReport.h"
+#include "engine/TQLoginRunComparison.h"
+#include "support/TQTestFiles.h"
 
 namespace {
 

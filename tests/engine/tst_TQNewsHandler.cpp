@@ -1,10 +1,5 @@
-#include "support/TQCapturingLogSink.h"
-
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQLogLevel.h"
-#include "core/TQNotificationCenter.h"
-#include "engine/TQNewsHandler.h"
+#include <functional>
+#include <memory>
 
 #include <QFile>
 #include <QProcess>
@@ -18,8 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include <functional>
-#include <memory>
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQLogLevel.h"
+#include "core/TQNotificationCenter.h"
+#include "engine/TQNewsHandler.h"
+#include "support/TQCapturingLogSink.h"
 
 using namespace std::chrono_literals;
 

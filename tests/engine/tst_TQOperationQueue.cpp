@@ -1,13 +1,13 @@
-#include "engine/TQOperation.h"
-#include "engine/TQOperationQueue.h"
-
-#include <QTest>
-
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include <QTest>
+
+#include "engine/TQOperation.h"
+#include "engine/TQOperationQueue.h"
 
 namespace {
 

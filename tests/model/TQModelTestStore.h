@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <memory>
 
 class DBLoginItem;
 class TQDatabaseProvider;

@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QTest>
+
 #include "core/TQLogRegistry.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginItem.h"
@@ -7,9 +10,6 @@
 #include "support/TQFakeKeyboard.h"
 #include "support/TQTestFiles.h"
 #include "system/TQXkbKeyboardState.h"
-
-#include <QFile>
-#include <QTest>
 
 #include <X11/keysym.h>
 

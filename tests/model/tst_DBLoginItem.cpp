@@ -1,10 +1,10 @@
+#include <QFile>
+#include <QTest>
+
 #include "model/DBLoginItem.h"
 #include "model/TQDatabaseProvider.h"
 #include "store/TQKeyValueObserver.h"
 #include "support/TQTestFiles.h"
-
-#include <QFile>
-#include <QTest>
 
 class tst_DBLoginItem : public QObject {
     Q_OBJECT

@@ -1,13 +1,13 @@
 // A session rule decides from the session's own environment at the moment it is asked, and says why it
 // refuses.
+#include <QTest>
+
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "core/TQSessionState.h"
 #include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
-
-#include <QTest>
 
 class tst_DBSessionConditionData : public QObject {
     Q_OBJECT

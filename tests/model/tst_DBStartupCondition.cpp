@@ -1,3 +1,5 @@
+#include <QTest>
+
 #include "core/TQConveniences.h"
 #include "core/TQDate.h"
 #include "core/TQServiceProvider.h"
@@ -7,8 +9,6 @@
 #include "model/TQDatabaseProvider.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
-
-#include <QTest>
 
 class tst_DBStartupCondition : public QObject {
     Q_OBJECT

@@ -1,5 +1,8 @@
 // A store written by the first schema opens with today's one, is migrated in place and keeps every item,
 // condition and rule; the file it leaves is refused by the first schema, as any newer file is.
+#include <QTest>
+#include <QTimeZone>
+
 #include "core/TQConveniences.h"
 #include "core/TQError.h"
 #include "core/TQServiceProvider.h"
@@ -20,9 +23,6 @@
 #include "store/TQPersistentStoreCoordinator.h"
 #include "store/TQStoreError.h"
 #include "support/TQTestFiles.h"
-
-#include <QTest>
-#include <QTimeZone>
 
 namespace {
 

@@ -1,3 +1,14 @@
+#include <optional>
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <QThread>
+
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBLoginGroup.h"
@@ -7,17 +18,6 @@
 #include "store/TQStoreError.h"
 #include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
-
-#include <sys/stat.h>
-
-#include <optional>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTest>
-#include <QThread>
 
 namespace {
 

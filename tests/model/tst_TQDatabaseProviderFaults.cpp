@@ -1,3 +1,13 @@
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBLoginGroup.h"
@@ -8,16 +18,6 @@
 #include "store/TQStoreError.h"
 #include "support/TQFullDisk.h"
 #include "support/TQTestFiles.h"
-
-#include <cstdio>
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QTest>
 
 namespace {
 

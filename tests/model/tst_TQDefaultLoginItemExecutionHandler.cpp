@@ -1,3 +1,12 @@
+#include <atomic>
+
+#include <signal.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
 #include "core/TQConveniences.h"
 #include "core/TQError.h"
 #include "core/TQLogRegistry.h"
@@ -12,15 +21,6 @@
 #include "support/TQTestFiles.h"
 #include "system/TQLauncher.h"
 #include "system/TQRunningApplications.h"
-
-#include <QDir>
-#include <QFile>
-#include <QRegularExpression>
-#include <QTest>
-
-#include <atomic>
-
-#include <signal.h>
 
 namespace {
 

@@ -1,3 +1,7 @@
+#include <ctime>
+
+#include <QTest>
+
 #include "core/TQDate.h"
 #include "core/TQKeyboardState.h"
 #include "core/TQLogRegistry.h"
@@ -8,10 +12,6 @@
 #include "model/TQDefaultStartupConditionEvaluationHandler.h"
 #include "support/TQCapturingLogSink.h"
 #include "support/TQTestFiles.h"
-
-#include <QTest>
-
-#include <ctime>
 
 using Modifier = TQKeyboardState::Modifier;
 

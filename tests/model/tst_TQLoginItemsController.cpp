@@ -1,5 +1,11 @@
-#include "TQModelTestStore.h"
+#include <algorithm>
+#include <functional>
 
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "TQModelTestStore.h"
 #include "core/TQLogging.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
@@ -10,13 +16,6 @@
 #include "store/TQStoreError.h"
 #include "store/TQUndoManager.h"
 #include "support/TQCapturingLogSink.h"
-
-#include <QFile>
-#include <QSignalSpy>
-#include <QTest>
-
-#include <algorithm>
-#include <functional>
 
 using namespace TQModelTestStore;
 using namespace Qt::StringLiterals;

@@ -1,5 +1,9 @@
-#include "TQModelTestStore.h"
+#include <thread>
 
+#include <QCoreApplication>
+#include <QTest>
+
+#include "TQModelTestStore.h"
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
 #include "model/DBHotkeyConditionData.h"
@@ -14,11 +18,6 @@
 #include "store/TQManagedObjectContext.h"
 #include "store/TQPersistentStoreCoordinator.h"
 #include "store/TQUndoManager.h"
-
-#include <QCoreApplication>
-#include <QTest>
-
-#include <thread>
 
 using namespace TQModelTestStore;
 using namespace Qt::StringLiterals;

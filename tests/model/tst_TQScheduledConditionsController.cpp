@@ -1,5 +1,7 @@
-#include "TQModelTestStore.h"
+#include <QSignalSpy>
+#include <QTest>
 
+#include "TQModelTestStore.h"
 #include "model/DBScheduledConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
@@ -7,9 +9,6 @@
 #include "model/TQScheduledConditionsController.h"
 #include "model/TQStartupConditionsController.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <QSignalSpy>
-#include <QTest>
 
 using namespace TQModelTestStore;
 

@@ -1,14 +1,13 @@
-#include "TQModelTestStore.h"
+#include <QSignalSpy>
+#include <QTest>
 
+#include "TQModelTestStore.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
 #include "model/TQStartupConditionsController.h"
 #include "store/TQManagedObjectContext.h"
-
-#include <QSignalSpy>
-#include <QTest>
 
 using namespace TQModelTestStore;
 using namespace Qt::StringLiterals;

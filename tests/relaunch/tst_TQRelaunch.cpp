@@ -1,7 +1,9 @@
 // dawnly-relaunch: it waits for the old process without polling, starts the program once that has ended,
 // starts nothing while it still lives after the limit, and does not pass on used startup tokens.
 
-#include "support/TQLaunchRecord.h"
+#include <cstring>
+
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstring>
-#include <unistd.h>
+#include "support/TQLaunchRecord.h"
 
 namespace {
 

@@ -1,15 +1,7 @@
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-#include "store/TQKeyValueObserver.h"
-#include "store/TQManagedObject.h"
-#include "store/TQManagedObjectContext.h"
-#include "store/TQManagedObjectModel.h"
-#include "store/TQPersistentStoreCoordinator.h"
-#include "store/TQStoreError.h"
-#include "store/TQUndoManager.h"
-#include "support/TQTestFiles.h"
-
 #include <csignal>
+#include <memory>
+#include <thread>
+
 #include <sys/stat.h>
 
 #include <QDateTime>
@@ -20,11 +12,18 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-
 #include <QThread>
-#include <thread>
 
-#include <memory>
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "store/TQKeyValueObserver.h"
+#include "store/TQManagedObject.h"
+#include "store/TQManagedObjectContext.h"
+#include "store/TQManagedObjectModel.h"
+#include "store/TQPersistentStoreCoordinator.h"
+#include "store/TQStoreError.h"
+#include "store/TQUndoManager.h"
+#include "support/TQTestFiles.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "store/TQSQLiteDriver.h"
-
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTest>
+
+#include "store/TQSQLiteDriver.h"
 
 // The built-in driver answers as the SQLite plugin does: the same values of the same types, the same
 // fields, the same errors. Each case runs on a connection of each, set up alike.

@@ -1,12 +1,12 @@
 #include "support/TQAutostartReaders.h"
 
-#include "support/TQTestFiles.h"
-
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+
+#include "support/TQTestFiles.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // Two real readers of the autostart folders, asked what they would start at login: dex -a as a dry run,
 // and systemd's autostart generator with each unit's start condition run as the user manager runs it.

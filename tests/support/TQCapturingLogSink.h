@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QMutex>
-#include <QStringList>
+#include <memory>
+#include <mutex>
 
 #include <spdlog/sinks/base_sink.h>
 
-#include <memory>
-#include <mutex>
+#include <QMutex>
+#include <QStringList>
 
 // A log destination that keeps every formatted line, so tests can read what was written.
 class TQCapturingLogSink : public spdlog::sinks::base_sink<std::mutex> {

@@ -4,12 +4,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
+
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
-
-#include <vector>
 
 #include <QCoreApplication>
 #include <QDir>

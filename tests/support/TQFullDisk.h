@@ -1,11 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QTest>
-
-#include <optional>
 
 // A folder where writes fail as on a full disk until the space is given back. Where the system allows
 // mounting, the folder is a small tmpfs that a filler file fills up; elsewhere the writing process lowers

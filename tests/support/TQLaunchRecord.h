@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // What the test program launch-recorder wrote about one of its starts.
 struct TQLaunchRecord {

@@ -1,10 +1,10 @@
 #include "support/TQPrivateSystemBus.h"
 
-#include "support/TQTestFiles.h"
+#include <ctime>
 
 #include <QFile>
 
-#include <ctime>
+#include "support/TQTestFiles.h"
 
 TQPrivateSystemBus::TQPrivateSystemBus() {
     const QString folder = TQTestFiles::root() + QStringLiteral("/system-bus");

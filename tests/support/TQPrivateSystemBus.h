@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include <QProcess>
 #include <QString>
-
-#include <memory>
 
 // A system bus of the test's own: a dbus-daemon with a configuration written for it, which anyone may
 // own names on, and the power and network stand-in services (system-services) on it. Made before the

@@ -1,10 +1,10 @@
 #include "support/TQTestFiles.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 namespace TQTestFiles {
 

@@ -1,9 +1,9 @@
 // Saves what KWin shows into a PNG, through KWin's own screenshot interface (open to any client of the
 // session by KWin's switch for tests): `grab-kwin FILE`.
 
-#include <unistd.h>
-
 #include <thread>
+
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusArgument>

@@ -1,11 +1,11 @@
 // Saves what the X server shows, window frames included, as a PNG, cut to the windows on it:
 //   grab-screen FILE
+#include <cstdio>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QScreen>
-
-#include <cstdio>
 
 namespace {
 

@@ -1,6 +1,10 @@
 // Shows the items inspector over a store as a user would have it, for the screenshots:
 //   inspector-scene STORE SCHEME CONDITION ITEM...
 // The named items are the main window's selection and the named condition is selected in the panel.
+#include <cstdio>
+
+#include <QApplication>
+
 #include "core/TQConveniences.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
@@ -10,10 +14,6 @@
 #include "model/TQStartupConditionsController.h"
 #include "ui/framework/TQColorScheme.h"
 #include "ui/inspector/TQItemsInspectorWindowController.h"
-
-#include <QApplication>
-
-#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

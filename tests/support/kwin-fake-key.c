@@ -8,7 +8,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
-
 #include <wayland-client.h>
 
 #include "fake-input-client-protocol.h"

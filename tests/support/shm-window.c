@@ -10,7 +10,6 @@
 #include <string.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
 #include <wayland-client.h>
 
 #include "xdg-activation-v1-client-protocol.h"

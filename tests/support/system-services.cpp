@@ -5,6 +5,11 @@
 // monotonic clock's milliseconds of the moment the change signal was sent. "ready" is printed once the
 // names are owned.
 
+#include <cstdio>
+#include <ctime>
+
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
@@ -15,10 +20,6 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTextStream>
-
-#include <cstdio>
-#include <ctime>
-#include <unistd.h>
 
 namespace {
 

@@ -3,6 +3,8 @@
 // on the session bus and answers ListUnitFilesByPatterns, LoadUnit and the ExecStart property of the
 // units given as arguments, each "NAME=STATE=PROGRAM[ ARGUMENT…]". "ready" is printed once the name is owned.
 
+#include <cstdio>
+
 #include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -12,8 +14,6 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QRegularExpression>
-
-#include <cstdio>
 
 namespace {
 

@@ -2,12 +2,13 @@
  * _NET_SYSTEM_TRAY_S<screen>, announces it with the MANAGER message to the root window, as a tray does,
  * prints the monotonic clock's milliseconds of that moment and keeps the selection until it is killed. */
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <time.h>
 #include <unistd.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 static long long monotonicMilliseconds(void) {
     struct timespec now;

@@ -3,13 +3,14 @@
  * window's id into DAWNLY_RECORD_DIR/<pid>.window (written whole, then renamed) and keeps the window
  * until it is killed. */
 
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 static int writeWindowId(Window window) {
     const char* folder = getenv("DAWNLY_RECORD_DIR");

@@ -2,6 +2,10 @@
 // the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
 // preferences-appearance, preferences-ignored-items, welcome-news, errors and last-login.
 
+#include <cstdio>
+
+#include <QTimer>
+
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "app/TQProcessSetup.h"
@@ -11,10 +15,6 @@
 #include "system/TQDesktopWorkspace.h"
 #include "ui/framework/TQColorScheme.h"
 #include "ui/framework/TQWindowsController.h"
-
-#include <QTimer>
-
-#include <cstdio>
 
 namespace {
 

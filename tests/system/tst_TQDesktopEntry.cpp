@@ -1,7 +1,4 @@
-#include "system/TQDesktopEntry.h"
-
-#include "support/TQTestFiles.h"
-
+#include <gio/gdesktopappinfo.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +6,8 @@
 #include <QFile>
 #include <QTest>
 
-#include <gio/gdesktopappinfo.h>
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopEntry.h"
 
 class tst_TQDesktopEntry : public QObject {
     Q_OBJECT

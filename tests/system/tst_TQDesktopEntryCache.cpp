@@ -1,14 +1,13 @@
-#include "system/TQDesktopEntryCache.h"
-
-#include "support/TQTestFiles.h"
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopEntryCache.h"
 
 class tst_TQDesktopEntryCache : public QObject {
     Q_OBJECT

@@ -1,16 +1,14 @@
-#include "system/TQDesktopWorkspace.h"
-
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
-
-#include "core/TQConveniences.h"
-#include "core/TQServiceProvider.h"
+#include <csignal>
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 
-#include <csignal>
+#include "core/TQConveniences.h"
+#include "core/TQServiceProvider.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
 
 class tst_TQDesktopWorkspace : public QObject {
     Q_OBJECT

@@ -1,11 +1,10 @@
-#include "system/TQGio.h"
-#include "system/TQLauncher.h"
-
-#include "support/TQTestFiles.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include "support/TQTestFiles.h"
+#include "system/TQGio.h"
+#include "system/TQLauncher.h"
 
 // GIO is loaded when a launch needs it, and only then: a login run of plain application entries starts
 // them without it.

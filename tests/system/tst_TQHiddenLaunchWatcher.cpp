@@ -1,7 +1,5 @@
 // Items started hidden on a real X server with a real window manager.
 
-#include "system/TQHiddenLaunchWatcher.h"
-
 #include <csignal>
 
 #include <QDir>
@@ -15,6 +13,7 @@
 #include "support/TQCapturingLogSink.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
+#include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQLauncher.h"
 
 // Xlib's macros (Bool, Status) clash with Qt's headers, so it comes last.

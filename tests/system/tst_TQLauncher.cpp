@@ -1,5 +1,3 @@
-#include "system/TQLauncher.h"
-
 #include <cerrno>
 #include <csignal>
 
@@ -20,6 +18,7 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQHiddenLaunchWatcher.h"
+#include "system/TQLauncher.h"
 
 namespace {
 

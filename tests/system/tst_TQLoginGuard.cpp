@@ -2,17 +2,6 @@
 // the session back what Dawnly took over once Dawnly is gone. The guard is run here as the session runs it,
 // from the Exec line of the entry Dawnly wrote.
 
-#include "system/TQApplicationBundle.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQLoginGuard.h"
-#include "system/TQSessionAutostart.h"
-#include "system/TQSystemItemsProvider.h"
-
-#include "support/TQLaunchRecord.h"
-#include "support/TQTestFiles.h"
-
-#include "core/TQConveniences.h"
-
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +10,15 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+
+#include "core/TQConveniences.h"
+#include "support/TQLaunchRecord.h"
+#include "support/TQTestFiles.h"
+#include "system/TQApplicationBundle.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQLoginGuard.h"
+#include "system/TQSessionAutostart.h"
+#include "system/TQSystemItemsProvider.h"
 
 namespace {
 

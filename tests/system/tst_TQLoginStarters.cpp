@@ -2,14 +2,14 @@
 // user manager's enabled units asked over a private session bus (its stand-in, as no systemd user
 // instance runs in the test's container), and the programs more than one starter starts.
 
-#include "support/TQTestFiles.h"
-#include "support/TQUserManagerStandIn.h"
-#include "system/TQLoginStarters.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTest>
+
+#include "support/TQTestFiles.h"
+#include "support/TQUserManagerStandIn.h"
+#include "system/TQLoginStarters.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "system/TQRunningApplications.h"
-
 #include <csignal>
 
 #include <QDir>
@@ -10,6 +8,7 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQLauncher.h"
+#include "system/TQRunningApplications.h"
 
 class tst_TQRunningApplications : public QObject {
     Q_OBJECT

@@ -1,5 +1,3 @@
-#include "system/TQRunningApplicationsIndex.h"
-
 #include <atomic>
 #include <csignal>
 #include <thread>
@@ -26,6 +24,7 @@
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLauncher.h"
 #include "system/TQRunningApplications.h"
+#include "system/TQRunningApplicationsIndex.h"
 
 // The index answers as a look at every process would, also about processes that began, replaced their
 // program or ended after it was built.

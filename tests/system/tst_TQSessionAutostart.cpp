@@ -1,13 +1,13 @@
 // The session's own autostart entries as the login report lists them, judged against two real readers of
 // the same folders: dex -a (dry run) and systemd's autostart generator with its start conditions.
 
-#include "support/TQAutostartReaders.h"
-#include "support/TQTestFiles.h"
-#include "system/TQSessionAutostart.h"
-
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include "support/TQAutostartReaders.h"
+#include "support/TQTestFiles.h"
+#include "system/TQSessionAutostart.h"
 
 namespace {
 

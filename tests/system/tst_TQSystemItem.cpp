@@ -1,15 +1,14 @@
-#include "system/TQDesktopWorkspace.h"
-#include "system/TQReadingReport.h"
-#include "system/TQSystemItem.h"
-#include "system/TQSystemItemsProvider.h"
-
-#include "support/TQCapturingLogSink.h"
-#include "support/TQTestFiles.h"
-
 #include <QCborMap>
 #include <QFile>
 #include <QMimeDatabase>
 #include <QTest>
+
+#include "support/TQCapturingLogSink.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopWorkspace.h"
+#include "system/TQReadingReport.h"
+#include "system/TQSystemItem.h"
+#include "system/TQSystemItemsProvider.h"
 
 class tst_TQSystemItem : public QObject {
     Q_OBJECT

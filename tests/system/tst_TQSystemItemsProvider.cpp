@@ -1,17 +1,9 @@
-#include "system/TQDesktopEntry.h"
-#include "system/TQSystemItemsProvider.h"
-
-#include "support/TQCapturingLogSink.h"
-#include "support/TQPermissionsEnforced.h"
-#include "support/TQTestFiles.h"
-
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-
 #include <csignal>
 #include <cstdlib>
+
 #include <fcntl.h>
 #include <ftw.h>
+#include <gio/gdesktopappinfo.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -25,7 +17,13 @@
 #include <QFileSystemWatcher>
 #include <QTest>
 
-#include <gio/gdesktopappinfo.h>
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "support/TQCapturingLogSink.h"
+#include "support/TQPermissionsEnforced.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQSystemItemsProvider.h"
 
 namespace {
 

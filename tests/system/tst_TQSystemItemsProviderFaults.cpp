@@ -1,18 +1,16 @@
-#include "system/TQDesktopEntry.h"
-#include "system/TQSystemItemsProvider.h"
-
-#include "support/TQFullDisk.h"
-#include "support/TQTestFiles.h"
-
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "support/TQFullDisk.h"
+#include "support/TQTestFiles.h"
+#include "system/TQDesktopEntry.h"
+#include "system/TQSystemItemsProvider.h"
 
 namespace {
 

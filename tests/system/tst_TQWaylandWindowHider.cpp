@@ -3,8 +3,6 @@
 // the compositor itself: sway's tree, KWin's own view of its windows through a script, or GNOME Shell's
 // through the tests' own shell extension (Dawnly's extension was installed before the shell started).
 
-#include "system/wayland/TQWaylandWindowHider.h"
-
 #include <csignal>
 
 #include <QDBusArgument>
@@ -27,6 +25,7 @@
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQLauncher.h"
 #include "system/TQSessionBus.h"
+#include "system/wayland/TQWaylandWindowHider.h"
 
 namespace {
 

@@ -1,5 +1,3 @@
-#include "system/TQXkbKeyboardState.h"
-
 #include <future>
 
 #include <QProcess>
@@ -7,6 +5,7 @@
 
 #include "support/TQCapturingLogSink.h"
 #include "support/TQFakeKeyboard.h"
+#include "system/TQXkbKeyboardState.h"
 
 #include <X11/keysym.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/framework/TQAlertRunner.h"
+#include <functional>
 
 #include <QList>
 
-#include <functional>
+#include "ui/framework/TQAlertRunner.h"
 
 // Answers alerts in the user's place from a queue, and keeps every alert it was shown. An alert with no
 // answer left is answered with no button and counted, so the test can fail on it.

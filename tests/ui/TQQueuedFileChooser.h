@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/framework/TQFileChooser.h"
-
 #include <QList>
+
+#include "ui/framework/TQFileChooser.h"
 
 // Answers file questions in the user's place from a queue, and keeps the title and folder of each. A
 // question with no answer left is answered as a cancel and counted, so the test can fail on it.

@@ -1,6 +1,7 @@
+#include <QTest>
+
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "model/DBLoginItem.h"
@@ -10,8 +11,6 @@
 #include "model/TQStartupConditionsController.h"
 #include "model/TQSystemItemValues.h"
 #include "ui/framework/TQDialogs.h"
-
-#include <QTest>
 
 using Question = TQDialogs::Question;
 Q_DECLARE_METATYPE(TQDialogs::Question)

@@ -1,5 +1,3 @@
-#include "ui/feedback/TQFeedbackPanel.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -7,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include "ui/feedback/TQFeedbackPanel.h"
 
 // The support form: the details to report, a button that copies them, and Close.
 class tst_TQFeedbackPanel : public QObject {

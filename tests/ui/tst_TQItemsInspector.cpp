@@ -1,7 +1,25 @@
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
 #include "TQCommandLineRunner.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
@@ -36,25 +54,6 @@
 #include "ui/inspector/TQScheduledConditionViewController.h"
 #include "ui/inspector/TQSessionConditionViewController.h"
 #include "ui/main/TQMainWindowController.h"
-
-#include <QAbstractItemModelTester>
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDir>
-#include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonObject>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QPushButton>
-#include <QSpinBox>
-#include <QTableView>
-#include <QTest>
-#include <QTimeEdit>
-#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 

@@ -1,15 +1,6 @@
 // View ▸ Last Login on real report files: the newest run first with its timeline, the earlier runs to
 // open, the run's errors a tab away, the details of a row on hover, and a damaged report said plainly.
 
-#include "engine/TQItemsNotifications.h"
-#include "engine/TQLoginReport.h"
-#include "support/TQTestFiles.h"
-#include "ui/lastlogin/TQLastLoginWindowController.h"
-#include "ui/lastlogin/TQLoginTimelineView.h"
-
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -19,6 +10,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolTip>
+
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQLoginReport.h"
+#include "support/TQTestFiles.h"
+#include "ui/lastlogin/TQLastLoginWindowController.h"
+#include "ui/lastlogin/TQLoginTimelineView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include <QTest>
+
 #include "ui/cells/LoginItemCellData.h"
 #include "ui/cells/TQLoginItemCell.h"
-
-#include <QTest>
 
 namespace {
 

@@ -1,8 +1,19 @@
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
 #include "TQQueuedFileChooser.h"
-
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
@@ -34,18 +45,6 @@
 #include "ui/main/TQMainWindowController.h"
 #include "ui/main/TQPathControl.h"
 #include "ui/systemitems/TQSystemItemsListModel.h"
-
-#include <QAbstractItemModelTester>
-#include <QAction>
-#include <QComboBox>
-#include <QDir>
-#include <QMimeData>
-#include <QScrollBar>
-#include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTest>
-#include <QTimer>
-#include <QUrl>
 
 namespace {
 

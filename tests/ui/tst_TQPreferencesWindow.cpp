@@ -1,7 +1,19 @@
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QListView>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolBar>
+
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
@@ -30,19 +42,6 @@
 #include "ui/preferences/TQPreferencesIgnoredItemsViewController.h"
 #include "ui/preferences/TQPreferencesPane.h"
 #include "ui/preferences/TQPreferencesWindowController.h"
-
-#include <QAbstractItemModelTester>
-#include <QAction>
-#include <QApplication>
-#include <QCheckBox>
-#include <QDir>
-#include <QDropEvent>
-#include <QListView>
-#include <QMimeData>
-#include <QSignalSpy>
-#include <QSlider>
-#include <QTest>
-#include <QToolBar>
 
 using namespace TQEngineTestFiles;
 

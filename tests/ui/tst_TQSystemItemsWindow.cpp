@@ -1,7 +1,13 @@
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+
 #include "TQEngineTestFiles.h"
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
@@ -24,13 +30,6 @@
 #include "ui/systemitems/TQSystemItemsListModel.h"
 #include "ui/systemitems/TQSystemItemsViewController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
-
-#include <QAbstractItemModelTester>
-#include <QDir>
-#include <QLabel>
-#include <QMimeData>
-#include <QPushButton>
-#include <QTest>
 
 namespace {
 

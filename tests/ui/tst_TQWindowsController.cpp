@@ -1,6 +1,9 @@
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+
 #include "TQModelTestStore.h"
 #include "TQQueuedAlertRunner.h"
-
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
@@ -19,10 +22,6 @@
 #include "ui/preferences/TQPreferencesWindowController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
 #include "ui/welcome/TQWelcomeWindowController.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QTest>
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The windowed application, started by the dawnly program when it is given no command.
 
+#include <QTimer>
+
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
 #include "app/TQFollowTail.h"
@@ -20,8 +22,6 @@
 #include "system/TQSessionKeyboardState.h"
 #include "system/TQSystemSessionState.h"
 #include "ui/framework/TQColorScheme.h"
-
-#include <QTimer>
 
 namespace {
 

@@ -1,9 +1,8 @@
 #include "system/process/TQProcessLineage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QtGlobal>
-
 #include <vector>
+
+#include <QtGlobal>
 
 // Which launch a process belongs to: the launched process itself, a process of the session it leads, or
 // one of its descendants. A program started hidden may be a wrapper script, or hand its window to a child.

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QString>
-
-#include <optional>
 
 // One connection to sway's IPC socket ($SWAYSOCK): messages of a 14-byte header ("i3-ipc", length, type)
 // and a JSON payload. A connection that subscribed to events receives them as messages of their own.

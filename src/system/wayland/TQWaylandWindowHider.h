@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "system/TQPendingRequests.h"
-
 #include <QString>
 #include <QtGlobal>
+
+#include "core/TQLogger.h"
+#include "system/TQPendingRequests.h"
 
 struct _GMainContext;
 

@@ -1,10 +1,10 @@
 #include "ui/cells/TQBackgroundColorTableView.h"
 
-#include "ui/cells/TQItemRoles.h"
-
 #include <QDragMoveEvent>
 #include <QHeaderView>
 #include <QPainter>
+
+#include "ui/cells/TQItemRoles.h"
 
 TQBackgroundColorTableView::TQBackgroundColorTableView(QWidget* parent)
     : QTreeView(parent) {

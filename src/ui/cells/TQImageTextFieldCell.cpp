@@ -1,11 +1,11 @@
 #include "ui/cells/TQImageTextFieldCell.h"
 
-#include "ui/cells/TQItemRoles.h"
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QStyle>
+
+#include "ui/cells/TQItemRoles.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "ui/cells/TQLoginItemCell.h"
 
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "ui/cells/TQItemRoles.h"
-
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "ui/cells/TQItemRoles.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/cells/LoginItemCellData.h"
-#include "ui/cells/TQImageTextFieldCell.h"
+#include <functional>
 
 #include <QList>
 #include <QStringList>
 
-#include <functional>
+#include "ui/cells/LoginItemCellData.h"
+#include "ui/cells/TQImageTextFieldCell.h"
 
 // The row of a login item: the image-and-text row followed by the item's conditions as rounded tags;
 // tags that do not fit are narrowed, and those that would get narrower than the marker are replaced by

@@ -1,17 +1,17 @@
 #include "ui/errors/TQErrorsWindowController.h"
-#include "ui_TQErrorsWindowController.h"
-
-#include "ui/cells/TQItemRoles.h"
-#include "ui/errors/TQHUDErrorDetailsCell.h"
-#include "ui/framework/TQActionNames.h"
-#include "ui/framework/TQPanelWindow.h"
-#include "ui/framework/TQWindowsControllerDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "ui/cells/TQItemRoles.h"
+#include "ui/errors/TQHUDErrorDetailsCell.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQPanelWindow.h"
+#include "ui/framework/TQWindowsControllerDelegate.h"
+#include "ui_TQErrorsWindowController.h"
 
 TQ_DEFINE_LOGGER(TQErrorsWindowController)
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/TQLogger.h"
 #include "ui/framework/TQWindowControllerBase.h"
-
-#include <memory>
 
 class QLabel;
 class QListWidget;

@@ -1,10 +1,10 @@
 #include "ui/errors/TQHUDErrorDetailsCell.h"
 
-#include "ui/cells/TQItemRoles.h"
-
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+
+#include "ui/cells/TQItemRoles.h"
 
 namespace {
 

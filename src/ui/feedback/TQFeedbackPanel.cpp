@@ -1,8 +1,4 @@
 #include "ui/feedback/TQFeedbackPanel.h"
-#include "ui_TQFeedbackPanel.h"
-
-#include "core/TQCrashReporter.h"
-#include "ui/framework/TQAlertRunner.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +11,10 @@
 #include <QPushButton>
 #include <QSysInfo>
 #include <QVBoxLayout>
+
+#include "core/TQCrashReporter.h"
+#include "ui/framework/TQAlertRunner.h"
+#include "ui_TQFeedbackPanel.h"
 
 TQFeedbackPanel::TQFeedbackPanel(QObject* parent)
     : QObject(parent) {}

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
-
-#include <QDialog>
 
 // The support form (version and system details to copy into a report) and the offer, at start, to show
 // the report of a crash in the previous run.

@@ -1,10 +1,10 @@
 #include "ui/framework/TQActionRouter.h"
 
-#include "ui/framework/TQActionResponder.h"
-
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+
+#include "ui/framework/TQActionResponder.h"
 
 TQ_DEFINE_LOGGER(TQActionRouter)
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
+#include <functional>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <functional>
+#include "core/TQLogger.h"
 
 class QAction;
 class QMenu;

@@ -1,8 +1,8 @@
 #include "ui/framework/TQAlertErrorPresenter.h"
 
-#include "ui/framework/TQAlertRunner.h"
-
 #include <QApplication>
+
+#include "ui/framework/TQAlertRunner.h"
 
 void TQAlertErrorPresenter::presentError(const TQError& error) {
     TQAlert alert;

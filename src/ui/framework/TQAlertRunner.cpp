@@ -1,8 +1,8 @@
 #include "ui/framework/TQAlertRunner.h"
 
-#include "ui/framework/TQMessageBoxAlertRunner.h"
-
 #include <QMutex>
+
+#include "ui/framework/TQMessageBoxAlertRunner.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/framework/TQAlert.h"
-
 #include <memory>
+
+#include "ui/framework/TQAlert.h"
 
 class QWidget;
 

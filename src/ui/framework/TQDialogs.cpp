@@ -1,12 +1,12 @@
 #include "ui/framework/TQDialogs.h"
 
+#include <QMutex>
+
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 #include "ui/framework/TQAlertRunner.h"
-
-#include <QMutex>
 
 TQ_DEFINE_LOGGER(TQDialogs)
 

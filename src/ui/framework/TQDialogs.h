@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "system/TQSystemItem.h"
-
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "core/TQLogger.h"
+#include "system/TQSystemItem.h"
 
 class DBLoginItem;
 class DBStartupCondition;

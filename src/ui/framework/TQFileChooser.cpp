@@ -1,8 +1,8 @@
 #include "ui/framework/TQFileChooser.h"
 
-#include "ui/framework/TQDesktopFileChooser.h"
-
 #include <QMutex>
+
+#include "ui/framework/TQDesktopFileChooser.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/TQError.h"
-#include "store/TQObjectID.h"
-#include "system/TQSystemItem.h"
+#include <optional>
 
 #include <QList>
 #include <QString>
 #include <QVariantList>
 
-#include <optional>
+#include "core/TQError.h"
+#include "store/TQObjectID.h"
+#include "system/TQSystemItem.h"
 
 class DBLoginItem;
 class TQApplicationItemsHandler;

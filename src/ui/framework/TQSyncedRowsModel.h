@@ -1,11 +1,11 @@
 #pragma once
 
+#include <algorithm>
+
 #include <QAbstractItemModel>
 #include <QHash>
 #include <QList>
 #include <QSet>
-
-#include <algorithm>
 
 // A model base whose rows follow a new list of what they show by identity, as removed, moved, inserted and
 // changed rows, so that the selection, the current row, the scroll position and a screen reader's place

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQActionResponder.h"
-#include "ui/framework/TQNotificationForwarder.h"
-
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+
+#include "core/TQLogger.h"
+#include "ui/framework/TQActionResponder.h"
+#include "ui/framework/TQNotificationForwarder.h"
 
 class TQWindowControllerBase;
 

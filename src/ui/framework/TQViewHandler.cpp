@@ -1,9 +1,9 @@
 #include "ui/framework/TQViewHandler.h"
 
-#include "ui/framework/TQViewHandlerAnimator.h"
-
 #include <QEvent>
 #include <QWidget>
+
+#include "ui/framework/TQViewHandlerAnimator.h"
 
 TQ_DEFINE_LOGGER(TQViewHandler)
 

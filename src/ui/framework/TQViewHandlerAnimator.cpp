@@ -1,10 +1,10 @@
 #include "ui/framework/TQViewHandlerAnimator.h"
 
-#include "ui/framework/TQViewControllerBase.h"
-
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QWidget>
+
+#include "ui/framework/TQViewControllerBase.h"
 
 TQViewHandlerAnimator::TQViewHandlerAnimator(QWidget* parent, QWidget* child, int animation)
     : TQViewHandlerAnimator(parent, child, child, animation) {}

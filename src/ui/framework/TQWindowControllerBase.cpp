@@ -1,12 +1,12 @@
 #include "ui/framework/TQWindowControllerBase.h"
 
+#include <QCloseEvent>
+#include <QMainWindow>
+
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "ui/framework/TQViewControllerBase.h"
 #include "ui/framework/TQViewHandler.h"
-
-#include <QCloseEvent>
-#include <QMainWindow>
 
 TQ_DEFINE_LOGGER(TQWindowControllerBase)
 

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQActionResponder.h"
-#include "ui/framework/TQNotificationForwarder.h"
-
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include "core/TQLogger.h"
+#include "ui/framework/TQActionResponder.h"
+#include "ui/framework/TQNotificationForwarder.h"
 #include "ui/framework/TQViewControllerBase.h"
 
 // A window and the view controller it shows: content switching, the controllers that hear the items

@@ -1,5 +1,9 @@
 #include "ui/framework/TQWindowsController.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QTimer>
+
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
@@ -15,10 +19,6 @@
 #include "ui/preferences/TQPreferencesWindowController.h"
 #include "ui/systemitems/TQSystemItemsWindowController.h"
 #include "ui/welcome/TQWelcomeWindowController.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QTimer>
 
 TQ_DEFINE_LOGGER(TQWindowsController)
 

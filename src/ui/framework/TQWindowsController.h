@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQActionResponder.h"
-#include "ui/framework/TQItemsNotificationReceiver.h"
+#include <memory>
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
+#include "core/TQLogger.h"
+#include "ui/framework/TQActionResponder.h"
+#include "ui/framework/TQItemsNotificationReceiver.h"
 
 class DBLoginItem;
 class QAction;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include "core/TQError.h"
 #include "ui/framework/TQActionResponder.h"
-
-#include <QList>
 
 // What the windows need from the application: its errors, the enabled-status handling, and the end of the
 // chain of menu actions (errors, execution, restart, quit, feedback).

@@ -1,5 +1,9 @@
 #include "ui/inspector/TQConditionsTableModel.h"
 
+#include <QCborArray>
+#include <QCborValue>
+#include <QMimeData>
+
 #include "core/TQError.h"
 #include "engine/TQConditionFunctions.h"
 #include "model/DBLoginItem.h"
@@ -8,10 +12,6 @@
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <QCborArray>
-#include <QCborValue>
-#include <QMimeData>
 
 TQ_DEFINE_LOGGER(TQConditionsTableModel)
 

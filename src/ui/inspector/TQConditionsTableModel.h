@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "store/TQObjectID.h"
-#include "ui/framework/TQSyncedRowsModel.h"
-
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
+
+#include "core/TQLogger.h"
+#include "store/TQObjectID.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 class DBLoginItem;
 #include "model/DBStartupCondition.h"

@@ -1,5 +1,8 @@
 #include "ui/inspector/TQHotkeyConditionViewController.h"
-#include "ui_TQHotkeyConditionViewController.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QSignalBlocker>
 
 #include "core/TQStrings.h"
 #include "engine/TQConditionFunctions.h"
@@ -9,10 +12,7 @@
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "model/TQStartupConditionsController.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QSignalBlocker>
+#include "ui_TQHotkeyConditionViewController.h"
 
 TQ_DEFINE_LOGGER(TQHotkeyConditionViewController)
 

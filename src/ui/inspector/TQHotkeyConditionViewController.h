@@ -1,14 +1,13 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
+#include <memory>
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
-#include <memory>
-
 #include "model/DBStartupCondition.h"
+#include "ui/framework/TQViewControllerBase.h"
 class QComboBox;
 class QLabel;
 namespace Ui {

@@ -1,16 +1,16 @@
 #include "ui/inspector/TQItemLaunchViewController.h"
 
-#include "core/TQError.h"
-#include "engine/TQApplicationItemsHandler.h"
-#include "engine/TQControllerFunctions.h"
-#include "model/DBLoginItem.h"
-#include "system/TQDesktopEntry.h"
-
 #include <QDir>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+
+#include "core/TQError.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBLoginItem.h"
+#include "system/TQDesktopEntry.h"
 
 TQ_DEFINE_LOGGER(TQItemLaunchViewController)
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
-
 #include <QList>
 #include <QPointer>
+
+#include "ui/framework/TQViewControllerBase.h"
 
 class DBLoginItem;
 class QLabel;

@@ -1,16 +1,16 @@
 #include "ui/inspector/TQItemWaitsViewController.h"
-#include "ui_TQItemWaitsViewController.h"
 
-#include "engine/TQApplicationItemsHandler.h"
-#include "engine/TQControllerFunctions.h"
-#include "model/DBLoginItem.h"
+#include <optional>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
-#include <optional>
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "model/DBLoginItem.h"
+#include "ui_TQItemWaitsViewController.h"
 
 TQ_DEFINE_LOGGER(TQItemWaitsViewController)
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "model/TQModelTypes.h"
-#include "ui/framework/TQViewControllerBase.h"
+#include <memory>
 
 #include <QList>
 #include <QPointer>
 
-#include <memory>
+#include "model/TQModelTypes.h"
+#include "ui/framework/TQViewControllerBase.h"
 
 class DBLoginItem;
 class QCheckBox;

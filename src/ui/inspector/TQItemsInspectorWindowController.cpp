@@ -1,5 +1,13 @@
 #include "ui/inspector/TQItemsInspectorWindowController.h"
-#include "ui_TQItemsInspectorWindowController.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
 
 #include "core/TQError.h"
 #include "core/TQStrings.h"
@@ -20,15 +28,7 @@
 #include "ui/inspector/TQPlaceholderView.h"
 #include "ui/inspector/TQScheduledConditionViewController.h"
 #include "ui/inspector/TQSessionConditionViewController.h"
-
-#include <QAction>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
-#include <QTableView>
-#include <QVBoxLayout>
+#include "ui_TQItemsInspectorWindowController.h"
 
 TQ_DEFINE_LOGGER(TQItemsInspectorWindowController)
 

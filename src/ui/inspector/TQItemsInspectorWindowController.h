@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/framework/TQWindowControllerBase.h"
+#include <memory>
 
 #include <QList>
 #include <QMenu>
 #include <QPointer>
 
-#include <memory>
+#include "ui/framework/TQWindowControllerBase.h"
 
 class DBLoginItem;
 class DBStartupCondition;

@@ -1,16 +1,16 @@
 #include "ui/inspector/TQScheduleRuleViewController.h"
-#include "ui_TQScheduleRuleViewController.h"
-
-#include "engine/TQConditionFunctions.h"
-#include "model/DBScheduledConditionData.h"
-#include "model/TQModelConveniences.h"
-#include "model/TQModelTypes.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include "engine/TQConditionFunctions.h"
+#include "model/DBScheduledConditionData.h"
+#include "model/TQModelConveniences.h"
+#include "model/TQModelTypes.h"
+#include "ui_TQScheduleRuleViewController.h"
 
 TQ_DEFINE_LOGGER(TQScheduleRuleViewController)
 

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
+#include <memory>
 
 #include <QPointer>
 
-#include <memory>
-
 #include "model/DBScheduledConditionData.h"
+#include "ui/framework/TQViewControllerBase.h"
 class QComboBox;
 class QLabel;
 class QTimeEdit;

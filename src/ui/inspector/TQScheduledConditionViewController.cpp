@@ -1,5 +1,10 @@
 #include "ui/inspector/TQScheduledConditionViewController.h"
-#include "ui_TQScheduledConditionViewController.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QToolButton>
 
 #include "core/TQError.h"
 #include "engine/TQConditionFunctions.h"
@@ -11,12 +16,7 @@
 #include "ui/framework/TQWindowControllerBase.h"
 #include "ui/inspector/TQScheduleRuleViewController.h"
 #include "ui/inspector/TQTableViewColumnController.h"
-
-#include <QComboBox>
-#include <QLabel>
-#include <QTableView>
-#include <QTimeEdit>
-#include <QToolButton>
+#include "ui_TQScheduledConditionViewController.h"
 
 TQ_DEFINE_LOGGER(TQScheduledConditionViewController)
 

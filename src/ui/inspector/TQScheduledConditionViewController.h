@@ -1,16 +1,15 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
-#include "ui/inspector/TQTableViewColumnControllerDelegate.h"
+#include <memory>
 
 #include <QHash>
 #include <QList>
 #include <QPointer>
 
-#include <memory>
-
 #include "model/DBScheduledConditionData.h"
 #include "model/DBStartupCondition.h"
+#include "ui/framework/TQViewControllerBase.h"
+#include "ui/inspector/TQTableViewColumnControllerDelegate.h"
 class QTableView;
 class TQScheduleRuleViewController;
 class TQScheduledConditionsController;

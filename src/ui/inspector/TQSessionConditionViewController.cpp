@@ -1,14 +1,14 @@
 #include "ui/inspector/TQSessionConditionViewController.h"
-#include "ui_TQSessionConditionViewController.h"
-
-#include "engine/TQConditionFunctions.h"
-#include "model/TQModelTypes.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+
+#include "engine/TQConditionFunctions.h"
+#include "model/TQModelTypes.h"
+#include "ui_TQSessionConditionViewController.h"
 
 TQ_DEFINE_LOGGER(TQSessionConditionViewController)
 

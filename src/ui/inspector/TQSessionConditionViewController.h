@@ -1,12 +1,11 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
+#include <memory>
 
 #include <QPointer>
 
-#include <memory>
-
 #include "model/DBStartupCondition.h"
+#include "ui/framework/TQViewControllerBase.h"
 class QComboBox;
 class QLineEdit;
 namespace Ui {

@@ -1,10 +1,10 @@
 #include "ui/inspector/TQTableViewColumnController.h"
 
-#include "ui/framework/TQViewControllerBase.h"
-#include "ui/inspector/TQTableViewColumnControllerDelegate.h"
-
 #include <QHeaderView>
 #include <QTableView>
+
+#include "ui/framework/TQViewControllerBase.h"
+#include "ui/inspector/TQTableViewColumnControllerDelegate.h"
 
 TQ_DEFINE_LOGGER(TQTableViewColumnController)
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQSyncedRowsModel.h"
+#include <utility>
 
 #include <QAbstractTableModel>
 #include <QList>
 #include <QPointer>
 #include <QTableView>
 
-#include <utility>
+#include "core/TQLogger.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 class TQTableViewColumnControllerDelegate;
 class TQViewControllerBase;

@@ -1,12 +1,5 @@
 #include "ui/lastlogin/TQLastLoginWindowController.h"
 
-#include "core/TQConveniences.h"
-#include "core/TQNotificationCenter.h"
-#include "engine/TQItemsNotifications.h"
-#include "engine/TQLoginReport.h"
-#include "engine/TQLoginReportTexts.h"
-#include "ui/lastlogin/TQLoginTimelineView.h"
-
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,6 +9,13 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include "core/TQConveniences.h"
+#include "core/TQNotificationCenter.h"
+#include "engine/TQItemsNotifications.h"
+#include "engine/TQLoginReport.h"
+#include "engine/TQLoginReportTexts.h"
+#include "ui/lastlogin/TQLoginTimelineView.h"
 
 TQ_DEFINE_LOGGER(TQLastLoginWindowController)
 

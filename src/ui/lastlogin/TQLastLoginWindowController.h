@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQWindowControllerBase.h"
-
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include "core/TQLogger.h"
+#include "ui/framework/TQWindowControllerBase.h"
 
 class QLabel;
 class QListWidget;

@@ -1,7 +1,7 @@
 #include "ui/lastlogin/TQLoginTimelineView.h"
 
-#include "engine/TQLoginReportTexts.h"
-#include "ui/framework/TQColorScheme.h"
+#include <algorithm>
+#include <cmath>
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include <algorithm>
-#include <cmath>
+#include "engine/TQLoginReportTexts.h"
+#include "ui/framework/TQColorScheme.h"
 
 namespace {
 

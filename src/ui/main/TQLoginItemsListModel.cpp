@@ -1,5 +1,12 @@
 #include "ui/main/TQLoginItemsListModel.h"
 
+#include <algorithm>
+
+#include <QBrush>
+#include <QColor>
+#include <QLinearGradient>
+#include <QMimeData>
+
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQEnabledStatusHandler.h"
@@ -8,13 +15,6 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQModelTypes.h"
 #include "ui/cells/TQItemRoles.h"
-
-#include <QBrush>
-#include <QColor>
-#include <QLinearGradient>
-#include <QMimeData>
-
-#include <algorithm>
 
 namespace {
 

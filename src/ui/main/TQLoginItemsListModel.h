@@ -1,10 +1,10 @@
 #pragma once
 
-#include "store/TQManagedObject.h"
-#include "ui/framework/TQSyncedRowsModel.h"
-
 #include <QAbstractListModel>
 #include <QList>
+
+#include "store/TQManagedObject.h"
+#include "ui/framework/TQSyncedRowsModel.h"
 
 class DBLoginItem;
 

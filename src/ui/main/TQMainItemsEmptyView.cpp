@@ -1,16 +1,16 @@
 #include "ui/main/TQMainItemsEmptyView.h"
 
-#include "core/TQLogging.h"
-#include "core/TQStrings.h"
-#include "engine/TQApplicationItemsHandler.h"
-#include "engine/TQControllerFunctions.h"
-#include "engine/TQPasteboardData.h"
-
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+
+#include "core/TQLogging.h"
+#include "core/TQStrings.h"
+#include "engine/TQApplicationItemsHandler.h"
+#include "engine/TQControllerFunctions.h"
+#include "engine/TQPasteboardData.h"
 
 namespace {
 

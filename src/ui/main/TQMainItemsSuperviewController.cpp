@@ -1,11 +1,11 @@
 #include "ui/main/TQMainItemsSuperviewController.h"
 
+#include <QVBoxLayout>
+
 #include "ui/framework/TQViewHandler.h"
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQMainItemsEmptyViewController.h"
 #include "ui/main/TQMainItemsViewController.h"
-
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQMainItemsSuperviewController)
 

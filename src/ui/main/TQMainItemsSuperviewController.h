@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include "core/TQLogger.h"
 #include "ui/framework/TQViewControllerBase.h"
-
-#include <QList>
 
 class DBLoginItem;
 class TQMainItemsEmptyViewController;

@@ -1,5 +1,9 @@
 #include "ui/main/TQMainItemsViewController.h"
-#include "ui_TQMainItemsViewController.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
 
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -14,11 +18,7 @@
 #include "ui/framework/TQDialogs.h"
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQPathControl.h"
-
-#include <QAction>
-#include <QComboBox>
-#include <QLabel>
-#include <QMenu>
+#include "ui_TQMainItemsViewController.h"
 
 TQ_DEFINE_LOGGER(TQMainItemsViewController)
 

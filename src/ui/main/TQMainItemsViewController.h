@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQViewControllerBase.h"
+#include <memory>
 
 #include <QList>
 
-#include <memory>
+#include "core/TQLogger.h"
+#include "ui/framework/TQViewControllerBase.h"
 
 class DBLoginItem;
 class QAction;

@@ -1,5 +1,11 @@
 #include "ui/main/TQMainWindowController.h"
-#include "ui_TQMainWindowController.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
 
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
@@ -16,13 +22,7 @@
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQMainItemsSuperviewController.h"
 #include "ui/main/TQMainItemsViewController.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QStandardPaths>
+#include "ui_TQMainWindowController.h"
 
 TQ_DEFINE_LOGGER(TQMainWindowController)
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "ui/framework/TQWindowControllerBase.h"
+#include <memory>
 
 #include <QList>
 
-#include <memory>
+#include "core/TQLogger.h"
+#include "ui/framework/TQWindowControllerBase.h"
 
 class DBLoginItem;
 class QLabel;

@@ -1,5 +1,9 @@
 #include "ui/preferences/TQIgnoredItemsModel.h"
 
+#include <algorithm>
+
+#include <QMimeData>
+
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQPasteboardData.h"
@@ -9,10 +13,6 @@
 #include "model/TQModelController.h"
 #include "ui/cells/TQItemRoles.h"
 #include "ui/main/TQLoginItemsListModel.h"
-
-#include <QMimeData>
-
-#include <algorithm>
 
 TQ_DEFINE_LOGGER(TQIgnoredItemsModel)
 

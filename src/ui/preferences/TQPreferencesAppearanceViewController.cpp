@@ -1,13 +1,13 @@
 #include "ui/preferences/TQPreferencesAppearanceViewController.h"
-#include "ui_TQPreferencesAppearanceViewController.h"
-
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "ui/framework/TQColorScheme.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QStyle>
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "ui/framework/TQColorScheme.h"
+#include "ui_TQPreferencesAppearanceViewController.h"
 
 TQ_DEFINE_LOGGER(TQPreferencesAppearanceViewController)
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <memory>
+
 #include "core/TQLogger.h"
 #include "ui/preferences/TQPreferencesPane.h"
-
-#include <memory>
 
 class QComboBox;
 namespace Ui {

@@ -1,11 +1,4 @@
 #include "ui/preferences/TQPreferencesGeneralViewController.h"
-#include "ui_TQPreferencesGeneralViewController.h"
-
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "core/TQStrings.h"
-#include "system/wayland/TQGnomeShellExtension.h"
-#include "ui/framework/TQWindowsControllerDelegate.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -16,6 +9,13 @@
 #include <QSlider>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "core/TQStrings.h"
+#include "system/wayland/TQGnomeShellExtension.h"
+#include "ui/framework/TQWindowsControllerDelegate.h"
+#include "ui_TQPreferencesGeneralViewController.h"
 
 TQ_DEFINE_LOGGER(TQPreferencesGeneralViewController)
 

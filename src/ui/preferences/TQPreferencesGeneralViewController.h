@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
+#include <memory>
+
 #include "core/DawnlyDefaults.h"
 #include "core/TQLogger.h"
 #include "ui/preferences/TQPreferencesPane.h"
-
-#include <array>
-#include <memory>
 
 class QCheckBox;
 class QLabel;

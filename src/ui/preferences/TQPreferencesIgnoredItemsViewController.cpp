@@ -1,5 +1,13 @@
 #include "ui/preferences/TQPreferencesIgnoredItemsViewController.h"
-#include "ui_TQPreferencesIgnoredItemsViewController.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QStyle>
+#include <QVBoxLayout>
 
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -10,15 +18,7 @@
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQDialogs.h"
 #include "ui/preferences/TQIgnoredItemsModel.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QListView>
-#include <QMenu>
-#include <QStyle>
-#include <QVBoxLayout>
-
-#include <algorithm>
+#include "ui_TQPreferencesIgnoredItemsViewController.h"
 
 TQ_DEFINE_LOGGER(TQPreferencesIgnoredItemsViewController)
 

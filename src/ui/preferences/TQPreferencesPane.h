@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
-
 #include <QIcon>
 #include <QString>
+
+#include "ui/framework/TQViewControllerBase.h"
 
 // One pane of the preferences window: its toolbar button and the moments it is shown and replaced.
 class TQPreferencesPane : public TQViewControllerBase {

@@ -1,10 +1,4 @@
 #include "ui/preferences/TQPreferencesWindowController.h"
-#include "ui_TQPreferencesWindowController.h"
-
-#include "ui/preferences/TQPreferencesAppearanceViewController.h"
-#include "ui/preferences/TQPreferencesGeneralViewController.h"
-#include "ui/preferences/TQPreferencesIgnoredItemsViewController.h"
-#include "ui/preferences/TQPreferencesPane.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,6 +8,12 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QToolBar>
+
+#include "ui/preferences/TQPreferencesAppearanceViewController.h"
+#include "ui/preferences/TQPreferencesGeneralViewController.h"
+#include "ui/preferences/TQPreferencesIgnoredItemsViewController.h"
+#include "ui/preferences/TQPreferencesPane.h"
+#include "ui_TQPreferencesWindowController.h"
 
 TQ_DEFINE_LOGGER(TQPreferencesWindowController)
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "core/TQLogger.h"
 #include "ui/framework/TQWindowControllerBase.h"
 #include "ui/framework/TQWindowsController.h"
-
-#include <memory>
 
 class QAction;
 class QActionGroup;

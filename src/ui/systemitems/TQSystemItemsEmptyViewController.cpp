@@ -1,7 +1,8 @@
 #include "ui/systemitems/TQSystemItemsEmptyViewController.h"
-#include "ui_TQSystemItemsEmptyViewController.h"
 
 #include <QLabel>
+
+#include "ui_TQSystemItemsEmptyViewController.h"
 
 TQSystemItemsEmptyViewController::TQSystemItemsEmptyViewController(TQWindowControllerBase* windowController)
     : TQViewControllerBase(windowController)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/framework/TQViewControllerBase.h"
-
 #include <memory>
+
+#include "ui/framework/TQViewControllerBase.h"
 
 namespace Ui {
 class TQSystemItemsEmptyViewController;

@@ -1,16 +1,16 @@
 #include "ui/systemitems/TQSystemItemsListModel.h"
 
-#include "core/TQStrings.h"
-#include "engine/TQPasteboardData.h"
-#include "engine/TQSystemWideTexts.h"
-#include "system/TQSystemItemsProvider.h"
-#include "ui/cells/TQItemRoles.h"
+#include <algorithm>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 
-#include <algorithm>
+#include "core/TQStrings.h"
+#include "engine/TQPasteboardData.h"
+#include "engine/TQSystemWideTexts.h"
+#include "system/TQSystemItemsProvider.h"
+#include "ui/cells/TQItemRoles.h"
 
 TQSystemItemsListModel::TQSystemItemsListModel(QObject* parent)
     : TQSyncedRowsModel(parent) {}

@@ -1,13 +1,13 @@
 #pragma once
 
+#include <QAbstractListModel>
+#include <QList>
+#include <QMap>
+
 #include "system/TQLoginStarters.h"
 #include "system/TQSystemItem.h"
 #include "system/TQSystemWideEntries.h"
 #include "ui/framework/TQSyncedRowsModel.h"
-
-#include <QAbstractListModel>
-#include <QList>
-#include <QMap>
 
 // The rows of the autostart items panel: the new entries, then the ignored ones, each section under its
 // group title when both are present ("Ignored Items" whenever there are ignored entries), then the

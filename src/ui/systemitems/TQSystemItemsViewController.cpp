@@ -1,5 +1,10 @@
 #include "ui/systemitems/TQSystemItemsViewController.h"
-#include "ui_TQSystemItemsViewController.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -15,12 +20,7 @@
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQDialogs.h"
 #include "ui/systemitems/TQSystemItemsListModel.h"
-
-#include <QAction>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QMenu>
-#include <QPushButton>
+#include "ui_TQSystemItemsViewController.h"
 
 TQ_DEFINE_LOGGER(TQSystemItemsViewController)
 
@@ -187,7 +187,8 @@ bool TQSystemItemsViewController::reselect(const QList<QByteArray>& references) 
     if (rows.isEmpty())
         return false;
     m_ui->systemItemsList->selectionModel()->select(rows, QItemSelectionModel::ClearAndSelect);
-    m_ui->systemItemsList->selectionModel()->setCurrentIndex(rows.indexes().constFirst(), QItemSelectionModel::NoUpdate);
+    m_ui->systemItemsList->selectionModel()->setCurrentIndex(rows.indexes().constFirst(),
+                                                             QItemSelectionModel::NoUpdate);
     return true;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/TQLogger.h"
-#include "system/TQSystemItem.h"
-#include "ui/framework/TQViewControllerBase.h"
+#include <memory>
 
 #include <QList>
 
-#include <memory>
+#include "core/TQLogger.h"
+#include "system/TQSystemItem.h"
+#include "ui/framework/TQViewControllerBase.h"
 
 class QAction;
 class QLabel;

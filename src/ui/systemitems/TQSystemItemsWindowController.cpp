@@ -1,11 +1,11 @@
 #include "ui/systemitems/TQSystemItemsWindowController.h"
 
+#include <QVBoxLayout>
+
 #include "ui/framework/TQPanelWindow.h"
 #include "ui/systemitems/TQSystemItemsEmptyViewController.h"
 #include "ui/systemitems/TQSystemItemsListModel.h"
 #include "ui/systemitems/TQSystemItemsViewController.h"
-
-#include <QVBoxLayout>
 
 TQ_DEFINE_LOGGER(TQSystemItemsWindowController)
 

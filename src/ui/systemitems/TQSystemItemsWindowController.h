@@ -1,9 +1,9 @@
 #pragma once
 
+#include <QList>
+
 #include "core/TQLogger.h"
 #include "ui/framework/TQWindowControllerBase.h"
-
-#include <QList>
 
 class TQSystemItemsEmptyViewController;
 class TQSystemItemsViewController;

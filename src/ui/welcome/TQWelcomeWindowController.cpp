@@ -1,15 +1,15 @@
 #include "ui/welcome/TQWelcomeWindowController.h"
-#include "ui_TQWelcomeWindowController.h"
-
-#include "core/DawnlyDefaults.h"
-#include "core/TQConveniences.h"
-#include "ui/framework/TQWindowsControllerDelegate.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+
+#include "core/DawnlyDefaults.h"
+#include "core/TQConveniences.h"
+#include "ui/framework/TQWindowsControllerDelegate.h"
+#include "ui_TQWelcomeWindowController.h"
 
 TQ_DEFINE_LOGGER(TQWelcomeWindowController)
 
