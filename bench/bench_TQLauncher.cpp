@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens 50 desktop-entry items through the launcher and, beside it, spawns the same 50 commands with a
 // bare posix_spawn loop: the ratio is what the launcher costs over the machine's limit.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads an autostart folder of 1,000 entries through the provider and, alternating with it, only parses
 // the same files with GKeyFile, so the cost of the provider's checks shows as a ratio; then the same with
 // 200 system-wide entries beside them, read as `dawnly system` lists them (the reading pass and the

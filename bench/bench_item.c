@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The program every benchmark item runs: it exits at once. When DAWNLY_BENCH_STAMPS names a file, it first
  * appends its own start time (CLOCK_REALTIME, seconds and nanoseconds) to it, so the benchmark can see
  * when the first item was started and how many were. */

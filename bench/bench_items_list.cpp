@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Refreshes the main window's items list model and paints its visible rows with 100 and 1,000 login
 // items, printing the refresh cost per item and the paint cost per frame, so that growth with the number
 // of items is visible.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creates Dawnly's store ($XDG_DATA_HOME/Dawnly/Dawnly.data) with one application item per ENTRY, as a new
 // store is made at first launch (the two default conditions included). With --conditions every item also
 // carries both conditions, and the "Work" schedule is widened to every day, 00:00 to 23:59, so that each

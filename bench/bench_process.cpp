@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a command as a whole process, a warm-up and then ROUNDS times, and prints for each measured round
 // what a user waits for: the wall time from just before the spawn to the process's exit, the time from
 // just before the spawn to the first item's start (from the stamps the items write, see bench_item.c;

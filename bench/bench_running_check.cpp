@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running check's cost per item of a login run, in processor time of the asking thread, with the
 // machine's processes as they are (bench/run measures it with about 70 and with 400 of the user's processes):
 // a look at every process for each item, as a check without an index does, against the index of a run, built

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The machine's limit for a login run: starts PROGRAM with "--item N" for N = 0 … COUNT-1 with posix_spawn
 // and exits at once, as little as any launcher can do for the same commands.
 //   bench_spawn_limit PROGRAM COUNT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store's writes at 100, 1,000 and 10,000 login items, as the application makes them: one change and
 // its save at a time (an insert at the end, a move of the last item to the middle, a removal), each the
 // median of several, printed in microseconds per change with the rows the save wrote; and the peak memory

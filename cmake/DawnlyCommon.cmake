@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Settings every Dawnly target shares; targets link dawnly_common instead of repeating them.
 add_library(dawnly_common INTERFACE)
 target_compile_features(dawnly_common INTERFACE cxx_std_20)

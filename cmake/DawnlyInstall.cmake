@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What `cmake --install` puts beside the program so that a desktop finds Dawnly: the desktop file, the
 # D-Bus service that activates it, the icon in the hicolor theme and the AppStream metainfo.
 set(DAWNLY_WEBSITE "https://dawnly.org" CACHE STRING "Dawnly's home page, named in the AppStream metainfo")

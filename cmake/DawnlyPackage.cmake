@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in the build folder (scripts/package does it). Its dependencies are
 # those dpkg-shlibdeps finds in the installed programs, so they follow the libraries the build linked.
 set(CPACK_PACKAGE_NAME dawnly)

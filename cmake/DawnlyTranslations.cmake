@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dawnly's translations: translations/dawnly_LANG.ts holds every text of the sources with its translation.
 # `dawnly_lupdate` brings the .ts files up to date with the sources; the build compiles them with lrelease
 # and puts them among the resources under :/i18n.

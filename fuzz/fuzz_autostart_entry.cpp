@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An autostart entry as another program may have written it, read the way Dawnly reads the session's
 // list: one file in the autostart folder, through the provider.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file names a file browser drops on the lists, as a text/uri-list.
 
 #include <cstddef>

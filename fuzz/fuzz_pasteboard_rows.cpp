@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row lists the application-items and ignored-items lists put on the pasteboard when rows are
 // dragged; another program can put anything under the same types.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system items the autostart list puts on the pasteboard when its rows are dragged.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A property list as Dawnly loads its factory defaults and its debugging options: read from a file,
 // registered as the fallback settings and asked for every setting.
 

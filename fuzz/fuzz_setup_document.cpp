@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A setup document as `dawnly import` reads it: refused with a reason, or read into values that hold
 // only what a setup may hold, whatever the bytes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store file made of arbitrary bytes, opened the way Dawnly opens its data file and, when it opens,
 // read through every entity and relationship.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A system item's archive, the CBOR map that travels on the pasteboard between Dawnly's lists.
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program a user and the session start. A command runs here; the windowed application is a program of
 // its own, so that a command, the login run above all, loads neither the windows' libraries nor their
 // graphics stack before its first item.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TQLogMessage.h"
 
 QString TQLogMessage::fileName() const {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/TQStrings.h"
 
 // Every text is spelled out at its call of tr() so that lupdate sees it; a count above one goes through

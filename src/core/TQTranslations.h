@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Dawnly's texts, and Qt's own, in the language of the session: the languages of LANGUAGE in their order,

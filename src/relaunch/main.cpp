@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dawnly-relaunch [--limit SECONDS] PATH PID: waits until process PID has ended, then starts PATH.
 //
 // The old process is not our child, so it is watched through a process descriptor, which the kernel makes

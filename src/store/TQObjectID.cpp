@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/TQObjectID.h"
 
 TQObjectID::TQObjectID(QString storeIdentifier, QString entityName, qint64 key)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/TQHiddenLaunchWatcher.h"
 
 // Before Xlib, whose macros (Bool, Status) Qt's headers must not see.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second start brings the running Dawnly's minimised main window forward in a Wayland session: the second
 // start hands its activation token to the first, which activates its window with it. On GNOME the token is
 // made the way the shell's launcher makes one, and the window is read back through the tests' own shell

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An application killed at any moment has stored every change it reported: changes handed to the running
 // application by the command line, then a kill at a random point, then the store and the autostart folder
 // read afresh.

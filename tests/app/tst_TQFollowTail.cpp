@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The follow of a login run's programs after Dawnly's windows have closed: a real login under an X server
 // with a window manager and a private session bus, with a program that ends with status 7 after two
 // seconds, one that a signal ends, and one that maps a window and keeps running. The follow period is

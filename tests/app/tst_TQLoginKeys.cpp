@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The key condition at a login start in a Wayland session whose compositor gives a background program no
 // modifier keys (sway, KWin): Dawnly's main window shows first and takes the focus, and the keys the
 // compositor tells it then are the ones the run reads. The key is held through the compositor's own input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login report of a real login: Dawnly started as the session starts it, under an X server with a
 // window manager, with items that start, are refused by a schedule and by a key (read from the server),
 // (held through XTEST) run already, fail, start hidden and map a window, and exit with status 3 after a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program, started the ways a desktop starts it: from the applications menu (which activates it
 // over the session bus), from a shell, and by the session at login through Dawnly's own autostart entry.
 // Only the last one opens the login items and quits by itself.

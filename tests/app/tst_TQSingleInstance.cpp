@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One Dawnly application per session: a second start brings the first forward without touching the store,
 // and the command line's changes run inside the application, with the output of a run on its own.
 

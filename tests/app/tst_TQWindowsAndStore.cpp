@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows show is what is stored and what the session will start: random actions through the
 // windows' own actions, each followed by a comparison of the windows, the store as another process reads it
 // and the autostart folder with a small model of what the user did.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check command in this process, where the running-check index it asks can be looked at.
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's changes (conditions, items, the ignored and autostart lists, enabling), run as the
 // real executable against the test's private home.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `dawnly extension`: installing Dawnly's GNOME Shell extension for the user, the way GNOME Shell finds its
 // extensions (the files in the user's extensions folder, its name among the shell's enabled extensions), and
 // taking it away again without touching the user's other extensions. The shell's settings are kept in a

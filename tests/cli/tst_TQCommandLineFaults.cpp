@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A change the command line could not complete is told as a failure and leaves the store and the autostart
 // folder as they were; one it reports as done is stored whole.
 

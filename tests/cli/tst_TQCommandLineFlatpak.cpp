@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A real Flatpak application, built and installed in the test from a local repository (no network): its
 // autostart entry as the Background portal writes it is recognised, imported, started and seen running;
 // an entry left inside its sandbox is offered for import; an entry running the sandbox's files is invalid.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the application given what a careless or hostile environment holds: unknown
 // options, settings that are no file, numbers out of range, a support folder that cannot be written, and
 // names that would break the terminal. Each run is the real program under a timeout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system-wide autostart entries ($XDG_CONFIG_DIRS/autostart) as `dawnly system` lists them, taken
 // over and handed back by the real executable, with dex and systemd's generator as the session's readers.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole setup carried by `dawnly export` and `dawnly import`, run as the real executable against the
 // test's private home: the document matches its published schema, a fresh home importing it answers every
 // question as the first did, a second import changes nothing, and a document that is not a whole setup of

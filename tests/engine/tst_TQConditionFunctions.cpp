@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The condition operations the inspector and the command line share: their rules, and one named undo
 // step each in the main store context, saved when it closes.
 

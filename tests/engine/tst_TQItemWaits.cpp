@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run's delays and waits at each item's turn, against real services: a StatusNotifierWatcher on the
 // private session bus, an XEmbed tray's selection on the X server, and the power and network stand-ins on
 // a private system bus; and the power and network conditions deciding at the item's turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The login report's folder: the last 100 runs are kept, a run is replaced by its id, and a run file that
 // is not one Dawnly can read is refused and left exactly as it is, as is everything else in the folder. Also
 // what `dawnly log --diff` is built on: the comparison of two runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A session rule decides from the session's own environment at the moment it is asked, and says why it
 // refuses.
 #include <QTest>

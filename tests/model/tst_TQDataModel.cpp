@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A store written by the first schema opens with today's one, is migrated in place and keeps every item,
 // condition and rule; the file it leaves is refused by the first schema, as any newer file is.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // dawnly-relaunch: it waits for the old process without polling, starts the program once that has ended,
 // starts nothing while it still lives after the limit, and does not pass on used startup tokens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* The program of the test's Flatpak application: linked statically, so that its runtime needs no files,
  * it says it runs and stays for the seconds its argument gives (30 without one). */
 #include <stdio.h>

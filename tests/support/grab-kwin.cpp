@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves what KWin shows into a PNG, through KWin's own screenshot interface (open to any client of the
 // session by KWin's switch for tests): `grab-kwin FILE`.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves what the X server shows, window frames included, as a PNG, cut to the windows on it:
 //   grab-screen FILE
 #include <cstdio>

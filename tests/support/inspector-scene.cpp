@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the items inspector over a store as a user would have it, for the screenshots:
 //   inspector-scene STORE SCHEME CONDITION ITEM...
 // The named items are the main window's selection and the named condition is selected in the panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds a key through KWin's own input for the tests: `kwin-fake-key CODE SECONDS` presses the evdev key
 // CODE, keeps it down for SECONDS (or until SIGTERM) and lets it go; a key never let go stays down in KWin.
 // KWin offers its fake input only to programs a desktop file names in X-KDE-Wayland-Interfaces; the test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program for tests that records how it was started: its pid, session and process group, blocked and
 // ignored signals, arguments, working folder, environment, where its standard streams lead and its open
 // descriptors above 2, into DAWNLY_RECORD_DIR/<pid>.record (written whole, then renamed). With

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plain Wayland client for the tests, without any toolkit: one xdg toplevel whose pixels are a
 // shared-memory buffer. Once the compositor has configured it and its first frame is committed, it writes
 // DAWNLY_RECORD_DIR/<pid>.shown (written whole, then renamed), then keeps the window until it is killed.

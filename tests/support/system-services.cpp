@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The power and network services of the system bus as the wait and condition tests need them: it owns
 // org.freedesktop.UPower and org.freedesktop.NetworkManager (each only when named in its arguments) on the
 // bus DBUS_SYSTEM_BUS_ADDRESS points at, with only the properties Dawnly reads. Lines on its standard input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user manager's answers Dawnly asks for, for the tests of programs started twice where no systemd
 // user instance can run (a container without systemd as its first process): it owns org.freedesktop.systemd1
 // on the session bus and answers ListUnitFilesByPatterns, LoadUnit and the ExecStart property of the

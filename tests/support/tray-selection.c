@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A system tray for the wait tests: after the milliseconds given as its argument it takes the X selection
  * _NET_SYSTEM_TRAY_S<screen>, announces it with the MANAGER message to the root window, as a tray does,
  * prints the monotonic clock's milliseconds of that moment and keeps the selection until it is killed. */

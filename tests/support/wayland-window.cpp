@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A native Wayland client for the hidden-start tests: it shows one window and writes
 // DAWNLY_RECORD_DIR/<pid>.shown (written whole, then renamed) once the compositor has shown it, then keeps
 // the window until it is killed.

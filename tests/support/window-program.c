@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A program for the window tests: it maps one top-level window, marked with its pid (_NET_WM_PID) and,
  * when it was given one, its startup notification id (_NET_STARTUP_ID), as toolkits do. It writes the
  * window's id into DAWNLY_RECORD_DIR/<pid>.window (written whole, then renamed) and keeps the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Dawnly as the desktop would, then does what a user would to bring one window forward, so that
 // the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
 // preferences-appearance, preferences-ignored-items, welcome-news, errors and last-login.

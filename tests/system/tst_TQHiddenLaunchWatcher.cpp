@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Items started hidden on a real X server with a real window manager.
 
 #include <csignal>

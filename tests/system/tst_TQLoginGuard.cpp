@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dawnly's own autostart entry runs the login guard: it starts Dawnly while Dawnly is installed, and gives
 // the session back what Dawnly took over once Dawnly is gone. The guard is run here as the session runs it,
 // from the Exec line of the entry Dawnly wrote.

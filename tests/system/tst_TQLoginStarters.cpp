@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs the login's other starters run: Exec lines and unit commands reduced to one program, the
 // user manager's enabled units asked over a private session bus (its stand-in, as no systemd user
 // instance runs in the test's container), and the programs more than one starter starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session's own autostart entries as the login report lists them, judged against two real readers of
 // the same folders: dex -a (dry run) and systemd's autostart generator with its start conditions.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Items started hidden in a real Wayland session: a headless compositor that run-compositor brought up
 // (DAWNLY_TEST_COMPOSITOR names it), with native Wayland clients. What each window became is read back from
 // the compositor itself: sway's tree, KWin's own view of its windows through a script, or GNOME Shell's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TQQueuedAlertRunner.h"
 
 std::shared_ptr<TQQueuedAlertRunner> TQQueuedAlertRunner::install() {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View ▸ Last Login on real report files: the newest run first with its timeline, the earlier runs to
 // open, the run's errors a tab away, the details of a row on hover, and a damaged report said plainly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windowed application, started by the dawnly program when it is given no command.
 
 #include <QTimer>

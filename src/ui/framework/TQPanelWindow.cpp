@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/framework/TQPanelWindow.h"
 
 TQPanelWindow::TQPanelWindow(const QString& objectName, const QString& title, QSize size)
