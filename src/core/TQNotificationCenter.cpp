@@ -2,9 +2,22 @@
 #include "core/TQNotificationCenter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QThread>
+
+// Qt's posted-event queue hands a notification to the main thread, and lets whichever thread is last free
+// it, under a mutex and a reference count inside the uninstrumented Qt library: the thread sanitizer is
+// told of both hand-overs, or it takes everything the notification carries for a race.
+#if defined(__SANITIZE_THREAD__)
+#include <sanitizer/tsan_interface.h>
+#define TQ_HAND_OVER(address) __tsan_release(address)
+#define TQ_TAKE_OVER(address) __tsan_acquire(address)
+#else
+#define TQ_HAND_OVER(address) static_cast<void>(address)
+#define TQ_TAKE_OVER(address) static_cast<void>(address)
+#endif
 
 TQNotificationCenter* TQNotificationCenter::defaultCenter() {
     static TQNotificationCenter center;
@@ -65,6 +78,17 @@ void TQNotificationCenter::postOnMainThread(const TQNotification& notification) 
     // Nobody to tell: the main thread is not woken for nothing (a run posts several notifications per item).
     if (!isObserved(notification))
         return;
+    std::shared_ptr<TQNotification> handedOver(new TQNotification(notification), [](TQNotification* copy) {
+        TQ_TAKE_OVER(copy);
+        delete copy;
+    });
+    TQ_HAND_OVER(handedOver.get());
     QMetaObject::invokeMethod(
-        app, [this, notification] { post(notification); }, Qt::QueuedConnection);
+        app,
+        [this, handedOver = std::move(handedOver)] {
+            TQ_TAKE_OVER(handedOver.get());
+            post(*handedOver);
+            TQ_HAND_OVER(handedOver.get());
+        },
+        Qt::QueuedConnection);
 }
