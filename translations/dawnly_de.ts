@@ -4,7 +4,7 @@
 <context>
     <name>DBNetworkConditionData</name>
     <message>
-        <location filename="../src/model/DBNetworkConditionData.cpp" line="+33"/>
+        <location filename="../src/model/DBNetworkConditionData.cpp" line="+34"/>
         <source>not connected to a Wi-Fi network</source>
         <translation>mit keinem WLAN verbunden</translation>
     </message>
@@ -27,7 +27,7 @@
 <context>
     <name>DBPowerConditionData</name>
     <message>
-        <location filename="../src/model/DBPowerConditionData.cpp" line="+28"/>
+        <location filename="../src/model/DBPowerConditionData.cpp" line="+29"/>
         <source>the computer runs on its battery</source>
         <translation>der Rechner läuft auf Akku</translation>
     </message>
@@ -40,7 +40,7 @@
 <context>
     <name>DBSessionConditionData</name>
     <message>
-        <location filename="../src/model/DBSessionConditionData.cpp" line="+31"/>
+        <location filename="../src/model/DBSessionConditionData.cpp" line="+32"/>
         <source>nothing tells the kind of this session</source>
         <translation>nichts sagt, welche Art von Sitzung dies ist</translation>
     </message>
@@ -63,7 +63,7 @@
 <context>
     <name>QCommandLineParser</name>
     <message>
-        <location filename="../src/cli/TQCommandLine.cpp" line="+60"/>
+        <location filename="../src/cli/TQCommandLine.cpp" line="+61"/>
         <source>Options:</source>
         <translation>Optionen:</translation>
     </message>
@@ -76,7 +76,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+23"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+24"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -131,7 +131,7 @@
         <translation>Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQAddCommand.h" line="+16"/>
+        <location filename="../src/cli/TQAddCommand.h" line="+17"/>
         <source>PATH...</source>
         <translation>PFAD...</translation>
     </message>
@@ -139,7 +139,7 @@
 <context>
     <name>TQAlertErrorPresenter</name>
     <message>
-        <location filename="../src/ui/framework/TQAlertErrorPresenter.cpp" line="+17"/>
+        <location filename="../src/ui/framework/TQAlertErrorPresenter.cpp" line="+18"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -147,7 +147,7 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+519"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+520"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
@@ -208,7 +208,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationArguments</name>
     <message>
-        <location filename="../src/cli/TQApplicationArguments.cpp" line="+59"/>
+        <location filename="../src/cli/TQApplicationArguments.cpp" line="+60"/>
         <source>option %1 takes its value as the next argument</source>
         <translation>Option %1 erwartet ihren Wert als nächstes Argument</translation>
     </message>
@@ -216,7 +216,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationItemsHandler</name>
     <message>
-        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+184"/>
+        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+185"/>
         <source>Failed removing Dawnly from Autostart.</source>
         <translation>Dawnly konnte nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -249,7 +249,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationService</name>
     <message>
-        <location filename="../src/app/TQApplicationService.cpp" line="+30"/>
+        <location filename="../src/app/TQApplicationService.cpp" line="+31"/>
         <source>Dawnly has no action &quot;%1&quot;.</source>
         <translation>Dawnly hat keine Aktion „%1“.</translation>
     </message>
@@ -257,7 +257,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+29"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+30"/>
         <source>X11 (XKB)</source>
         <translation>X11 (XKB)</translation>
     </message>
@@ -415,7 +415,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCommand</name>
     <message>
-        <location filename="../src/cli/TQCommand.cpp" line="+28"/>
+        <location filename="../src/cli/TQCommand.cpp" line="+29"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -534,7 +534,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQCommandLineService</name>
     <message>
-        <location filename="../src/app/TQCommandLineService.cpp" line="+33"/>
+        <location filename="../src/app/TQCommandLineService.cpp" line="+34"/>
         <source>Dawnly carries out only the changes the command line hands to it, not &quot;dawnly %1&quot;.</source>
         <translation>Dawnly führt nur die Änderungen aus, die ihm die Befehlszeile übergibt, nicht „dawnly %1“.</translation>
     </message>
@@ -554,7 +554,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQCommandSession</name>
     <message>
-        <location filename="../src/cli/TQCommandSession.cpp" line="+130"/>
+        <location filename="../src/cli/TQCommandSession.cpp" line="+131"/>
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>
@@ -583,7 +583,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionArguments</name>
     <message>
-        <location filename="../src/cli/TQConditionArguments.cpp" line="+18"/>
+        <location filename="../src/cli/TQConditionArguments.cpp" line="+19"/>
         <source>A rule: the days (mon … sun, mon-fri, sat-sun or every-day) and the window, e.g. &quot;--schedule mon-fri 09:00 17:00&quot;; repeat for several rules, any of which allows.</source>
         <translation>Eine Regel: die Tage (mon … sun, mon-fri, sat-sun oder every-day) und das Zeitfenster, z. B. „--schedule mon-fri 09:00 17:00“; für mehrere Regeln wiederholen, von denen jede einzelne erlaubt.</translation>
     </message>
@@ -731,7 +731,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionFunctions</name>
     <message>
-        <location filename="../src/engine/TQConditionFunctions.cpp" line="+76"/>
+        <location filename="../src/engine/TQConditionFunctions.cpp" line="+77"/>
         <source>A condition needs a name.</source>
         <translation>Eine Bedingung braucht einen Namen.</translation>
     </message>
@@ -795,7 +795,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionsCommand</name>
     <message>
-        <location filename="../src/cli/TQConditionsCommand.cpp" line="+44"/>
+        <location filename="../src/cli/TQConditionsCommand.cpp" line="+45"/>
         <source>Shows every startup condition with its rules. &quot;add NAME&quot; makes a condition, &quot;rename NAME NEW&quot; renames one, &quot;delete NAME...&quot; deletes conditions no item uses (--force: used ones too), &quot;set NAME&quot; replaces a condition&apos;s rules.</source>
         <translation>Zeigt jede Startbedingung mit ihren Regeln. „add NAME“ legt eine Bedingung an, „rename NAME NEU“ benennt eine um, „delete NAME...“ löscht Bedingungen, die kein Objekt verwendet (--force: auch verwendete), „set NAME“ ersetzt die Regeln einer Bedingung.</translation>
     </message>
@@ -895,7 +895,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>gelöscht: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQConditionsCommand.h" line="+16"/>
+        <location filename="../src/cli/TQConditionsCommand.h" line="+17"/>
         <source>NAME...</source>
         <translation>NAME...</translation>
     </message>
@@ -903,7 +903,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionsTableModel</name>
     <message>
-        <location filename="../src/ui/inspector/TQConditionsTableModel.cpp" line="+163"/>
+        <location filename="../src/ui/inspector/TQConditionsTableModel.cpp" line="+164"/>
         <source>Select items in the main window to give them &quot;%1&quot;.</source>
         <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
     </message>
@@ -951,7 +951,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+364"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+365"/>
         <source>%1 takes no arguments.</source>
         <translation>%1 nimmt keine Argumente.</translation>
     </message>
@@ -1014,7 +1014,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDatabaseProvider</name>
     <message>
-        <location filename="../src/model/TQDatabaseProvider.cpp" line="+301"/>
+        <location filename="../src/model/TQDatabaseProvider.cpp" line="+302"/>
         <source>Failed creating new database object!</source>
         <translation>Ein neues Datenbankobjekt konnte nicht angelegt werden!</translation>
     </message>
@@ -1037,7 +1037,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDefaultLoginItemExecutionHandler</name>
     <message>
-        <location filename="../src/model/TQDefaultLoginItemExecutionHandler.cpp" line="+45"/>
+        <location filename="../src/model/TQDefaultLoginItemExecutionHandler.cpp" line="+46"/>
         <source>Failed opening %1!</source>
         <translation>%1 konnte nicht geöffnet werden!</translation>
     </message>
@@ -1045,7 +1045,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDialogs</name>
     <message>
-        <location filename="../src/ui/framework/TQDialogs.cpp" line="+53"/>
+        <location filename="../src/ui/framework/TQDialogs.cpp" line="+54"/>
         <source>Move %1 to ignored items?</source>
         <translation>%1 zu den ignorierten Objekten verschieben?</translation>
     </message>
@@ -1330,7 +1330,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEnabledCommand</name>
     <message>
-        <location filename="../src/cli/TQEnabledCommand.cpp" line="+21"/>
+        <location filename="../src/cli/TQEnabledCommand.cpp" line="+22"/>
         <source>Enables Dawnly: it registers itself in the autostart list, takes over the entries of its items and opens them from the next login on.</source>
         <translation>Aktiviert Dawnly: Es trägt sich in die Autostart-Liste ein, übernimmt die Einträge seiner Objekte und öffnet sie ab der nächsten Anmeldung.</translation>
     </message>
@@ -1358,7 +1358,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEnabledStatusHandler</name>
     <message>
-        <location filename="../src/engine/TQEnabledStatusHandler.cpp" line="+58"/>
+        <location filename="../src/engine/TQEnabledStatusHandler.cpp" line="+59"/>
         <source>Failed handing the items back to the autostart list.</source>
         <translation>Die Objekte konnten nicht an die Autostart-Liste zurückgegeben werden.</translation>
     </message>
@@ -1366,7 +1366,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQEntryChange</name>
     <message>
-        <location filename="../src/engine/TQEntryChange.cpp" line="+54"/>
+        <location filename="../src/engine/TQEntryChange.cpp" line="+55"/>
         <source>There is no autostart list to change.</source>
         <translation>Es gibt keine Autostart-Liste, die geändert werden könnte.</translation>
     </message>
@@ -1375,7 +1375,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     <name>TQErrorsWindowController</name>
     <message>
         <location filename="../src/ui/errors/TQErrorsWindowController.ui" line="+12"/>
-        <location filename="../src/ui/errors/TQErrorsWindowController.cpp" line="+23"/>
+        <location filename="../src/ui/errors/TQErrorsWindowController.cpp" line="+24"/>
         <source>Errors</source>
         <translation>Fehler</translation>
     </message>
@@ -1393,7 +1393,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQExportCommand</name>
     <message>
-        <location filename="../src/cli/TQExportCommand.cpp" line="+10"/>
+        <location filename="../src/cli/TQExportCommand.cpp" line="+11"/>
         <source>Writes the whole setup as a JSON document into FILE, or on standard output: the items in order with everything they start with, the conditions, the ignored items and the login settings; &quot;dawnly import&quot; reads it back.</source>
         <translation>Schreibt die ganze Einrichtung als JSON-Dokument in DATEI oder auf die Standardausgabe: die Objekte in ihrer Reihenfolge mit allem, womit sie starten, die Bedingungen, die ignorierten Objekte und die Anmeldeeinstellungen; „dawnly import“ liest sie wieder ein.</translation>
     </message>
@@ -1408,7 +1408,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQExportCommand.h" line="+12"/>
+        <location filename="../src/cli/TQExportCommand.h" line="+13"/>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
@@ -1416,7 +1416,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQExtensionCommand</name>
     <message>
-        <location filename="../src/cli/TQExtensionCommand.cpp" line="+19"/>
+        <location filename="../src/cli/TQExtensionCommand.cpp" line="+20"/>
         <source>&quot;dawnly extension enable&quot; installs and enables it.</source>
         <translation>„dawnly extension enable“ installiert und aktiviert sie.</translation>
     </message>
@@ -1439,7 +1439,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQFeedbackPanel</name>
     <message>
-        <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+47"/>
+        <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+48"/>
         <source>Dawnly quit unexpectedly the last time it ran.</source>
         <translation>Dawnly wurde beim letzten Mal unerwartet beendet.</translation>
     </message>
@@ -1477,7 +1477,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQGnomeShellExtension</name>
     <message>
-        <location filename="../src/system/wayland/TQGnomeShellExtension.cpp" line="+59"/>
+        <location filename="../src/system/wayland/TQGnomeShellExtension.cpp" line="+60"/>
         <source>Could not make the folder %1.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
     </message>
@@ -1530,7 +1530,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQHUDErrorDetailsCell</name>
     <message>
-        <location filename="../src/ui/errors/TQHUDErrorDetailsCell.cpp" line="+27"/>
+        <location filename="../src/ui/errors/TQHUDErrorDetailsCell.cpp" line="+28"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
@@ -1553,7 +1553,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Tastenzustand</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+44"/>
+        <location filename="../src/ui/inspector/TQHotkeyConditionViewController.cpp" line="+45"/>
         <source>only while the key is held</source>
         <translation>nur, während die Taste gedrückt ist</translation>
     </message>
@@ -1586,7 +1586,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQImportCommand</name>
     <message>
-        <location filename="../src/cli/TQImportCommand.cpp" line="+26"/>
+        <location filename="../src/cli/TQImportCommand.cpp" line="+27"/>
         <source>Applies a setup that &quot;dawnly export&quot; wrote, as one step of undo: --replace makes the setup exactly the file&apos;s, --merge (the default) adds what is missing and keeps the rest. Items whose files are missing are added and shown as missing.</source>
         <translation>Übernimmt eine Einrichtung, die „dawnly export“ geschrieben hat, als einen Schritt zum Widerrufen: --replace macht die Einrichtung genau zu der der Datei, --merge (die Vorgabe) ergänzt, was fehlt, und behält den Rest. Objekte, deren Dateien fehlen, werden hinzugefügt und als fehlend gezeigt.</translation>
     </message>
@@ -1661,7 +1661,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Einstellungen: geändert</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQImportCommand.h" line="+16"/>
+        <location filename="../src/cli/TQImportCommand.h" line="+18"/>
         <source>FILE</source>
         <translation>DATEI</translation>
     </message>
@@ -1871,7 +1871,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>geöffnet: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQItemCommand.h" line="+17"/>
+        <location filename="../src/cli/TQItemCommand.h" line="+18"/>
         <source>ITEM</source>
         <translation>OBJEKT</translation>
     </message>
@@ -1879,7 +1879,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemDescriptions</name>
     <message>
-        <location filename="../src/cli/TQItemDescriptions.cpp" line="+193"/>
+        <location filename="../src/cli/TQItemDescriptions.cpp" line="+194"/>
         <source>if: %1</source>
         <translation>wenn: %1</translation>
     </message>
@@ -2033,7 +2033,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemLaunchViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemLaunchViewController.cpp" line="+35"/>
+        <location filename="../src/ui/inspector/TQItemLaunchViewController.cpp" line="+36"/>
         <source>Given to the program after its own arguments. Quote an argument with spaces (&quot;two words&quot;), put a backslash before &quot;, `, $ and \ inside quotes, and write %% for a %.</source>
         <translation>Wird dem Programm nach seinen eigenen Argumenten übergeben. Setzen Sie ein Argument mit Leerzeichen in Anführungszeichen (&quot;zwei Wörter&quot;), schreiben Sie darin einen Backslash vor &quot;, `, $ und \ und %% für ein %.</translation>
     </message>
@@ -2111,7 +2111,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemSelector</name>
     <message>
-        <location filename="../src/cli/TQItemSelector.cpp" line="+25"/>
+        <location filename="../src/cli/TQItemSelector.cpp" line="+26"/>
         <source>No condition is named &quot;%1&quot;.</source>
         <translation>Keine Bedingung heißt „%1“.</translation>
     </message>
@@ -2166,7 +2166,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="-67"/>
-        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+111"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+112"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -2224,7 +2224,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+90"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+91"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
@@ -2370,33 +2370,33 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLastLoginWindowController</name>
     <message>
-        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.cpp" line="+48"/>
+        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.cpp" line="+47"/>
         <source>Last Login</source>
         <translation>Letzte Anmeldung</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.ui" line="+21"/>
         <source>Recorded runs</source>
         <translation>Aufgezeichnete Durchläufe</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+34"/>
         <source>&amp;Timeline</source>
         <translation>&amp;Zeitleiste</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+97"/>
+        <location line="+9"/>
+        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.cpp" line="+96"/>
         <source>&amp;Errors</source>
         <translation>&amp;Fehler</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="+5"/>
         <source>&amp;Autostart Entries</source>
         <translation>&amp;Autostart-Einträge</translation>
     </message>
     <message numerus="yes">
-        <location line="+39"/>
+        <location filename="../src/ui/lastlogin/TQLastLoginWindowController.cpp" line="-55"/>
         <source>%n failed</source>
         <translation>
             <numerusform>%n fehlgeschlagen</numerusform>
@@ -2451,7 +2451,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQListCommand</name>
     <message>
-        <location filename="../src/cli/TQListCommand.cpp" line="+12"/>
+        <location filename="../src/cli/TQListCommand.cpp" line="+13"/>
         <source>Shows the items in the order they start, with startup mode, conditions and missing files.</source>
         <translation>Zeigt die Objekte in der Reihenfolge ihres Starts, mit Startmodus, Bedingungen und fehlenden Dateien.</translation>
     </message>
@@ -2474,7 +2474,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLogCommand</name>
     <message>
-        <location filename="../src/cli/TQLogCommand.cpp" line="+41"/>
+        <location filename="../src/cli/TQLogCommand.cpp" line="+42"/>
         <source>Shows what the last login run did: each item started, skipped and why, or failed, when, and what its program did; and the session&apos;s own autostart entries. --diff shows what changed from the run before.</source>
         <translation>Zeigt, was der letzte Durchlauf bei der Anmeldung getan hat: jedes Objekt gestartet, übersprungen und warum, oder fehlgeschlagen, wann, und was sein Programm tat; dazu die eigenen Autostart-Einträge der Sitzung. --diff zeigt, was sich gegenüber dem Durchlauf davor geändert hat.</translation>
     </message>
@@ -2543,7 +2543,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemCell</name>
     <message>
-        <location filename="../src/ui/cells/TQLoginItemCell.cpp" line="+38"/>
+        <location filename="../src/ui/cells/TQLoginItemCell.cpp" line="+39"/>
         <source>+%1</source>
         <translation>+%1</translation>
     </message>
@@ -2551,7 +2551,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+23"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+24"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
@@ -2574,7 +2574,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginReport</name>
     <message>
-        <location filename="../src/engine/TQLoginReport.cpp" line="+70"/>
+        <location filename="../src/engine/TQLoginReport.cpp" line="+71"/>
         <source>It is not a regular file.</source>
         <translation>Er ist keine reguläre Datei.</translation>
     </message>
@@ -2618,7 +2618,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginReportTexts</name>
     <message>
-        <location filename="../src/engine/TQLoginReportTexts.cpp" line="+15"/>
+        <location filename="../src/engine/TQLoginReportTexts.cpp" line="+16"/>
         <source>1 item</source>
         <translation>1 Objekt</translation>
     </message>
@@ -2845,7 +2845,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+51"/>
+        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+52"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
@@ -2896,7 +2896,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQMainItemsEmptyView</name>
     <message>
-        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+26"/>
+        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+27"/>
         <source>Drop applications, documents or scripts here to open them at login.</source>
         <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
     </message>
@@ -2921,7 +2921,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Startmodus der ausgewählten Objekte</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+84"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+85"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2939,7 +2939,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+86"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+87"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3069,7 +3069,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQModelController</name>
     <message>
-        <location filename="../src/model/TQModelController.cpp" line="+178"/>
+        <location filename="../src/model/TQModelController.cpp" line="+179"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
@@ -3082,7 +3082,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQMoveCommand</name>
     <message>
-        <location filename="../src/cli/TQMoveCommand.cpp" line="+26"/>
+        <location filename="../src/cli/TQMoveCommand.cpp" line="+27"/>
         <source>Hands items back to the autostart list: the session starts them again and Dawnly keeps them among its ignored items.</source>
         <translation>Gibt Objekte an die Autostart-Liste zurück: Die Sitzung startet sie wieder, und Dawnly führt sie bei seinen ignorierten Objekten.</translation>
     </message>
@@ -3125,7 +3125,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQPathControl</name>
     <message>
-        <location filename="../src/ui/main/TQPathControl.cpp" line="+17"/>
+        <location filename="../src/ui/main/TQPathControl.cpp" line="+18"/>
         <source>Path of the selected item</source>
         <translation>Pfad des ausgewählten Objekts</translation>
     </message>
@@ -3145,7 +3145,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
 <context>
     <name>TQPreferencesAppearanceViewController</name>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.cpp" line="+22"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.cpp" line="+23"/>
         <source>Follow the Desktop</source>
         <translation>Wie der Desktop</translation>
     </message>
@@ -3170,7 +3170,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Die Fenster von Dawnly verwenden Stil und Symbole des Desktops; hier können Sie ihnen eigene helle oder dunkle Farben geben.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.h" line="+24"/>
+        <location filename="../src/ui/preferences/TQPreferencesAppearanceViewController.h" line="+25"/>
         <source>Appearance</source>
         <translation>Darstellung</translation>
     </message>
@@ -3218,7 +3218,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Fragen, die Sie mit „Nicht mehr fragen“ beantwortet haben, werden wieder gestellt.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.cpp" line="+106"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.cpp" line="+107"/>
         <source>Use Dawnly&apos;s &amp;GNOME Shell extension</source>
         <translation>&amp;GNOME-Shell-Erweiterung von Dawnly verwenden</translation>
     </message>
@@ -3233,7 +3233,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Beim Einschalten wird sie für Sie installiert; GNOME Shell lädt sie bei Ihrer nächsten Anmeldung.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.h" line="+40"/>
+        <location filename="../src/ui/preferences/TQPreferencesGeneralViewController.h" line="+41"/>
         <source>General</source>
         <translation>Allgemein</translation>
     </message>
@@ -3251,14 +3251,14 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Ignorierte Objekte</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+49"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+50"/>
         <source>No ignored items.
 Autostart entries you leave to the autostart list appear here.</source>
         <translation>Keine ignorierten Objekte.
 Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.h" line="+30"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.h" line="+31"/>
         <source>Ignored Items</source>
         <translation>Ignorierte Objekte</translation>
     </message>
@@ -3266,7 +3266,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRemoveCommand</name>
     <message>
-        <location filename="../src/cli/TQRemoveCommand.cpp" line="+9"/>
+        <location filename="../src/cli/TQRemoveCommand.cpp" line="+10"/>
         <source>Removes items from the list, named by position (as `dawnly list` shows it) or by name.</source>
         <translation>Entfernt Objekte aus der Liste, genannt nach Position (wie `dawnly list` sie zeigt) oder Name.</translation>
     </message>
@@ -3286,7 +3286,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>entfernt: %1</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQRemoveCommand.h" line="+13"/>
+        <location filename="../src/cli/TQRemoveCommand.h" line="+14"/>
         <source>ITEM...</source>
         <translation>OBJEKT...</translation>
     </message>
@@ -3294,7 +3294,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+76"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+77"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -3372,7 +3372,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunningApplication</name>
     <message>
-        <location filename="../src/cli/TQRunningApplication.cpp" line="+61"/>
+        <location filename="../src/cli/TQRunningApplication.cpp" line="+62"/>
         <source>dawnly %1: Dawnly ended before it answered; the change may have been made (dawnly list shows what is stored).</source>
         <translation>dawnly %1: Dawnly wurde beendet, bevor es antwortete; die Änderung wurde vielleicht schon vorgenommen (dawnly list zeigt, was gespeichert ist).</translation>
     </message>
@@ -3385,7 +3385,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQScheduleRuleViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+21"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+22"/>
         <source>Monday</source>
         <translation>Montag</translation>
     </message>
@@ -3501,7 +3501,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSessionConditionViewController</name>
     <message>
-        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+50"/>
+        <location filename="../src/ui/inspector/TQSessionConditionViewController.cpp" line="+51"/>
         <source>on mains power</source>
         <translation>am Netzstrom</translation>
     </message>
@@ -3594,7 +3594,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSetupDocument</name>
     <message>
-        <location filename="../src/cli/TQSetupDocument.cpp" line="+73"/>
+        <location filename="../src/cli/TQSetupDocument.cpp" line="+74"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -3787,7 +3787,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSetupImport</name>
     <message>
-        <location filename="../src/cli/TQSetupImport.cpp" line="+75"/>
+        <location filename="../src/cli/TQSetupImport.cpp" line="+76"/>
         <source>The setup was not imported.</source>
         <translation>Die Einrichtung wurde nicht importiert.</translation>
     </message>
@@ -3800,7 +3800,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQStrings</name>
     <message>
-        <location filename="../src/core/TQStrings.cpp" line="+15"/>
+        <location filename="../src/core/TQStrings.cpp" line="+16"/>
         <location line="+14"/>
         <source>Ignored Items</source>
         <translation>Ignorierte Objekte</translation>
@@ -4448,7 +4448,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemCommand</name>
     <message>
-        <location filename="../src/cli/TQSystemCommand.cpp" line="+83"/>
+        <location filename="../src/cli/TQSystemCommand.cpp" line="+84"/>
         <source>not a valid application entry: %1</source>
         <translation>kein gültiger Programmeintrag: %1</translation>
     </message>
@@ -4588,7 +4588,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Die Debugging-Optionen verhindern das Lesen der Autostart-Liste.</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQSystemCommand.h" line="+12"/>
+        <location filename="../src/cli/TQSystemCommand.h" line="+13"/>
         <source>NAME...</source>
         <translation>NAME...</translation>
     </message>
@@ -4609,7 +4609,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsListModel</name>
     <message>
-        <location filename="../src/ui/systemitems/TQSystemItemsListModel.cpp" line="+46"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsListModel.cpp" line="+47"/>
         <source>System-wide Entries</source>
         <translation>Systemweite Einträge</translation>
     </message>
@@ -4715,7 +4715,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Autostart-Einträge</translation>
     </message>
     <message>
-        <location filename="../src/ui/systemitems/TQSystemItemsViewController.cpp" line="+97"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsViewController.cpp" line="+98"/>
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
@@ -4753,7 +4753,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsWindowController</name>
     <message>
-        <location filename="../src/ui/systemitems/TQSystemItemsWindowController.cpp" line="+14"/>
+        <location filename="../src/ui/systemitems/TQSystemItemsWindowController.cpp" line="+15"/>
         <source>Autostart Items</source>
         <translation>Autostart-Einträge</translation>
     </message>
@@ -4761,7 +4761,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemWideTexts</name>
     <message>
-        <location filename="../src/engine/TQSystemWideTexts.cpp" line="+14"/>
+        <location filename="../src/engine/TQSystemWideTexts.cpp" line="+15"/>
         <source>the desktop&apos;s</source>
         <translation>der Arbeitsumgebung</translation>
     </message>
@@ -4879,7 +4879,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQUndoStep</name>
     <message>
-        <location filename="../src/engine/TQUndoStep.cpp" line="+41"/>
+        <location filename="../src/engine/TQUndoStep.cpp" line="+42"/>
         <source>The change could not be completed.</source>
         <translation>Die Änderung konnte nicht abgeschlossen werden.</translation>
     </message>
@@ -4918,7 +4918,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Dieses &amp;Fenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+82"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+83"/>
         <source>Hide News</source>
         <translation>Neuigkeiten ausblenden</translation>
     </message>
@@ -4931,7 +4931,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQWriterLock</name>
     <message>
-        <location filename="../src/system/TQWriterLock.cpp" line="+62"/>
+        <location filename="../src/system/TQWriterLock.cpp" line="+63"/>
         <source>Cannot write to %1.</source>
         <translation>In %1 kann nicht geschrieben werden.</translation>
     </message>
@@ -4959,12 +4959,12 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/app/windows/main.cpp" line="+38"/>
+        <location filename="../src/app/windows/main.cpp" line="+39"/>
         <source>dawnly: Dawnly is running already, but it did not come forward: %1</source>
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+84"/>
+        <location filename="../src/app/main.cpp" line="+85"/>
         <source>dawnly: cannot start Dawnly&apos;s windows (%1): %2</source>
         <translation>dawnly: Die Fenster von Dawnly lassen sich nicht starten (%1): %2</translation>
     </message>

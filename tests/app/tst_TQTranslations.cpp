@@ -107,7 +107,7 @@ void tst_TQTranslations::everySourceTextIsTranslated() {
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(DAWNLY_LUPDATE),
                   {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
-                   QStringLiteral("-extensions"), QStringLiteral("cpp,h"),
+                   QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
                    QStringLiteral(DAWNLY_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
     QVERIFY(lupdate.waitForFinished(60000));
     QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());

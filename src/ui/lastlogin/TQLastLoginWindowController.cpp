@@ -2,14 +2,10 @@
 #include "ui/lastlogin/TQLastLoginWindowController.h"
 
 #include <QDateTime>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
-#include <QScrollArea>
-#include <QSplitter>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
@@ -17,6 +13,7 @@
 #include "engine/TQLoginReport.h"
 #include "engine/TQLoginReportTexts.h"
 #include "ui/lastlogin/TQLoginTimelineView.h"
+#include "ui_TQLastLoginWindowController.h"
 
 TQ_DEFINE_LOGGER(TQLastLoginWindowController)
 
@@ -43,44 +40,19 @@ int failuresOf(const QJsonObject& run) {
 
 TQLastLoginWindowController::TQLastLoginWindowController(QString reportPath)
     : TQWindowControllerBase(QStringLiteral("LastLoginWindowFrame"))
+    , m_ui(std::make_unique<Ui::TQLastLoginWindowController>())
     , m_reportPath(std::move(reportPath)) {
     auto* window = new QWidget(nullptr, Qt::Window);
-    window->setObjectName(QStringLiteral("lastLoginWindow"));
+    m_ui->setupUi(window);
     window->setWindowTitle(tr("Last Login"));
-    window->resize(860, 440);
-    auto* splitter = new QSplitter(window);
-    m_runs = new QListWidget(splitter);
-    m_runs->setObjectName(QStringLiteral("loginRunsList"));
-    m_runs->setAccessibleName(tr("Recorded runs"));
-    auto* right = new QWidget(splitter);
-    auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->setContentsMargins(0, 0, 0, 0);
-    m_heading = new QLabel(right);
-    m_heading->setObjectName(QStringLiteral("loginRunHeading"));
-    m_heading->setWordWrap(true);
-    m_heading->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_tabs = new QTabWidget(right);
-    m_tabs->setObjectName(QStringLiteral("loginRunTabs"));
-    auto* scroll = new QScrollArea(m_tabs);
-    scroll->setWidgetResizable(true);
-    m_timeline = new TQLoginTimelineView(scroll);
-    scroll->setWidget(m_timeline);
-    m_tabs->addTab(scroll, tr("&Timeline"));
-    m_errors = new QListWidget(m_tabs);
-    m_errors->setObjectName(QStringLiteral("loginRunErrors"));
-    m_errors->setWordWrap(true);
-    m_tabs->addTab(m_errors, tr("&Errors"));
-    m_session = new QListWidget(m_tabs);
-    m_session->setObjectName(QStringLiteral("loginSessionEntries"));
-    m_tabs->addTab(m_session, tr("&Autostart Entries"));
-    rightLayout->addWidget(m_heading);
-    rightLayout->addWidget(m_tabs, 1);
-    splitter->addWidget(m_runs);
-    splitter->addWidget(right);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 660});
-    auto* layout = new QHBoxLayout(window);
-    layout->addWidget(splitter);
+    m_runs = m_ui->loginRunsList;
+    m_heading = m_ui->loginRunHeading;
+    m_tabs = m_ui->loginRunTabs;
+    m_timeline = m_ui->loginTimeline;
+    m_errors = m_ui->loginRunErrors;
+    m_session = m_ui->loginSessionEntries;
+    m_ui->lastLoginSplitter->setStretchFactor(1, 1);
+    m_ui->lastLoginSplitter->setSizes({200, 660});
     setWindow(window);
     connect(m_runs, &QListWidget::currentRowChanged, this, &TQLastLoginWindowController::showRun);
     // A run saved meanwhile shows at once, while the window is open.
@@ -90,6 +62,8 @@ TQLastLoginWindowController::TQLastLoginWindowController(QString reportPath)
                                                   reload();
                                           });
 }
+
+TQLastLoginWindowController::~TQLastLoginWindowController() = default;
 
 void TQLastLoginWindowController::showWindow() {
     reload();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <memory>
+
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -11,6 +13,9 @@ class QLabel;
 class QListWidget;
 class QTabWidget;
 class TQLoginTimelineView;
+namespace Ui {
+class TQLastLoginWindowController;
+}
 
 // View ▸ Last Login: the timeline of the last recorded run, the earlier runs to open, and each run's
 // errors and the session's own autostart entries one click away; read from the login report.
@@ -20,6 +25,7 @@ class TQLastLoginWindowController : public TQWindowControllerBase {
 
 public:
     explicit TQLastLoginWindowController(QString reportPath);
+    ~TQLastLoginWindowController() override;
 
     void showWindow() override;
     // Reads the report again and shows its last run.
@@ -38,6 +44,7 @@ private:
     void fillErrors(const QJsonObject& run);
     void fillSession(const QJsonObject& run);
 
+    std::unique_ptr<Ui::TQLastLoginWindowController> m_ui;
     QString m_reportPath;
     QJsonArray m_runsNewestFirst;
     QListWidget* m_runs = nullptr;
