@@ -713,8 +713,10 @@ TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file,
     if (const std::optional<TQLaunchResult> refusal = refusalOf(keys, path))
         return *refusal;
     const bool fromBase = takeBaseEntry(keys);
-    if (g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Terminal", nullptr) ||
-        g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr)) {
+    // Activation over D-Bus carries no arguments: an item with arguments starts the entry's Exec line.
+    const bool activated = setup.arguments.empty() &&
+                           g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "DBusActivatable", nullptr);
+    if (g_key_file_get_boolean(keys, G_KEY_FILE_DESKTOP_GROUP, "Terminal", nullptr) || activated) {
         const TQGio* gio = TQGio::library();
         if (!gio)
             return errnoFailure(ELIBACC);

@@ -308,6 +308,7 @@ void tst_TQDefaultLoginItemExecutionHandler::executeStartsWithTheItemsSettings_d
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<bool>("withFolder");
     QTest::addColumn<QStringList>("expectedArguments");
+    QTest::addColumn<QString>("extraKeys");
 
     const QStringList hard{QStringLiteral("two words"), QStringLiteral("\"double\" and 'single'"),
                            QStringLiteral("100%"),      QStringLiteral("%f"),
@@ -316,15 +317,20 @@ void tst_TQDefaultLoginItemExecutionHandler::executeStartsWithTheItemsSettings_d
     const QStringList variables{QStringLiteral("GDK_BACKEND=x11"),
                                 QStringLiteral("ODD=$HOME `x` \"q\"\nnext"), QStringLiteral("EMPTY=")};
     // An executable: its path, then the item's arguments.
-    QTest::newRow("executable") << QString() << hard << variables << true << hard;
+    QTest::newRow("executable") << QString() << hard << variables << true << hard << QString();
     QTest::newRow("executable, variables only")
-        << QString() << QStringList() << variables << false << QStringList();
+        << QString() << QStringList() << variables << false << QStringList() << QString();
     // An entry: its Exec with the field codes filled or dropped, then the item's arguments.
     QTest::newRow("entry with field codes")
         << QStringLiteral("RECORDER --first %U --icon-of %i %% %c") << hard << variables << true
         << QStringList{QStringLiteral("--first"),   QStringLiteral("--icon-of"), QStringLiteral("--icon"),
                        QStringLiteral("mail-icon"), QStringLiteral("%"),         QStringLiteral("Mail")} +
-               hard;
+               hard
+        << QString();
+    // Activation over D-Bus takes no arguments: the entry's own program is started with them.
+    QTest::newRow("D-Bus activatable entry")
+        << QStringLiteral("RECORDER --first") << hard << variables << true
+        << QStringList{QStringLiteral("--first")} + hard << QStringLiteral("DBusActivatable=true\n");
 }
 
 void tst_TQDefaultLoginItemExecutionHandler::executeStartsWithTheItemsSettings() {
@@ -333,17 +339,18 @@ void tst_TQDefaultLoginItemExecutionHandler::executeStartsWithTheItemsSettings()
     QFETCH(QStringList, environment);
     QFETCH(bool, withFolder);
     QFETCH(QStringList, expectedArguments);
+    QFETCH(QString, extraKeys);
     qputenv("DAWNLY_RECORD_SLEEP", "0");
     qputenv("GDK_BACKEND", "wayland");
     const QString program = copyOfRecorder(QStringLiteral("settings"));
     QString path = program;
     if (!exec.isEmpty()) {
         path = m_root + QStringLiteral("/settings/mail.desktop");
-        QVERIFY(
-            TQTestFiles::writeFile(path, QStringLiteral("[Desktop Entry]\nType=Application\nName=Mail\n"
-                                                        "Icon=mail-icon\nExec=%1\n")
-                                             .arg(QString(exec).replace(QStringLiteral("RECORDER"), program))
-                                             .toUtf8()));
+        QVERIFY(TQTestFiles::writeFile(
+            path, QStringLiteral("[Desktop Entry]\nType=Application\nName=Mail\n"
+                                 "Icon=mail-icon\nExec=%1\n%2")
+                      .arg(QString(exec).replace(QStringLiteral("RECORDER"), program), extraKeys)
+                      .toUtf8()));
     }
     const QString folder = m_root + QStringLiteral("/a folder with $ and 'quotes'");
     QVERIFY(QDir().mkpath(folder));
