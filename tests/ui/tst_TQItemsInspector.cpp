@@ -41,6 +41,7 @@
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
 #include "support/TQTestFiles.h"
+#include "support/TQWindowsTestFixture.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQActionRouter.h"
 #include "ui/framework/TQWindowsController.h"
@@ -61,12 +62,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The application's side, as far as the windows need it.
-class Application : public TQWindowsControllerDelegate {
-public:
-    QList<TQError> applicationErrors() const override { return {}; }
-    void handleDawnlyEnabledDisabledStatus() override {}
-};
-
 TQUndoManager* undoManager() {
     return TQControllerFunctions::sharedTQControllerFunctions()->undoManager();
 }
@@ -140,38 +135,31 @@ private:
     TQScheduledConditionViewController* scheduleEditor() const;
     TQHotkeyConditionViewController* keyEditor() const;
 
-    std::shared_ptr<TQDatabaseProvider> m_store;
-    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    TQWindowsTestFixture m_fixture;
     std::unique_ptr<TQItemsInspectorWindowController> m_inspector;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
-    std::unique_ptr<Application> m_application;
-    std::unique_ptr<TQWindowsController> m_windows;
 };
 
 void tst_TQItemsInspector::init() {
-    m_runner = TQQueuedAlertRunner::install();
+    m_fixture.setUp({.itemsHandler = false, .windows = false});
     tq::userDefaults().setSkipDeleteStartupConditionsFromDatabaseDialog(false);
-    useStore(TQModelTestStore::useFreshStore());
+    tq::modelController()->createDefaultStartupConditions();
+    // Without the windows the inspector alone follows the store's changes.
+    m_fixture.setObjectsChangedReceiver([this](const QList<TQManagedObject*>& updated,
+                                               const QList<TQManagedObject*>& inserted,
+                                               const QList<TQManagedObject*>& deleted) {
+        if (m_inspector)
+            m_inspector->managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
+    });
 }
 
 void tst_TQItemsInspector::useStore(std::shared_ptr<TQDatabaseProvider> store) {
-    m_store = std::move(store);
+    m_fixture.useStore(std::move(store));
     tq::modelController()->createDefaultStartupConditions();
-    // The windows follow the store as the application's delegate passes its changes on.
-    connect(m_store->managedObjectContext(), &TQManagedObjectContext::objectsDidChange, this,
-            [this](const QSet<TQManagedObject*>& inserted, const QSet<TQManagedObject*>& updated,
-                   const QSet<TQManagedObject*>& deleted) {
-                if (m_windows)
-                    m_windows->managedObjectContextObjectsDidUpdate(updated.values(), inserted.values(),
-                                                                    deleted.values());
-                else if (m_inspector)
-                    m_inspector->managedObjectContextObjectsDidUpdate(updated.values(), inserted.values(),
-                                                                      deleted.values());
-            });
 }
 
 void tst_TQItemsInspector::makeInspector() {
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     undoManager()->removeAllActions();
     m_inspector = std::make_unique<TQItemsInspectorWindowController>();
     m_inspector->showWindow();
@@ -183,13 +171,7 @@ void tst_TQItemsInspector::makeInspector() {
 void tst_TQItemsInspector::cleanup() {
     m_tester.reset();
     m_inspector.reset();
-    m_windows.reset();
-    m_application.reset();
-    if (m_store)
-        disconnect(m_store->managedObjectContext(), nullptr, this, nullptr);
-    m_store.reset();
-    QCOMPARE(m_runner->unansweredAlerts(), 0);
-    TQAlertRunner::setRunner(nullptr);
+    m_fixture.tearDown();
 }
 
 QList<DBLoginItem*> tst_TQItemsInspector::addItems(const QStringList& names) {
@@ -307,7 +289,7 @@ void tst_TQItemsInspector::spaceTicksTheBoxOfTheCurrentRow() {
     QTest::keyClick(table, Qt::Key_Space);
     QVERIFY(items[0]->startupConditions().isEmpty());
     // The change is in the store file already.
-    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+    QVERIFY(!m_fixture.store()->managedObjectContext()->hasChanges());
 }
 
 void tst_TQItemsInspector::withNoItemSelectedNothingCanBeAssigned() {
@@ -489,7 +471,7 @@ void tst_TQItemsInspector::fourKeyConditionsLeaveNoRoomForAnother() {
     select(u"Super"_s);
     QTest::keyClick(m_inspector->conditionsTableView(), Qt::Key_Delete);
     QVERIFY(!conditionNamed(u"Super"_s));
-    QVERIFY(m_runner->asked.isEmpty());
+    QVERIFY(m_fixture.runner()->asked.isEmpty());
     QVERIFY(newKey->isEnabled());
 }
 
@@ -600,14 +582,14 @@ void tst_TQItemsInspector::deletingAConditionItemsUseAsksFirst() {
     m_inspector->setRepresentedObjects(items);
     select(u"Work"_s);
     QVERIFY(scheduleEditor());
-    m_runner->enqueue(answer);
+    m_fixture.runner()->enqueue(answer);
     QMenu* menu = m_inspector->contextMenu();
     Q_EMIT menu->aboutToShow();
     QAction* remove = menu->findChild<QAction*>(u"deleteSelectedItems:"_s);
     QVERIFY(remove);
     QCOMPARE(remove->text(), TQStrings::contextMenuTitleForDeletingStartupConditions({u"Work"_s}));
     remove->trigger();
-    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
     QCOMPARE(!conditionNamed(u"Work"_s), deleted);
     QCOMPARE(items[0]->startupConditions().isEmpty(), deleted);
     QCOMPARE(rowOf(u"Work"_s) < 0, deleted);
@@ -680,7 +662,7 @@ void tst_TQItemsInspector::walkingTheListWithTheKeysChangesNothing() {
     QVERIFY(scheduleEditor());
     QCOMPARE(days(), before);
     QVERIFY(!undoManager()->canUndo());
-    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+    QVERIFY(!m_fixture.store()->managedObjectContext()->hasChanges());
 }
 
 void tst_TQItemsInspector::twoSelectedConditionsShowNoEditor() {
@@ -731,23 +713,22 @@ void tst_TQItemsInspector::tabReachesEveryControlOfTheEditor() {
 
 void tst_TQItemsInspector::anUndoFromTheMainWindowUpdatesBoxesAndEditors() {
     const QList<DBLoginItem*> items = addItems({u"Notes"_s, u"Mail"_s});
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     undoManager()->removeAllActions();
     tq::userDefaults().setShowItemsInspector(true);
     tq::userDefaults().setSkipWelcomeDialog(true);
     tq::userDefaults().setEnableDawnly(true);
-    m_application = std::make_unique<Application>();
-    m_windows = std::make_unique<TQWindowsController>(m_application.get());
-    m_windows->initializeWindows();
-    TQItemsInspectorWindowController* inspector = m_windows->itemsInspectorWindowController();
+    m_fixture.makeWindows();
+    m_fixture.windows()->initializeWindows();
+    TQItemsInspectorWindowController* inspector = m_fixture.windows()->itemsInspectorWindowController();
     QVERIFY(QTest::qWaitForWindowExposed(inspector->window()));
-    QWidget* mainWindow = m_windows->mainWindowController()->window();
+    QWidget* mainWindow = m_fixture.windows()->mainWindowController()->window();
     mainWindow->activateWindow();
     QTRY_VERIFY(mainWindow->isActiveWindow());
     const auto perform = [&](const QString& name) {
-        QAction* action = m_windows->findMainMenuItemAssociatedWithAction(name);
+        QAction* action = m_fixture.windows()->findMainMenuItemAssociatedWithAction(name);
         QVERIFY(action);
-        m_windows->actionRouter()->validateActions();
+        m_fixture.windows()->actionRouter()->validateActions();
         QVERIFY(action->isEnabled());
         action->trigger();
     };
@@ -800,11 +781,11 @@ void tst_TQItemsInspector::theDelayAndWaitsChangeEverySelectedItemInOneStep() {
     QCOMPARE(undoManager()->undoActionName(), TQStrings::undoActionNameForChangingWaitsForItems(2));
 
     undoManager()->undo();
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     QVERIFY(!items[0]->waitsFor(TQItemWaitNetwork));
     QVERIFY(!waits->networkChoice()->isChecked());
     undoManager()->undo();
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     QCOMPARE(items[0]->delaySeconds(), 0);
     QCOMPARE(waits->delayField()->value(), 0);
 }
@@ -857,10 +838,10 @@ void tst_TQItemsInspector::theLaunchSettingsOfOneItemAreEditedAndUndone() {
 
     // Undo gives the fields back what the item had.
     undoManager()->undo();
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     QCOMPARE(launch->folderField()->text(), QString());
     undoManager()->undo();
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     QCOMPARE(launch->environmentField()->text(), QString());
     QCOMPARE(launch->argumentsField()->text(), u"--drop-down \"two words\" 50%% \"\\$HOME\""_s);
 }
@@ -900,7 +881,7 @@ void tst_TQItemsInspector::itemsThatDifferShowMixedAndKeepWhatIsNotChanged() {
     QVERIFY(items[1]->waitsFor(TQItemWaitTray));
     QCOMPARE(waits->trayChoice()->checkState(), Qt::Checked);
     undoManager()->undo();
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     QVERIFY(items[0]->waitsFor(TQItemWaitTray));
     QVERIFY(!items[1]->waitsFor(TQItemWaitTray));
     QCOMPARE(waits->trayChoice()->checkState(), Qt::PartiallyChecked);
@@ -938,7 +919,7 @@ void tst_TQItemsInspector::aNetworkConditionIsMadeFromTheMenuAndEdited() {
     QCOMPARE(editor->networkNames()->text(), u"Home, Office 2"_s);
 
     undoManager()->undo();
-    m_store->managedObjectContext()->processPendingChanges();
+    m_fixture.store()->managedObjectContext()->processPendingChanges();
     QCOMPARE(network->network()->networkRuleValue(), int(TQNetworkRuleOnline));
     QCOMPARE(editor->networkChoice()->currentIndex(), 0);
 }
@@ -959,7 +940,6 @@ void tst_TQItemsInspector::aConditionMadeInTheInspectorDecidesTheNextCheck() {
     QVERIFY(QDir(supportFolder()).removeRecursively());
     const QString entry = desktopEntry(TQTestFiles::root() + u"/hello.desktop"_s, u"Hello"_s);
     QCOMPARE(dawnly({u"add"_s, entry}).status, 0);
-    m_store.reset();
     auto store = std::make_shared<TQDatabaseProvider>(TQDatabaseProvider::SQLiteStoreType,
                                                       supportFolder() + u"/Dawnly.data"_s);
     tq::modelController()->setDatabaseProvider(store);

@@ -31,6 +31,7 @@
 #include "store/TQUndoManager.h"
 #include "support/TQFakePointer.h"
 #include "support/TQTestFiles.h"
+#include "support/TQWindowsTestFixture.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/cells/TQBackgroundColorTableView.h"
 #include "ui/cells/TQItemRoles.h"
@@ -48,16 +49,6 @@
 #include "ui/systemitems/TQSystemItemsListModel.h"
 
 namespace {
-
-class Application : public TQWindowsControllerDelegate {
-public:
-    QList<TQError> applicationErrors() const override { return {}; }
-    void handleDawnlyEnabledDisabledStatus() override {}
-};
-
-QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QString& key) {
-    return notification.userInfo.value(key).value<QList<TQManagedObject*>>();
-}
 
 std::shared_ptr<TQLoginItemsController> applications() {
     return TQModelController::sharedTQModelController()->applicationGroupController();
@@ -108,65 +99,29 @@ private:
     void addItems(const QStringList& names);
     void select(const QList<int>& rows);
     QAction* menuAction(const QString& name);
-    TQMainItemsViewController* list() { return m_windows->mainWindowController()->mainItemsViewController(); }
+    TQMainItemsViewController* list() {
+        return m_fixture.windows()->mainWindowController()->mainItemsViewController();
+    }
     TQLoginItemsListModel* model() { return list()->itemsModel(); }
 
-    std::shared_ptr<TQDatabaseProvider> m_store;
-    std::shared_ptr<TQQueuedAlertRunner> m_runner;
-    std::shared_ptr<TQQueuedFileChooser> m_chooser;
-    std::unique_ptr<TQSystemItemsProvider> m_provider;
-    std::unique_ptr<TQApplicationItemsHandler> m_handler;
-    std::unique_ptr<Application> m_application;
-    std::unique_ptr<TQWindowsController> m_windows;
+    TQWindowsTestFixture m_fixture;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
-    QObject m_observer;
 };
 
 void tst_TQMainWindow::init() {
     QDir(TQEngineTestFiles::autostartFolder()).removeRecursively();
     QVERIFY(QDir().mkpath(TQEngineTestFiles::autostartFolder()));
     QVERIFY(TQEngineTestFiles::installDawnlyEntry());
-    m_store = TQModelTestStore::useFreshStore();
-    m_runner = TQQueuedAlertRunner::install();
-    m_chooser = TQQueuedFileChooser::install();
-    DawnlyDefaults& defaults = tq::userDefaults();
-    defaults.setEnableDawnly(true);
-    defaults.setSkipWelcomeDialog(true);
-    defaults.setShowItemsInspector(false);
-    m_provider = TQSystemItemsProvider::create();
-    m_handler = std::make_unique<TQApplicationItemsHandler>();
-    m_handler->registerItemsProvider(m_provider.get());
-    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
-    m_application = std::make_unique<Application>();
-    m_windows = std::make_unique<TQWindowsController>(m_application.get());
-    // The store's changes reach the windows as the application passes them on.
-    tq::notificationCenter()->addObserver(
-        &m_observer, TQManagedObjectContext::ObjectsDidChangeNotification, nullptr,
-        [this](const TQNotification& notification) {
-            m_windows->managedObjectContextObjectsDidUpdate(
-                objectsFor(notification, TQManagedObjectContext::UpdatedObjectsKey),
-                objectsFor(notification, TQManagedObjectContext::InsertedObjectsKey),
-                objectsFor(notification, TQManagedObjectContext::DeletedObjectsKey));
-        });
-    m_windows->showMainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+    m_fixture.setUp({});
+    m_fixture.windows()->showMainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fixture.windows()->mainWindowController()->window()));
     m_tester = std::make_unique<QAbstractItemModelTester>(
         model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void tst_TQMainWindow::cleanup() {
-    tq::notificationCenter()->removeObserver(&m_observer);
     m_tester.reset();
-    m_windows.reset();
-    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
-    m_handler.reset();
-    m_provider.reset();
-    QCOMPARE(m_runner->unansweredAlerts(), 0);
-    QCOMPARE(m_runner->unusedAnswers(), 0);
-    TQAlertRunner::setRunner(nullptr);
-    QCOMPARE(m_chooser->unansweredQuestions(), 0);
-    QCOMPARE(m_chooser->unusedAnswers(), 0);
-    TQFileChooser::setChooser(nullptr);
+    m_fixture.tearDown();
 }
 
 void tst_TQMainWindow::addItems(const QStringList& names) {
@@ -175,7 +130,7 @@ void tst_TQMainWindow::addItems(const QStringList& names) {
         paths.append(makeScript(name));
     QVERIFY(
         TQControllerFunctions::sharedTQControllerFunctions()->createApplicationItemsWithDataFromArray(paths));
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     QCOMPARE(storedNames(), names);
 }
@@ -188,8 +143,8 @@ void tst_TQMainWindow::select(const QList<int>& rows) {
 }
 
 QAction* tst_TQMainWindow::menuAction(const QString& name) {
-    QAction* action = m_windows->findMainMenuItemAssociatedWithAction(name);
-    m_windows->actionRouter()->validateActions();
+    QAction* action = m_fixture.windows()->findMainMenuItemAssociatedWithAction(name);
+    m_fixture.windows()->actionRouter()->validateActions();
     return action;
 }
 
@@ -205,7 +160,7 @@ void tst_TQMainWindow::droppedRowsMoveAndOneUndoRestoresTheOrder() {
                                          QStringLiteral("C"), QStringLiteral("E")}));
     QCOMPARE(listedNames(model()), storedNames());
     // Saved to the store file, nothing left pending.
-    QVERIFY(!m_store->managedObjectContext()->hasChanges());
+    QVERIFY(!m_fixture.store()->managedObjectContext()->hasChanges());
 
     QAction* undo = menuAction(TQActionNames::Undo);
     QVERIFY(undo->isEnabled());
@@ -231,7 +186,8 @@ void tst_TQMainWindow::aDropOntoARowIsRefused() {
 }
 
 void tst_TQMainWindow::filesDroppedOnTheEmptyViewBringTheListBack() {
-    TQMainItemsSuperviewController* content = m_windows->mainWindowController()->itemsViewController();
+    TQMainItemsSuperviewController* content =
+        m_fixture.windows()->mainWindowController()->itemsViewController();
     QCOMPARE(content->activeViewController(), content->emptyViewController());
     TQMainItemsEmptyView* empty = content->emptyViewController()->emptyView();
     QMimeData files;
@@ -245,7 +201,7 @@ void tst_TQMainWindow::filesDroppedOnTheEmptyViewBringTheListBack() {
     QDropEvent drop(centre, Qt::CopyAction | Qt::MoveAction, &files, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(empty, &drop);
     QVERIFY(!empty->isDragging());
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCOMPARE(storedNames(), (QStringList{QStringLiteral("Backup"), QStringLiteral("Sync")}));
     QCOMPARE(content->activeViewController(), content->itemsViewController());
     // New items are selected.
@@ -257,19 +213,19 @@ void tst_TQMainWindow::autostartEntriesDroppedBetweenRowsAreImportedThere() {
     addItems({QStringLiteral("A"), QStringLiteral("B")});
     const QString entry = TQEngineTestFiles::autostartFolder() + QStringLiteral("/notes.desktop");
     QVERIFY(TQTestFiles::writeFile(entry, "[Desktop Entry]\nType=Application\nName=Notes\nExec=true\n"));
-    QVERIFY(m_handler->startReadingSystemItems(false));
-    m_handler->waitUntilOperationsAreFinished();
-    const QList<TQSystemItem> attention = m_handler->itemsRequiringUserAttention().value();
+    QVERIFY(m_fixture.handler()->startReadingSystemItems(false));
+    m_fixture.handler()->waitUntilOperationsAreFinished();
+    const QList<TQSystemItem> attention = m_fixture.handler()->itemsRequiringUserAttention().value();
     QCOMPARE(attention.size(), 1);
     TQSystemItemsListModel panelRows;
     panelRows.setItems(attention, {});
     std::unique_ptr<QMimeData> dragged(panelRows.mimeData({panelRows.index(0)}));
     QVERIFY(dragged);
     QVERIFY(model()->dropMimeData(dragged.get(), Qt::MoveAction, 1, 0, QModelIndex()));
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("Notes"), QStringLiteral("B")}));
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
-    QCOMPARE(m_runner->asked.size(), 0);
+    QCOMPARE(m_fixture.runner()->asked.size(), 0);
 }
 
 void tst_TQMainWindow::menuTitlesAndStatesFollowTheSelection_data() {
@@ -285,7 +241,7 @@ void tst_TQMainWindow::menuTitlesAndStatesFollowTheSelection() {
     QFETCH(QStringList, names);
     addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     select(rows);
-    QCOMPARE(TQModelTestStore::names(m_windows->mainWindowController()->selectedItems()), names);
+    QCOMPARE(TQModelTestStore::names(m_fixture.windows()->mainWindowController()->selectedItems()), names);
     const bool some = !rows.isEmpty();
     QAction* remove = menuAction(TQActionNames::Delete);
     QCOMPARE(remove->text(), TQStrings::contextMenuTitleForDeletingApplicationItems(names));
@@ -306,21 +262,22 @@ void tst_TQMainWindow::menuTitlesAndStatesFollowTheSelection() {
 void tst_TQMainWindow::deletingAsksFirstAndTheLastItemLeavesTheEmptyView() {
     addItems({QStringLiteral("A"), QStringLiteral("B")});
     select({0});
-    m_runner->enqueue(1);
+    m_fixture.runner()->enqueue(1);
     menuAction(TQActionNames::Delete)->trigger();
-    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
     QCOMPARE(storedNames(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     list()->tableView()->setFocus();
     menuAction(TQActionNames::Delete)->trigger();
     QCOMPARE(storedNames(), QStringList{QStringLiteral("B")});
     // The remaining item is selected by the user, then deleted with the Delete key.
     select({0});
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::keyClick(list()->tableView(), Qt::Key_Delete);
-    QCOMPARE(m_runner->asked.size(), 3);
+    QCOMPARE(m_fixture.runner()->asked.size(), 3);
     QVERIFY(storedNames().isEmpty());
-    TQMainItemsSuperviewController* content = m_windows->mainWindowController()->itemsViewController();
+    TQMainItemsSuperviewController* content =
+        m_fixture.windows()->mainWindowController()->itemsViewController();
     QCOMPARE(content->activeViewController(), content->emptyViewController());
     QVERIFY(content->emptyViewController()->view()->isVisible());
 }
@@ -369,7 +326,7 @@ void tst_TQMainWindow::aMissingItemTurnsThePathYellow() {
 
 void tst_TQMainWindow::draggingARowWithTheMouseReordersTheStore() {
     addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});
-    QWidget* window = m_windows->mainWindowController()->window();
+    QWidget* window = m_fixture.windows()->mainWindowController()->window();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     // The new items came selected; the press picks the first alone.
@@ -402,21 +359,21 @@ void tst_TQMainWindow::draggingARowWithTheMouseReordersTheStore() {
 
 void tst_TQMainWindow::addItemsOpensTheChosenFilesAndACancelAddsNothing() {
     addItems({QStringLiteral("A")});
-    m_chooser->enqueue({makeScript(QStringLiteral("B")), makeScript(QStringLiteral("C"))});
+    m_fixture.chooser()->enqueue({makeScript(QStringLiteral("B")), makeScript(QStringLiteral("C"))});
     QAction* add = menuAction(TQActionNames::AddItems);
     QVERIFY(add && add->isEnabled());
     add->trigger();
-    QCOMPARE(m_chooser->asked.size(), 1);
-    QCOMPARE(m_chooser->asked.constFirst().title, TQStrings::importItemsOpenDialogTitle());
-    QCOMPARE(m_chooser->asked.constFirst().folder,
+    QCOMPARE(m_fixture.chooser()->asked.size(), 1);
+    QCOMPARE(m_fixture.chooser()->asked.constFirst().title, TQStrings::importItemsOpenDialogTitle());
+    QCOMPARE(m_fixture.chooser()->asked.constFirst().folder,
              QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
     const QStringList added{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     QCOMPARE(storedNames(), added);
     QTRY_COMPARE(listedNames(model()), added);
 
-    m_chooser->enqueue({});
+    m_fixture.chooser()->enqueue({});
     add->trigger();
-    QCOMPARE(m_chooser->asked.size(), 2);
+    QCOMPARE(m_fixture.chooser()->asked.size(), 2);
     QCOMPARE(storedNames(), added);
 }
 

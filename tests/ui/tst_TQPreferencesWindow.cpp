@@ -30,6 +30,7 @@
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
 #include "store/TQManagedObjectContext.h"
+#include "support/TQWindowsTestFixture.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/framework/TQDialogs.h"
@@ -50,22 +51,12 @@ namespace {
 
 // The application's side, as far as the preferences need it: the enabled status is applied by asking
 // first, as the application does, and a cancelled question restores the setting.
-class Application : public TQWindowsControllerDelegate {
-public:
-    QList<TQError> applicationErrors() const override { return {}; }
-    void handleDawnlyEnabledDisabledStatus() override {
-        ++statusChanges;
-        if (!tq::userDefaults().enableDawnly() &&
-            !TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(
-                TQModelController::sharedTQModelController()->applicationGroupController()->items().value_or(
-                    QList<DBLoginItem*>())))
-            tq::userDefaults().setEnableDawnly(true);
-    }
-    int statusChanges = 0;
-};
-
-QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QString& key) {
-    return notification.userInfo.value(key).value<QList<TQManagedObject*>>();
+void applyEnabledStatus() {
+    if (!tq::userDefaults().enableDawnly() &&
+        !TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(
+            TQModelController::sharedTQModelController()->applicationGroupController()->items().value_or(
+                QList<DBLoginItem*>())))
+        tq::userDefaults().setEnableDawnly(true);
 }
 
 QStringList namesIn(TQLoginItemsController* group) {
@@ -95,7 +86,9 @@ private Q_SLOTS:
     void deletingIgnoredItemsAsksFirst();
 
 private:
-    TQPreferencesWindowController* preferences() { return m_windows->preferencesWindowController(); }
+    TQPreferencesWindowController* preferences() {
+        return m_fixture.windows()->preferencesWindowController();
+    }
     TQPreferencesGeneralViewController* general() {
         return static_cast<TQPreferencesGeneralViewController*>(preferences()->panes().at(0));
     }
@@ -105,13 +98,7 @@ private:
     DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name);
     void drop(QMimeData* data, QPoint position);
 
-    std::shared_ptr<TQDatabaseProvider> m_store;
-    std::shared_ptr<TQQueuedAlertRunner> m_runner;
-    std::unique_ptr<TQSystemItemsProvider> m_provider;
-    std::unique_ptr<TQApplicationItemsHandler> m_handler;
-    std::unique_ptr<Application> m_application;
-    std::unique_ptr<TQWindowsController> m_windows;
-    QObject m_storeObserver;
+    TQWindowsTestFixture m_fixture;
 };
 
 void tst_TQPreferencesWindow::initTestCase() {
@@ -122,47 +109,17 @@ void tst_TQPreferencesWindow::initTestCase() {
 void tst_TQPreferencesWindow::init() {
     QDir(autostartFolder()).removeRecursively();
     QVERIFY(QDir().mkpath(autostartFolder()));
-    m_store = TQModelTestStore::useFreshStore();
-    m_runner = TQQueuedAlertRunner::install();
+    m_fixture.setUp({.windows = false});
     tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
     DawnlyDefaults& defaults = tq::userDefaults();
-    defaults.setEnableDawnly(true);
-    defaults.setSkipWelcomeDialog(true);
-    defaults.setShowItemsInspector(false);
     defaults.removeValue(DawnlyDefaults::SkipDisableDawnlyDialogKey);
     defaults.removeValue(DawnlyDefaults::SkipDeleteIgnoredItemsFromDatabaseDialogKey);
-    m_provider = TQSystemItemsProvider::create();
-    QVERIFY(m_provider);
-    m_handler = std::make_unique<TQApplicationItemsHandler>();
-    m_handler->registerItemsProvider(m_provider.get());
-    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
-    m_application = std::make_unique<Application>();
-    m_windows = std::make_unique<TQWindowsController>(m_application.get());
-    // The store's changes reach the windows as the application passes them on.
-    tq::notificationCenter()->addObserver(
-        &m_storeObserver, TQManagedObjectContext::ObjectsDidChangeNotification, nullptr,
-        [this](const TQNotification& notification) {
-            if (QThread::currentThread() != qApp->thread() || !m_windows)
-                return;
-            m_windows->managedObjectContextObjectsDidUpdate(
-                objectsFor(notification, TQManagedObjectContext::UpdatedObjectsKey),
-                objectsFor(notification, TQManagedObjectContext::InsertedObjectsKey),
-                objectsFor(notification, TQManagedObjectContext::DeletedObjectsKey));
-        });
+    m_fixture.setStatusHandler(applyEnabledStatus);
+    m_fixture.makeWindows();
 }
 
 void tst_TQPreferencesWindow::cleanup() {
-    tq::notificationCenter()->removeObserver(&m_storeObserver);
-    if (m_handler)
-        m_handler->waitUntilOperationsAreFinished();
-    m_windows.reset();
-    m_application.reset();
-    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
-    m_handler.reset();
-    m_provider.reset();
-    QCOMPARE(m_runner->unansweredAlerts(), 0);
-    QCOMPARE(m_runner->unusedAnswers(), 0);
-    TQAlertRunner::setRunner(nullptr);
+    m_fixture.tearDown();
 }
 
 DBLoginItem* tst_TQPreferencesWindow::storeItem(TQLoginItemsController* group, const QString& name) {
@@ -197,7 +154,7 @@ void tst_TQPreferencesWindow::storedDelayShowsAtItsPosition() {
     QFETCH(int, position);
     QFETCH(QString, text);
     tq::userDefaults().setInitialAutoCloseDelay(stored);
-    m_windows->showPreferencesWindow();
+    m_fixture.windows()->showPreferencesWindow();
     QCOMPARE(general()->initialCloseDelaySlider()->value(), position);
     QCOMPARE(general()->initialCloseDelayStringValue(), text);
     // Showing is not changing: the stored value stays what it was.
@@ -230,7 +187,7 @@ void tst_TQPreferencesWindow::movingTheSliderStoresOneOfTheDelays() {
     QFETCH(QString, text);
     tq::userDefaults().setCloseAfterInitialExecution(true);
     tq::userDefaults().setInitialAutoCloseDelay(stored);
-    m_windows->showPreferencesWindow();
+    m_fixture.windows()->showPreferencesWindow();
     QSlider* slider = general()->initialCloseDelaySlider();
     QVERIFY(QTest::qWaitForWindowExposed(slider->window()));
     slider->setFocus();
@@ -248,7 +205,7 @@ void tst_TQPreferencesWindow::aPositionOutsideTheSliderStoresTenSeconds() {
 }
 
 void tst_TQPreferencesWindow::paneNavigationWrapsAround() {
-    m_windows->showPreferencesWindow();
+    m_fixture.windows()->showPreferencesWindow();
     TQPreferencesWindowController* window = preferences();
     QVERIFY(QTest::qWaitForWindowExposed(window->window()));
     QCOMPARE(window->indexOfSelectedController(), 0);
@@ -276,7 +233,7 @@ void tst_TQPreferencesWindow::paneNavigationWrapsAround() {
 }
 
 void tst_TQPreferencesWindow::aShorterPaneKeepsTheTopEdge() {
-    m_windows->showPreferencesWindow();
+    m_fixture.windows()->showPreferencesWindow();
     QWidget* window = preferences()->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     // Wait until the window manager has placed the window.
@@ -292,14 +249,14 @@ void tst_TQPreferencesWindow::aShorterPaneKeepsTheTopEdge() {
 void tst_TQPreferencesWindow::cancellingTheDisableConfirmationKeepsDawnlyEnabled() {
     QVERIFY(storeItem(TQModelController::sharedTQModelController()->applicationGroupController().get(),
                       QStringLiteral("Notes")));
-    m_windows->showPreferencesWindow();
+    m_fixture.windows()->showPreferencesWindow();
     QCheckBox* enable = general()->enableDawnlyButton();
     QVERIFY(QTest::qWaitForWindowExposed(enable->window()));
     QVERIFY(enable->isChecked());
-    m_runner->enqueue(1); // Cancel
+    m_fixture.runner()->enqueue(1); // Cancel
     QTest::mouseClick(enable, Qt::LeftButton, {}, QPoint(8, enable->height() / 2));
-    QCOMPARE(m_runner->asked.size(), 1);
-    QCOMPARE(m_application->statusChanges, 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
+    QCOMPARE(m_fixture.statusChanges(), 1);
     QVERIFY(tq::userDefaults().enableDawnly());
     QVERIFY(enable->isChecked());
 }
@@ -322,7 +279,7 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     for (const QString& name : {QStringLiteral("Notes"), QStringLiteral("Mail"), QStringLiteral("Chat")})
         QVERIFY(storeItem(applications, name));
     QVERIFY(storeItem(ignored, QStringLiteral("Backup")));
-    m_windows->showIgnoredItemsPreferencesPane();
+    m_fixture.windows()->showIgnoredItemsPreferencesPane();
     QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
     QListView* view = ignoredPane()->ignoredItemsTableView();
     QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -333,7 +290,8 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
 
     // Rows 0 and 2 of the main list, as the main list puts them on the pasteboard, dropped below the last
     // ignored row.
-    TQMainItemsViewController* mainList = m_windows->mainWindowController()->mainItemsViewController();
+    TQMainItemsViewController* mainList =
+        m_fixture.windows()->mainWindowController()->mainItemsViewController();
     mainList->reloadItems();
     QAbstractItemModel* mainModel = mainList->itemsModel();
     QTRY_COMPARE(mainModel->rowCount(), 3);
@@ -341,7 +299,7 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
     QVERIFY(data && data->hasFormat(TQPasteboardData::ApplicationItemsType));
     const QRect last = view->visualRect(view->model()->index(0, 0));
     drop(data, QPoint(last.center().x(), last.bottom() + 20));
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCOMPARE(namesIn(ignored),
              (QStringList{QStringLiteral("Backup"), QStringLiteral("Notes"), QStringLiteral("Chat")}));
     QCOMPARE(namesIn(applications), QStringList{QStringLiteral("Mail")});
@@ -355,7 +313,7 @@ void tst_TQPreferencesWindow::aDropOntoARowIsRefused() {
     TQModelController* model = TQModelController::sharedTQModelController();
     QVERIFY(storeItem(model->applicationGroupController().get(), QStringLiteral("Notes")));
     QVERIFY(storeItem(model->ignoreGroupController().get(), QStringLiteral("Backup")));
-    m_windows->showIgnoredItemsPreferencesPane();
+    m_fixture.windows()->showIgnoredItemsPreferencesPane();
     QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
     TQIgnoredItemsModel* ignored = ignoredPane()->ignoredItemsModel();
     QMimeData rows;
@@ -389,7 +347,7 @@ void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst() {
         TQModelController::sharedTQModelController()->ignoreGroupController().get();
     QVERIFY(storeItem(ignored, QStringLiteral("Backup")));
     QVERIFY(storeItem(ignored, QStringLiteral("Mail")));
-    m_windows->showIgnoredItemsPreferencesPane();
+    m_fixture.windows()->showIgnoredItemsPreferencesPane();
     QTRY_COMPARE(preferences()->indexOfSelectedController(), 2);
     QListView* view = ignoredPane()->ignoredItemsTableView();
     QVERIFY(QTest::qWaitForWindowExposed(view));
@@ -401,10 +359,10 @@ void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst() {
     QCOMPARE(remove->text(), QStringLiteral("Remove Backup From Ignored Items"));
     QCOMPARE(ignoredPane()->moveToApplicationAction()->text(),
              QStringLiteral("Move Backup to Application Items"));
-    m_runner->enqueue(answer);
+    m_fixture.runner()->enqueue(answer);
     view->setFocus();
     QTest::keyClick(view, Qt::Key_Delete);
-    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
     QCOMPARE(namesIn(ignored), left);
     QTRY_COMPARE(view->model()->rowCount(), int(left.size()));
 }

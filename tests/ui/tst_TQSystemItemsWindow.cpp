@@ -23,6 +23,7 @@
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
 #include "support/TQTestFiles.h"
+#include "support/TQWindowsTestFixture.h"
 #include "system/TQReAddedEntries.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/cells/TQBackgroundColorTableView.h"
@@ -95,10 +96,7 @@ private:
     void confirmImport();
     TQSystemItemsViewController* list() { return m_panel->itemsViewController(); }
 
-    std::shared_ptr<TQDatabaseProvider> m_store;
-    std::shared_ptr<TQQueuedAlertRunner> m_runner;
-    std::unique_ptr<TQSystemItemsProvider> m_provider;
-    std::unique_ptr<TQApplicationItemsHandler> m_handler;
+    TQWindowsTestFixture m_fixture;
     std::unique_ptr<TQSystemItemsWindowController> m_panel;
     std::unique_ptr<QAbstractItemModelTester> m_tester;
     QObject m_observer;
@@ -111,22 +109,15 @@ void tst_TQSystemItemsWindow::init() {
     QVERIFY(QDir().mkpath(autostartFolder()));
     // Dawnly's own entry points at its installed desktop file, so the list never offers it.
     QVERIFY(TQEngineTestFiles::installDawnlyEntry());
-    m_store = TQModelTestStore::useFreshStore();
-    m_runner = TQQueuedAlertRunner::install();
-    tq::userDefaults().setEnableDawnly(true);
-    m_provider = TQSystemItemsProvider::create();
-    QVERIFY(m_provider);
-    m_handler = std::make_unique<TQApplicationItemsHandler>();
-    m_handler->registerItemsProvider(m_provider.get());
-    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(m_handler.get());
+    m_fixture.setUp({.windows = false});
     m_panel = std::make_unique<TQSystemItemsWindowController>();
     m_tester = std::make_unique<QAbstractItemModelTester>(
         list()->itemsModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
     tq::notificationCenter()->addObserver(
         &m_observer, TQItemsNotifications::ApplicationItemsDidChange, nullptr, [this](const TQNotification&) {
-            m_panel->itemsHandlerItemsRequireAttention(m_handler.get(),
-                                                       m_handler->itemsRequiringUserAttention(),
-                                                       m_handler->ignoredItems(), TQError());
+            m_panel->itemsHandlerItemsRequireAttention(m_fixture.handler(),
+                                                       m_fixture.handler()->itemsRequiringUserAttention(),
+                                                       m_fixture.handler()->ignoredItems(), TQError());
         });
 }
 
@@ -135,24 +126,19 @@ void tst_TQSystemItemsWindow::cleanup() {
     tq::notificationCenter()->removeObserver(&m_observer);
     m_tester.reset();
     m_panel.reset();
-    TQControllerFunctions::sharedTQControllerFunctions()->setApplicationItemsHandler(nullptr);
-    m_handler.reset();
-    m_provider.reset();
-    QCOMPARE(m_runner->unansweredAlerts(), 0);
-    QCOMPARE(m_runner->unusedAnswers(), 0);
-    TQAlertRunner::setRunner(nullptr);
+    m_fixture.tearDown();
 }
 
 void tst_TQSystemItemsWindow::readAutostartList() {
-    QVERIFY(m_handler->startReadingSystemItems(false));
-    m_handler->waitUntilOperationsAreFinished();
+    QVERIFY(m_fixture.handler()->startReadingSystemItems(false));
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
 }
 
 void tst_TQSystemItemsWindow::confirmImport() {
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
 }
 
@@ -272,12 +258,12 @@ void tst_TQSystemItemsWindow::importStoresTheItemAndHidesTheEntry() {
     writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
     readAutostartList();
     select({QStringLiteral("Notes")});
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
 
-    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
     QCOMPARE(applications->items()->first()->fullPath(), entry);
@@ -295,13 +281,13 @@ void tst_TQSystemItemsWindow::ignoreMovesTheEntryToTheIgnoredGroup() {
     readAutostartList();
     select({QStringLiteral("Mail")});
     // A cancelled confirmation changes nothing.
-    m_runner->enqueue(1);
+    m_fixture.runner()->enqueue(1);
     QTest::mouseClick(list()->ignoreButton(), Qt::LeftButton);
     QCOMPARE(rowsOf(list()->itemsModel()).size(), 2);
 
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::mouseClick(list()->ignoreButton(), Qt::LeftButton);
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     QTRY_COMPARE(rowsOf(list()->itemsModel()),
                  (QStringList{QStringLiteral("[%1]").arg(TQStrings::systemItemsViewNewItemsListHeader()),
@@ -329,24 +315,24 @@ void tst_TQSystemItemsWindow::anInvalidEntryIsNeverImportedButCanBeIgnored() {
                 qPrintable(index.data(TQItemRoles::Details).toString()));
     }
     list()->tableView()->selectAll();
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     list()->importSelectedItemsToDawnly();
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     // One bad entry never blocks the others, and none becomes an item without a path.
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
-    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
 
     QTRY_COMPARE(list()->itemsModel()->rowCount(), 2);
     list()->tableView()->selectAll();
     QCOMPARE(list()->selectedItems().size(), 2);
     QVERIFY(list()->ignoreButton()->isEnabled());
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     list()->handleSelectedItemsBySystem();
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
-    QTRY_VERIFY(m_handler->itemsRequiringUserAttention().value_or(QList<TQSystemItem>()).isEmpty());
+    QTRY_VERIFY(m_fixture.handler()->itemsRequiringUserAttention().value_or(QList<TQSystemItem>()).isEmpty());
     const QList<DBLoginItem*> stored = applications->items().value_or(QList<DBLoginItem*>());
     for (const DBLoginItem* item : stored)
         QVERIFY(!item->fullPath().isEmpty());
@@ -382,11 +368,11 @@ void tst_TQSystemItemsWindow::deleteKeyAsksAndHidesTheEntry() {
     QVERIFY(QTest::qWaitForWindowActive(m_panel->window()));
     select({QStringLiteral("Notes")});
     list()->tableView()->setFocus();
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::keyClick(list()->tableView(), Qt::Key_Delete);
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
-    QCOMPARE(m_runner->asked.size(), 1);
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
     QTRY_COMPARE(m_panel->activeViewController(), m_panel->emptyViewController());
     const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
@@ -483,9 +469,9 @@ void tst_TQSystemItemsWindow::anEntryItsProgramKeepsWritingBackIsCounted() {
     const QString mail = writeEntry(QStringLiteral("mail.desktop"), application("Mail"));
     readAutostartList();
     select({QStringLiteral("Tray")});
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::mouseClick(list()->importDeleteButton(), Qt::LeftButton);
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     QVERIFY(TQTestFiles::readFile(tray).contains("Hidden=true"));
     for (int time = 1; time <= 3; ++time) {
@@ -501,9 +487,9 @@ void tst_TQSystemItemsWindow::anEntryItsProgramKeepsWritingBackIsCounted() {
     QVERIFY(QTest::qWaitForWindowActive(m_panel->window()));
     select({QStringLiteral("Mail")});
     list()->tableView()->setFocus();
-    m_runner->enqueue(0);
+    m_fixture.runner()->enqueue(0);
     QTest::keyClick(list()->tableView(), Qt::Key_Delete);
-    m_handler->waitUntilOperationsAreFinished();
+    m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     QVERIFY(TQTestFiles::readFile(mail).contains("Hidden=true"));
     QCOMPARE(TQReAddedEntries::counts().value(QStringLiteral("mail.desktop")), 0);

@@ -10,6 +10,7 @@
 #include "core/TQStrings.h"
 #include "model/TQDatabaseProvider.h"
 #include "support/TQTestFiles.h"
+#include "support/TQWindowsTestFixture.h"
 #include "ui/errors/TQErrorsWindowController.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQActionRouter.h"
@@ -25,14 +26,6 @@
 #include "ui/welcome/TQWelcomeWindowController.h"
 
 namespace {
-
-// The application's side, as far as the windows need it.
-class Application : public TQWindowsControllerDelegate {
-public:
-    QList<TQError> applicationErrors() const override { return {}; }
-    void handleDawnlyEnabledDisabledStatus() override { ++statusChanges; }
-    int statusChanges = 0;
-};
 
 // A view controller that slides its content in from the right.
 class SlidingController : public TQViewControllerBase {
@@ -73,28 +66,15 @@ private Q_SLOTS:
     void actionsWithoutResponderAreDisabled();
 
 private:
-    std::shared_ptr<TQDatabaseProvider> m_store;
-    std::unique_ptr<Application> m_application;
-    std::unique_ptr<TQWindowsController> m_windows;
-    std::shared_ptr<TQQueuedAlertRunner> m_runner;
+    TQWindowsTestFixture m_fixture;
 };
 
 void tst_TQWindowsController::init() {
-    m_store = TQModelTestStore::useFreshStore();
-    m_runner = TQQueuedAlertRunner::install();
-    DawnlyDefaults& defaults = tq::userDefaults();
-    defaults.setShowItemsInspector(false);
-    defaults.setSkipWelcomeDialog(true);
-    defaults.setEnableDawnly(true);
-    m_application = std::make_unique<Application>();
-    m_windows = std::make_unique<TQWindowsController>(m_application.get());
+    m_fixture.setUp({.itemsHandler = false});
 }
 
 void tst_TQWindowsController::cleanup() {
-    m_windows.reset();
-    m_application.reset();
-    QCOMPARE(m_runner->unansweredAlerts(), 0);
-    TQAlertRunner::setRunner(nullptr);
+    m_fixture.tearDown();
 }
 
 void tst_TQWindowsController::togglingAPanelTwiceShowsThenHidesIt_data() {
@@ -115,17 +95,17 @@ void tst_TQWindowsController::togglingAPanelTwiceShowsThenHidesIt() {
     QFETCH(QString, action);
     QFETCH(QString, showTitle);
     QFETCH(QString, hideTitle);
-    m_windows->initializeWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
-    QAction* item = m_windows->findMainMenuItemAssociatedWithAction(action);
+    m_fixture.windows()->initializeWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fixture.windows()->mainWindowController()->window()));
+    QAction* item = m_fixture.windows()->findMainMenuItemAssociatedWithAction(action);
     QVERIFY(item);
     QCOMPARE(item->text(), showTitle);
     const auto panel = [&]() -> TQWindowControllerBase* {
         if (action == TQActionNames::ToggleItemsInspectorPanel)
-            return m_windows->itemsInspectorWindowController();
+            return m_fixture.windows()->itemsInspectorWindowController();
         if (action == TQActionNames::ToggleSystemItemsPanel)
-            return m_windows->systemItemsWindowController();
-        return m_windows->errorsWindowController();
+            return m_fixture.windows()->systemItemsWindowController();
+        return m_fixture.windows()->errorsWindowController();
     };
     const bool inspector = action == TQActionNames::ToggleItemsInspectorPanel;
 
@@ -147,30 +127,31 @@ void tst_TQWindowsController::togglingAPanelTwiceShowsThenHidesIt() {
 
 void tst_TQWindowsController::closingTheInspectorFollowsTheSetting() {
     tq::userDefaults().setShowItemsInspector(true);
-    m_windows->initializeWindows();
-    TQWindowControllerBase* inspector = m_windows->itemsInspectorWindowController();
+    m_fixture.windows()->initializeWindows();
+    TQWindowControllerBase* inspector = m_fixture.windows()->itemsInspectorWindowController();
     QVERIFY(QTest::qWaitForWindowExposed(inspector->window()));
-    QVERIFY(m_windows->isItemsInspectorPanelVisible());
+    QVERIFY(m_fixture.windows()->isItemsInspectorPanelVisible());
     inspector->window()->close();
-    QVERIFY(!m_windows->isItemsInspectorPanelVisible());
+    QVERIFY(!m_fixture.windows()->isItemsInspectorPanelVisible());
     QCOMPARE(tq::userDefaults().showItemsInspector(), false);
-    QCOMPARE(
-        m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ToggleItemsInspectorPanel)->text(),
-        TQStrings::menuItemShowItemsInspectorTitle());
+    QCOMPARE(m_fixture.windows()
+                 ->findMainMenuItemAssociatedWithAction(TQActionNames::ToggleItemsInspectorPanel)
+                 ->text(),
+             TQStrings::menuItemShowItemsInspectorTitle());
 }
 
 void tst_TQWindowsController::itemsRequiringAttentionOpenTheSystemItemsPanel() {
-    m_windows->initializeWindows();
+    m_fixture.windows()->initializeWindows();
     const QString entry = TQTestFiles::root() + QStringLiteral("/notes.desktop");
     QVERIFY(TQTestFiles::writeFile(entry, "[Desktop Entry]\nType=Application\nName=Notes\nExec=true\n"));
     const QList<TQSystemItem> attention{TQSystemItem(nullptr, entry)};
-    m_windows->itemsHandlerItemsRequireAttention(nullptr, attention, std::nullopt, TQError());
-    TQSystemItemsWindowController* panel = m_windows->systemItemsWindowController();
+    m_fixture.windows()->itemsHandlerItemsRequireAttention(nullptr, attention, std::nullopt, TQError());
+    TQSystemItemsWindowController* panel = m_fixture.windows()->systemItemsWindowController();
     QVERIFY(QTest::qWaitForWindowExposed(panel->window()));
     QCOMPARE(panel->newItems().size(), 1);
     // A second report leaves the open panel open.
-    m_windows->itemsHandlerItemsRequireAttention(nullptr, attention, std::nullopt, TQError());
-    QVERIFY(m_windows->isSystemItemsPanelVisible());
+    m_fixture.windows()->itemsHandlerItemsRequireAttention(nullptr, attention, std::nullopt, TQError());
+    QVERIFY(m_fixture.windows()->isSystemItemsPanelVisible());
     QVERIFY(panel->window()->isVisible());
 }
 
@@ -199,18 +180,18 @@ void tst_TQWindowsController::windowsShownAtStart() {
     defaults.setIsFirstLaunch(firstLaunch);
     defaults.setSkipWelcomeDialog(!askedForWelcome);
     defaults.setEnableDawnly(enabled);
-    QCOMPARE(m_windows->showWelcomeAtStartup(), welcome);
-    QCOMPARE(m_windows->showGeneralPrefsAtStartup(), preferences);
-    m_windows->initializeWindows();
-    QVERIFY(QTest::qWaitForWindowExposed(m_windows->mainWindowController()->window()));
+    QCOMPARE(m_fixture.windows()->showWelcomeAtStartup(), welcome);
+    QCOMPARE(m_fixture.windows()->showGeneralPrefsAtStartup(), preferences);
+    m_fixture.windows()->initializeWindows();
+    QVERIFY(QTest::qWaitForWindowExposed(m_fixture.windows()->mainWindowController()->window()));
     if (welcome)
-        QVERIFY(QTest::qWaitForWindowExposed(m_windows->welcomeWindowController()->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture.windows()->welcomeWindowController()->window()));
     else
-        QVERIFY(!m_windows->welcomeWindowController()->isWindowVisible());
+        QVERIFY(!m_fixture.windows()->welcomeWindowController()->isWindowVisible());
     if (preferences)
-        QVERIFY(QTest::qWaitForWindowExposed(m_windows->preferencesWindowController()->window()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_fixture.windows()->preferencesWindowController()->window()));
     else
-        QVERIFY(!m_windows->preferencesWindowController()->window()->isVisible());
+        QVERIFY(!m_fixture.windows()->preferencesWindowController()->window()->isVisible());
 }
 
 void tst_TQWindowsController::aContentSwitchLeavesOneChildView_data() {
@@ -245,22 +226,24 @@ void tst_TQWindowsController::aContentSwitchLeavesOneChildView() {
 }
 
 void tst_TQWindowsController::actionsWithoutResponderAreDisabled() {
-    m_windows->initializeWindows();
-    TQActionRouter* router = m_windows->actionRouter();
+    m_fixture.windows()->initializeWindows();
+    TQActionRouter* router = m_fixture.windows()->actionRouter();
     router->validateActions();
     // Nothing to undo in a fresh store, nothing selected to delete, and errors are the application's.
-    QVERIFY(!m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::Undo)->isEnabled());
-    QVERIFY(!m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::Delete)->isEnabled());
+    QVERIFY(!m_fixture.windows()->findMainMenuItemAssociatedWithAction(TQActionNames::Undo)->isEnabled());
+    QVERIFY(!m_fixture.windows()->findMainMenuItemAssociatedWithAction(TQActionNames::Delete)->isEnabled());
     QVERIFY(!router->performAction(TQActionNames::Delete));
-    QVERIFY(
-        m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ShowPreferencesWindow)->isEnabled());
+    QVERIFY(m_fixture.windows()
+                ->findMainMenuItemAssociatedWithAction(TQActionNames::ShowPreferencesWindow)
+                ->isEnabled());
     QVERIFY(router->performAction(TQActionNames::ShowPreferencesWindow));
-    QVERIFY(m_windows->preferencesWindowController()->isWindowVisible());
+    QVERIFY(m_fixture.windows()->preferencesWindowController()->isWindowVisible());
     // View ▸ Last Login opens its window from the main menu.
-    QAction* lastLogin = m_windows->findMainMenuItemAssociatedWithAction(TQActionNames::ShowLastLoginWindow);
+    QAction* lastLogin =
+        m_fixture.windows()->findMainMenuItemAssociatedWithAction(TQActionNames::ShowLastLoginWindow);
     QVERIFY(lastLogin && lastLogin->isEnabled());
     lastLogin->trigger();
-    QTRY_VERIFY(m_windows->lastLoginWindowController()->isWindowVisible());
+    QTRY_VERIFY(m_fixture.windows()->lastLoginWindowController()->isWindowVisible());
 }
 
 QTEST_MAIN(tst_TQWindowsController)
