@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -34,6 +35,7 @@
 #include "support/TQWindowsTestFixture.h"
 #include "system/TQSystemItemsProvider.h"
 #include "ui/cells/TQBackgroundColorTableView.h"
+#include "ui/cells/TQImageTextFieldCell.h"
 #include "ui/cells/TQItemRoles.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQActionRouter.h"
@@ -319,6 +321,16 @@ void tst_TQMainWindow::aMissingItemTurnsThePathYellow() {
     QCOMPARE(path->backgroundColor(), QColor::fromRgbF(1.0, 1.0, 0.5));
     QVERIFY(model()->index(1).data(TQItemRoles::BackgroundColor).value<QColor>().isValid());
     QVERIFY(!model()->index(0).data(TQItemRoles::BackgroundColor).value<QColor>().isValid());
+    // In a dark palette the mark darkens too, so that the light text stays readable on it.
+    const QPalette light = QGuiApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QGuiApplication::setPalette(dark);
+    const QColor darkMark = model()->index(1).data(TQItemRoles::BackgroundColor).value<QColor>();
+    QGuiApplication::setPalette(light);
+    QVERIFY(darkMark.lightnessF() < 0.5);
+    QCOMPARE(TQImageTextFieldCell::readableTextColor(darkMark, QColor(30, 30, 30)), QColor(250, 250, 250));
     select({0, 1});
     QVERIFY(!path->backgroundColor().isValid());
     QVERIFY(path->path().isEmpty());

@@ -77,8 +77,17 @@ QColor TQImageTextFieldCell::textColor(const QStyleOptionViewItem& option, const
     if (isHighlighted(option))
         return option.palette.color(QPalette::HighlightedText);
     const QColor fill = index.data(TQItemRoles::BackgroundColor).value<QColor>();
-    if (index.data(TQItemRoles::Missing).toBool())
-        return fill.isValid() ? QColor(110, 110, 80) : option.palette.color(QPalette::PlaceholderText);
+    if (index.data(TQItemRoles::Missing).toBool()) {
+        if (!fill.isValid())
+            return option.palette.color(QPalette::PlaceholderText);
+        // Muted, as for a file that is gone, yet readable on its mark in a light and a dark palette alike.
+        const QColor text = readableTextColor(fill, option.palette.color(QPalette::Base));
+        const auto toward = [](double from, double to) {
+            return from + (to - from) * 0.35;
+        };
+        return QColor::fromRgbF(toward(text.redF(), fill.redF()), toward(text.greenF(), fill.greenF()),
+                                toward(text.blueF(), fill.blueF()));
+    }
     if (fill.isValid())
         return readableTextColor(fill, option.palette.color(QPalette::Base));
     return option.palette.color(QPalette::Text);

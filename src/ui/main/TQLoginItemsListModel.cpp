@@ -5,8 +5,10 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMimeData>
+#include <QPalette>
 
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
@@ -28,17 +30,23 @@ QString detailsOf(const DBLoginItem* item) {
     return details;
 }
 
-// A pale yellow, and a frame a tenth darker, for the row of a file that is gone.
-const QColor MissingBackground = QColor::fromRgbF(1.0, 1.0, 0.5);
-const QColor MissingFrame = QColor::fromRgbF(0.9, 0.9, 0.45);
+QColor missingBackground() {
+    return TQLoginItemsListModel::missingItemColor();
+}
+
+// A frame a tenth darker than the row.
+QColor missingFrame() {
+    const QColor background = missingBackground();
+    return QColor::fromRgbF(background.redF() * 0.9, background.greenF() * 0.9, background.blueF() * 0.9);
+}
 
 // Marks a missing item's row also while it is selected: a yellow edge fading into the row.
 QBrush missingMark() {
     QLinearGradient gradient(0, 0, 1, 0);
     gradient.setCoordinateMode(QGradient::ObjectMode);
-    QColor edge = MissingBackground;
+    QColor edge = missingBackground();
     edge.setAlphaF(0.9);
-    QColor clear = MissingBackground;
+    QColor clear = edge;
     clear.setAlphaF(0);
     gradient.setColorAt(0, edge);
     gradient.setColorAt(0.015, edge);
@@ -47,6 +55,13 @@ QBrush missingMark() {
 }
 
 } // namespace
+
+// A pale yellow in a light palette, a dark amber in a dark one, where a bright row would glare and take the
+// list's light text with it.
+QColor TQLoginItemsListModel::missingItemColor() {
+    const bool dark = QGuiApplication::palette().color(QPalette::Base).lightnessF() < 0.5;
+    return dark ? QColor::fromRgbF(0.36, 0.31, 0.0) : QColor::fromRgbF(1.0, 1.0, 0.5);
+}
 
 TQLoginItemsListModel::TQLoginItemsListModel(QObject* parent)
     : TQSyncedRowsModel(parent) {}
@@ -122,9 +137,9 @@ QVariant TQLoginItemsListModel::data(const QModelIndex& index, int role) const {
     case TQItemRoles::Conditions:
         return TQLoginItemsListModel::conditionNames(item);
     case TQItemRoles::BackgroundColor:
-        return item->isMissing() ? QVariant(MissingBackground) : QVariant();
+        return item->isMissing() ? QVariant(missingBackground()) : QVariant();
     case TQItemRoles::FrameColor:
-        return item->isMissing() ? QVariant(MissingFrame) : QVariant();
+        return item->isMissing() ? QVariant(missingFrame()) : QVariant();
     case TQItemRoles::BackgroundImage:
         return item->isMissing() ? QVariant(missingMark()) : QVariant();
     default:

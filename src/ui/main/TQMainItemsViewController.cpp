@@ -153,8 +153,9 @@ void TQMainItemsViewController::reloadItems() {
 void TQMainItemsViewController::selectionDidChange() {
     const QList<DBLoginItem*> items = selectedItems();
     m_ui->selectedItemPath->setPath(items.size() == 1 ? items.first()->fullPath() : QString());
-    m_ui->selectedItemPath->setBackgroundColor(
-        items.size() == 1 && items.first()->isMissing() ? QColor::fromRgbF(1.0, 1.0, 0.5) : QColor());
+    m_ui->selectedItemPath->setBackgroundColor(items.size() == 1 && items.first()->isMissing()
+                                                   ? TQLoginItemsListModel::missingItemColor()
+                                                   : QColor());
     updateStartupModeControl();
     updateContextMenuTitles();
     Q_EMIT selectedItemsChanged();
