@@ -17,6 +17,7 @@
 #include "store/TQManagedObjectModel.h"
 #include "store/TQPersistentStoreCoordinator.h"
 #include "store/TQStoreError.h"
+#include "store/TQStoreSchema.h"
 #include "store/TQUndoManager.h"
 
 TQ_DEFINE_LOGGER(TQManagedObjectContext)
@@ -25,7 +26,7 @@ namespace {
 
 QAtomicInteger<quint64> s_connectionCounter;
 
-constexpr auto quoted = &TQManagedObjectModel::quoted;
+constexpr auto quoted = &TQStoreSchema::quoted;
 
 QVariant storedValue(const TQAttributeDescription& attribute, const QVariant& value) {
     if (value.isNull())
