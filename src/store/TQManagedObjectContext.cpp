@@ -483,17 +483,7 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
                   results.end());
     if (!request.sortDescriptors.isEmpty()) {
         std::stable_sort(results.begin(), results.end(), [&](TQManagedObject* a, TQManagedObject* b) {
-            for (const TQSortDescriptor& sort : request.sortDescriptors) {
-                const QVariant left = a->m_values.value(sort.key);
-                const QVariant right = b->m_values.value(sort.key);
-                const QPartialOrdering order = QVariant::compare(left.isNull() ? QVariant(0) : left,
-                                                                 right.isNull() ? QVariant(0) : right);
-                if (order == QPartialOrdering::Less)
-                    return sort.ascending;
-                if (order == QPartialOrdering::Greater)
-                    return !sort.ascending;
-            }
-            return false;
+            return TQSortDescriptor::isOrderedBefore(request.sortDescriptors, a, b);
         });
     }
     return results;
@@ -502,16 +492,8 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
 bool TQManagedObjectContext::validate(TQError* error) const {
     QList<TQError> failures;
     for (const QSet<TQManagedObject*>* set : {&m_inserted, &m_updated}) {
-        for (TQManagedObject* object : *set) {
-            for (const TQAttributeDescription& attribute : object->entity().attributes()) {
-                if (!attribute.isOptional && !object->m_values.contains(attribute.name)) {
-                    failures.append(TQStoreError::error(
-                        TQStoreError::ValidationFailed,
-                        QStringLiteral("%1 is missing its %2.").arg(object->entity().name(), attribute.name),
-                        object->logDescription()));
-                }
-            }
-        }
+        for (TQManagedObject* object : *set)
+            object->collectValidationFailures(&failures);
     }
     if (failures.isEmpty())
         return true;
