@@ -25,9 +25,9 @@
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
 #include "system/TQSignalFreeThread.h"
-#include "system/TQXlib.h"
 #include "system/process/TQProcessLineage.h"
 #include "system/wayland/TQWaylandWindowHider.h"
+#include "system/x11/TQXlib.h"
 
 #include <X11/Xatom.h>
 

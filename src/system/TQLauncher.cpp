@@ -28,12 +28,12 @@
 #include "core/TQConveniences.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
-#include "system/TQChildReaper.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQDesktopEntryCache.h"
 #include "system/TQGio.h"
 #include "system/TQHiddenLaunchWatcher.h"
 #include "system/TQRunningApplications.h"
+#include "system/desktopentry/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
+#include "system/process/TQChildReaper.h"
 
 extern char** environ;
 

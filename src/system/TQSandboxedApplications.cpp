@@ -8,8 +8,8 @@
 #include <QFileInfo>
 
 #include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQSessionAutostart.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include "core/TQNotificationCenter.h"
 #include "core/TQWorkspace.h"
 #include "system/TQApplicationBundle.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
 #include "system/TQReAddedEntries.h"
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSessionAutostart.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 TQ_DEFINE_LOGGER(TQSystemItemsProvider)
 

@@ -10,8 +10,8 @@
 
 #include "core/TQLogger.h"
 #include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQItemsProviding.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 class QFileSystemWatcher;
 

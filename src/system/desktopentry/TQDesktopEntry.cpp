@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/TQXlib.h"
+#include "system/x11/TQXlib.h"
 
 #include <dlfcn.h>
 
