@@ -2433,7 +2433,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLauncher</name>
     <message>
-        <location filename="../src/system/TQLauncher.cpp" line="+808"/>
+        <location filename="../src/system/process/TQLaunchSetup.cpp" line="+108"/>
         <source>The variable %1 is not valid.</source>
         <translation>Die Variable %1 ist ungültig.</translation>
     </message>
@@ -2443,7 +2443,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Den Arbeitsordner %1 gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../src/system/TQLauncher.cpp" line="+162"/>
         <source>A document is opened by its application: it takes no arguments and no working folder of its own.</source>
         <translation>Ein Dokument öffnet seine Anwendung: Es nimmt keine Argumente und keinen eigenen Arbeitsordner.</translation>
     </message>
@@ -2551,12 +2551,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+24"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+26"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+57"/>
         <source>Opens hidden</source>
         <translation>Öffnet versteckt</translation>
     </message>
@@ -4642,7 +4642,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsProvider</name>
     <message>
-        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+197"/>
+        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+112"/>
         <source>Failed reading item data for %1 login items!</source>
         <translation>Die Daten der Anmeldeobjekte von %1 konnten nicht gelesen werden!</translation>
     </message>
@@ -4652,7 +4652,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Lesen der Objekte aus der Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
         <source>Failed retrieving path for login item %1!</source>
         <translation>Der Pfad des Anmeldeobjekts %1 konnte nicht ermittelt werden!</translation>
     </message>
@@ -4662,7 +4662,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>not started by this session</source>
         <translation>wird von dieser Sitzung nicht gestartet</translation>
     </message>
@@ -4687,7 +4687,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+177"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>

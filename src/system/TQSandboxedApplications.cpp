@@ -8,8 +8,9 @@
 #include <QFileInfo>
 
 #include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQSessionAutostart.h"
+#include "system/desktopentry/TQDesktopEntry.h"
+#include "system/process/TQProcessFiles.h"
 
 namespace {
 
@@ -117,24 +118,17 @@ std::optional<TQSandboxedApplications::Flatpak> TQSandboxedApplications::install
 }
 
 qint64 TQSandboxedApplications::runningFlatpakProcess(const QString& id) {
-    DIR* proc = ::opendir("/proc");
-    if (!proc)
-        return 0;
     qint64 found = 0;
-    while (dirent* each = ::readdir(proc)) {
-        bool number = false;
-        const qint64 pid = QByteArray(each->d_name).toLongLong(&number);
-        if (!number || pid <= 0)
-            continue;
+    TQProcessFiles::forEachProcess(-1, [&found, &id](int, qint64 pid, const char*) {
         // Another user's sandbox cannot be looked into; the file is small and never blocks.
         const std::optional<QByteArray> info =
             TQDesktopEntry::readFile("/proc/" + QByteArray::number(pid) + "/root/.flatpak-info");
         if (info && applicationOfInfo(*info) == id) {
             found = pid;
-            break;
+            return true;
         }
-    }
-    ::closedir(proc);
+        return false;
+    });
     return found;
 }
 

@@ -47,4 +47,6 @@ public:
     // The library, or null when it cannot be loaded (then there is no X display to use, and a warning
     // says why, once).
     static const TQXlib* library();
+    // Looks up every function in the opened library `handle`; false when one is missing.
+    bool resolve(void* handle);
 };
