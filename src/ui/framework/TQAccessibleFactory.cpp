@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/framework/TQAccessibleFactory.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QTableView>
+
+#include "ui/framework/TQAccessibleComboBox.h"
+#include "ui/framework/TQAccessibleItemTable.h"
+#include "ui/framework/TQAccessibleViewColumn.h"
+#include "ui/inspector/TQTableViewColumnController.h"
+
+void TQAccessibleFactory::install() {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
+    QAccessible::installFactory(&TQAccessibleFactory::create);
+}
+
+void TQAccessibleFactory::renew(QObject* object) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+QAccessibleInterface* TQAccessibleFactory::create(const QString& className, QObject* object) {
+    if (className == QLatin1String("QTableView")) {
+        auto* view = static_cast<QTableView*>(object);
+        if (qobject_cast<TQTableViewColumnController*>(view->model()))
+            return new TQAccessibleViewColumn(view);
+        return new TQAccessibleItemTable(view);
+    }
+    if (className == QLatin1String("QComboBox"))
+        return new TQAccessibleComboBox(static_cast<QComboBox*>(object));
+    return nullptr;
+}
