@@ -12,6 +12,72 @@ QComboBox* TQAccessibleComboBox::box() const {
     return static_cast<QComboBox*>(widget());
 }
 
+void* TQAccessibleComboBox::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TextInterface && !box()->isEditable())
+        return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+int TQAccessibleComboBox::childCount() const {
+    return 1;
+}
+
+QAccessibleInterface* TQAccessibleComboBox::child(int index) const {
+    return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+}
+
+int TQAccessibleComboBox::indexOfChild(const QAccessibleInterface* child) const {
+    return child && child->object() == box()->view() ? 0 : -1;
+}
+
+void TQAccessibleComboBox::selection(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = 0;
+}
+
+int TQAccessibleComboBox::selectionCount() const {
+    return 0;
+}
+
+void TQAccessibleComboBox::addSelection(int, int) {}
+
+void TQAccessibleComboBox::removeSelection(int) {}
+
+void TQAccessibleComboBox::setSelection(int, int, int) {}
+
+int TQAccessibleComboBox::cursorPosition() const {
+    return 0;
+}
+
+void TQAccessibleComboBox::setCursorPosition(int) {}
+
+QString TQAccessibleComboBox::text(int startOffset, int endOffset) const {
+    const QString shown = box()->currentText();
+    if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size())
+        return {};
+    return shown.mid(startOffset, endOffset - startOffset);
+}
+
+int TQAccessibleComboBox::characterCount() const {
+    return int(box()->currentText().size());
+}
+
+QRect TQAccessibleComboBox::characterRect(int) const {
+    return {};
+}
+
+int TQAccessibleComboBox::offsetAtPoint(const QPoint&) const {
+    return -1;
+}
+
+void TQAccessibleComboBox::scrollToSubstring(int, int) {}
+
+QString TQAccessibleComboBox::attributes(int, int* startOffset, int* endOffset) const {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+}
+
 QString TQAccessibleComboBox::text(QAccessible::Text type) const {
     if (type == QAccessible::Value)
         return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();

@@ -2,9 +2,11 @@
 #include "ui/framework/TQAccessibleFactory.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QTableView>
 
+#include "ui/framework/TQAccessibleCheckBox.h"
 #include "ui/framework/TQAccessibleComboBox.h"
 #include "ui/framework/TQAccessibleItemTable.h"
 #include "ui/framework/TQAccessibleViewColumn.h"
@@ -30,6 +32,8 @@ QAccessibleInterface* TQAccessibleFactory::create(const QString& className, QObj
             return new TQAccessibleViewColumn(view);
         return new TQAccessibleItemTable(view);
     }
+    if (className == QLatin1String("QCheckBox"))
+        return new TQAccessibleCheckBox(static_cast<QCheckBox*>(object));
     if (className == QLatin1String("QComboBox"))
         return new TQAccessibleComboBox(static_cast<QComboBox*>(object));
     return nullptr;

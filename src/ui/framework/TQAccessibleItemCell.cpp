@@ -34,16 +34,21 @@ QAccessibleInterface* TQAccessibleItemCell::parent() const {
     return QAccessible::queryAccessibleInterface(m_view.data());
 }
 
-QAccessibleInterface* TQAccessibleItemCell::child(int) const {
-    return nullptr;
+// The editor open on the cell, such as the name field of a condition being named.
+QWidget* TQAccessibleItemCell::editor() const {
+    return isValid() && !isHeader() ? m_view->indexWidget(m_index) : nullptr;
+}
+
+QAccessibleInterface* TQAccessibleItemCell::child(int index) const {
+    return index == 0 ? QAccessible::queryAccessibleInterface(editor()) : nullptr;
 }
 
 int TQAccessibleItemCell::childCount() const {
-    return 0;
+    return editor() ? 1 : 0;
 }
 
-int TQAccessibleItemCell::indexOfChild(const QAccessibleInterface*) const {
-    return -1;
+int TQAccessibleItemCell::indexOfChild(const QAccessibleInterface* child) const {
+    return child && editor() && child->object() == editor() ? 0 : -1;
 }
 
 QAccessibleInterface* TQAccessibleItemCell::childAt(int, int) const {

@@ -47,6 +47,7 @@ public:
 
 private:
     bool isHeader() const;
+    QWidget* editor() const;
     bool isCheckable() const;
     Qt::CheckState checkState() const;
     void toggleCheck();
