@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
 #include <QTableView>
 
 #include "ui/framework/TQAccessibleCheckBox.h"
@@ -32,6 +33,9 @@ QAccessibleInterface* TQAccessibleFactory::create(const QString& className, QObj
             return new TQAccessibleViewColumn(view);
         return new TQAccessibleItemTable(view);
     }
+    // The standard form of a scroll area, a stop of the Tab chain, reads no name.
+    if (className == QLatin1String("QScrollArea"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
     if (className == QLatin1String("QCheckBox"))
         return new TQAccessibleCheckBox(static_cast<QCheckBox*>(object));
     if (className == QLatin1String("QComboBox"))
