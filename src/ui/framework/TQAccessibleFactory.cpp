@@ -11,6 +11,7 @@
 #include "ui/framework/TQAccessibleComboBox.h"
 #include "ui/framework/TQAccessibleItemTable.h"
 #include "ui/framework/TQAccessibleViewColumn.h"
+#include "ui/framework/TQAccessibleWindow.h"
 #include "ui/inspector/TQTableViewColumnController.h"
 
 void TQAccessibleFactory::install() {
@@ -33,6 +34,9 @@ QAccessibleInterface* TQAccessibleFactory::create(const QString& className, QObj
             return new TQAccessibleViewColumn(view);
         return new TQAccessibleItemTable(view);
     }
+    // A window made of a plain widget (the panels, the last login) is a window, not a piece of one.
+    if (className == QLatin1String("QWidget"))
+        return new TQAccessibleWindow(static_cast<QWidget*>(object));
     // The standard form of a scroll area, a stop of the Tab chain, reads no name.
     if (className == QLatin1String("QScrollArea"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);

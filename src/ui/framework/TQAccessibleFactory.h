@@ -6,7 +6,7 @@ class QObject;
 class QString;
 
 // Gives the controls whose standard accessible form a screen reader cannot use Dawnly's own: tables of
-// items, tables of editors, list boxes, check boxes and scroll areas.
+// items, tables of editors, list boxes, check boxes, scroll areas and windows made of plain widgets.
 class TQAccessibleFactory {
 public:
     // Installs the factory once; later calls do nothing.
