@@ -1469,6 +1469,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Wenn Sie ein Problem melden, fügen Sie diese Angaben bei; kopieren Sie sie mit der Schaltfläche unten.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Details for a problem report</source>
+        <translation>Angaben für einen Fehlerbericht</translation>
+    </message>
+    <message>
         <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+19"/>
         <source>Copy Details</source>
         <translation>Angaben kopieren</translation>
@@ -2224,7 +2229,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+91"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+92"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
@@ -2239,7 +2244,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+40"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+43"/>
         <source>No Conditions</source>
         <translation>Keine Bedingungen</translation>
     </message>
@@ -2299,7 +2304,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+76"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="-28"/>
+        <source>Condition name</source>
+        <translation>Name der Bedingung</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -2380,7 +2390,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Aufgezeichnete Durchläufe</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Timeline</source>
         <translation>&amp;Zeitleiste</translation>
     </message>
@@ -2939,7 +2954,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+87"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+93"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3435,12 +3450,17 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Jeden Tag</translation>
     </message>
     <message>
+        <location line="+58"/>
+        <source>Rule %1</source>
+        <translation>Regel %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/inspector/TQScheduleRuleViewController.ui" line="+37"/>
         <source>to</source>
         <translation>bis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+58"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+1"/>
         <source>Days of rule %1</source>
         <translation>Tage der Regel %1</translation>
     </message>

@@ -10,6 +10,7 @@
 #include "core/TQStrings.h"
 #include "engine/TQLoginReport.h"
 #include "ui/errors/TQErrorsWindowController.h"
+#include "ui/framework/TQAccessibleFactory.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQActionRouter.h"
 #include "ui/framework/TQWindowModifiersFeed.h"
@@ -34,6 +35,7 @@ QString itemCount(qsizetype n) {
 TQWindowsController::TQWindowsController(TQWindowsControllerDelegate* delegate, QObject* parent)
     : QObject(parent)
     , m_delegate(delegate) {
+    TQAccessibleFactory::install();
     m_router = new TQActionRouter([this] { return responderChain(); }, this);
     registerActions();
     // The chain follows the active window, so the menus follow it too.
