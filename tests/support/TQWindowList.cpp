@@ -166,12 +166,16 @@ unsigned long activeWindow() {
     return active.value(0);
 }
 
-long windowDesktop(unsigned long window) {
+long windowCardinal(unsigned long window, const char* property) {
     const Connection connection;
     if (!connection.display)
         return -1;
-    const QList<unsigned long> desktop = connection.cardinals(window, "_NET_WM_DESKTOP");
-    return desktop.isEmpty() ? -1 : long(desktop.constFirst());
+    const QList<unsigned long> values = connection.cardinals(window, property);
+    return values.isEmpty() ? -1 : long(values.constFirst());
+}
+
+long windowDesktop(unsigned long window) {
+    return windowCardinal(window, "_NET_WM_DESKTOP");
 }
 
 long currentDesktop() {

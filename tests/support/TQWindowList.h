@@ -16,6 +16,8 @@ unsigned long windowTitled(const QString& title);
 QStringList windowStates(unsigned long window);
 // The window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
 unsigned long activeWindow();
+// The window's one-number property (a CARDINAL such as _NET_WM_USER_TIME), or -1 when it has none.
+long windowCardinal(unsigned long window, const char* property);
 // The desktop the window is on (_NET_WM_DESKTOP; 0xFFFFFFFF on all), or -1 when it says none.
 long windowDesktop(unsigned long window);
 // The desktop the window manager shows (_NET_CURRENT_DESKTOP), or -1.
