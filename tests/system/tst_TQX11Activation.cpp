@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bringing a window forward under a real window manager: from another desktop onto the one shown, made
-// active, with the time of the start that asked for it as its last user time.
+// active, with the time of the start that asked for it as its last user time, and the launcher told that
+// the start is over.
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,8 @@
 #include "support/TQTestFiles.h"
 #include "support/TQWindowList.h"
 #include "system/x11/TQX11Activation.h"
+
+#include <X11/Xlib.h>
 
 class tst_TQX11Activation : public QObject {
     Q_OBJECT
@@ -37,16 +40,57 @@ void tst_TQX11Activation::timeOfStartupId() {
     QCOMPARE(qulonglong(TQX11Activation::timeOf(id)), time);
 }
 
+namespace {
+
+// The startup notification messages sent to the root while `body` runs, each put together from its pieces.
+QList<QByteArray> startupMessagesDuring(const std::function<void()>& body) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {QByteArray("no display")};
+    XSelectInput(display, DefaultRootWindow(display), PropertyChangeMask);
+    XSync(display, False);
+    body();
+    // The body's own connection is closed, so the server has handled what it sent.
+    XSync(display, False);
+    const Atom begin = XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = XInternAtom(display, "_NET_STARTUP_INFO", False);
+    QList<QByteArray> messages;
+    QByteArray current;
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != ClientMessage ||
+            (event.xclient.message_type != begin && event.xclient.message_type != more))
+            continue;
+        if (event.xclient.message_type == begin)
+            current.clear();
+        const QByteArray piece(event.xclient.data.b, 20);
+        const qsizetype end = piece.indexOf('\0');
+        current += piece.left(end < 0 ? 20 : end);
+        if (end >= 0)
+            messages.append(current);
+    }
+    XCloseDisplay(display);
+    return messages;
+}
+
+} // namespace
+
 void tst_TQX11Activation::bringsWindowFromAnotherDesktop_data() {
     QTest::addColumn<QByteArray>("startupId");
     QTest::addColumn<long>("userTime");
-    QTest::newRow("with a startup id") << QByteArray("test-start_TIME31337") << 31337L;
-    QTest::newRow("without") << QByteArray() << -1L;
+    QTest::addColumn<QList<QByteArray>>("feedback");
+    QTest::newRow("with a startup id") << QByteArray("test-start_TIME31337") << 31337L
+                                       << QList<QByteArray>{"remove: ID=test-start_TIME31337"};
+    QTest::newRow("with a space in it")
+        << QByteArray("odd start_TIME5") << 5L << QList<QByteArray>{"remove: ID=odd\\ start_TIME5"};
+    QTest::newRow("without") << QByteArray() << -1L << QList<QByteArray>();
 }
 
 void tst_TQX11Activation::bringsWindowFromAnotherDesktop() {
     QFETCH(QByteArray, startupId);
     QFETCH(long, userTime);
+    QFETCH(QList<QByteArray>, feedback);
     const QString records =
         TQTestFiles::root() + QStringLiteral("/records-") + QString::fromLatin1(QTest::currentDataTag());
     QVERIFY(QDir().mkpath(records));
@@ -65,7 +109,7 @@ void tst_TQX11Activation::bringsWindowFromAnotherDesktop() {
 
     QVERIFY(TQWindowList::showDesktop(home == 0 ? 1 : 0));
     QTRY_VERIFY_WITH_TIMEOUT(TQWindowList::currentDesktop() != home, 10000);
-    TQX11Activation::bringForward(window, startupId);
+    QCOMPARE(startupMessagesDuring([&] { TQX11Activation::bringForward(window, startupId); }), feedback);
     QTRY_COMPARE_WITH_TIMEOUT(TQWindowList::windowDesktop(window), TQWindowList::currentDesktop(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(TQWindowList::activeWindow(), window, 10000);
     QCOMPARE(TQWindowList::windowCardinal(window, "_NET_WM_USER_TIME"), userTime);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/x11/TQX11Activation.h"
 
+#include <algorithm>
+
 #include <QString>
 
 #include "system/x11/TQXlib.h"
@@ -47,6 +49,30 @@ void sendToRoot(const TQXlib& xlib, Display* display, Window window, const char*
                     SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
+// Ends the launcher's busy feedback for the start: startup notification's "remove" message, sent to the
+// root in pieces of twenty bytes, the first as _NET_STARTUP_INFO_BEGIN, the end marked by a zero byte.
+void endStartupFeedback(const TQXlib& xlib, Display* display, Window window, const QByteArray& startupId) {
+    QByteArray message = "remove: ID=";
+    for (const char c : startupId) {
+        if (c == ' ' || c == '"' || c == '\\')
+            message += '\\';
+        message += c;
+    }
+    message += '\0';
+    const Atom begin = xlib.XInternAtom(display, "_NET_STARTUP_INFO_BEGIN", False);
+    const Atom more = xlib.XInternAtom(display, "_NET_STARTUP_INFO", False);
+    for (qsizetype offset = 0; offset < message.size(); offset += 20) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = offset == 0 ? begin : more;
+        event.xclient.format = 8;
+        const QByteArray piece = message.mid(offset, 20);
+        std::copy(piece.cbegin(), piece.cend(), event.xclient.data.b);
+        xlib.XSendEvent(display, DefaultRootWindow(display), False, PropertyChangeMask, &event);
+    }
+}
+
 } // namespace
 
 unsigned long TQX11Activation::timeOf(const QByteArray& startupId) {
@@ -87,6 +113,8 @@ void TQX11Activation::bringForward(quintptr windowId, const QByteArray& startupI
     }
     sendToRoot(*xlib, display, window, "_NET_ACTIVE_WINDOW",
                {FromApplication, long(time ? time : CurrentTime), 0});
+    if (!startupId.isEmpty())
+        endStartupFeedback(*xlib, display, window, startupId);
     xlib->XFlush(display);
     xlib->XCloseDisplay(display);
 }

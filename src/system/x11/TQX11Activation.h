@@ -7,7 +7,8 @@
 #include "core/TQLogger.h"
 
 // Brings a top-level window on the X server of $DISPLAY to the user: onto the desktop shown, and active with
-// the time of the start that asked for it, which the window manager's focus stealing prevention honours.
+// the time of the start that asked for it, which the window manager's focus stealing prevention honours;
+// the launcher's busy feedback for that start ends.
 class TQX11Activation {
     TQ_DECLARE_LOGGER
 
