@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Dawnly as the desktop would, then does what a user would to bring one window forward, so that
 // the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
-// preferences-appearance, preferences-ignored-items, welcome-news, errors and last-login.
+// preferences-appearance, preferences-ignored-items, welcome, welcome-news, about, errors and last-login.
 
 #include <cstdio>
 
@@ -14,6 +14,7 @@
 #include "core/TQConveniences.h"
 #include "engine/TQNewsHandler.h"
 #include "system/TQDesktopWorkspace.h"
+#include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQColorScheme.h"
 #include "ui/framework/TQWindowsController.h"
 
@@ -28,7 +29,8 @@ const QVariantMap News{
                     "panel tells why an entry cannot be imported.")},
 };
 
-bool showScene(const QString& scene, TQWindowsController* windows) {
+bool showScene(const QString& scene, TQAppDelegate& delegate) {
+    TQWindowsController* windows = delegate.windowsController();
     using Pane = TQWindowsController::PreferencesPane;
     if (scene == QLatin1String("preferences-general"))
         windows->showPreferencesPaneWithSelector(Pane::General);
@@ -36,6 +38,10 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
         windows->showPreferencesPaneWithSelector(Pane::Appearance);
     else if (scene == QLatin1String("preferences-ignored-items"))
         windows->showPreferencesPaneWithSelector(Pane::IgnoredItems);
+    else if (scene == QLatin1String("welcome"))
+        windows->showWelcomeWindow();
+    else if (scene == QLatin1String("about"))
+        delegate.performAction(TQActionNames::ShowAboutPanel);
     else if (scene == QLatin1String("welcome-news"))
         windows->updateWelcomeWindowWithNews(TQNewsHandler::newsMessageFromNews(News), true);
     else if (scene == QLatin1String("errors"))
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
     // The errors come from opening the items, which only the session's start at login does.
     delegate.setLoginStart(scene == QLatin1String("errors") || scene == QLatin1String("last-login"));
     QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &delegate, [&] {
-        if (!showScene(scene, delegate.windowsController())) {
+        if (!showScene(scene, delegate)) {
             std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));
             delegate.terminate(TQAppDelegate::Termination::UserQuit);
         }

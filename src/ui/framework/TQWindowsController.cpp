@@ -9,6 +9,7 @@
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
 #include "engine/TQLoginReport.h"
+#include "system/x11/TQX11Activation.h"
 #include "ui/errors/TQErrorsWindowController.h"
 #include "ui/framework/TQAccessibleFactory.h"
 #include "ui/framework/TQActionNames.h"
@@ -237,6 +238,12 @@ void TQWindowsController::showWelcomeWindow() {
 void TQWindowsController::showMainWindow() {
     TQ_LOG_NORMAL(QStringLiteral("Showing main window..."));
     mainWindowController()->showWindow();
+    // The id of the start that asked for the window, given once; an X window manager lets a window on
+    // another desktop or under another program's come forward only when asked the way it expects.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        TQX11Activation::bringForward(mainWindowController()->window()->winId(), startupId);
 }
 
 void TQWindowsController::showPreferencesWindow() {
