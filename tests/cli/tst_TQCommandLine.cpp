@@ -42,6 +42,7 @@ private Q_SLOTS:
     void runOpensItemsAndReportsEach();
     void runFailsWhenAnItemFails();
     void runWithoutItemsSaysSo();
+    void runSaysWhichItemsFileIsGone();
     void removesByPositionAndName();
     void listsConditions();
     void classifiesAndDecidesSystemEntries();
@@ -457,6 +458,25 @@ void tst_TQCommandLine::runWithoutItemsSaysSo() {
     QCOMPARE(json.status, 0);
     QCOMPARE(json.json()[QLatin1String("items")].toArray().size(), 0);
     QCOMPARE(json.json()[QLatin1String("failed")].toInt(), 0);
+}
+
+void tst_TQCommandLine::runSaysWhichItemsFileIsGone() {
+    const QString gone = TQEngineTestFiles::recorderEntry(QStringLiteral("Gone"));
+    const QString ready = TQEngineTestFiles::recorderEntry(QStringLiteral("Ready"));
+    QCOMPARE(dawnly({QStringLiteral("add"), gone, ready}).status, 0);
+    QFile::remove(gone);
+
+    const QStringList lines =
+        dawnly({QStringLiteral("run")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{QStringLiteral("  1  Gone   skipped: file missing"),
+                                 QStringLiteral("  2  Ready  started")}));
+    const QJsonArray items =
+        dawnly({QStringLiteral("run"), QStringLiteral("--json")}).json()[QLatin1String("items")].toArray();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)[QLatin1String("position")].toInt(), 1);
+    QCOMPARE(items.at(0)[QLatin1String("reason")].toString(), QStringLiteral("missing"));
+    QCOMPARE(items.at(1)[QLatin1String("position")].toInt(), 2);
+    QCOMPARE(items.at(1)[QLatin1String("name")].toString(), QStringLiteral("Ready"));
 }
 
 void tst_TQCommandLine::removesByPositionAndName() {
