@@ -76,7 +76,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+24"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+25"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -121,7 +121,12 @@
         <translation>%1 ist bereits in der Liste.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
+        <source>A new item is not in the list.</source>
+        <translation>Ein neues Objekt ist nicht in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>added: %1</source>
         <translation>hinzugefügt: %1</translation>
     </message>
@@ -131,7 +136,7 @@
         <translation>Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQAddCommand.h" line="+17"/>
+        <location filename="../src/cli/TQAddCommand.h" line="+19"/>
         <source>PATH...</source>
         <translation>PFAD...</translation>
     </message>
@@ -3309,7 +3314,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+77"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+80"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -3359,7 +3364,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>%1 s auf %2 gewartet</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Waits until each started program has ended or has run for %1 seconds, then shows the run as &quot;dawnly log&quot; does, with how each program ended.</source>
         <translation>Wartet, bis jedes gestartete Programm beendet ist oder %1 Sekunden gelaufen ist, und zeigt dann den Durchlauf wie &quot;dawnly log&quot;, mit dem Ende jedes Programms.</translation>
     </message>
@@ -3369,17 +3374,18 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
+        <location line="+7"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-4"/>
         <source>The debugging options prevent the login run; nothing was opened.</source>
         <translation>Die Debugging-Optionen verhindern den Anmeldedurchlauf; es wurde nichts geöffnet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
     </message>
@@ -4984,7 +4990,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+85"/>
+        <location filename="../src/app/main.cpp" line="+89"/>
         <source>dawnly: cannot start Dawnly&apos;s windows (%1): %2</source>
         <translation>dawnly: Die Fenster von Dawnly lassen sich nicht starten (%1): %2</translation>
     </message>

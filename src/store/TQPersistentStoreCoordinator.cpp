@@ -330,6 +330,9 @@ bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) 
             return false;
         }
     }
+    // The check read every page into this connection's cache; the pages the store's users need come back
+    // on their first read, the rest need not stay for the life of the process.
+    TQSqlStatement::exec(db, QStringLiteral("PRAGMA shrink_memory"));
     const std::optional<qint64> maxKey = schema.maxKey(db, error);
     if (!maxKey)
         return false;

@@ -10,6 +10,7 @@
 #include "system/TQAutostartFolder.h"
 #include "system/TQSessionAutostart.h"
 #include "system/desktopentry/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
 #include "system/process/TQProcessFiles.h"
 
 namespace {
@@ -135,8 +136,12 @@ qint64 TQSandboxedApplications::runningFlatpakProcess(const QString& id) {
 std::optional<bool> TQSandboxedApplications::isFlatpakOfEntryRunning(const QString& path) {
     if (!path.endsWith(QLatin1String(".desktop")))
         return std::nullopt;
-    const std::optional<QByteArray> data = TQDesktopEntry::readFile(QFile::encodeName(path));
-    const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    // Asked of every item of a run and a check, right after the item's kind was read from the same entry.
+    const std::optional<QByteArray> data = TQDesktopEntryCache::shared().read(QFile::encodeName(path));
+    // An entry that never names Flatpak has neither the key nor the command: it is not parsed again.
+    if (!data || (!data->contains("X-Flatpak") && !data->contains("flatpak")))
+        return std::nullopt;
+    const std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data);
     const std::optional<QString> id = entry ? flatpakIdOfEntry(*entry) : std::nullopt;
     if (!id)
         return std::nullopt;
