@@ -310,12 +310,11 @@ bool TQItemCommand::open(TQCommandSession& session, DBLoginItem* item) {
     QString failure;
     QObject observer;
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
-    tq::notificationCenter()->addObserver(
-        &observer, TQItemsNotifications::ControllerItemExecutionDidFail, functions,
-        [&failure](const TQNotification& n) {
-            failure = TQCommandErrorPresenter::text(
-                n.userInfo.value(TQItemsNotifications::ErrorKey).value<TQError>());
-        });
+    tq::notificationCenter()->addObserver(&observer, TQItemsNotifications::ControllerItemExecutionDidFail,
+                                          functions, [&failure](const TQNotification& n) {
+                                              failure = TQCommandErrorPresenter::text(
+                                                  TQItemsNotifications::error(n.userInfo));
+                                          });
     const bool opened = functions->openItems({item});
     if (!opened) {
         session.fail(Failure,

@@ -65,9 +65,7 @@ public:
     void observe(const void* sender) {
         TQNotificationCenter* center = tq::notificationCenter();
         center->addObserver(this, ItemExecutionWasSkipped, sender, [this](const TQNotification& n) {
-            const TQExecutionRefusal refusal{
-                static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(ReasonKey).toInt()),
-                n.userInfo.value(ConditionNameKey).toString()};
+            const TQExecutionRefusal refusal = TQItemsNotifications::refusal(n.userInfo);
             const bool missing = m_missingIDs.contains(itemID(n));
             QJsonObject details{
                 {QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason, missing)}};
@@ -80,7 +78,7 @@ public:
         center->addObserver(this, ItemExecutionDidFail, sender, [this](const TQNotification& n) {
             ++m_failed;
             m_failedIDs.insert(itemID(n));
-            const TQError error = n.userInfo.value(ErrorKey).value<TQError>();
+            const TQError error = TQItemsNotifications::error(n.userInfo);
             print(n, QStringLiteral("failed"),
                   TQRunCommand::tr("failed: %1").arg(TQCommandErrorPresenter::visibleText(error)),
                   {{QStringLiteral("error"), TQCommandErrorPresenter::text(error)}});
@@ -88,7 +86,7 @@ public:
         center->addObserver(this, ItemExecutionDidEnd, sender, [this](const TQNotification& n) {
             if (m_failedIDs.contains(itemID(n)))
                 return;
-            const QVariantList waits = n.userInfo.value(WaitsKey).toList();
+            const QList<Wait> waits = TQItemsNotifications::waits(n.userInfo);
             const QString text = waitsText(waits);
             print(n, QStringLiteral("started"),
                   text.isEmpty() ? TQRunCommand::tr("started") : TQRunCommand::tr("started (%1)").arg(text),
@@ -103,27 +101,23 @@ public:
     ~RunReport() override { tq::notificationCenter()->removeObserver(this); }
 
 private:
-    static QJsonArray waitsArray(const QVariantList& waits) {
+    static QJsonArray waitsArray(const QList<Wait>& waits) {
         QJsonArray array;
-        for (const QVariant& wait : waits) {
-            const QVariantMap map = wait.toMap();
-            array.append(
-                QJsonObject{{QStringLiteral("for"), map.value(WaitKindKey).toString()},
-                            {QStringLiteral("result"), map.value(WaitResultKey).toString()},
-                            {QStringLiteral("milliseconds"), map.value(WaitMillisecondsKey).toLongLong()}});
+        for (const Wait& wait : waits) {
+            array.append(QJsonObject{{QStringLiteral("for"), wait.kind},
+                                     {QStringLiteral("result"), wait.result},
+                                     {QStringLiteral("milliseconds"), wait.milliseconds}});
         }
         return array;
     }
 
     // "waited 5.0 s, for the network 1.2 s": what the item's turn waited for, and how it ended.
-    static QString waitsText(const QVariantList& waits) {
+    static QString waitsText(const QList<Wait>& waits) {
         QStringList parts;
-        for (const QVariant& wait : waits) {
-            const QVariantMap map = wait.toMap();
-            const QString kind = map.value(WaitKindKey).toString();
-            const QString result = map.value(WaitResultKey).toString();
-            const QString seconds =
-                QString::number(map.value(WaitMillisecondsKey).toLongLong() / 1000.0, 'f', 1);
+        for (const Wait& wait : waits) {
+            const QString& kind = wait.kind;
+            const QString& result = wait.result;
+            const QString seconds = QString::number(wait.milliseconds / 1000.0, 'f', 1);
             const QString what = kind == QLatin1String("tray")      ? TQRunCommand::tr("the tray")
                                  : kind == QLatin1String("network") ? TQRunCommand::tr("the network")
                                                                     : QString();
@@ -139,22 +133,21 @@ private:
         return parts.join(QStringLiteral(", "));
     }
 
-    static TQObjectID itemID(const TQNotification& n) {
-        return n.userInfo.value(ItemIDKey).value<TQObjectID>();
-    }
+    static TQObjectID itemID(const TQNotification& n) { return TQItemsNotifications::itemID(n.userInfo); }
 
     void print(const TQNotification& n, const QString& result, const QString& verdict, QJsonObject details) {
         if (m_session.isJson()) {
             details.insert(QStringLiteral("position"), m_positions.value(itemID(n)));
-            details.insert(QStringLiteral("name"), n.userInfo.value(ItemDisplayNameKey).toString());
+            details.insert(QStringLiteral("name"), TQItemsNotifications::itemDisplayName(n.userInfo));
             details.insert(QStringLiteral("result"), result);
             m_items.append(details);
             return;
         }
         m_session.out() << QStringLiteral("%1  %2  %3")
                                .arg(m_positions.value(itemID(n)), 3)
-                               .arg(TQTerminalText::visible(n.userInfo.value(ItemDisplayNameKey).toString()),
-                                    -m_width)
+                               .arg(
+                                   TQTerminalText::visible(TQItemsNotifications::itemDisplayName(n.userInfo)),
+                                   -m_width)
                                .arg(verdict)
                         << Qt::endl;
     }

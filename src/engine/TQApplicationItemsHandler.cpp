@@ -554,10 +554,7 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
     }
     if (!result.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Posting application items did update notification..."));
-        QVariantList updated;
-        for (DBLoginItem* stored : result)
-            updated.append(QVariant::fromValue(stored));
-        post(ApplicationItemsDidUpdate, {{UpdatedItemsKey, updated}});
+        post(ApplicationItemsDidUpdate, updatedItemsInfo(result));
     }
     return result;
 }

@@ -283,10 +283,9 @@ bool TQControllerFunctions::openItems(const QList<DBLoginItem*>& items) {
         allOpened = false;
         TQ_LOG_ERROR(QStringLiteral("Failed opening %1, error was %2!")
                          .arg(item->niceDisplayName(), error.logDescription()));
-        tq::notificationCenter()->post(ControllerItemExecutionDidFail, this,
-                                       {{ItemIDKey, QVariant::fromValue(item->objectID())},
-                                        {ItemDisplayNameKey, item->niceDisplayName()},
-                                        {ErrorKey, QVariant::fromValue(error)}});
+        QVariantMap failure = itemRecord(item->objectID(), item->niceDisplayName(), item->fullPath());
+        setError(failure, error);
+        tq::notificationCenter()->post(ControllerItemExecutionDidFail, this, failure);
     }
     TQ_LOG_VERBOSE(QStringLiteral("Finished opening items."));
     return allOpened;
@@ -626,7 +625,7 @@ bool TQControllerFunctions::closeStep(TQUndoStep& step, TQError* error) const {
 
 void TQControllerFunctions::presentFailure(const TQError& failure) const {
     // The application keeps it among its errors; the alert tells the user now.
-    tq::notificationCenter()->post(ControllerActionDidFail, this, {{ErrorKey, QVariant::fromValue(failure)}});
+    tq::notificationCenter()->post(ControllerActionDidFail, this, errorInfo(failure));
     TQErrorPresenter::presenter()->presentError(failure);
 }
 

@@ -103,13 +103,8 @@ void TQItemsExecutionOperation::postNotificationName(const QString& name, const 
 }
 
 QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item, const QVariantList& waits) const {
-    QVariantMap record{{ItemIDKey, QVariant::fromValue(item->objectID())},
-                       {ItemDisplayNameKey, item->niceDisplayName()},
-                       {ItemPathKey, item->fullPath()}};
-    if (!waits.isEmpty()) {
-        record.insert(WaitsKey, waits);
-        record.insert(WaitedKey, TQItemWaits::summary(waits));
-    }
+    QVariantMap record = itemRecord(item->objectID(), item->niceDisplayName(), item->fullPath());
+    setWaits(record, waits);
     return record;
 }
 
@@ -220,8 +215,7 @@ void TQItemsExecutionOperation::run() {
         if (refusal) {
             TQ_LOG_DEBUG(QStringLiteral("Skipping %1 due to startup conditions...").arg(item->displayName()));
             QVariantMap skipped = recordForItem(item, waits);
-            skipped.insert(ReasonKey, static_cast<int>(refusal.reason));
-            skipped.insert(ConditionNameKey, refusal.conditionName);
+            setRefusal(skipped, refusal);
             postNotificationName(ItemExecutionWasSkipped, skipped);
             continue;
         }
@@ -235,7 +229,7 @@ void TQItemsExecutionOperation::run() {
             TQ_LOG_WARN(QStringLiteral("Failed starting %1, error was %2")
                             .arg(item->displayName(), error.localizedDescription()));
             QVariantMap failure = record;
-            failure.insert(ErrorKey, QVariant::fromValue(error));
+            setError(failure, error);
             failures.append(failure);
             postNotificationName(ItemExecutionDidFail, failure);
         }

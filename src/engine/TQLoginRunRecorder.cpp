@@ -183,18 +183,18 @@ void TQLoginRunRecorder::runDidEnd(const TQNotification& n) {
 QJsonObject& TQLoginRunRecorder::itemFor(const TQNotification& n) {
     if (!m_running)
         beginRun(timeOf(n));
-    const QString id = n.userInfo.value(Items::ItemIDKey).toString() + QLatin1Char('\n') +
-                       n.userInfo.value(Items::ItemPathKey).toString();
+    // The identifier carried as a variant has no text form, so a run tells its items apart by their path.
+    const QString id = Items::itemPath(n.userInfo);
     auto found = m_itemIndexes.constFind(id);
     if (found != m_itemIndexes.constEnd())
         return m_items[*found];
     QJsonObject item{{key("position"), int(m_items.size() + 1)},
-                     {key("name"), n.userInfo.value(Items::ItemDisplayNameKey).toString()},
-                     {key("path"), n.userInfo.value(Items::ItemPathKey).toString()},
+                     {key("name"), Items::itemDisplayName(n.userInfo)},
+                     {key("path"), Items::itemPath(n.userInfo)},
                      {key("at"), offset(timeOf(n))}};
     // A wait before the item's turn, where one is told, stays with the item.
-    if (const QVariant waited = n.userInfo.value(Items::WaitedKey); waited.isValid())
-        item.insert(key("waited"), QJsonObject::fromVariantMap(waited.toMap()));
+    if (const auto waited = Items::waited(n.userInfo))
+        item.insert(key("waited"), QJsonObject::fromVariantMap(*waited));
     m_items.append(item);
     m_itemIndexes.insert(id, m_items.size() - 1);
     return m_items.last();
@@ -202,7 +202,8 @@ QJsonObject& TQLoginRunRecorder::itemFor(const TQNotification& n) {
 
 void TQLoginRunRecorder::itemWasSkipped(const TQNotification& n) {
     QJsonObject& item = itemFor(n);
-    const auto reason = static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(Items::ReasonKey).toInt());
+    const TQExecutionRefusal refusal = Items::refusal(n.userInfo);
+    const TQExecutionRefusal::Reason reason = refusal.reason;
     const QString path = item.value(key("path")).toString();
     const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
     if (reason == TQExecutionRefusal::AlreadyRunning) {
@@ -215,7 +216,7 @@ void TQLoginRunRecorder::itemWasSkipped(const TQNotification& n) {
     }
     item.insert(key("reason"), TQExecutionRefusal::code(reason, missing));
     if (reason == TQExecutionRefusal::Condition)
-        item.insert(key("condition"), n.userInfo.value(Items::ConditionNameKey).toString());
+        item.insert(key("condition"), refusal.conditionName);
     logItem(item);
 }
 
@@ -227,7 +228,7 @@ void TQLoginRunRecorder::itemWillStart(const TQNotification& n) {
 
 void TQLoginRunRecorder::itemDidFail(const TQNotification& n) {
     QJsonObject& item = itemFor(n);
-    const TQError error = n.userInfo.value(Items::ErrorKey).value<TQError>();
+    const TQError error = Items::error(n.userInfo);
     item.insert(key("decision"), key("failed"));
     item.insert(key("error"), error.localizedDescription());
     if (!error.localizedFailureReason().isEmpty())

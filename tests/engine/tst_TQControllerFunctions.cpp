@@ -574,9 +574,9 @@ void tst_TQControllerFunctions::openItemsOpensDisabledAndPostsFailures() {
     tq::notificationCenter()->removeObserver(&observer);
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().sender, static_cast<const void*>(functions()));
-    QCOMPARE(received.first().userInfo.value(ItemIDKey).value<TQObjectID>(), failing->objectID());
-    QCOMPARE(received.first().userInfo.value(ItemDisplayNameKey).toString(), QStringLiteral("Failing"));
-    const TQError error = received.first().userInfo.value(ErrorKey).value<TQError>();
+    QCOMPARE(itemID(received.first().userInfo), failing->objectID());
+    QCOMPARE(itemDisplayName(received.first().userInfo), QStringLiteral("Failing"));
+    const TQError error = TQItemsNotifications::error(received.first().userInfo);
     QCOMPARE(error.code(), int(TQError::OpenItemFailed));
     QTRY_COMPARE(launchedNames(), (QStringList{QStringLiteral("Disabled"), QStringLiteral("Last")}));
     QVERIFY(m_presenter->presented.isEmpty());
