@@ -43,6 +43,7 @@
 #include "ui/framework/TQAlertErrorPresenter.h"
 #include "ui/framework/TQAlertRunner.h"
 #include "ui/framework/TQDialogs.h"
+#include "ui/framework/TQItemsNotificationBridge.h"
 #include "ui/framework/TQLauncherBadge.h"
 #include "ui/framework/TQWindowsController.h"
 #include "ui/main/TQMainWindowController.h"
@@ -65,10 +66,6 @@ QString count(quint64 n) {
 
 TQApplication* application() {
     return qobject_cast<TQApplication*>(QCoreApplication::instance());
-}
-
-QList<TQManagedObject*> objectsFor(const TQNotification& notification, const QString& key) {
-    return notification.userInfo.value(key).value<QList<TQManagedObject*>>();
 }
 
 } // namespace
@@ -219,39 +216,23 @@ void TQAppDelegate::startLoginWork() {
         QTimer::singleShot(0, this, &TQAppDelegate::finishInitialWork);
 }
 
-void TQAppDelegate::observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&)) {
-    tq::notificationCenter()->addObserver(this, name, nullptr,
-                                          [this, handler](const TQNotification& n) { (this->*handler)(n); });
-}
-
 void TQAppDelegate::connectNotifications() {
-    using namespace TQItemsNotifications;
-    observe(TQManagedObjectContext::ObjectsDidChangeNotification,
-            &TQAppDelegate::managedObjectContextObjectsDidChange);
-    observe(ApplicationItemsDidChange, &TQAppDelegate::applicationItemsHandlerItemsDidChange);
-    observe(ApplicationItemsDidUpdate, &TQAppDelegate::applicationItemsHandlerItemsDidUpdate);
-    observe(ExecutionWillStart, &TQAppDelegate::applicationItemsHandlerExecutionWillStart);
-    observe(ExecutionDidEnd, &TQAppDelegate::applicationItemsHandlerExecutionDidEnd);
-    observe(ExecutionDidFail, &TQAppDelegate::applicationItemsHandlerExecutionDidFail);
-    observe(ItemExecutionWillStart, &TQAppDelegate::applicationItemsHandlerItemExecutionWillStart);
-    observe(ItemExecutionDidEnd, &TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd);
-    observe(ItemExecutionDidFail, &TQAppDelegate::applicationItemsHandlerItemExecutionDidFail);
-    observe(ControllerItemExecutionDidFail, &TQAppDelegate::manualItemExecutionDidFail);
-    observe(ControllerActionDidFail, &TQAppDelegate::userActionDidFail);
+    m_notificationBridge = std::make_unique<TQItemsNotificationBridge>(m_applicationItemsHandler.get());
+    if (m_windowsController)
+        m_notificationBridge->addReceiver(m_windowsController.get());
+    // After the windows: the launch's work ends once they show what the pass found.
+    m_notificationBridge->addReceiver(this);
+    tq::notificationCenter()->addObserver(
+        this, TQItemsNotifications::ControllerActionDidFail, nullptr, [this](const TQNotification& n) {
+            updateApplicationErrorsWithError(TQItemsNotifications::error(n.userInfo));
+        });
 }
 
-void TQAppDelegate::applicationItemsHandlerItemsDidChange(const TQNotification&) {
-    TQError error;
-    const auto attention = m_applicationItemsHandler->itemsRequiringUserAttention(&error);
-    const auto ignored = m_applicationItemsHandler->ignoredItems();
+void TQAppDelegate::itemsHandlerItemsRequireAttention(TQApplicationItemsHandler*,
+                                                      const std::optional<QList<TQSystemItem>>& attention,
+                                                      const std::optional<QList<TQSystemItem>>&,
+                                                      const TQError&) {
     const quint64 attentionCount = attention ? attention->size() : 0;
-    TQ_LOG_VERBOSE(
-        QStringLiteral(
-            "Application items handler reported %1 items requiring user attention, %2 ignored items...")
-            .arg(count(attentionCount), count(ignored ? ignored->size() : 0)));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerItemsRequireAttention(m_applicationItemsHandler.get(), attention,
-                                                               ignored, error);
     updateApplicationItemsRequiringUserAttention(attentionCount);
     if (attentionCount == 0 && m_firstItemsChange)
         issueInitialAutoClose();
@@ -264,107 +245,21 @@ void TQAppDelegate::applicationItemsHandlerItemsDidChange(const TQNotification&)
     }
 }
 
-void TQAppDelegate::applicationItemsHandlerItemsDidUpdate(const TQNotification& notification) {
-    const auto items =
-        notification.userInfo.value(TQItemsNotifications::UpdatedItemsKey).value<QList<DBLoginItem*>>();
-    TQ_LOG_VERBOSE(
-        QStringLiteral("Application items handler reported %1 updated items...").arg(count(items.size())));
-    if (m_windowsController && !items.isEmpty())
-        m_windowsController->itemsHandlerUpdatedItems(m_applicationItemsHandler.get(), items);
-}
-
-void TQAppDelegate::applicationItemsHandlerExecutionWillStart(const TQNotification&) {
-    TQ_LOG_VERBOSE(QStringLiteral("Application items handler will start executing items..."));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerWillStartExecution(m_applicationItemsHandler.get());
-}
-
-void TQAppDelegate::applicationItemsHandlerExecutionDidEnd(const TQNotification&) {
-    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did end executing items..."));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerDidEndExecution(m_applicationItemsHandler.get());
+void TQAppDelegate::itemsHandlerDidEndExecution(TQApplicationItemsHandler*) {
     if (tq::userDefaults().enableDawnly())
         m_applicationItemsHandler->checkForItemsRequiringUserAttention();
     else
         finishInitialWork();
 }
 
-void TQAppDelegate::applicationItemsHandlerExecutionDidFail(const TQNotification& notification) {
+void TQAppDelegate::itemsHandlerExecutionFailedWithErrors(TQApplicationItemsHandler*, const QVariantList&) {
     preventInitialAutoClose();
-    const QVariantList failures = notification.userInfo.value(TQItemsNotifications::ErrorsKey).toList();
-    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did fail executing %1 items...")
-                       .arg(count(failures.size())));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerExecutionFailedWithErrors(m_applicationItemsHandler.get(), failures);
 }
 
-void TQAppDelegate::applicationItemsHandlerItemExecutionWillStart(const TQNotification& notification) {
-    using namespace TQItemsNotifications;
-    const QString name = notification.userInfo.value(ItemDisplayNameKey).toString();
-    TQ_LOG_VERBOSE(QStringLiteral("Application items handler will start executing item %1...").arg(name));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerWillStartExecutingItem(
-            m_applicationItemsHandler.get(), notification.userInfo.value(ItemIDKey).value<TQObjectID>(),
-            name);
-}
-
-void TQAppDelegate::applicationItemsHandlerItemExecutionDidEnd(const TQNotification& notification) {
-    using namespace TQItemsNotifications;
-    const QString name = notification.userInfo.value(ItemDisplayNameKey).toString();
-    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did end executing item %1...").arg(name));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerDidEndExecutingItem(
-            m_applicationItemsHandler.get(), notification.userInfo.value(ItemIDKey).value<TQObjectID>(),
-            name);
-}
-
-void TQAppDelegate::applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification) {
-    TQ_LOG_VERBOSE(
-        QStringLiteral("Application items handler did fail executing item %1...")
-            .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
-    itemExecutionFailed(m_applicationItemsHandler.get(), notification);
-}
-
-void TQAppDelegate::manualItemExecutionDidFail(const TQNotification& notification) {
-    TQ_LOG_VERBOSE(
-        QStringLiteral("Item %1 execution did fail...")
-            .arg(notification.userInfo.value(TQItemsNotifications::ItemDisplayNameKey).toString()));
-    itemExecutionFailed(nullptr, notification);
-}
-
-void TQAppDelegate::userActionDidFail(const TQNotification& notification) {
-    updateApplicationErrorsWithError(
-        notification.userInfo.value(TQItemsNotifications::ErrorKey).value<TQError>());
-}
-
-void TQAppDelegate::itemExecutionFailed(TQApplicationItemsHandler* handler,
-                                        const TQNotification& notification) {
-    using namespace TQItemsNotifications;
-    const TQError error = notification.userInfo.value(ErrorKey).value<TQError>();
-    const QString name = notification.userInfo.value(ItemDisplayNameKey).toString();
-    TQ_LOG_ERROR(QStringLiteral("%1 could not be started: %2").arg(name, error.logDescription()));
-    if (m_windowsController)
-        m_windowsController->itemsHandlerFailedExecutingItem(
-            handler, notification.userInfo.value(ItemIDKey).value<TQObjectID>(), name, error);
+void TQAppDelegate::itemsHandlerFailedExecutingItem(TQApplicationItemsHandler*, const TQObjectID&,
+                                                    const QString& displayName, const TQError& error) {
+    TQ_LOG_ERROR(QStringLiteral("%1 could not be started: %2").arg(displayName, error.logDescription()));
     updateApplicationErrorsWithError(error);
-}
-
-void TQAppDelegate::managedObjectContextObjectsDidChange(const TQNotification& notification) {
-    // Only the main context's changes are the windows' business; background contexts only read.
-    if (QThread::currentThread() != thread())
-        return;
-    const QList<TQManagedObject*> updated =
-        objectsFor(notification, TQManagedObjectContext::UpdatedObjectsKey);
-    const QList<TQManagedObject*> inserted =
-        objectsFor(notification, TQManagedObjectContext::InsertedObjectsKey);
-    const QList<TQManagedObject*> deleted =
-        objectsFor(notification, TQManagedObjectContext::DeletedObjectsKey);
-    TQ_LOG_VERBOSE(
-        QStringLiteral(
-            "Managed object context objects did change with %1 updated, %2 inserted and %3 deleted...")
-            .arg(count(updated.size()), count(inserted.size()), count(deleted.size())));
-    if (m_windowsController)
-        m_windowsController->managedObjectContextObjectsDidUpdate(updated, inserted, deleted);
 }
 
 void TQAppDelegate::finishInitialWork() {
@@ -744,6 +639,9 @@ void TQAppDelegate::invalidate() {
     m_autoCloseTimer.stop();
     m_lockTimer.stop();
     m_quitWatchdog.cancel();
+    if (m_notificationBridge)
+        m_notificationBridge->invalidate();
+    m_notificationBridge.reset();
     if (m_newsHandler)
         m_newsHandler->invalidate();
     m_newsHandler.reset();

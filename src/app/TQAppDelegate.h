@@ -13,11 +13,13 @@
 #include "core/TQLogger.h"
 #include "core/TQQuitWatchdog.h"
 #include "model/TQDatabaseProviderDelegate.h"
+#include "ui/framework/TQItemsNotificationReceiver.h"
 #include "ui/framework/TQWindowsControllerDelegate.h"
 
 class QEvent;
 class TQApplicationItemsHandler;
 class TQFeedbackPanel;
+class TQItemsNotificationBridge;
 class TQLoginRunRecorder;
 class TQNewsHandler;
 class TQSystemItemsProvider;
@@ -28,7 +30,10 @@ struct TQNotification;
 // The application's delegate: class initialisation (settings, logging), the launch sequence, the enabled
 // status, the initial auto-close, the errors and decisions brought to the user's attention, and the one
 // orderly way the application ends.
-class TQAppDelegate : public QObject, public TQDatabaseProviderDelegate, public TQWindowsControllerDelegate {
+class TQAppDelegate : public QObject,
+                      public TQDatabaseProviderDelegate,
+                      public TQWindowsControllerDelegate,
+                      private TQItemsNotificationReceiver {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
@@ -131,19 +136,16 @@ private:
     void startLoginWork();
     void registerActions();
     void connectNotifications();
-    void observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&));
-    void applicationItemsHandlerItemsDidChange(const TQNotification& notification);
-    void applicationItemsHandlerItemsDidUpdate(const TQNotification& notification);
-    void applicationItemsHandlerExecutionWillStart(const TQNotification& notification);
-    void applicationItemsHandlerExecutionDidEnd(const TQNotification& notification);
-    void applicationItemsHandlerExecutionDidFail(const TQNotification& notification);
-    void applicationItemsHandlerItemExecutionWillStart(const TQNotification& notification);
-    void applicationItemsHandlerItemExecutionDidEnd(const TQNotification& notification);
-    void applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification);
-    void manualItemExecutionDidFail(const TQNotification& notification);
-    void userActionDidFail(const TQNotification& notification);
-    void managedObjectContextObjectsDidChange(const TQNotification& notification);
-    void itemExecutionFailed(TQApplicationItemsHandler* handler, const TQNotification& notification);
+    // What the launch, the auto-close and the errors make of the items handler's reports.
+    void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler* handler,
+                                           const std::optional<QList<TQSystemItem>>& attention,
+                                           const std::optional<QList<TQSystemItem>>& ignored,
+                                           const TQError& error) override;
+    void itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler) override;
+    void itemsHandlerExecutionFailedWithErrors(TQApplicationItemsHandler* handler,
+                                               const QVariantList& failures) override;
+    void itemsHandlerFailedExecutingItem(TQApplicationItemsHandler* handler, const TQObjectID& itemID,
+                                         const QString& displayName, const TQError& error) override;
     void storeFailed(const QString& headline, const TQError& error);
     void logErrorChain(const TQError& error);
     void finishInitialWork();
@@ -160,6 +162,7 @@ private:
     std::unique_ptr<TQApplicationItemsHandler> m_applicationItemsHandler;
     std::unique_ptr<TQWindowsController> m_windowsController;
     std::unique_ptr<TQNewsHandler> m_newsHandler;
+    std::unique_ptr<TQItemsNotificationBridge> m_notificationBridge;
     std::unique_ptr<TQLoginRunRecorder> m_followingRecorder;
     QList<TQError> m_applicationErrors;
     quint64 m_numberOfItemsRequiringUserAttention = 0;
