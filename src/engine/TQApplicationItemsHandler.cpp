@@ -209,7 +209,6 @@ bool TQApplicationItemsHandler::startExecutingItemsWithoutReading() {
     auto operation = std::make_shared<TQItemsExecutionOperation>(model()->databaseProvider());
     operation->setCanRun(tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems());
     operation->setExecutionGroupID(model()->applicationGroupID());
-    operation->setDelegate(this);
     operation->setNotificationSender(this);
     if (!operationQueue()->addOperation(operation)) {
         TQ_LOG_ERROR(QStringLiteral("Couldn't start executing application items: no background thread!"));

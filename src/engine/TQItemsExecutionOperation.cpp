@@ -10,15 +10,11 @@
 #include "core/TQRunningChecks.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQItemWaits.h"
-#include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsNotifications.h"
-#include "engine/TQMainThread.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
-#include "model/DBLoginItemExecutionHandler.h"
 #include "model/DBStartupCondition.h"
-#include "model/DBStartupConditionEvaluationHandler.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQStartupConditionsController.h"
@@ -41,12 +37,11 @@ TQItemsExecutionOperation::~TQItemsExecutionOperation() {
 }
 
 void TQItemsExecutionOperation::invalidate() {
-    if (!m_threadDatabaseProvider && !m_delegate && m_executionGroupID.isNull())
+    if (!m_threadDatabaseProvider && m_executionGroupID.isNull())
         return;
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
     releaseThreadObjects();
     m_executionGroupID = {};
-    m_delegate = nullptr;
 }
 
 // The thread's provider, context and controllers belong to the worker thread, so they are released there
@@ -99,48 +94,13 @@ void TQItemsExecutionOperation::postNotificationName(const QString& name, const 
     TQNotificationCenter* center = tq::notificationCenter();
     QVariantMap timed = userInfo;
     timed.insert(TimeKey, TQLaunchNotifications::monotonicNow());
-    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, timed});
+    center->postOnMainThread(TQNotification{name, m_sender, timed});
 }
 
 QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item, const QVariantList& waits) const {
     QVariantMap record = itemRecord(item->objectID(), item->niceDisplayName(), item->fullPath());
     setWaits(record, waits);
     return record;
-}
-
-void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items) {
-    TQItemsExecutionOperationDelegate* delegate = m_delegate;
-    if (delegate && delegate->respondsToExecutionHandlerForLoginItem()) {
-        TQ_LOG_VERBOSE(QStringLiteral("Fetching execution handlers for %1 items...").arg(items.size()));
-        for (DBLoginItem* item : items) {
-            std::shared_ptr<DBLoginItemExecutionHandler> handler;
-            const TQObjectID id = item->objectID();
-            TQMainThread::invokeAndWait([&] { handler = delegate->executionHandlerForLoginItem(this, id); },
-                                        this);
-            TQ_LOG_DEBUG(
-                QStringLiteral("Delegate returned %1 as handler for %2.")
-                    .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
-                         item->displayName()));
-            item->setExecutionHandler(handler);
-        }
-    }
-    if (delegate && delegate->respondsToEvaluationHandlerForStartupCondition()) {
-        const QList<DBStartupCondition*> conditions =
-            threadConditionsController()->conditions().value_or(QList<DBStartupCondition*>());
-        TQ_LOG_VERBOSE(QStringLiteral("Fetching evaluation handlers for %1 startup conditions...")
-                           .arg(conditions.size()));
-        for (DBStartupCondition* condition : conditions) {
-            std::shared_ptr<DBStartupConditionEvaluationHandler> handler;
-            const TQObjectID id = condition->objectID();
-            TQMainThread::invokeAndWait(
-                [&] { handler = delegate->evaluationHandlerForStartupCondition(this, id); }, this);
-            TQ_LOG_DEBUG(
-                QStringLiteral("Delegate returned %1 as handler for %2.")
-                    .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
-                         condition->logDescription()));
-            condition->setEvaluationHandler(handler);
-        }
-    }
 }
 
 bool TQItemsExecutionOperation::endIfCancelled() {
@@ -181,7 +141,6 @@ void TQItemsExecutionOperation::run() {
         return;
     }
     DBLoginItem::prefetchStartupConditions(items);
-    installDelegateHandlers(items);
     QList<TQObjectID> started;
     QVariantList failures;
     TQ_LOG_VERBOSE(QStringLiteral("Executing %1 items...").arg(items.size()));
@@ -241,11 +200,8 @@ void TQItemsExecutionOperation::run() {
                     .arg(started.size())
                     .arg(items.size())
                     .arg(failures.size()));
-    TQItemsExecutionOperationDelegate* delegate = m_delegate;
-    if (delegate && delegate->respondsToFinishedExecutingItems())
-        TQMainThread::invokeAndWait([&] { delegate->finishedExecutingItems(this, started, failures); }, this);
     if (!failures.isEmpty())
-        postNotificationName(ExecutionDidFail, {{ErrorsKey, failures}});
+        postNotificationName(ExecutionDidFail, failuresInfo(failures));
     postNotificationName(ExecutionDidEnd);
     invalidate();
 }
