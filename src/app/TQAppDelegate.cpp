@@ -440,10 +440,6 @@ void TQAppDelegate::logErrorChain(const TQError& error) {
     }
 }
 
-bool TQAppDelegate::respondsToDatabaseProviderOperation(Operation) const {
-    return true;
-}
-
 void TQAppDelegate::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing default startup conditions..."));
     TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);

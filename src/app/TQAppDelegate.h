@@ -110,7 +110,6 @@ public:
     // to be followed without windows (TQFollowTail).
     std::unique_ptr<TQLoginRunRecorder> takeFollowingRecorder();
 
-    bool respondsToDatabaseProviderOperation(Operation operation) const override;
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;
     void databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider* provider,
                                                            const QString& entityName,

@@ -204,12 +204,6 @@ TQApplicationItemsHandler* TQCommandSession::itemsHandler() {
     return m_itemsHandler.get();
 }
 
-bool TQCommandSession::respondsToDatabaseProviderOperation(Operation operation) const {
-    return operation == Operation::InitializedEmptyManagedObjectContext ||
-           operation == Operation::SaveFailed || operation == Operation::StoreInitFailed ||
-           operation == Operation::StoreFolderInitFailed;
-}
-
 void TQCommandSession::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
     TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
 }

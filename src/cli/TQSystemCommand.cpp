@@ -39,7 +39,6 @@ const QString All = QStringLiteral("all");
 // The decisions of one reading pass, kept instead of carried out.
 class ReadingCollector : public TQItemsReadingOperationDelegate {
 public:
-    bool respondsToReadingOperationFinished() const override { return true; }
     void readingOperationFinished(TQItemsReadingOperation*, const QList<TQReadingReport>& reports,
                                   const std::optional<QList<TQError>>& errors) override {
         m_reports = reports;

@@ -96,7 +96,6 @@ public:
     // Blocks until the background queue is empty, handling main-thread calls meanwhile (tools, tests).
     void waitUntilOperationsAreFinished();
 
-    bool respondsToReadingOperationFinished() const override { return true; }
     void readingOperationFinished(TQItemsReadingOperation* operation, const QList<TQReadingReport>& reports,
                                   const std::optional<QList<TQError>>& errors) override;
 

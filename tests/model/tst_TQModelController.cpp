@@ -28,9 +28,6 @@ namespace {
 // Answers the first opening of a new store the way the application does.
 class DefaultsDelegate : public TQDatabaseProviderDelegate {
 public:
-    bool respondsToDatabaseProviderOperation(Operation operation) const override {
-        return operation == Operation::InitializedEmptyManagedObjectContext;
-    }
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override {
         ++reports;
         tq::modelController()->createDefaultStartupConditions(provider);
