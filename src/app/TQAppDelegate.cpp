@@ -150,7 +150,7 @@ void TQAppDelegate::waitForWriterLock() {
 }
 
 void TQAppDelegate::continueLaunching() {
-    TQModelController::sharedTQModelController()->databaseProvider()->setDelegate(this);
+    tq::modelController()->databaseProvider()->setDelegate(this);
     // The login run's first check and launch are made ready while the windows are built.
     if (m_loginStart && tq::userDefaults().performExecuteAtStartup() &&
         tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems() && tq::workspace())
@@ -442,7 +442,7 @@ void TQAppDelegate::logErrorChain(const TQError& error) {
 
 void TQAppDelegate::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
     TQ_LOG_DEBUG(QStringLiteral("Initializing default startup conditions..."));
-    TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
+    tq::modelController()->createDefaultStartupConditions(provider);
 }
 
 void TQAppDelegate::databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider*,
@@ -506,7 +506,7 @@ bool TQAppDelegate::applicationShouldTerminateAfterLastWindowClosed() const {
 
 bool TQAppDelegate::applicationShouldTerminate() {
     TQ_LOG_INFO(QStringLiteral("Saving before terminating..."));
-    return TQModelController::sharedTQModelController()->databaseProvider()->save();
+    return tq::modelController()->databaseProvider()->save();
 }
 
 void TQAppDelegate::terminate(Termination cause) {

@@ -18,6 +18,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 
 QString TQAddCommand::summary() const {
@@ -63,7 +64,7 @@ QStringList TQAddCommand::absolutePaths(const QStringList& arguments) const {
 
 int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
     const QStringList paths = absolutePaths(parser.positionalArguments());
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     QString problem;
     const std::optional<QList<DBStartupCondition*>> conditions = TQItemSelector::conditions(
         model->startupConditionsController()->conditions().value_or(QList<DBStartupCondition*>()),
@@ -106,8 +107,7 @@ QStringList TQAddCommand::applySettings(const QCommandLineParser& parser,
     const qint32 mode = parser.isSet(QStringLiteral("hidden"))     ? TQStartupModeHide
                         : parser.isSet(QStringLiteral("disabled")) ? TQStartupModeDisabled
                                                                    : TQStartupModeShow;
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     QStringList names;
     for (const TQSystemItemValues& values : entries) {
         DBLoginItem* item = group->itemRepresentingSystemItem(&values);

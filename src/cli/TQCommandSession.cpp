@@ -18,6 +18,7 @@
 #include "engine/TQControllerFunctions.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQWriterLock.h"
 
@@ -144,7 +145,7 @@ QString TQCommandSession::lockRemedy(const TQError& error, const QString& folder
 }
 
 bool TQCommandSession::openStore() {
-    TQDatabaseProvider* provider = TQModelController::sharedTQModelController()->databaseProvider();
+    TQDatabaseProvider* provider = tq::modelController()->databaseProvider();
     // The application's store is open already, and its failures are the application's to report.
     if (m_host) {
         if (provider->managedObjectContext())
@@ -167,7 +168,7 @@ bool TQCommandSession::openStore() {
 }
 
 TQDatabaseProvider* TQCommandSession::databaseProvider() const {
-    return TQModelController::sharedTQModelController()->databaseProvider();
+    return tq::modelController()->databaseProvider();
 }
 
 bool TQCommandSession::save() {
@@ -205,7 +206,7 @@ TQApplicationItemsHandler* TQCommandSession::itemsHandler() {
 }
 
 void TQCommandSession::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
-    TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
+    tq::modelController()->createDefaultStartupConditions(provider);
 }
 
 void TQCommandSession::databaseProviderSaveFailedWithError(TQDatabaseProvider*, const TQError& error) {

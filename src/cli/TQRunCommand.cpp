@@ -29,6 +29,7 @@
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "store/TQObjectID.h"
 #include "system/TQHiddenLaunchWatcher.h"
 
@@ -210,7 +211,7 @@ QString TQRunCommand::summary() const {
 // The processes and the applications' list are read while the store opens, not before the first item.
 void TQRunCommand::prepare(const QCommandLineParser&) {
     // The run's services are the model's, which replace the process's first ones once it exists.
-    TQServiceProvider* services = TQModelController::sharedTQModelController()->serviceProvider();
+    TQServiceProvider* services = tq::modelController()->serviceProvider();
     if (services->debuggingOptions().canExecuteApplicationItems() && services->workspace())
         services->workspace()->prepareForRun();
 }
@@ -218,8 +219,7 @@ void TQRunCommand::prepare(const QCommandLineParser&) {
 // The run starts before this thread reads the items for the report: the run reads them on its own thread
 // meanwhile, and the report handles the run's notifications only once it has them.
 int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     // The run needs no autostart list: a handler without providers.
     TQApplicationItemsHandler handler;
     RunReport report(session);

@@ -23,6 +23,7 @@
 #include "engine/TQSystemWideTexts.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQAutostartFolder.h"
 #include "system/TQLoginStarters.h"
 #include "system/TQReAddedEntries.h"
@@ -368,8 +369,7 @@ QList<Entry> entriesOfList(const QList<TQSystemItem>& list, const QList<TQReadin
 // The entries Dawnly took over are hidden from the session, so no longer in its list: they are the other
 // entries of the autostart folder that stand for one of Dawnly's items.
 void addEntriesTakenOver(QList<Entry>& entries, const QList<SystemWide>& systemWide) {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     if (!group)
         return;
     const TQAutostartFolder folder(TQAutostartFolder::defaultPath());

@@ -24,6 +24,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQItemsProviding.h"
 
 TQ_DEFINE_LOGGER(TQApplicationItemsHandler)
@@ -42,7 +43,7 @@ QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& control
 }
 
 TQModelController* model() {
-    return TQModelController::sharedTQModelController();
+    return tq::modelController();
 }
 
 } // namespace

@@ -124,10 +124,10 @@ private Q_SLOTS:
 private:
     TQLoginItemsController* applications() { return tq_application().get(); }
     static std::shared_ptr<TQLoginItemsController> tq_application() {
-        return TQModelController::sharedTQModelController()->applicationGroupController();
+        return tq::modelController()->applicationGroupController();
     }
     static std::shared_ptr<TQLoginItemsController> tq_ignored() {
-        return TQModelController::sharedTQModelController()->ignoreGroupController();
+        return tq::modelController()->ignoreGroupController();
     }
     DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name, const QString& path);
     void readOnce(TQApplicationItemsHandler& handler);
@@ -560,8 +560,7 @@ void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt() {
 }
 
 void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder() {
-    TQStartupConditionsController* conditions =
-        TQModelController::sharedTQModelController()->startupConditionsController().get();
+    TQStartupConditionsController* conditions = tq::modelController()->startupConditionsController().get();
     DBStartupCondition* never = conditions->createConditionWithType(TQConditionTypeScheduled);
     never->setDisplayName(QStringLiteral("Never"));
     // A window that wraps past midnight contains no minute.

@@ -138,15 +138,12 @@ void tst_TQItemWaits::cleanup() {
 
 DBLoginItem* tst_TQItemWaits::storeItem(const QString& name) {
     const TQSystemItemValues values{name, recorderEntry(name), TQStartupModeShow};
-    return TQModelController::sharedTQModelController()
-        ->applicationGroupController()
-        ->createItemWithSystemItem(&values);
+    return tq::modelController()->applicationGroupController()->createItemWithSystemItem(&values);
 }
 
 DBStartupCondition* tst_TQItemWaits::newCondition(const QString& name, qint32 type) {
     DBStartupCondition* condition =
-        TQModelController::sharedTQModelController()->startupConditionsController()->createConditionWithType(
-            type);
+        tq::modelController()->startupConditionsController()->createConditionWithType(type);
     condition->setDisplayName(name);
     return condition;
 }

@@ -69,9 +69,9 @@ void tst_TQModelController::init() {
 }
 
 void tst_TQModelController::isOneInstanceEverywhere() {
-    TQModelController* here = TQModelController::sharedTQModelController();
+    TQModelController* here = tq::modelController();
     TQModelController* there = nullptr;
-    std::thread([&] { there = TQModelController::sharedTQModelController(); }).join();
+    std::thread([&] { there = tq::modelController(); }).join();
     QCOMPARE(there, here);
     QCOMPARE(tq::modelController(), here);
     QCOMPARE(tq::serviceProvider(), here->serviceProvider());
