@@ -17,6 +17,7 @@
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
+#include "engine/TQItemOpener.h"
 #include "engine/TQErrorPresenter.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQItemsReadingOperation.h"
@@ -175,6 +176,7 @@ void tst_TQControllerFunctions::initTestCase() {
     QVERIFY(installDawnlyEntry());
     m_sink = TQCapturingLogSink::install();
     TQControllerFunctions::setLogLevel(TQLogLevel::Debug);
+    TQItemOpener::setLogLevel(TQLogLevel::Debug);
     TQPasteboardData::setLogLevel(TQLogLevel::Debug);
 }
 
