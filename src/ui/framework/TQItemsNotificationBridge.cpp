@@ -128,23 +128,25 @@ void TQItemsNotificationBridge::itemExecutionDidEnd(const TQNotification& notifi
 }
 
 void TQItemsNotificationBridge::itemExecutionDidFail(const TQNotification& notification) {
-    const QString name = Items::itemDisplayName(notification.userInfo);
-    const TQObjectID id = Items::itemID(notification.userInfo);
-    const TQError error = Items::error(notification.userInfo);
-    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did fail executing item %1...").arg(name));
-    tell([&](TQItemsNotificationReceiver* r) {
-        r->itemsHandlerFailedExecutingItem(m_handler, id, name, error);
-    });
+    TQ_LOG_VERBOSE(QStringLiteral("Application items handler did fail executing item %1...")
+                       .arg(Items::itemDisplayName(notification.userInfo)));
+    tellFailure(notification, m_handler);
 }
 
 // An item the user opened by hand: no handler ran it.
 void TQItemsNotificationBridge::manualItemExecutionDidFail(const TQNotification& notification) {
+    TQ_LOG_VERBOSE(
+        QStringLiteral("Item %1 execution did fail...").arg(Items::itemDisplayName(notification.userInfo)));
+    tellFailure(notification, nullptr);
+}
+
+void TQItemsNotificationBridge::tellFailure(const TQNotification& notification,
+                                            TQApplicationItemsHandler* handler) {
     const QString name = Items::itemDisplayName(notification.userInfo);
     const TQObjectID id = Items::itemID(notification.userInfo);
     const TQError error = Items::error(notification.userInfo);
-    TQ_LOG_VERBOSE(QStringLiteral("Item %1 execution did fail...").arg(name));
     tell([&](TQItemsNotificationReceiver* r) {
-        r->itemsHandlerFailedExecutingItem(nullptr, id, name, error);
+        r->itemsHandlerFailedExecutingItem(handler, id, name, error);
     });
 }
 

@@ -39,6 +39,7 @@ private:
     void itemExecutionDidEnd(const TQNotification& notification);
     void itemExecutionDidFail(const TQNotification& notification);
     void manualItemExecutionDidFail(const TQNotification& notification);
+    void tellFailure(const TQNotification& notification, TQApplicationItemsHandler* handler);
     void objectsDidChange(const TQNotification& notification);
 
     TQApplicationItemsHandler* m_handler;
