@@ -142,12 +142,7 @@ void tst_TQApplicationItemsHandler::initTestCase() {
 }
 
 void tst_TQApplicationItemsHandler::init() {
-    QDir(autostartFolder()).removeRecursively();
-    static int test = 0;
-    qputenv("DAWNLY_RECORD_DIR",
-            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
-    QVERIFY(QDir().mkpath(autostartFolder()));
-    QVERIFY(QDir().mkpath(records()));
+    QVERIFY(useFreshFolders());
     m_store = TQModelTestStore::useFreshStore();
     m_provider = TQSystemItemsProvider::create();
     QVERIFY(m_provider);

@@ -17,8 +17,8 @@
 #include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
-#include "engine/TQItemOpener.h"
 #include "engine/TQErrorPresenter.h"
+#include "engine/TQItemOpener.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQItemsReadingOperation.h"
 #include "engine/TQLoggingErrorPresenter.h"
@@ -181,12 +181,7 @@ void tst_TQControllerFunctions::initTestCase() {
 }
 
 void tst_TQControllerFunctions::init() {
-    QDir(autostartFolder()).removeRecursively();
-    static int test = 0;
-    qputenv("DAWNLY_RECORD_DIR",
-            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
-    QVERIFY(QDir().mkpath(autostartFolder()));
-    QVERIFY(QDir().mkpath(records()));
+    QVERIFY(useFreshFolders());
     m_store = TQModelTestStore::useFreshStore();
     tq::userDefaults().setEnableDawnly(true);
     tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());

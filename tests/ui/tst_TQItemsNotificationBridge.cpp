@@ -87,6 +87,27 @@ private:
     QStringList* m_log;
 };
 
+// Entries of the autostart folder the user chose to import.
+QList<TQSystemItem> imports(const QStringList& names) {
+    QList<TQSystemItem> items;
+    for (const QString& name : names) {
+        TQSystemItem item(nullptr, recorderEntry(name));
+        item.setAction(TQSystemItemActionImport);
+        items.append(item);
+    }
+    return items;
+}
+
+// A handler with a bridge that tells one receiver.
+struct Heard {
+    Heard() { bridge.addReceiver(&receiver); }
+
+    TQApplicationItemsHandler handler;
+    TQItemsNotificationBridge bridge{&handler};
+    QStringList log;
+    Receiver receiver{QStringLiteral("r"), &log};
+};
+
 } // namespace
 
 class tst_TQItemsNotificationBridge : public QObject {
@@ -112,12 +133,7 @@ void tst_TQItemsNotificationBridge::initTestCase() {
 }
 
 void tst_TQItemsNotificationBridge::init() {
-    QDir(autostartFolder()).removeRecursively();
-    static int test = 0;
-    qputenv("DAWNLY_RECORD_DIR",
-            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
-    QVERIFY(QDir().mkpath(autostartFolder()));
-    QVERIFY(QDir().mkpath(records()));
+    QVERIFY(useFreshFolders());
     m_store = TQModelTestStore::useFreshStore();
     tq::userDefaults().setEnableDawnly(true);
 }
@@ -135,11 +151,8 @@ void tst_TQItemsNotificationBridge::updatedItemsReachEveryReceiverInOrder() {
     Receiver second(QStringLiteral("second"), &log);
     bridge.addReceiver(&first);
     bridge.addReceiver(&second);
-    TQSystemItem notes(nullptr, recorderEntry(QStringLiteral("Notes")));
-    notes.setAction(TQSystemItemActionImport);
-    TQSystemItem mail(nullptr, recorderEntry(QStringLiteral("Mail")));
-    mail.setAction(TQSystemItemActionImport);
-    const QList<DBLoginItem*> stored = handler.updateDatabaseWithSystemItemsFromArray({notes, mail});
+    const QList<DBLoginItem*> stored = handler.updateDatabaseWithSystemItemsFromArray(
+        imports({QStringLiteral("Notes"), QStringLiteral("Mail")}));
     QCOMPARE(stored.size(), 2);
     QCOMPARE(log, (QStringList{QStringLiteral("first: updated 2"), QStringLiteral("second: updated 2")}));
     QCOMPARE(first.updated, stored);
@@ -149,47 +162,34 @@ void tst_TQItemsNotificationBridge::updatedItemsReachEveryReceiverInOrder() {
 void tst_TQItemsNotificationBridge::aRunReachesTheReceiversWithItsItems() {
     DBLoginItem* one = storeItem(QStringLiteral("One"));
     DBLoginItem* two = storeItem(QStringLiteral("Two"), "/nowhere/program");
-    TQApplicationItemsHandler handler;
-    TQItemsNotificationBridge bridge(&handler);
-    QStringList log;
-    Receiver receiver(QStringLiteral("r"), &log);
-    bridge.addReceiver(&receiver);
-    QVERIFY(handler.startExecutingItems());
-    handler.waitUntilOperationsAreFinished();
-    QTRY_VERIFY(log.contains(QStringLiteral("r: run did end")));
-    QCOMPARE(log, (QStringList{QStringLiteral("r: run will start"), QStringLiteral("r: will open One"),
-                               QStringLiteral("r: opened One"), QStringLiteral("r: will open Two"),
-                               QStringLiteral("r: failed Two"), QStringLiteral("r: opened Two"),
-                               QStringLiteral("r: run failed 1"), QStringLiteral("r: run did end")}));
-    QCOMPARE(receiver.ids, (QList<TQObjectID>{one->objectID(), two->objectID(), two->objectID()}));
-    QCOMPARE(receiver.errors.size(), 1);
-    QVERIFY(!receiver.errors.first().isNull());
+    Heard heard;
+    QVERIFY(heard.handler.startExecutingItems());
+    heard.handler.waitUntilOperationsAreFinished();
+    QTRY_VERIFY(heard.log.contains(QStringLiteral("r: run did end")));
+    QCOMPARE(heard.log, (QStringList{QStringLiteral("r: run will start"), QStringLiteral("r: will open One"),
+                                     QStringLiteral("r: opened One"), QStringLiteral("r: will open Two"),
+                                     QStringLiteral("r: failed Two"), QStringLiteral("r: opened Two"),
+                                     QStringLiteral("r: run failed 1"), QStringLiteral("r: run did end")}));
+    QCOMPARE(heard.receiver.ids, (QList<TQObjectID>{one->objectID(), two->objectID(), two->objectID()}));
+    QCOMPARE(heard.receiver.errors.size(), 1);
+    QVERIFY(!heard.receiver.errors.first().isNull());
 }
 
 void tst_TQItemsNotificationBridge::anItemOpenedByHandIsReportedWithoutAHandler() {
     DBLoginItem* broken = storeItem(QStringLiteral("Broken"), "/nowhere/program");
-    TQApplicationItemsHandler handler;
-    TQItemsNotificationBridge bridge(&handler);
-    QStringList log;
-    Receiver receiver(QStringLiteral("r"), &log);
-    bridge.addReceiver(&receiver);
+    Heard heard;
     QVERIFY(!TQControllerFunctions::sharedTQControllerFunctions()->openItems({broken}));
-    QCOMPARE(log, QStringList{QStringLiteral("r (by hand): failed Broken")});
-    QCOMPARE(receiver.ids, QList<TQObjectID>{broken->objectID()});
-    QCOMPARE(receiver.errors.first().code(), int(TQError::OpenItemFailed));
+    QCOMPARE(heard.log, QStringList{QStringLiteral("r (by hand): failed Broken")});
+    QCOMPARE(heard.receiver.ids, QList<TQObjectID>{broken->objectID()});
+    QCOMPARE(heard.receiver.errors.first().code(), int(TQError::OpenItemFailed));
 }
 
 void tst_TQItemsNotificationBridge::anInvalidatedBridgeTellsNobody() {
-    TQApplicationItemsHandler handler;
-    TQItemsNotificationBridge bridge(&handler);
-    QStringList log;
-    Receiver receiver(QStringLiteral("r"), &log);
-    bridge.addReceiver(&receiver);
-    bridge.invalidate();
-    TQSystemItem notes(nullptr, recorderEntry(QStringLiteral("Notes")));
-    notes.setAction(TQSystemItemActionImport);
-    QCOMPARE(handler.updateDatabaseWithSystemItemsFromArray({notes}).size(), 1);
-    QVERIFY(log.isEmpty());
+    Heard heard;
+    heard.bridge.invalidate();
+    QCOMPARE(heard.handler.updateDatabaseWithSystemItemsFromArray(imports({QStringLiteral("Notes")})).size(),
+             1);
+    QVERIFY(heard.log.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_TQItemsNotificationBridge)
