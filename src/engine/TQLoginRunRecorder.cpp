@@ -28,12 +28,11 @@ namespace Items = TQItemsNotifications;
 constexpr int SaveDelayMilliseconds = 300;
 
 qint64 timeOf(const TQNotification& n) {
-    const QVariant time = n.userInfo.value(Launch::TimeKey);
-    return time.isValid() ? time.toLongLong() : Launch::monotonicNow();
+    return Launch::time(n.userInfo).value_or(Launch::monotonicNow());
 }
 
 qint64 pidOf(const TQNotification& n) {
-    return n.userInfo.value(Launch::ProcessIDKey).toLongLong();
+    return Launch::processID(n.userInfo);
 }
 
 QString key(const char* name) {
@@ -243,11 +242,11 @@ void TQLoginRunRecorder::processDidStart(const TQNotification& n) {
     if (m_startingItem < 0)
         return;
     QJsonObject& item = m_items[m_startingItem];
-    if (item.value(key("path")).toString() != n.userInfo.value(Launch::PathKey).toString())
+    if (item.value(key("path")).toString() != Launch::path(n.userInfo))
         return;
     const qint64 pid = pidOf(n);
     item.insert(key("launched"), offset(timeOf(n)));
-    if (n.userInfo.value(Launch::HiddenKey).toBool())
+    if (Launch::hidden(n.userInfo))
         item.insert(key("hidden"), true);
     if (pid > 0) {
         item.insert(key("pid"), pid);
@@ -325,7 +324,7 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
     if (!item)
         return;
     QJsonObject window = item->value(key("window")).toObject();
-    const bool hidden = n.userInfo.value(Launch::HiddenKey).toBool();
+    const bool hidden = Launch::hidden(n.userInfo);
     if (!window.contains(key("at")))
         window.insert(key("at"), offset(timeOf(n)));
     if (hidden && !window.contains(key("hiddenAt")))
@@ -354,7 +353,7 @@ void TQLoginRunRecorder::processCannotBeHidden(const TQNotification& n) {
     QJsonObject* item = itemOrKeep(n);
     if (!item)
         return;
-    item->insert(key("notHidden"), n.userInfo.value(Launch::ReasonKey).toString());
+    item->insert(key("notHidden"), Launch::reason(n.userInfo));
     logItem(*item);
     scheduleSave();
 }
@@ -375,10 +374,10 @@ void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
         return;
     }
     QJsonObject exit{{key("at"), offset(timeOf(n))}};
-    if (n.userInfo.contains(Launch::ExitStatusKey))
-        exit.insert(key("status"), n.userInfo.value(Launch::ExitStatusKey).toInt());
+    if (const std::optional<int> status = Launch::exitStatus(n.userInfo))
+        exit.insert(key("status"), *status);
     else
-        exit.insert(key("signal"), n.userInfo.value(Launch::SignalKey).toInt());
+        exit.insert(key("signal"), Launch::signalNumber(n.userInfo));
     item->insert(key("exit"), exit);
     TQ_LOG_INFO(QStringLiteral("Login report: item %1 %2: process %3 ended at %4 ms with %5 %6")
                     .arg(item->value(key("position")).toInt())
