@@ -24,13 +24,6 @@ struct TQDialogs::Texts {
 
 namespace {
 
-QStringList namesOf(const QList<DBLoginItem*>& items) {
-    QStringList names;
-    for (const DBLoginItem* item : items)
-        names.append(item->niceDisplayName());
-    return names;
-}
-
 QStringList namesOf(const QList<TQSystemItem>& items) {
     QStringList names;
     for (const TQSystemItem& item : items)
@@ -201,19 +194,19 @@ bool TQDialogs::runAlert(const Texts& texts, const QString& message, const QStri
 }
 
 bool TQDialogs::runMoveLoginItemsToIgnored(const QList<DBLoginItem*>& items) {
-    return ask(Question::MoveToIgnored, namesOf(items));
+    return ask(Question::MoveToIgnored, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runMoveLoginItemsToSystem(const QList<DBLoginItem*>& items) {
-    return ask(Question::MoveToSystem, namesOf(items));
+    return ask(Question::MoveToSystem, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runDeleteItemsFromDatabase(const QList<DBLoginItem*>& items) {
-    return ask(Question::DeleteItems, namesOf(items));
+    return ask(Question::DeleteItems, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runDeleteIgnoredItemsFromDatabase(const QList<DBLoginItem*>& items) {
-    return ask(Question::DeleteIgnoredItems, namesOf(items));
+    return ask(Question::DeleteIgnoredItems, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runImportSystemItemsToDawnly(const QList<TQSystemItem>& items) {
@@ -231,7 +224,7 @@ bool TQDialogs::runDeleteSystemItemsFromSystem(const QList<TQSystemItem>& items)
 bool TQDialogs::runDisableDawnlyDialogForApplicationItems(const QList<DBLoginItem*>& items) {
     if (items.isEmpty())
         return true;
-    return ask(Question::DisableDawnly, namesOf(items));
+    return ask(Question::DisableDawnly, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runDeleteStartupConditionsFromDatabase(const QList<DBStartupCondition*>& conditions) {
