@@ -85,7 +85,7 @@ QList<DBStartupCondition*> TQItemDescriptions::conditionsOfItem(const DBLoginIte
 QStringList TQItemDescriptions::conditionNames(const DBLoginItem* item) {
     QStringList names;
     for (const DBStartupCondition* condition : conditionsOfItem(item))
-        names.append(condition->displayName());
+        names.append(condition->niceDisplayName());
     return names;
 }
 

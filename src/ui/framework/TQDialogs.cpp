@@ -244,7 +244,7 @@ bool TQDialogs::runDeleteStartupConditionsFromDatabase(const QList<DBStartupCond
     QString informative;
     const auto userCount = static_cast<int>(users.size());
     if (conditions.size() == 1) {
-        const QString name = conditions.first()->displayName();
+        const QString name = conditions.first()->niceDisplayName();
         message = tr("Delete the %1 startup condition?").arg(name);
         informative = userCount == 1 ? tr("%1 is currently using %2. Deleting it will also remove the "
                                           "conditional startup behaviour for it.")

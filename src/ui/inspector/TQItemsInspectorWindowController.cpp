@@ -39,7 +39,7 @@ namespace {
 QStringList namesOf(const QList<DBStartupCondition*>& conditions) {
     QStringList names;
     for (const DBStartupCondition* condition : conditions)
-        names.append(condition->displayName());
+        names.append(condition->niceDisplayName());
     return names;
 }
 
