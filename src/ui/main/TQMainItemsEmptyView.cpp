@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVariantAnimation>
 
 #include "core/TQLogging.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr double IndicatorSide = 230;
+constexpr double ButtonGap = 16;
 
 } // namespace
 
@@ -25,6 +27,11 @@ TQMainItemsEmptyView::TQMainItemsEmptyView(QWidget* parent)
     setAcceptDrops(true);
     setAccessibleName(TQStrings::emptyApplicationItemsViewMessage());
     setAccessibleDescription(tr("Drop applications, documents or scripts here to open them at login."));
+    m_addApplicationButton = new QPushButton(tr("Add Application…"), this);
+    m_addApplicationButton->setObjectName(QStringLiteral("addApplicationButton"));
+    m_addApplicationButton->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    connect(m_addApplicationButton, &QPushButton::clicked, this,
+            &TQMainItemsEmptyView::addApplicationRequested);
     m_glowAnimation = new QVariantAnimation(this);
     m_glowAnimation->setStartValue(0.0);
     m_glowAnimation->setKeyValueAt(0.5, 3.0);
@@ -49,9 +56,19 @@ void TQMainItemsEmptyView::setDragging(bool dragging) {
     update();
 }
 
+// The frame and the button under it stand together in the middle.
 QRectF TQMainItemsEmptyView::indicatorRect() const {
-    const double side = qMin(IndicatorSide, qMin(width(), height()) - 24.0);
-    return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
+    const double below = ButtonGap + m_addApplicationButton->sizeHint().height();
+    const double side = qMax(0.0, qMin(IndicatorSide, qMin(double(width()), height() - below) - 24.0));
+    return {(width() - side) / 2.0, (height() - side - below) / 2.0, side, side};
+}
+
+void TQMainItemsEmptyView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QRectF indicator = indicatorRect();
+    const QSize button = m_addApplicationButton->sizeHint();
+    m_addApplicationButton->setGeometry(int(indicator.center().x() - button.width() / 2.0),
+                                        int(indicator.bottom() + ButtonGap), button.width(), button.height());
 }
 
 void TQMainItemsEmptyView::paintEvent(QPaintEvent*) {
