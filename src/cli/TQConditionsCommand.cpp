@@ -118,7 +118,7 @@ int TQConditionsCommand::list(TQCommandSession& session) {
         session.out() << tr("No conditions.") << Qt::endl;
     for (const DBStartupCondition* condition : *conditions) {
         session.out() << TQTerminalText::visible(condition->niceDisplayName()) << QStringLiteral(" (")
-                      << TQItemDescriptions::conditionTypeName(condition) << QStringLiteral(")") << Qt::endl;
+                      << TQItemDescriptions::conditionTypeText(condition) << QStringLiteral(")") << Qt::endl;
         const QStringList rules = TQItemDescriptions::ruleTexts(condition);
         if (rules.isEmpty())
             session.out() << QStringLiteral("    ") << tr("no rules: always allows") << Qt::endl;

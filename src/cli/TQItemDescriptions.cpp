@@ -233,6 +233,23 @@ QString TQItemDescriptions::keyName(qint32 combination) {
     return QString::fromLatin1(names[combination]);
 }
 
+QString TQItemDescriptions::conditionTypeText(const DBStartupCondition* condition) {
+    switch (condition->conditionTypeValue()) {
+    case TQConditionTypeScheduled:
+        return tr("schedule");
+    case TQConditionTypeHotkey:
+        return tr("key");
+    case TQConditionTypePower:
+        return tr("power");
+    case TQConditionTypeNetwork:
+        return tr("network");
+    case TQConditionTypeSession:
+        return tr("session");
+    default:
+        return tr("unknown");
+    }
+}
+
 QString TQItemDescriptions::conditionTypeName(const DBStartupCondition* condition) {
     switch (condition->conditionTypeValue()) {
     case TQConditionTypeScheduled:
