@@ -108,17 +108,21 @@ void TQMainItemsEmptyView::paintMessage(QPainter& painter, const QRectF& indicat
                          TQStrings::emptyApplicationItemsViewDropMessage());
         return;
     }
+    // The message ends just above the middle, growing upwards when a language needs two lines, so that it
+    // never runs into the hint below.
+    const QRectF messageRect(textRect.left(), indicator.top() + 12, textRect.width(),
+                             indicator.height() / 2 + 6);
+    const int messageFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
     const QColor text = palette().color(QPalette::WindowText);
     // Embossed: a copy in the opposite brightness one pixel lower, under the text.
     QColor relief = text.lightnessF() < 0.5 ? QColor(255, 255, 255, 200) : QColor(0, 0, 0, 160);
     painter.setPen(relief);
-    painter.drawText(textRect.translated(0, 1), Qt::AlignCenter | Qt::TextWordWrap,
+    painter.drawText(messageRect.translated(0, 1), messageFlags,
                      TQStrings::emptyApplicationItemsViewMessage());
     QColor main = text;
     main.setAlphaF(0.75);
     painter.setPen(main);
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap,
-                     TQStrings::emptyApplicationItemsViewMessage());
+    painter.drawText(messageRect, messageFlags, TQStrings::emptyApplicationItemsViewMessage());
     QFont hint = this->font();
     painter.setFont(hint);
     QColor faded = text;
