@@ -114,7 +114,10 @@ void tst_TQTranslations::everySourceTextIsTranslated() {
                    QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
                    QStringLiteral(DAWNLY_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
     QVERIFY(lupdate.waitForFinished(60000));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    const QByteArray said = lupdate.readAll();
+    QVERIFY2(lupdate.exitCode() == 0, said.constData());
+    // A tr() outside a class is dropped with this warning: its text would never be translated.
+    QVERIFY2(!said.contains("cannot be called without context"), said.constData());
     const QList<Message> sources = readMessages(extracted);
     QVERIFY2(sources.size() > 100, "lupdate found almost no texts in the sources");
 
