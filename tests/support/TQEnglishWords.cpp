@@ -46,8 +46,23 @@ TQEnglishWords::TQEnglishWords(const QString& tsFile, const QStringList& sameInB
                 translated.insert(word);
         }
     }
+    const qsizetype fromSources = m_english.size();
     for (const char* word : CommonWords)
         m_english.insert(QString::fromLatin1(word));
+    QFile list(WordList);
+    if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    // Proper names and possessives say nothing about the language of a sentence.
+    static const QRegularExpression plain(QStringLiteral("^[a-z]{3,}$"));
+    qsizetype listed = 0;
+    while (!list.atEnd()) {
+        const QString word = QString::fromUtf8(list.readLine()).trimmed();
+        if (plain.match(word).hasMatch()) {
+            m_english.insert(word);
+            ++listed;
+        }
+    }
+    m_valid = fromSources > 100 && listed > 10000;
     for (const QString& word : translated)
         m_english.remove(word);
     for (const QString& word : sameInBoth)

@@ -43,10 +43,13 @@
 
 namespace {
 
-// Words a German text keeps: the program's and the test items' names, the keys' names, abbreviations.
-const QStringList SameInBoth{QStringLiteral("Dawnly"),     QStringLiteral("Ctrl"),     QStringLiteral("Alt"),
-                             QStringLiteral("Shift"),      QStringLiteral("Super"),    QStringLiteral("OK"),
-                             QStringLiteral("Notizblock"), QStringLiteral("Sicherung")};
+// Words a German text keeps: the program's and the test items' names, the keys' names, abbreviations, and
+// German words that are English words too ("links": left, in Qt's own scroll buttons).
+const QStringList SameInBoth{
+    QStringLiteral("Dawnly"),     QStringLiteral("Ctrl"),      QStringLiteral("Alt"),
+    QStringLiteral("Shift"),      QStringLiteral("Super"),     QStringLiteral("OK"),
+    QStringLiteral("Notizblock"), QStringLiteral("Sicherung"), QStringLiteral("Doppelt"),
+    QStringLiteral("Exec"),       QStringLiteral("links")};
 
 // The texts one widget shows or speaks: its own, its actions', and, for a list, every cell's and header's.
 QStringList textsOf(QWidget* widget) {
@@ -161,15 +164,26 @@ void tst_TQGermanTexts::openEveryWindow() {
     // An entry of another program that asks about itself in the autostart items panel.
     QVERIFY(TQTestFiles::writeFile(TQEngineTestFiles::autostartFolder() + QStringLiteral("/fremd.desktop"),
                                    "[Desktop Entry]\nType=Application\nName=Notizblock\nExec=true\n"));
+    // And one that cannot be imported, with the reason why.
+    QVERIFY(
+        TQTestFiles::writeFile(TQEngineTestFiles::autostartFolder() + QStringLiteral("/doppelt.desktop"),
+                               "[Desktop Entry]\nType=Application\nName=Doppelt\nExec=true\nExec=false\n"));
     QVERIFY(m_fixture.handler()->startReadingSystemItems(false));
     m_fixture.handler()->waitUntilOperationsAreFinished();
 
     TQWindowsController* windows = m_fixture.windows();
+    // What the application passes on from the reading of the autostart folder.
+    TQApplicationItemsHandler* handler = m_fixture.handler();
+    QVERIFY(!handler->itemsRequiringUserAttention().value_or(QList<TQSystemItem>()).isEmpty());
+    windows->itemsHandlerItemsRequireAttention(handler, handler->itemsRequiringUserAttention(),
+                                               handler->ignoredItems(), TQError());
     windows->showMainWindow();
     windows->mainWindowController()->mainItemsViewController()->tableView()->selectAll();
     windows->updateItemsInspectorWithCurrentSelection();
     windows->toggleItemsInspectorPanel();
-    windows->toggleSystemItemsPanel();
+    // The entries asking about themselves may have opened it already.
+    if (!windows->isSystemItemsPanelVisible())
+        windows->toggleSystemItemsPanel();
     windows->toggleErrorsPanel();
     windows->showWelcomeWindow();
     windows->showLastLoginWindow();
