@@ -1063,10 +1063,13 @@ You can move items, including their settings and conditions, back from the ignor
 
 Sie können Objekte samt ihren Einstellungen und Bedingungen jederzeit in den Einstellungen von Dawnly aus der Liste der ignorierten Objekte zurückholen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
         <source>Move %n items to ignored items?</source>
-        <translation>%n Objekte zu den ignorierten Objekten verschieben?</translation>
+        <translation>
+            <numerusform>%n Objekt zu den ignorierten Objekten verschieben?</numerusform>
+            <numerusform>%n Objekte zu den ignorierten Objekten verschieben?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1097,10 +1100,13 @@ You can import ignored items to Dawnly at any time from the Autostart Items pane
 
 Sie können ignorierte Objekte jederzeit im Fenster „Autostart-Einträge“ in Dawnly importieren.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
         <source>Move %n items to Autostart?</source>
-        <translation>%n Objekte in den Autostart verschieben?</translation>
+        <translation>
+            <numerusform>%n Objekt in den Autostart verschieben?</numerusform>
+            <numerusform>%n Objekte in den Autostart verschieben?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1126,10 +1132,13 @@ You can add items back to Dawnly at any time from the Items view.</source>
 
 Sie können Objekte jederzeit in der Objektliste wieder zu Dawnly hinzufügen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
         <source>Delete %n items from Dawnly?</source>
-        <translation>%n Objekte aus Dawnly löschen?</translation>
+        <translation>
+            <numerusform>%n Objekt aus Dawnly löschen?</numerusform>
+            <numerusform>%n Objekte aus Dawnly löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1153,10 +1162,13 @@ Sie können Objekte jederzeit in der Objektliste wieder zu Dawnly hinzufügen.</
         <source>If confirmed, you will be asked whether to handle %1 by Dawnly or by Autostart the next time it is detected in the autostart list.</source>
         <translation>Wenn Sie bestätigen, werden Sie gefragt, ob Dawnly oder der Autostart %1 starten soll, sobald es das nächste Mal in der Autostart-Liste gefunden wird.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Delete %n ignored items from Dawnly?</source>
-        <translation>%n ignorierte Objekte aus Dawnly löschen?</translation>
+        <translation>
+            <numerusform>%n ignoriertes Objekt aus Dawnly löschen?</numerusform>
+            <numerusform>%n ignorierte Objekte aus Dawnly löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1177,10 +1189,13 @@ You can stop handling any item by Dawnly and move it back to Autostart at any ti
 
 Sie können jedes Objekt jederzeit wieder aus Dawnly in den Autostart zurückgeben.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
         <source>Import %n items to Dawnly?</source>
-        <translation>%n Objekte in Dawnly importieren?</translation>
+        <translation>
+            <numerusform>%n Objekt in Dawnly importieren?</numerusform>
+            <numerusform>%n Objekte in Dawnly importieren?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1210,10 +1225,13 @@ You can import ignored items to Dawnly at any time by selecting them and clickin
 
 Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie auswählen und auf „Importieren“ klicken.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
         <source>Handle %n items by Autostart?</source>
-        <translation>%n Objekte dem Autostart überlassen?</translation>
+        <translation>
+            <numerusform>%n Objekt dem Autostart überlassen?</numerusform>
+            <numerusform>%n Objekte dem Autostart überlassen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1239,10 +1257,13 @@ Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie au
         <source>If confirmed, %1 will be deleted from the autostart list and will not be started by Dawnly or when you log in.</source>
         <translation>Wenn Sie bestätigen, wird %1 aus der Autostart-Liste gelöscht und weder von Dawnly noch bei der Anmeldung gestartet.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Delete %n items from the autostart list?</source>
-        <translation>%n Objekte aus der Autostart-Liste löschen?</translation>
+        <translation>
+            <numerusform>%n Objekt aus der Autostart-Liste löschen?</numerusform>
+            <numerusform>%n Objekte aus der Autostart-Liste löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1263,10 +1284,13 @@ Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie au
 
 %1 bleibt in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, öffnet es %1 mit allen Bedingungen. Wenn Sie Dawnly später wieder aktivieren, wird dieser Schritt automatisch rückgängig gemacht!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
         <source>Disable Dawnly and add %n items to the autostart list?</source>
-        <translation>Dawnly deaktivieren und %n Objekte zur Autostart-Liste hinzufügen?</translation>
+        <translation>
+            <numerusform>Dawnly deaktivieren und %n Objekt zur Autostart-Liste hinzufügen?</numerusform>
+            <numerusform>Dawnly deaktivieren und %n Objekte zur Autostart-Liste hinzufügen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>

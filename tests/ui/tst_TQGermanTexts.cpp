@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "TQEngineTestFiles.h"
+#include "TQQueuedAlertRunner.h"
 #include "core/TQConveniences.h"
 #include "core/TQTranslations.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -34,6 +35,9 @@
 #include "ui/cells/TQBackgroundColorTableView.h"
 #include "ui/cells/TQItemRoles.h"
 #include "ui/feedback/TQFeedbackPanel.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQActionRouter.h"
+#include "ui/framework/TQAlert.h"
 #include "ui/framework/TQWindowControllerBase.h"
 #include "ui/framework/TQWindowsController.h"
 #include "ui/inspector/TQConditionsTableModel.h"
@@ -112,6 +116,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void everyWindowSpeaksGerman();
+    void everyQuestionSpeaksGerman_data();
+    void everyQuestionSpeaksGerman();
     void theFactoryConditionsSpeakGermanAndARenamedOneKeepsItsName();
 
 private:
@@ -227,6 +233,37 @@ void tst_TQGermanTexts::everyWindowSpeaksGerman() {
     english.removeDuplicates();
     QVERIFY2(english.isEmpty(),
              qPrintable(QStringLiteral("English under LANGUAGE=de:\n") + english.join(u'\n')));
+}
+
+void tst_TQGermanTexts::everyQuestionSpeaksGerman_data() {
+    QTest::addColumn<QString>("action");
+    QTest::newRow("delete") << TQActionNames::Delete;
+    QTest::newRow("move to ignored") << TQActionNames::MoveSelectedItemsToIgnored;
+    QTest::newRow("move to the autostart list") << TQActionNames::MoveSelectedItemsToSystem;
+}
+
+// The questions the menu's actions ask about the selected items, each closed without an answer.
+void tst_TQGermanTexts::everyQuestionSpeaksGerman() {
+    QFETCH(QString, action);
+    openEveryWindow();
+    m_fixture.windows()->mainWindowController()->window()->activateWindow();
+    QAction* menu = m_fixture.windows()->findMainMenuItemAssociatedWithAction(action);
+    QVERIFY(menu);
+    m_fixture.windows()->actionRouter()->validateActions();
+    QVERIFY(menu->isEnabled());
+    QStringList texts{menu->text()};
+    m_fixture.runner()->enqueue(-1);
+    menu->trigger();
+    QCOMPARE(m_fixture.runner()->asked.size(), 1);
+    const TQAlert& alert = m_fixture.runner()->asked.constFirst();
+    texts << alert.message << alert.informativeText << alert.buttons << alert.suppressionText
+          << alert.detailedText;
+    QStringList english;
+    for (const QString& text : std::as_const(texts)) {
+        if (const QStringList words = m_english->wordsIn(text); !words.isEmpty())
+            english.append(text + QStringLiteral(" [") + words.join(u' ') + u']');
+    }
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
 }
 
 void tst_TQGermanTexts::theFactoryConditionsSpeakGermanAndARenamedOneKeepsItsName() {
