@@ -74,6 +74,46 @@
     </message>
 </context>
 <context>
+    <name>TQAddApplicationWindowController</name>
+    <message>
+        <location filename="../src/ui/addapplication/TQAddApplicationWindowController.ui" line="+14"/>
+        <source>Add Application</source>
+        <translation>Anwendung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose the applications to open at login, or drag them into the list of login items.</source>
+        <translation>Wählen Sie die Anwendungen, die bei der Anmeldung geöffnet werden sollen, oder ziehen Sie sie in die Liste der Anmeldeobjekte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Search applications</source>
+        <translation>Anwendungen suchen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed applications</source>
+        <translation>Installierte Anwendungen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../src/ui/addapplication/TQAddApplicationWindowController.cpp" line="+105"/>
+        <source>No installed application matches the search.</source>
+        <translation>Keine installierte Anwendung passt zur Suche.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/addapplication/TQAddApplicationWindowController.cpp" line="-77"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>No installed applications were found.</source>
+        <translation>Es wurden keine installierten Anwendungen gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>TQAddCommand</name>
     <message>
         <location filename="../src/cli/TQAddCommand.cpp" line="+25"/>
@@ -860,7 +900,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>keine Regeln: erlaubt immer</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The condition was not added.</source>
         <translation>Die Bedingung wurde nicht angelegt.</translation>
     </message>
@@ -913,7 +953,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>All selected items have &quot;%1&quot;.</source>
         <translation>Alle ausgewählten Objekte haben „%1“.</translation>
     </message>
@@ -1045,6 +1085,62 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <location filename="../src/model/TQDefaultLoginItemExecutionHandler.cpp" line="+46"/>
         <source>Failed opening %1!</source>
         <translation>%1 konnte nicht geöffnet werden!</translation>
+    </message>
+</context>
+<context>
+    <name>TQDesktopEntry</name>
+    <message>
+        <location filename="../src/system/desktopentry/TQDesktopEntry.cpp" line="+223"/>
+        <source>no [Desktop Entry] group</source>
+        <translation>keine Gruppe [Desktop Entry]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key %1 repeated</source>
+        <translation>Schlüssel %1 mehrfach angegeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a carriage return inside a line</source>
+        <translation>ein Wagenrücklauf mitten in einer Zeile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an invalid escape in key %1</source>
+        <translation>eine ungültige Escape-Sequenz im Schlüssel %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type is not Application</source>
+        <translation>Type ist nicht Application</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an Exec line that does not parse</source>
+        <translation>eine Exec-Zeile, die sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Exec line</source>
+        <translation>keine Exec-Zeile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its program %1 lies inside an application&apos;s sandbox</source>
+        <translation>sein Programm %1 liegt in der Sandbox einer Anwendung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hidden is neither true nor false</source>
+        <translation>Hidden ist weder true noch false</translation>
+    </message>
+</context>
+<context>
+    <name>TQDesktopWorkspace</name>
+    <message>
+        <location filename="../src/system/TQDesktopWorkspace.cpp" line="+79"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
     </message>
 </context>
 <context>
@@ -1949,11 +2045,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
+        <location line="+171"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-129"/>
         <source>with: %1</source>
         <translation>mit: %1</translation>
     </message>
@@ -2014,7 +2111,32 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Dawnly ist deaktiviert: Es öffnet bei der Anmeldung kein Objekt, bis Sie es aktivieren („dawnly enable“).</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+24"/>
+        <source>schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>power</source>
+        <translation>Stromversorgung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>on battery</source>
         <translation>auf Akku</translation>
     </message>
@@ -2200,7 +2322,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="-67"/>
-        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+112"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+114"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -2250,7 +2372,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>&amp;Höchstens:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="-19"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="-21"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
@@ -2618,7 +2740,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginReport</name>
     <message>
-        <location filename="../src/engine/TQLoginReport.cpp" line="+71"/>
+        <location filename="../src/engine/TQLoginReport.cpp" line="+32"/>
+        <source>The login report %1 cannot be read.</source>
+        <translation>Der Anmeldebericht %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>It is not a regular file.</source>
         <translation>Er ist keine reguläre Datei.</translation>
     </message>
@@ -2940,12 +3067,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQMainItemsEmptyView</name>
     <message>
-        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+27"/>
+        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+29"/>
         <source>Drop applications, documents or scripts here to open them at login.</source>
         <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+1"/>
+        <source>Add Application…</source>
+        <translation>Anwendung hinzufügen…</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>Applications, documents and scripts dropped here open at login.
 Or choose File ▸ Add&#xa0;Items…</source>
         <translation>Hier abgelegte Programme, Dokumente und Skripte öffnen sich bei der Anmeldung.
@@ -2983,12 +3115,17 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+93"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Add Application…</source>
+        <translation>Anwendung hinzufügen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Add Items…</source>
         <translation>Objekte hinzufügen…</translation>
     </message>
@@ -3014,18 +3151,18 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="-108"/>
-        <location line="+108"/>
+        <location line="-109"/>
+        <location line="+109"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -3085,7 +3222,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>%1 Anmeldeobjekte</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Opening %1…</source>
         <translation>%1 wird geöffnet…</translation>
     </message>
@@ -3113,12 +3250,12 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQModelController</name>
     <message>
-        <location filename="../src/model/TQModelController.cpp" line="+179"/>
+        <location filename="../src/model/DBStartupCondition.cpp" line="+35"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Work</source>
         <translation>Arbeit</translation>
     </message>
