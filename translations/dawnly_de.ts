@@ -116,7 +116,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+25"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+26"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -192,12 +192,12 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+520"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+172"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+32"/>
         <source>Unable to load the application data. Application will quit.</source>
         <translation>Die Programmdaten können nicht geladen werden. Das Programm wird beendet.</translation>
     </message>
@@ -235,7 +235,7 @@ Fehler: %2</translation>
         <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+10"/>
         <source>Dawnly %1</source>
         <translation>Dawnly %1</translation>
     </message>
@@ -261,7 +261,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationItemsHandler</name>
     <message>
-        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+185"/>
+        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+186"/>
         <source>Failed removing Dawnly from Autostart.</source>
         <translation>Dawnly konnte nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -271,7 +271,7 @@ Fehler: %2</translation>
         <translation>Die Liste wird gerade gelesen; versuchen Sie es danach erneut.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+91"/>
         <source>Failed importing login items from Autostart.</source>
         <translation>Anmeldeobjekte konnten nicht aus dem Autostart importiert werden.</translation>
     </message>
@@ -302,7 +302,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+30"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+31"/>
         <source>X11 (XKB)</source>
         <translation>X11 (XKB)</translation>
     </message>
@@ -386,7 +386,7 @@ Fehler: %2</translation>
         <translation>„%1“ ist kein Zeitpunkt; schreiben Sie ihn als „YYYY-MM-DD HH:MM“, z. B. „2026-12-15 08:30“.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
@@ -460,7 +460,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCommand</name>
     <message>
-        <location filename="../src/cli/TQCommand.cpp" line="+29"/>
+        <location filename="../src/cli/TQCommand.cpp" line="+30"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -599,7 +599,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQCommandSession</name>
     <message>
-        <location filename="../src/cli/TQCommandSession.cpp" line="+131"/>
+        <location filename="../src/cli/TQCommandSession.cpp" line="+132"/>
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>
@@ -840,7 +840,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionsCommand</name>
     <message>
-        <location filename="../src/cli/TQConditionsCommand.cpp" line="+45"/>
+        <location filename="../src/cli/TQConditionsCommand.cpp" line="+46"/>
         <source>Shows every startup condition with its rules. &quot;add NAME&quot; makes a condition, &quot;rename NAME NEW&quot; renames one, &quot;delete NAME...&quot; deletes conditions no item uses (--force: used ones too), &quot;set NAME&quot; replaces a condition&apos;s rules.</source>
         <translation>Zeigt jede Startbedingung mit ihren Regeln. „add NAME“ legt eine Bedingung an, „rename NAME NEU“ benennt eine um, „delete NAME...“ löscht Bedingungen, die kein Objekt verwendet (--force: auch verwendete), „set NAME“ ersetzt die Regeln einer Bedingung.</translation>
     </message>
@@ -996,7 +996,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+365"/>
+        <location filename="../src/engine/TQItemSettingsFunctions.cpp" line="+64"/>
         <source>%1 takes no arguments.</source>
         <translation>%1 nimmt keine Argumente.</translation>
     </message>
@@ -1006,12 +1006,12 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Ein Dokument öffnet seine Anwendung, der Dawnly keine Argumente mitgibt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>An argument cannot hold a NUL character.</source>
         <translation>Ein Argument kann kein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no variable setting.</source>
         <translation>„%1“ setzt keine Variable.</translation>
     </message>
@@ -1021,17 +1021,17 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Eine Variable wird als NAME=Wert gesetzt; ein Name besteht aus Buchstaben, Ziffern und „_“ und beginnt nicht mit einer Ziffer.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&quot;%1&quot; is no variable name.</source>
         <translation>„%1“ ist kein Variablenname.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>The working folder &quot;%1&quot; is not a full path.</source>
         <translation>Der Arbeitsordner „%1“ ist kein vollständiger Pfad.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 takes no working folder.</source>
         <translation>%1 nimmt keinen Arbeitsordner.</translation>
     </message>
@@ -1041,7 +1041,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Ein Dokument öffnet seine Anwendung, und die startet dort, wo sie immer startet.</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+324"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -1059,7 +1059,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDatabaseProvider</name>
     <message>
-        <location filename="../src/model/TQDatabaseProvider.cpp" line="+302"/>
+        <location filename="../src/model/TQDatabaseProvider.cpp" line="+297"/>
         <source>Failed creating new database object!</source>
         <translation>Ein neues Datenbankobjekt konnte nicht angelegt werden!</translation>
     </message>
@@ -1069,7 +1069,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Ein Objekt der Entität %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Failed reading database objects!</source>
         <translation>Datenbankobjekte konnten nicht gelesen werden!</translation>
     </message>
@@ -1146,7 +1146,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDialogs</name>
     <message>
-        <location filename="../src/ui/framework/TQDialogs.cpp" line="+54"/>
+        <location filename="../src/ui/framework/TQDialogs.cpp" line="+47"/>
         <source>Move %1 to ignored items?</source>
         <translation>%1 zu den ignorierten Objekten verschieben?</translation>
     </message>
@@ -1991,7 +1991,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>%1 was not opened.</source>
         <translation>%1 wurde nicht geöffnet.</translation>
     </message>
@@ -2380,7 +2380,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+92"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+85"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
@@ -2460,7 +2460,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Name der Bedingung</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -2617,7 +2617,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQListCommand</name>
     <message>
-        <location filename="../src/cli/TQListCommand.cpp" line="+13"/>
+        <location filename="../src/cli/TQListCommand.cpp" line="+14"/>
         <source>Shows the items in the order they start, with startup mode, conditions and missing files.</source>
         <translation>Zeigt die Objekte in der Reihenfolge ihres Starts, mit Startmodus, Bedingungen und fehlenden Dateien.</translation>
     </message>
@@ -2717,12 +2717,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+26"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+25"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
         <source>Opens hidden</source>
         <translation>Öffnet versteckt</translation>
     </message>
@@ -3016,7 +3016,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+52"/>
+        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+47"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
@@ -3054,7 +3054,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>minimiert</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Its turn came at %1.</source>
         <translation>Es war nach %1 an der Reihe.</translation>
     </message>
@@ -3097,7 +3097,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Startmodus der ausgewählten Objekte</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+85"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+77"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -3432,7 +3432,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Ignorierte Objekte</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+50"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+41"/>
         <source>No ignored items.
 Autostart entries you leave to the autostart list appear here.</source>
         <translation>Keine ignorierten Objekte.
@@ -3475,7 +3475,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+80"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+79"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -3495,7 +3495,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>gestartet (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>the tray</source>
         <translation>die Statusleiste</translation>
     </message>
@@ -3525,7 +3525,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>%1 s auf %2 gewartet</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Waits until each started program has ended or has run for %1 seconds, then shows the run as &quot;dawnly log&quot; does, with how each program ended.</source>
         <translation>Wartet, bis jedes gestartete Programm beendet ist oder %1 Sekunden gelaufen ist, und zeigt dann den Durchlauf wie &quot;dawnly log&quot;, mit dem Ende jedes Programms.</translation>
     </message>
@@ -3535,7 +3535,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <location line="+7"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
@@ -3781,7 +3781,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSetupDocument</name>
     <message>
-        <location filename="../src/cli/TQSetupDocument.cpp" line="+74"/>
+        <location filename="../src/cli/TQSetupDocument.cpp" line="+75"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -3974,7 +3974,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSetupImport</name>
     <message>
-        <location filename="../src/cli/TQSetupImport.cpp" line="+76"/>
+        <location filename="../src/cli/TQSetupImport.cpp" line="+77"/>
         <source>The setup was not imported.</source>
         <translation>Die Einrichtung wurde nicht importiert.</translation>
     </message>
@@ -4715,7 +4715,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>übersprungen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>No new entries.</source>
         <translation>Keine neuen Einträge.</translation>
     </message>
@@ -5105,7 +5105,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Dieses &amp;Fenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+83"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+86"/>
         <source>Hide News</source>
         <translation>Neuigkeiten ausblenden</translation>
     </message>
