@@ -187,6 +187,8 @@ void tst_TQAddApplicationWindow::searchingNarrowsTheList() {
         QTest::keyClicks(window()->searchField(), search);
     QCOMPARE(shownNames(), names);
     QCOMPARE(window()->applicationsList()->isVisible(), !names.isEmpty());
+    // The first match is chosen, so that Enter adds it.
+    QCOMPARE(window()->addButton()->isEnabled(), !names.isEmpty());
     QVERIFY(window()->window()->findChild<QWidget*>(QStringLiteral("applicationsEmptyLabel"))->isVisible() ==
             names.isEmpty());
 }
