@@ -74,9 +74,49 @@
     </message>
 </context>
 <context>
+    <name>TQAddApplicationWindowController</name>
+    <message>
+        <location filename="../src/ui/addapplication/TQAddApplicationWindowController.ui" line="+14"/>
+        <source>Add Application</source>
+        <translation>Anwendung hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose the applications to open at login, or drag them into the list of login items.</source>
+        <translation>Wählen Sie die Anwendungen, die bei der Anmeldung geöffnet werden sollen, oder ziehen Sie sie in die Liste der Anmeldeobjekte.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+3"/>
+        <source>Search applications</source>
+        <translation>Anwendungen suchen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Installed applications</source>
+        <translation>Installierte Anwendungen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <location filename="../src/ui/addapplication/TQAddApplicationWindowController.cpp" line="+105"/>
+        <source>No installed application matches the search.</source>
+        <translation>Keine installierte Anwendung passt zur Suche.</translation>
+    </message>
+    <message>
+        <location filename="../src/ui/addapplication/TQAddApplicationWindowController.cpp" line="-77"/>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <location line="+76"/>
+        <source>No installed applications were found.</source>
+        <translation>Es wurden keine installierten Anwendungen gefunden.</translation>
+    </message>
+</context>
+<context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+25"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+26"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -152,12 +192,12 @@
 <context>
     <name>TQAppDelegate</name>
     <message>
-        <location filename="../src/app/TQAppDelegate.cpp" line="+520"/>
+        <location filename="../src/app/TQAppDelegate.cpp" line="+172"/>
         <source>Sigh... Understood</source>
         <translation>Schade … Verstanden</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+32"/>
         <source>Unable to load the application data. Application will quit.</source>
         <translation>Die Programmdaten können nicht geladen werden. Das Programm wird beendet.</translation>
     </message>
@@ -195,7 +235,7 @@ Fehler: %2</translation>
         <translation>Das Programm oder eine seiner Dateien ist möglicherweise beschädigt.</translation>
     </message>
     <message>
-        <location line="+114"/>
+        <location line="+10"/>
         <source>Dawnly %1</source>
         <translation>Dawnly %1</translation>
     </message>
@@ -221,7 +261,7 @@ Fehler: %2</translation>
 <context>
     <name>TQApplicationItemsHandler</name>
     <message>
-        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+185"/>
+        <location filename="../src/engine/TQApplicationItemsHandler.cpp" line="+186"/>
         <source>Failed removing Dawnly from Autostart.</source>
         <translation>Dawnly konnte nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -231,7 +271,7 @@ Fehler: %2</translation>
         <translation>Die Liste wird gerade gelesen; versuchen Sie es danach erneut.</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+91"/>
         <source>Failed importing login items from Autostart.</source>
         <translation>Anmeldeobjekte konnten nicht aus dem Autostart importiert werden.</translation>
     </message>
@@ -262,7 +302,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCheckCommand</name>
     <message>
-        <location filename="../src/cli/TQCheckCommand.cpp" line="+30"/>
+        <location filename="../src/cli/TQCheckCommand.cpp" line="+31"/>
         <source>X11 (XKB)</source>
         <translation>X11 (XKB)</translation>
     </message>
@@ -346,7 +386,7 @@ Fehler: %2</translation>
         <translation>„%1“ ist kein Zeitpunkt; schreiben Sie ihn als „YYYY-MM-DD HH:MM“, z. B. „2026-12-15 08:30“.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+20"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
@@ -420,7 +460,7 @@ Fehler: %2</translation>
 <context>
     <name>TQCommand</name>
     <message>
-        <location filename="../src/cli/TQCommand.cpp" line="+29"/>
+        <location filename="../src/cli/TQCommand.cpp" line="+30"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
@@ -559,7 +599,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQCommandSession</name>
     <message>
-        <location filename="../src/cli/TQCommandSession.cpp" line="+131"/>
+        <location filename="../src/cli/TQCommandSession.cpp" line="+132"/>
         <source>Nothing was changed.</source>
         <translation>Es wurde nichts geändert.</translation>
     </message>
@@ -800,7 +840,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQConditionsCommand</name>
     <message>
-        <location filename="../src/cli/TQConditionsCommand.cpp" line="+45"/>
+        <location filename="../src/cli/TQConditionsCommand.cpp" line="+46"/>
         <source>Shows every startup condition with its rules. &quot;add NAME&quot; makes a condition, &quot;rename NAME NEW&quot; renames one, &quot;delete NAME...&quot; deletes conditions no item uses (--force: used ones too), &quot;set NAME&quot; replaces a condition&apos;s rules.</source>
         <translation>Zeigt jede Startbedingung mit ihren Regeln. „add NAME“ legt eine Bedingung an, „rename NAME NEU“ benennt eine um, „delete NAME...“ löscht Bedingungen, die kein Objekt verwendet (--force: auch verwendete), „set NAME“ ersetzt die Regeln einer Bedingung.</translation>
     </message>
@@ -860,7 +900,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>keine Regeln: erlaubt immer</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>The condition was not added.</source>
         <translation>Die Bedingung wurde nicht angelegt.</translation>
     </message>
@@ -913,7 +953,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Wählen Sie im Hauptfenster Objekte aus, um ihnen „%1“ zu geben.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>All selected items have &quot;%1&quot;.</source>
         <translation>Alle ausgewählten Objekte haben „%1“.</translation>
     </message>
@@ -956,7 +996,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQControllerFunctions</name>
     <message>
-        <location filename="../src/engine/TQControllerFunctions.cpp" line="+365"/>
+        <location filename="../src/engine/TQItemSettingsFunctions.cpp" line="+64"/>
         <source>%1 takes no arguments.</source>
         <translation>%1 nimmt keine Argumente.</translation>
     </message>
@@ -966,12 +1006,12 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Ein Dokument öffnet seine Anwendung, der Dawnly keine Argumente mitgibt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>An argument cannot hold a NUL character.</source>
         <translation>Ein Argument kann kein NUL-Zeichen enthalten.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is no variable setting.</source>
         <translation>„%1“ setzt keine Variable.</translation>
     </message>
@@ -981,17 +1021,17 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Eine Variable wird als NAME=Wert gesetzt; ein Name besteht aus Buchstaben, Ziffern und „_“ und beginnt nicht mit einer Ziffer.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>&quot;%1&quot; is no variable name.</source>
         <translation>„%1“ ist kein Variablenname.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+39"/>
         <source>The working folder &quot;%1&quot; is not a full path.</source>
         <translation>Der Arbeitsordner „%1“ ist kein vollständiger Pfad.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1 takes no working folder.</source>
         <translation>%1 nimmt keinen Arbeitsordner.</translation>
     </message>
@@ -1001,7 +1041,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Ein Dokument öffnet seine Anwendung, und die startet dort, wo sie immer startet.</translation>
     </message>
     <message>
-        <location line="+129"/>
+        <location filename="../src/engine/TQControllerFunctions.cpp" line="+324"/>
         <source>Failed removing items from Autostart.</source>
         <translation>Objekte konnten nicht aus dem Autostart entfernt werden.</translation>
     </message>
@@ -1019,7 +1059,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
 <context>
     <name>TQDatabaseProvider</name>
     <message>
-        <location filename="../src/model/TQDatabaseProvider.cpp" line="+302"/>
+        <location filename="../src/model/TQDatabaseProvider.cpp" line="+297"/>
         <source>Failed creating new database object!</source>
         <translation>Ein neues Datenbankobjekt konnte nicht angelegt werden!</translation>
     </message>
@@ -1029,7 +1069,7 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
         <translation>Ein Objekt der Entität %1 konnte nicht angelegt werden.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+51"/>
         <source>Failed reading database objects!</source>
         <translation>Datenbankobjekte konnten nicht gelesen werden!</translation>
     </message>
@@ -1048,9 +1088,65 @@ Beschreibt den Befehl wie „dawnly BEFEHL --help“; ohne Befehl zeigt es die L
     </message>
 </context>
 <context>
+    <name>TQDesktopEntry</name>
+    <message>
+        <location filename="../src/system/desktopentry/TQDesktopEntry.cpp" line="+223"/>
+        <source>no [Desktop Entry] group</source>
+        <translation>keine Gruppe [Desktop Entry]</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key %1 repeated</source>
+        <translation>Schlüssel %1 mehrfach angegeben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>a carriage return inside a line</source>
+        <translation>ein Wagenrücklauf mitten in einer Zeile</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>an invalid escape in key %1</source>
+        <translation>eine ungültige Escape-Sequenz im Schlüssel %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type is not Application</source>
+        <translation>Type ist nicht Application</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>an Exec line that does not parse</source>
+        <translation>eine Exec-Zeile, die sich nicht lesen lässt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Exec line</source>
+        <translation>keine Exec-Zeile</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>its program %1 lies inside an application&apos;s sandbox</source>
+        <translation>sein Programm %1 liegt in der Sandbox einer Anwendung</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Hidden is neither true nor false</source>
+        <translation>Hidden ist weder true noch false</translation>
+    </message>
+</context>
+<context>
+    <name>TQDesktopWorkspace</name>
+    <message>
+        <location filename="../src/system/TQDesktopWorkspace.cpp" line="+79"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+</context>
+<context>
     <name>TQDialogs</name>
     <message>
-        <location filename="../src/ui/framework/TQDialogs.cpp" line="+54"/>
+        <location filename="../src/ui/framework/TQDialogs.cpp" line="+47"/>
         <source>Move %1 to ignored items?</source>
         <translation>%1 zu den ignorierten Objekten verschieben?</translation>
     </message>
@@ -1063,10 +1159,13 @@ You can move items, including their settings and conditions, back from the ignor
 
 Sie können Objekte samt ihren Einstellungen und Bedingungen jederzeit in den Einstellungen von Dawnly aus der Liste der ignorierten Objekte zurückholen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
         <source>Move %n items to ignored items?</source>
-        <translation>%n Objekte zu den ignorierten Objekten verschieben?</translation>
+        <translation>
+            <numerusform>%n Objekt zu den ignorierten Objekten verschieben?</numerusform>
+            <numerusform>%n Objekte zu den ignorierten Objekten verschieben?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1097,10 +1196,13 @@ You can import ignored items to Dawnly at any time from the Autostart Items pane
 
 Sie können ignorierte Objekte jederzeit im Fenster „Autostart-Einträge“ in Dawnly importieren.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
         <source>Move %n items to Autostart?</source>
-        <translation>%n Objekte in den Autostart verschieben?</translation>
+        <translation>
+            <numerusform>%n Objekt in den Autostart verschieben?</numerusform>
+            <numerusform>%n Objekte in den Autostart verschieben?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1126,10 +1228,13 @@ You can add items back to Dawnly at any time from the Items view.</source>
 
 Sie können Objekte jederzeit in der Objektliste wieder zu Dawnly hinzufügen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
         <source>Delete %n items from Dawnly?</source>
-        <translation>%n Objekte aus Dawnly löschen?</translation>
+        <translation>
+            <numerusform>%n Objekt aus Dawnly löschen?</numerusform>
+            <numerusform>%n Objekte aus Dawnly löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1153,10 +1258,13 @@ Sie können Objekte jederzeit in der Objektliste wieder zu Dawnly hinzufügen.</
         <source>If confirmed, you will be asked whether to handle %1 by Dawnly or by Autostart the next time it is detected in the autostart list.</source>
         <translation>Wenn Sie bestätigen, werden Sie gefragt, ob Dawnly oder der Autostart %1 starten soll, sobald es das nächste Mal in der Autostart-Liste gefunden wird.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Delete %n ignored items from Dawnly?</source>
-        <translation>%n ignorierte Objekte aus Dawnly löschen?</translation>
+        <translation>
+            <numerusform>%n ignoriertes Objekt aus Dawnly löschen?</numerusform>
+            <numerusform>%n ignorierte Objekte aus Dawnly löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1177,10 +1285,13 @@ You can stop handling any item by Dawnly and move it back to Autostart at any ti
 
 Sie können jedes Objekt jederzeit wieder aus Dawnly in den Autostart zurückgeben.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
         <source>Import %n items to Dawnly?</source>
-        <translation>%n Objekte in Dawnly importieren?</translation>
+        <translation>
+            <numerusform>%n Objekt in Dawnly importieren?</numerusform>
+            <numerusform>%n Objekte in Dawnly importieren?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1210,10 +1321,13 @@ You can import ignored items to Dawnly at any time by selecting them and clickin
 
 Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie auswählen und auf „Importieren“ klicken.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+4"/>
         <source>Handle %n items by Autostart?</source>
-        <translation>%n Objekte dem Autostart überlassen?</translation>
+        <translation>
+            <numerusform>%n Objekt dem Autostart überlassen?</numerusform>
+            <numerusform>%n Objekte dem Autostart überlassen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1239,10 +1353,13 @@ Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie au
         <source>If confirmed, %1 will be deleted from the autostart list and will not be started by Dawnly or when you log in.</source>
         <translation>Wenn Sie bestätigen, wird %1 aus der Autostart-Liste gelöscht und weder von Dawnly noch bei der Anmeldung gestartet.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+2"/>
         <source>Delete %n items from the autostart list?</source>
-        <translation>%n Objekte aus der Autostart-Liste löschen?</translation>
+        <translation>
+            <numerusform>%n Objekt aus der Autostart-Liste löschen?</numerusform>
+            <numerusform>%n Objekte aus der Autostart-Liste löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1263,10 +1380,13 @@ Sie können ignorierte Objekte jederzeit in Dawnly importieren, indem Sie sie au
 
 %1 bleibt in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, öffnet es %1 mit allen Bedingungen. Wenn Sie Dawnly später wieder aktivieren, wird dieser Schritt automatisch rückgängig gemacht!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+5"/>
         <source>Disable Dawnly and add %n items to the autostart list?</source>
-        <translation>Dawnly deaktivieren und %n Objekte zur Autostart-Liste hinzufügen?</translation>
+        <translation>
+            <numerusform>Dawnly deaktivieren und %n Objekt zur Autostart-Liste hinzufügen?</numerusform>
+            <numerusform>Dawnly deaktivieren und %n Objekte zur Autostart-Liste hinzufügen?</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1871,7 +1991,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>%1 was not opened.</source>
         <translation>%1 wurde nicht geöffnet.</translation>
     </message>
@@ -1925,11 +2045,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="+4"/>
+        <location line="+171"/>
         <source>unknown</source>
         <translation>unbekannt</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="-129"/>
         <source>with: %1</source>
         <translation>mit: %1</translation>
     </message>
@@ -1990,7 +2111,32 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Dawnly ist deaktiviert: Es öffnet bei der Anmeldung kein Objekt, bis Sie es aktivieren („dawnly enable“).</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+24"/>
+        <source>schedule</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>key</source>
+        <translation>Taste</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>power</source>
+        <translation>Stromversorgung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source>on battery</source>
         <translation>auf Akku</translation>
     </message>
@@ -2176,7 +2322,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
     </message>
     <message>
         <location line="-67"/>
-        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+112"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="+114"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
@@ -2226,7 +2372,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>&amp;Höchstens:</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="-19"/>
+        <location filename="../src/ui/inspector/TQItemWaitsViewController.cpp" line="-21"/>
         <source>Mixed</source>
         <translation>Gemischt</translation>
     </message>
@@ -2234,7 +2380,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+92"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+85"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
@@ -2314,7 +2460,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Name der Bedingung</translation>
     </message>
     <message>
-        <location line="+104"/>
+        <location line="+106"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -2471,7 +2617,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQListCommand</name>
     <message>
-        <location filename="../src/cli/TQListCommand.cpp" line="+13"/>
+        <location filename="../src/cli/TQListCommand.cpp" line="+14"/>
         <source>Shows the items in the order they start, with startup mode, conditions and missing files.</source>
         <translation>Zeigt die Objekte in der Reihenfolge ihres Starts, mit Startmodus, Bedingungen und fehlenden Dateien.</translation>
     </message>
@@ -2571,12 +2717,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+26"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+25"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
         <source>Opens hidden</source>
         <translation>Öffnet versteckt</translation>
     </message>
@@ -2594,7 +2740,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginReport</name>
     <message>
-        <location filename="../src/engine/TQLoginReport.cpp" line="+71"/>
+        <location filename="../src/engine/TQLoginReport.cpp" line="+32"/>
+        <source>The login report %1 cannot be read.</source>
+        <translation>Der Anmeldebericht %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>It is not a regular file.</source>
         <translation>Er ist keine reguläre Datei.</translation>
     </message>
@@ -2865,7 +3016,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginTimelineView</name>
     <message>
-        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+52"/>
+        <location filename="../src/ui/lastlogin/TQLoginTimelineView.cpp" line="+47"/>
         <source>Timeline of the run</source>
         <translation>Zeitleiste des Durchlaufs</translation>
     </message>
@@ -2903,7 +3054,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>minimiert</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
         <source>Its turn came at %1.</source>
         <translation>Es war nach %1 an der Reihe.</translation>
     </message>
@@ -2916,12 +3067,17 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQMainItemsEmptyView</name>
     <message>
-        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+27"/>
+        <location filename="../src/ui/main/TQMainItemsEmptyView.cpp" line="+29"/>
         <source>Drop applications, documents or scripts here to open them at login.</source>
         <translation>Legen Sie hier Programme, Dokumente oder Skripte ab, um sie bei der Anmeldung zu öffnen.</translation>
     </message>
     <message>
-        <location line="+87"/>
+        <location line="+1"/>
+        <source>Add Application…</source>
+        <translation>Anwendung hinzufügen…</translation>
+    </message>
+    <message>
+        <location line="+105"/>
         <source>Applications, documents and scripts dropped here open at login.
 Or choose File ▸ Add&#xa0;Items…</source>
         <translation>Hier abgelegte Programme, Dokumente und Skripte öffnen sich bei der Anmeldung.
@@ -2941,7 +3097,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Startmodus der ausgewählten Objekte</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+85"/>
+        <location filename="../src/ui/main/TQMainItemsViewController.cpp" line="+77"/>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
@@ -2959,12 +3115,17 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+93"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+94"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Add Application…</source>
+        <translation>Anwendung hinzufügen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Add Items…</source>
         <translation>Objekte hinzufügen…</translation>
     </message>
@@ -2990,18 +3151,18 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+109"/>
+        <location line="+110"/>
         <source>Undo</source>
         <translation>Rückgängig</translation>
     </message>
     <message>
-        <location line="-108"/>
-        <location line="+108"/>
+        <location line="-109"/>
+        <location line="+109"/>
         <source>Redo</source>
         <translation>Wiederholen</translation>
     </message>
     <message>
-        <location line="-106"/>
+        <location line="-107"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -3061,7 +3222,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>%1 Anmeldeobjekte</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
         <source>Opening %1…</source>
         <translation>%1 wird geöffnet…</translation>
     </message>
@@ -3089,12 +3250,12 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
 <context>
     <name>TQModelController</name>
     <message>
-        <location filename="../src/model/TQModelController.cpp" line="+179"/>
+        <location filename="../src/model/DBStartupCondition.cpp" line="+35"/>
         <source>Alt</source>
         <translation>Alt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
         <source>Work</source>
         <translation>Arbeit</translation>
     </message>
@@ -3271,7 +3432,7 @@ Doppelklicken Sie auf einen Namen, um ihn im Dateimanager anzuzeigen.</translati
         <translation>Ignorierte Objekte</translation>
     </message>
     <message>
-        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+50"/>
+        <location filename="../src/ui/preferences/TQPreferencesIgnoredItemsViewController.cpp" line="+41"/>
         <source>No ignored items.
 Autostart entries you leave to the autostart list appear here.</source>
         <translation>Keine ignorierten Objekte.
@@ -3314,7 +3475,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+80"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+79"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -3334,7 +3495,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>gestartet (%1)</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+29"/>
         <source>the tray</source>
         <translation>die Statusleiste</translation>
     </message>
@@ -3364,7 +3525,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>%1 s auf %2 gewartet</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+72"/>
         <source>Waits until each started program has ended or has run for %1 seconds, then shows the run as &quot;dawnly log&quot; does, with how each program ended.</source>
         <translation>Wartet, bis jedes gestartete Programm beendet ist oder %1 Sekunden gelaufen ist, und zeigt dann den Durchlauf wie &quot;dawnly log&quot;, mit dem Ende jedes Programms.</translation>
     </message>
@@ -3374,7 +3535,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <location line="+7"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
@@ -3620,7 +3781,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSetupDocument</name>
     <message>
-        <location filename="../src/cli/TQSetupDocument.cpp" line="+74"/>
+        <location filename="../src/cli/TQSetupDocument.cpp" line="+75"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
@@ -3813,7 +3974,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSetupImport</name>
     <message>
-        <location filename="../src/cli/TQSetupImport.cpp" line="+76"/>
+        <location filename="../src/cli/TQSetupImport.cpp" line="+77"/>
         <source>The setup was not imported.</source>
         <translation>Die Einrichtung wurde nicht importiert.</translation>
     </message>
@@ -4554,7 +4715,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>übersprungen: %1 (%2)</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+70"/>
         <source>No new entries.</source>
         <translation>Keine neuen Einträge.</translation>
     </message>
@@ -4944,7 +5105,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Dieses &amp;Fenster beim Start von Dawnly zeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+83"/>
+        <location filename="../src/ui/welcome/TQWelcomeWindowController.cpp" line="+86"/>
         <source>Hide News</source>
         <translation>Neuigkeiten ausblenden</translation>
     </message>

@@ -46,7 +46,7 @@ QString conditionReason(const DBLoginItem* item, const TQExecutionRefusal& refus
     if (refusal.reason != TQExecutionRefusal::Condition)
         return {};
     for (const DBStartupCondition* condition : item->startupConditions()) {
-        if (condition->displayName() == refusal.conditionName)
+        if (condition->niceDisplayName() == refusal.conditionName)
             return condition->refusalDescriptionNow();
     }
     return {};

@@ -117,8 +117,8 @@ int TQConditionsCommand::list(TQCommandSession& session) {
     if (conditions->isEmpty())
         session.out() << tr("No conditions.") << Qt::endl;
     for (const DBStartupCondition* condition : *conditions) {
-        session.out() << TQTerminalText::visible(condition->displayName()) << QStringLiteral(" (")
-                      << TQItemDescriptions::conditionTypeName(condition) << QStringLiteral(")") << Qt::endl;
+        session.out() << TQTerminalText::visible(condition->niceDisplayName()) << QStringLiteral(" (")
+                      << TQItemDescriptions::conditionTypeText(condition) << QStringLiteral(")") << Qt::endl;
         const QStringList rules = TQItemDescriptions::ruleTexts(condition);
         if (rules.isEmpty())
             session.out() << QStringLiteral("    ") << tr("no rules: always allows") << Qt::endl;
@@ -132,7 +132,8 @@ int TQConditionsCommand::finish(TQCommandSession& session, const QString& key, c
                                 DBStartupCondition* condition) {
     if (!session.save())
         return Failure;
-    session.report(key, line.arg(condition->displayName()), TQItemDescriptions::conditionObject(condition));
+    session.report(key, line.arg(condition->niceDisplayName()),
+                   TQItemDescriptions::conditionObject(condition));
     return Success;
 }
 
@@ -201,11 +202,11 @@ int TQConditionsCommand::remove(TQCommandSession& session, const QStringList& na
         userNames.sort();
         return session.fail(Failure,
                             tr("Condition \"%1\" is used by %2; --force deletes it all the same.")
-                                .arg(condition->displayName(), userNames.join(QStringLiteral(", "))));
+                                .arg(condition->niceDisplayName(), userNames.join(QStringLiteral(", "))));
     }
     QStringList deleted;
     for (const DBStartupCondition* condition : *found)
-        deleted.append(condition->displayName());
+        deleted.append(condition->niceDisplayName());
     if (!TQConditionFunctions::deleteConditions(*found) || !session.save())
         return session.fail(Failure, tr("The conditions were not deleted."));
     for (const QString& name : std::as_const(deleted))

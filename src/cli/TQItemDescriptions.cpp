@@ -85,7 +85,7 @@ QList<DBStartupCondition*> TQItemDescriptions::conditionsOfItem(const DBLoginIte
 QStringList TQItemDescriptions::conditionNames(const DBLoginItem* item) {
     QStringList names;
     for (const DBStartupCondition* condition : conditionsOfItem(item))
-        names.append(condition->displayName());
+        names.append(condition->niceDisplayName());
     return names;
 }
 
@@ -231,6 +231,23 @@ QString TQItemDescriptions::keyName(qint32 combination) {
     if (combination < TQHotkeyCombinationControl || combination > TQHotkeyCombinationSuper)
         combination = TQHotkeyCombinationAlt;
     return QString::fromLatin1(names[combination]);
+}
+
+QString TQItemDescriptions::conditionTypeText(const DBStartupCondition* condition) {
+    switch (condition->conditionTypeValue()) {
+    case TQConditionTypeScheduled:
+        return tr("schedule");
+    case TQConditionTypeHotkey:
+        return tr("key");
+    case TQConditionTypePower:
+        return tr("power");
+    case TQConditionTypeNetwork:
+        return tr("network");
+    case TQConditionTypeSession:
+        return tr("session");
+    default:
+        return tr("unknown");
+    }
 }
 
 QString TQItemDescriptions::conditionTypeName(const DBStartupCondition* condition) {

@@ -50,6 +50,8 @@ public:
 
     static QString keyName(qint32 combination);
     static QString conditionTypeName(const DBStartupCondition* condition);
+    // The same for a person, in the user's language.
+    static QString conditionTypeText(const DBStartupCondition* condition);
     // A power, network or session rule for a person ("on battery", "in a Wayland session on the desktop
     // KDE"); empty for the other types.
     // "tray", "network": what the item waits for at its turn.

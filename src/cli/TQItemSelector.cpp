@@ -131,7 +131,7 @@ std::optional<QList<DBStartupCondition*>>
 TQItemSelector::conditions(const QList<DBStartupCondition*>& list, const QStringList& names, QString* error) {
     QList<QStringList> namesOfEach;
     for (const DBStartupCondition* condition : list)
-        namesOfEach.append({condition->displayName()});
+        namesOfEach.append({condition->niceDisplayName(), condition->displayName()});
     QList<DBStartupCondition*> selected;
     for (const QString& name : names) {
         const std::optional<qsizetype> index = find(namesOfEach, name, Kind::Condition, error);

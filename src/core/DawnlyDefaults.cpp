@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -213,6 +214,15 @@ QString DawnlyDefaults::colorScheme() const {
 
 void DawnlyDefaults::setColorScheme(const QString& value) {
     setValue(ColorSchemeKey, value);
+}
+
+QString DawnlyDefaults::lastAddItemsFolder() const {
+    const QString folder = stringValue(LastAddItemsFolderKey);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+void DawnlyDefaults::setLastAddItemsFolder(const QString& folder) {
+    setValue(LastAddItemsFolderKey, folder);
 }
 
 QByteArray DawnlyDefaults::windowFrame(const QString& frameName) const {

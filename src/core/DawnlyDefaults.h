@@ -50,6 +50,7 @@ public:
     static inline const QString SkipWelcomeDialogKey = QStringLiteral("SkipWelcomeDialog");
     // "system", "light" or "dark".
     static inline const QString ColorSchemeKey = QStringLiteral("ColorScheme");
+    static inline const QString LastAddItemsFolderKey = QStringLiteral("LastAddItemsFolder");
     static inline const QString WindowFramePrefix = QStringLiteral("WindowFrame_");
     // The item cell's spacing in points: the gaps 0 to MaximumConditionGap, the offset 0 to
     // MaximumConditionTextOffset.
@@ -135,6 +136,9 @@ public:
     void setSkipWelcomeDialog(bool value);
     QString colorScheme() const;
     void setColorScheme(const QString& value);
+    // Where File ▸ Add Items… chose files last; the user's home until then, or when that folder is gone.
+    QString lastAddItemsFolder() const;
+    void setLastAddItemsFolder(const QString& folder);
     // A window's saved geometry under its frame name; empty when none was saved.
     QByteArray windowFrame(const QString& frameName) const;
     void setWindowFrame(const QString& frameName, const QByteArray& frame);

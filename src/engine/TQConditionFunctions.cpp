@@ -76,7 +76,7 @@ bool TQConditionFunctions::checkName(const QString& name, const DBStartupConditi
     if (name.trimmed().isEmpty())
         reason = tr("A condition needs a name.");
     for (const DBStartupCondition* condition : allConditions()) {
-        if (reason.isEmpty() && condition != except && condition->displayName() == name)
+        if (reason.isEmpty() && condition != except && condition->isNamed(name))
             reason = tr("A condition named \"%1\" already exists.").arg(name);
     }
     if (reason.isEmpty())

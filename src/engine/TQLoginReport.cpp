@@ -27,8 +27,10 @@ const QString RunKey = QStringLiteral("run");
 const QString Suffix = QStringLiteral(".json");
 
 TQError failure(const QString& path, const QString& reason) {
-    return TQError::errorWithCode(TQError::LoginReportFailed,
-                                  tr("The login report %1 cannot be read.").arg(path), reason);
+    return TQError::errorWithCode(
+        TQError::LoginReportFailed,
+        QCoreApplication::translate("TQLoginReport", "The login report %1 cannot be read.").arg(path),
+        reason);
 }
 
 } // namespace

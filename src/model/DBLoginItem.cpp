@@ -38,6 +38,13 @@ QString DBLoginItem::niceDisplayName() const {
     return name.left(dot);
 }
 
+QStringList DBLoginItem::niceDisplayNames(const QList<DBLoginItem*>& items) {
+    QStringList names;
+    for (const DBLoginItem* item : items)
+        names.append(item->niceDisplayName());
+    return names;
+}
+
 QUrl DBLoginItem::fullPathURL() const {
     const QString path = fullPath();
     return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);

@@ -52,6 +52,8 @@ public:
     TQLoginItemType itemType() const;
     // An application's name without its extension; any other item's name as it is.
     QString niceDisplayName() const;
+    // The names of `items` as a user reads them, in their order.
+    static QStringList niceDisplayNames(const QList<DBLoginItem*>& items);
     // Empty when there is no path.
     QUrl fullPathURL() const;
     // The desktop's kind string of the file; none without a path or a kind.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/DBStartupCondition.h"
 
+#include <QCoreApplication>
+
 #include "core/TQDate.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBNetworkConditionData.h"
@@ -24,9 +26,40 @@ TQManagedObject* createRule(TQManagedObject* condition, const QString& entityNam
     return condition->managedObjectContext()->insertNewObject(entityName);
 }
 
+// The factory names are translated where the store's defaults are made.
+constexpr char FactoryContext[] = "TQModelController";
+
+const char* factorySource(qint32 type) {
+    switch (type) {
+    case TQConditionTypeHotkey:
+        return QT_TRANSLATE_NOOP("TQModelController", "Alt");
+    case TQConditionTypeScheduled:
+        return QT_TRANSLATE_NOOP("TQModelController", "Work");
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 DBStartupCondition::DBStartupCondition() = default;
+
+QString DBStartupCondition::factoryName(qint32 type) {
+    const char* source = factorySource(type);
+    return source ? QString::fromLatin1(source) : QString();
+}
+
+QString DBStartupCondition::niceDisplayName() const {
+    const QString name = displayName();
+    const char* source = factorySource(conditionTypeValue());
+    if (!source || name != QLatin1String(source))
+        return name;
+    return QCoreApplication::translate(FactoryContext, source);
+}
+
+bool DBStartupCondition::isNamed(const QString& name) const {
+    return name == displayName() || name == niceDisplayName();
+}
 
 void DBStartupCondition::createDefaultScheduleData() {
     if (!schedules().isEmpty())

@@ -38,6 +38,15 @@ public:
     // condition is of another type.
     QString refusalDescriptionNow() const;
 
+    // The name a new store gives a condition of `type` (the hotkey's and the schedule's), as stored: in
+    // no language, so that every user reads it in their own; empty for the other types.
+    static QString factoryName(qint32 type);
+    // The name a user reads: a condition that still has its factory name shows it translated, any other
+    // name stays as the user gave it.
+    QString niceDisplayName() const;
+    // Whether `name` names this condition, as stored or as shown.
+    bool isNamed(const QString& name) const;
+
     void awakeFromInsert() override;
     QString logDescription() const override;
 

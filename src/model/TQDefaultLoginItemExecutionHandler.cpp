@@ -24,7 +24,7 @@ TQExecutionRefusal TQDefaultLoginItemExecutionHandler::refusalForItem(DBLoginIte
     if (!validateEnabledStatusForItem(item))
         return {TQExecutionRefusal::Disabled, {}};
     if (DBStartupCondition* condition = refusingConditionForItem(item, date))
-        return {TQExecutionRefusal::Condition, condition->displayName()};
+        return {TQExecutionRefusal::Condition, condition->niceDisplayName()};
     if (!validateLaunchedStatusForItem(item)) {
         if (item->itemType() == TQLoginItemTypeApplication)
             return {TQExecutionRefusal::AlreadyRunning, {}};

@@ -176,14 +176,14 @@ void TQModelController::createDefaultStartupConditions(TQDatabaseProvider* repor
     UndoRegistrationPause pause(provider);
     const std::shared_ptr<TQStartupConditionsController> conditions = startupConditionsController();
     if (DBStartupCondition* hotkey = conditions->createConditionWithType(TQConditionTypeHotkey)) {
-        hotkey->setDisplayName(tr("Alt"));
+        hotkey->setDisplayName(DBStartupCondition::factoryName(TQConditionTypeHotkey));
         if (DBHotkeyConditionData* rule = hotkey->hotkey()) {
             rule->setHotkeyCombinationValue(TQHotkeyCombinationAlt);
             rule->setHotkeyStatusValue(TQHotkeyStatusNotPressed);
         }
     }
     if (DBStartupCondition* work = conditions->createConditionWithType(TQConditionTypeScheduled))
-        work->setDisplayName(tr("Work"));
+        work->setDisplayName(DBStartupCondition::factoryName(TQConditionTypeScheduled));
     // The names and the hotkey values come after the last creation's save; saving them now keeps a new
     // store from losing them if the application ends before its next save.
     conditions->databaseProvider()->save();

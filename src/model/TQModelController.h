@@ -54,8 +54,8 @@ public:
     DBLoginGroup* fetchOrCreateLoginGroupOfType(qint32 type, const QString& displayName);
 
     // Gives a new, empty store its two conditions: "Alt" (Alt not held) and "Work" (Monday to
-    // Friday, 09:00 to 17:00), without recording undo on `reportingProvider`'s context (the main
-    // provider's when none is given).
+    // Friday, 09:00 to 17:00), named by their factory names whatever the language, without recording undo on
+    // `reportingProvider`'s context (the main provider's when none is given).
     void createDefaultStartupConditions(TQDatabaseProvider* reportingProvider = nullptr);
 
 private:

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "system/TQDesktopWorkspace.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeDatabase>
@@ -71,6 +72,11 @@ QString TQDesktopWorkspace::iconNameForFile(const QString& path) const {
 }
 
 QString TQDesktopWorkspace::kindStringForPath(const QString& path) const {
+    // The shared MIME database calls an application's entry "desktop entry", in English alone; the user
+    // added an application.
+    if (const std::optional<TQDesktopEntry> entry = desktopEntryAt(path);
+        entry && entry->string(QStringLiteral("Type")) == QStringLiteral("Application"))
+        return QCoreApplication::translate("TQDesktopWorkspace", "Application");
     return QMimeDatabase().mimeTypeForFile(path).comment();
 }
 

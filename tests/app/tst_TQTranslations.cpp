@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "support/TQEnglishWords.h"
+#include "support/TQTestFiles.h"
 #include "support/TQWindowList.h"
 
 namespace {
@@ -94,6 +96,8 @@ private Q_SLOTS:
     void commandLineFollowsTheSession();
     void usageLinesSpeakGerman_data();
     void usageLinesSpeakGerman();
+    void commandOutputsSpeakGerman_data();
+    void commandOutputsSpeakGerman();
     void windowTitleFollowsTheSession();
 };
 
@@ -110,7 +114,10 @@ void tst_TQTranslations::everySourceTextIsTranslated() {
                    QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
                    QStringLiteral(DAWNLY_SOURCE_DIR "/src"), QStringLiteral("-ts"), extracted});
     QVERIFY(lupdate.waitForFinished(60000));
-    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+    const QByteArray said = lupdate.readAll();
+    QVERIFY2(lupdate.exitCode() == 0, said.constData());
+    // A tr() outside a class is dropped with this warning: its text would never be translated.
+    QVERIFY2(!said.contains("cannot be called without context"), said.constData());
     const QList<Message> sources = readMessages(extracted);
     QVERIFY2(sources.size() > 100, "lupdate found almost no texts in the sources");
 
@@ -173,6 +180,77 @@ void tst_TQTranslations::usageLinesSpeakGerman() {
     QVERIFY2(usage.startsWith(QStringLiteral("Aufruf: dawnly ")), qPrintable(usage));
     static const QRegularExpression english(QStringLiteral("\\b(PATH|ITEM|FILE|COMMAND|OPTIONS)\\b"));
     QVERIFY2(!english.match(usage).hasMatch(), qPrintable(usage));
+}
+
+void tst_TQTranslations::commandOutputsSpeakGerman_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")};
+    for (const char* command :
+         {"run", "check", "log", "list", "add", "remove", "item", "conditions", "release", "ignore",
+          "unignore", "system", "export", "import", "enable", "disable", "extension", "help"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 --help").arg(QLatin1String(command))))
+            << QStringList{QString::fromLatin1(command), QStringLiteral("--help")};
+    QTest::newRow("list") << QStringList{QStringLiteral("list")};
+    QTest::newRow("list --ignored") << QStringList{QStringLiteral("list"), QStringLiteral("--ignored")};
+    QTest::newRow("check") << QStringList{QStringLiteral("check")};
+    QTest::newRow("conditions") << QStringList{QStringLiteral("conditions")};
+    QTest::newRow("item") << QStringList{QStringLiteral("item"), QStringLiteral("1")};
+    QTest::newRow("system") << QStringList{QStringLiteral("system")};
+    QTest::newRow("unknown command") << QStringList{QStringLiteral("nosuch")};
+    QTest::newRow("no such item") << QStringList{QStringLiteral("item"), QStringLiteral("9")};
+    QTest::newRow("no such condition")
+        << QStringList{QStringLiteral("conditions"), QStringLiteral("delete"), QStringLiteral("Nirgends")};
+    QTest::newRow("bad option") << QStringList{QStringLiteral("list"), QStringLiteral("--nosuch")};
+    QTest::newRow("missing file") << QStringList{QStringLiteral("add"), QStringLiteral("/nirgends/da.sh")};
+}
+
+// Everything the commands write for a person, their help, their listings and their errors, in German:
+// a word that only the English sources use gives an untranslated text away.
+void tst_TQTranslations::commandOutputsSpeakGerman() {
+    QFETCH(QStringList, arguments);
+    // The days and types of a schedule as --schedule and --key take them are the commands' own words, typed
+    // as shown whatever the language.
+    const TQEnglishWords english(
+        QStringLiteral(DAWNLY_SOURCE_DIR "/translations/dawnly_de.ts"),
+        {QStringLiteral("Dawnly"),   QStringLiteral("Alt"),    QStringLiteral("Ctrl"),
+         QStringLiteral("Shift"),    QStringLiteral("Super"),  QStringLiteral("mon"),
+         QStringLiteral("tue"),      QStringLiteral("wed"),    QStringLiteral("thu"),
+         QStringLiteral("fri"),      QStringLiteral("sat"),    QStringLiteral("sun"),
+         QStringLiteral("every"),    QStringLiteral("day"),    QStringLiteral("ctrl"),
+         QStringLiteral("alt"),      QStringLiteral("shift"),  QStringLiteral("super"),
+         QStringLiteral("online"),   QStringLiteral("nosuch"), QStringLiteral("Nirgends"),
+         QStringLiteral("Sicherung")});
+    QVERIFY(english.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.remove(QStringLiteral("LC_ALL"));
+    const auto run = [&env](const QStringList& words) {
+        QProcess dawnly;
+        dawnly.setProcessEnvironment(env);
+        dawnly.start(QStringLiteral(DAWNLY_EXECUTABLE), words);
+        dawnly.waitForFinished(30000);
+        return QString::fromUtf8(dawnly.readAllStandardOutput() + dawnly.readAllStandardError());
+    };
+    // One item to list, check and describe.
+    const QString script = TQTestFiles::root() + QStringLiteral("/Sicherung.sh");
+    if (!QFile::exists(script)) {
+        QVERIFY(TQTestFiles::writeFile(script, "#!/bin/sh\n"));
+        QVERIFY(QFile::setPermissions(script, QFile::permissions(script) | QFileDevice::ExeOwner));
+        run({QStringLiteral("add"), script});
+    }
+    const QString output = run(arguments);
+    QVERIFY2(!output.trimmed().isEmpty(), "the command wrote nothing");
+    // A command's name and the choices of a usage line are typed as written, in every language: "dawnly
+    // item", the first column of the list of commands, "add|rename".
+    static const QRegularExpression syntax(QStringLiteral("dawnly [a-z]+|^  [a-z]+(?=  )|\\S*\\|\\S*"));
+    QStringList untranslated;
+    for (const QString& line : output.split(QLatin1Char('\n'))) {
+        if (const QStringList words = english.wordsIn(QString(line).remove(syntax)); !words.isEmpty())
+            untranslated.append(line + QStringLiteral("  [") + words.join(QLatin1Char(' ')) +
+                                QLatin1Char(']'));
+    }
+    QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
 }
 
 void tst_TQTranslations::commandLineFollowsTheSession_data() {

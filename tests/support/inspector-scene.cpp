@@ -7,6 +7,7 @@
 #include <QApplication>
 
 #include "core/TQConveniences.h"
+#include "core/TQTranslations.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
@@ -19,6 +20,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    TQTranslations::install();
     const QStringList arguments = app.arguments();
     if (arguments.size() < 4) {
         std::fprintf(stderr, "usage: inspector-scene STORE SCHEME CONDITION ITEM...\n");

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Dawnly as the desktop would, then does what a user would to bring one window forward, so that
 // the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
-// preferences-appearance, preferences-ignored-items, welcome, welcome-news, about, errors and last-login.
+// preferences-appearance, preferences-ignored-items, welcome, welcome-news, about, errors, last-login and
+// add-application; in the session's language, as the application itself.
 
 #include <cstdio>
 
@@ -12,6 +13,7 @@
 #include "app/TQProcessSetup.h"
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
+#include "core/TQTranslations.h"
 #include "engine/TQNewsHandler.h"
 #include "system/TQDesktopWorkspace.h"
 #include "ui/framework/TQActionNames.h"
@@ -48,6 +50,8 @@ bool showScene(const QString& scene, TQAppDelegate& delegate) {
         windows->toggleErrorsPanel();
     else if (scene == QLatin1String("last-login"))
         windows->showLastLoginWindow();
+    else if (scene == QLatin1String("add-application"))
+        windows->showAddApplicationWindow();
     else
         return false;
     return true;
@@ -59,6 +63,7 @@ int main(int argc, char** argv) {
     TQApplication app(argc, argv);
     const QString scene = app.arguments().value(1);
     TQProcessSetup::initialize();
+    TQTranslations::install();
     TQDesktopWorkspace::install();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
     TQAppDelegate delegate;

@@ -378,15 +378,16 @@ void tst_TQMainWindow::addItemsOpensTheChosenFilesAndACancelAddsNothing() {
     add->trigger();
     QCOMPARE(m_fixture.chooser()->asked.size(), 1);
     QCOMPARE(m_fixture.chooser()->asked.constFirst().title, TQStrings::importItemsOpenDialogTitle());
-    QCOMPARE(m_fixture.chooser()->asked.constFirst().folder,
-             QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    QCOMPARE(m_fixture.chooser()->asked.constFirst().folder, QDir::homePath());
     const QStringList added{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     QCOMPARE(storedNames(), added);
     QTRY_COMPARE(listedNames(model()), added);
 
+    // The next question starts where the last files were chosen.
     m_fixture.chooser()->enqueue({});
     add->trigger();
     QCOMPARE(m_fixture.chooser()->asked.size(), 2);
+    QCOMPARE(m_fixture.chooser()->asked.constLast().folder, TQTestFiles::root() + QStringLiteral("/scripts"));
     QCOMPARE(storedNames(), added);
 }
 

@@ -215,30 +215,35 @@ bool TQDesktopEntry::isValidApplication() const {
 }
 
 std::optional<QString> TQDesktopEntry::invalidityReason() const {
+    // Each text is marked where it is written, so that the translator's tools see it.
     auto reason = [](const char* text) {
         return QCoreApplication::translate("TQDesktopEntry", text);
     };
     if (!hasMainGroup())
-        return reason("no [Desktop Entry] group");
+        return reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "no [Desktop Entry] group"));
     if (d->repeatedKeysInMainGroup)
-        return reason("key %1 repeated").arg(QString::fromUtf8(d->repeatedMainKey));
+        return reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "key %1 repeated"))
+            .arg(QString::fromUtf8(d->repeatedMainKey));
     if (d->strayCarriageReturn)
-        return reason("a carriage return inside a line");
+        return reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "a carriage return inside a line"));
     if (const std::optional<QString> key = keyWithInvalidEscape())
-        return reason("an invalid escape in key %1").arg(*key);
+        return reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "an invalid escape in key %1")).arg(*key);
     if (string(QStringLiteral("Type")) != QStringLiteral("Application"))
-        return reason("Type is not Application");
+        return reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "Type is not Application"));
     const std::optional<QStringList> arguments = execArguments();
     if (!arguments || arguments->isEmpty())
-        return hasKey(QStringLiteral("Exec")) ? reason("an Exec line that does not parse")
-                                              : reason("no Exec line");
+        return hasKey(QStringLiteral("Exec"))
+                   ? reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "an Exec line that does not parse"))
+                   : reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "no Exec line"));
     // /app is where a Flatpak application sees its own files; outside its sandbox the path leads nowhere.
     if (arguments->constFirst().startsWith(QLatin1String("/app/")))
-        return reason("its program %1 lies inside an application's sandbox").arg(arguments->constFirst());
+        return reason(
+                   QT_TRANSLATE_NOOP("TQDesktopEntry", "its program %1 lies inside an application's sandbox"))
+            .arg(arguments->constFirst());
     bool hiddenInvalid = false;
     boolean(QStringLiteral("Hidden"), &hiddenInvalid);
     if (hiddenInvalid)
-        return reason("Hidden is neither true nor false");
+        return reason(QT_TRANSLATE_NOOP("TQDesktopEntry", "Hidden is neither true nor false"));
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 namespace TQActionNames {
 
 inline const QString AddItems = QStringLiteral("addItems:");
+inline const QString ShowAddApplicationWindow = QStringLiteral("showAddApplicationWindow:");
 inline const QString ExecuteItemsNow = QStringLiteral("executeItemsNow:");
 inline const QString RestartApplication = QStringLiteral("restartApplication:");
 inline const QString Terminate = QStringLiteral("terminate:");

@@ -24,13 +24,6 @@ struct TQDialogs::Texts {
 
 namespace {
 
-QStringList namesOf(const QList<DBLoginItem*>& items) {
-    QStringList names;
-    for (const DBLoginItem* item : items)
-        names.append(item->niceDisplayName());
-    return names;
-}
-
 QStringList namesOf(const QList<TQSystemItem>& items) {
     QStringList names;
     for (const TQSystemItem& item : items)
@@ -56,7 +49,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
                        "informed if it is added to Autostart again. All settings and conditions are "
                        "preserved.\n\nYou can move items, including their settings and conditions, back "
                        "from the ignored list at any time from Dawnly's preferences."),
-            QT_TR_NOOP("Move %n items to ignored items?"),
+            QT_TR_N_NOOP("Move %n items to ignored items?"),
             QT_TR_NOOP("If confirmed, Dawnly will ignore the selected items. They will not be started and "
                        "you will not be informed if they are added to Autostart again. All settings and "
                        "conditions are preserved.\n\nYou can move items, including their settings and "
@@ -72,7 +65,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
                        "log in instead, therefore you will not be able to use the advanced startup "
                        "handling offered by Dawnly.\n\nYou can import ignored items to Dawnly at any time "
                        "from the Autostart Items panel."),
-            QT_TR_NOOP("Move %n items to Autostart?"),
+            QT_TR_N_NOOP("Move %n items to Autostart?"),
             QT_TR_NOOP("If confirmed, Dawnly will ignore the selected items. They will be started by the "
                        "session when you log in instead, therefore you will not be able to use the "
                        "advanced startup handling offered by Dawnly.\n\nYou can import ignored items to "
@@ -87,7 +80,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
             QT_TR_NOOP("If confirmed, %1 will not be automatically started when you log in again. If it "
                        "appears in the autostart list, it will be ignored by Dawnly.\n\nYou can add items "
                        "back to Dawnly at any time from the Items view."),
-            QT_TR_NOOP("Delete %n items from Dawnly?"),
+            QT_TR_N_NOOP("Delete %n items from Dawnly?"),
             QT_TR_NOOP("If confirmed, the selected items will not be automatically started when you log "
                        "in again. If they appear in the autostart list, they will be ignored by "
                        "Dawnly.\n\nYou can add items back to Dawnly at any time from the Items view."),
@@ -100,7 +93,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
             QT_TR_NOOP("Delete %1 from Dawnly?"),
             QT_TR_NOOP("If confirmed, you will be asked whether to handle %1 by Dawnly or by Autostart "
                        "the next time it is detected in the autostart list."),
-            QT_TR_NOOP("Delete %n ignored items from Dawnly?"),
+            QT_TR_N_NOOP("Delete %n ignored items from Dawnly?"),
             QT_TR_NOOP("If confirmed, you will be asked whether to handle the selected items by Dawnly or "
                        "by Autostart the next time any of them is detected in the autostart list."),
             QT_TR_NOOP("Delete"),
@@ -113,7 +106,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
             QT_TR_NOOP("Importing %1 will remove it from the autostart list. It will be started by Dawnly "
                        "instead, which allows you to use advanced startup handling.\n\nYou can stop "
                        "handling any item by Dawnly and move it back to Autostart at any time."),
-            QT_TR_NOOP("Import %n items to Dawnly?"),
+            QT_TR_N_NOOP("Import %n items to Dawnly?"),
             QT_TR_NOOP("Importing items will remove them from the autostart list. They will be started by "
                        "Dawnly instead, which allows you to use advanced startup handling.\n\nYou can stop "
                        "handling any item by Dawnly and move it back to Autostart at any time."),
@@ -128,7 +121,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
                        "session when you log in instead, therefore you will not be able to use the advanced "
                        "startup handling offered by Dawnly.\n\nYou can import ignored items to Dawnly at "
                        "any time by selecting them and clicking the Import button."),
-            QT_TR_NOOP("Handle %n items by Autostart?"),
+            QT_TR_N_NOOP("Handle %n items by Autostart?"),
             QT_TR_NOOP("If confirmed, Dawnly will not notify you about the selected items again. They will "
                        "be started by the session when you log in instead, therefore you will not be able "
                        "to use the advanced startup handling offered by Dawnly.\n\nYou can import ignored "
@@ -141,7 +134,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
         return {QT_TR_NOOP("Delete %1 from the autostart list?"),
                 QT_TR_NOOP("If confirmed, %1 will be deleted from the autostart list and will not be started "
                            "by Dawnly or when you log in."),
-                QT_TR_NOOP("Delete %n items from the autostart list?"),
+                QT_TR_N_NOOP("Delete %n items from the autostart list?"),
                 QT_TR_NOOP("If confirmed, the items will be deleted from the autostart list and will not be "
                            "started by Dawnly or when you log in."),
                 QT_TR_NOOP("Delete"),
@@ -156,7 +149,7 @@ TQDialogs::Texts TQDialogs::textsFor(Question question) {
                        "Dawnly's conditions.\n\n%1 will be kept in Dawnly's list, so starting Dawnly by "
                        "hand will open %1 with all its conditions. Enabling Dawnly at any later time will "
                        "revert the operation automatically!"),
-            QT_TR_NOOP("Disable Dawnly and add %n items to the autostart list?"),
+            QT_TR_N_NOOP("Disable Dawnly and add %n items to the autostart list?"),
             QT_TR_NOOP("If confirmed, Dawnly will be removed and all items in its list will be added to "
                        "the autostart list. Dawnly will not be started at the next login but all %1 items "
                        "will be, however without Dawnly's conditions.\n\nAll items will be kept in "
@@ -201,19 +194,19 @@ bool TQDialogs::runAlert(const Texts& texts, const QString& message, const QStri
 }
 
 bool TQDialogs::runMoveLoginItemsToIgnored(const QList<DBLoginItem*>& items) {
-    return ask(Question::MoveToIgnored, namesOf(items));
+    return ask(Question::MoveToIgnored, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runMoveLoginItemsToSystem(const QList<DBLoginItem*>& items) {
-    return ask(Question::MoveToSystem, namesOf(items));
+    return ask(Question::MoveToSystem, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runDeleteItemsFromDatabase(const QList<DBLoginItem*>& items) {
-    return ask(Question::DeleteItems, namesOf(items));
+    return ask(Question::DeleteItems, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runDeleteIgnoredItemsFromDatabase(const QList<DBLoginItem*>& items) {
-    return ask(Question::DeleteIgnoredItems, namesOf(items));
+    return ask(Question::DeleteIgnoredItems, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runImportSystemItemsToDawnly(const QList<TQSystemItem>& items) {
@@ -231,7 +224,7 @@ bool TQDialogs::runDeleteSystemItemsFromSystem(const QList<TQSystemItem>& items)
 bool TQDialogs::runDisableDawnlyDialogForApplicationItems(const QList<DBLoginItem*>& items) {
     if (items.isEmpty())
         return true;
-    return ask(Question::DisableDawnly, namesOf(items));
+    return ask(Question::DisableDawnly, DBLoginItem::niceDisplayNames(items));
 }
 
 bool TQDialogs::runDeleteStartupConditionsFromDatabase(const QList<DBStartupCondition*>& conditions) {
@@ -251,7 +244,7 @@ bool TQDialogs::runDeleteStartupConditionsFromDatabase(const QList<DBStartupCond
     QString informative;
     const auto userCount = static_cast<int>(users.size());
     if (conditions.size() == 1) {
-        const QString name = conditions.first()->displayName();
+        const QString name = conditions.first()->niceDisplayName();
         message = tr("Delete the %1 startup condition?").arg(name);
         informative = userCount == 1 ? tr("%1 is currently using %2. Deleting it will also remove the "
                                           "conditional startup behaviour for it.")

@@ -10,6 +10,7 @@
 #include "core/TQStrings.h"
 #include "engine/TQLoginReport.h"
 #include "system/x11/TQX11Activation.h"
+#include "ui/addapplication/TQAddApplicationWindowController.h"
 #include "ui/errors/TQErrorsWindowController.h"
 #include "ui/framework/TQAccessibleFactory.h"
 #include "ui/framework/TQActionNames.h"
@@ -56,6 +57,7 @@ void TQWindowsController::registerActions() {
     addActionHandler(ToggleErrorsPanel, [this] { toggleErrorsPanel(); });
     addActionHandler(ShowPreferencesWindow, [this] { showPreferencesWindow(); });
     addActionHandler(ShowLastLoginWindow, [this] { showLastLoginWindow(); });
+    addActionHandler(ShowAddApplicationWindow, [this] { showAddApplicationWindow(); });
 }
 
 void TQWindowsController::initializeWindows() {
@@ -90,6 +92,7 @@ void TQWindowsController::invalidate() {
     m_systemItemsWindowController.reset();
     m_errorsWindowController.reset();
     m_lastLoginWindowController.reset();
+    m_addApplicationWindowController.reset();
     m_preferencesWindowController.reset();
     m_welcomeWindowController.reset();
     m_mainWindowController.reset();
@@ -109,6 +112,7 @@ QList<TQWindowControllerBase*> TQWindowsController::windowControllers() const {
     add(m_systemItemsWindowController.get());
     add(m_errorsWindowController.get());
     add(m_lastLoginWindowController.get());
+    add(m_addApplicationWindowController.get());
     add(m_welcomeWindowController.get());
     add(m_preferencesWindowController.get());
     return controllers;
@@ -220,6 +224,19 @@ TQLastLoginWindowController* TQWindowsController::lastLoginWindowController() {
 void TQWindowsController::showLastLoginWindow() {
     TQ_LOG_NORMAL(QStringLiteral("Showing last login window..."));
     lastLoginWindowController()->showWindow();
+}
+
+TQAddApplicationWindowController* TQWindowsController::addApplicationWindowController() {
+    if (!m_addApplicationWindowController) {
+        TQ_LOG_INFO(QStringLiteral("Initializing add application window controller..."));
+        m_addApplicationWindowController = std::make_unique<TQAddApplicationWindowController>();
+    }
+    return m_addApplicationWindowController.get();
+}
+
+void TQWindowsController::showAddApplicationWindow() {
+    TQ_LOG_NORMAL(QStringLiteral("Showing add application window..."));
+    addApplicationWindowController()->showWindow();
 }
 
 TQPreferencesWindowController* TQWindowsController::preferencesWindowController() {

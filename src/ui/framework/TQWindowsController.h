@@ -12,6 +12,7 @@
 #include "ui/framework/TQItemsNotificationReceiver.h"
 
 class DBLoginItem;
+class TQAddApplicationWindowController;
 class QAction;
 class TQActionRouter;
 class TQErrorsWindowController;
@@ -59,6 +60,8 @@ public:
     TQErrorsWindowController* errorsWindowController();
     TQLastLoginWindowController* lastLoginWindowController();
     void showLastLoginWindow();
+    TQAddApplicationWindowController* addApplicationWindowController();
+    void showAddApplicationWindow();
     TQPreferencesWindowController* preferencesWindowController();
 
     bool isItemsInspectorPanelVisible() const { return m_itemsInspectorPanelVisible; }
@@ -112,6 +115,7 @@ private:
     std::unique_ptr<TQSystemItemsWindowController> m_systemItemsWindowController;
     std::unique_ptr<TQErrorsWindowController> m_errorsWindowController;
     std::unique_ptr<TQLastLoginWindowController> m_lastLoginWindowController;
+    std::unique_ptr<TQAddApplicationWindowController> m_addApplicationWindowController;
     std::unique_ptr<TQPreferencesWindowController> m_preferencesWindowController;
     bool m_itemsInspectorPanelVisible = false;
     bool m_systemItemsPanelVisible = false;

@@ -162,16 +162,17 @@ QVariant TQConditionsTableModel::data(const QModelIndex& index, int role) const 
         if (role == Qt::AccessibleTextRole || role == Qt::ToolTipRole) {
             if (m_items.isEmpty())
                 return tr("Select items in the main window to give them \"%1\".")
-                    .arg(condition->displayName());
-            return status == UsedByAll ? tr("All selected items have \"%1\".").arg(condition->displayName())
+                    .arg(condition->niceDisplayName());
+            return status == UsedByAll
+                       ? tr("All selected items have \"%1\".").arg(condition->niceDisplayName())
                    : status == UsedBySome
-                       ? tr("Some selected items have \"%1\".").arg(condition->displayName())
-                       : tr("No selected item has \"%1\".").arg(condition->displayName());
+                       ? tr("Some selected items have \"%1\".").arg(condition->niceDisplayName())
+                       : tr("No selected item has \"%1\".").arg(condition->niceDisplayName());
         }
         return {};
     }
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
-        return condition->displayName();
+        return condition->niceDisplayName();
     if (role == Qt::ToolTipRole)
         return condition->conditionTypeValue() == TQConditionTypeHotkey ? tr("Key condition")
                                                                         : tr("Schedule");
@@ -188,7 +189,7 @@ bool TQConditionsTableModel::setData(const QModelIndex& index, const QVariant& v
         return false;
     TQ_LOG_DEBUG(QStringLiteral("Condition display name changed for table row %1...").arg(index.row()));
     const QString name = value.toString().trimmed();
-    if (name == condition->displayName())
+    if (condition->isNamed(name))
         return true;
     TQError error;
     if (!TQConditionFunctions::renameCondition(condition, name, &error)) {

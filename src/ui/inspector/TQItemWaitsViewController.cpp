@@ -92,6 +92,8 @@ void showValue(QSpinBox* box, std::optional<int> value, int minimum, const QStri
     box->setMinimum(value ? minimum : minimum - 1);
     box->setSpecialValueText(value ? atMinimum : TQItemWaitsViewController::tr("Mixed"));
     box->setValue(value.value_or(minimum - 1));
+    // The box keeps the width of its first text otherwise, too narrow for a longer word ("Gemischt").
+    box->updateGeometry();
 }
 
 void showWait(QCheckBox* box, const QList<DBLoginItem*>& items, TQItemWait wait) {

@@ -36,17 +36,10 @@ TQ_DEFINE_LOGGER(TQItemsInspectorWindowController)
 
 namespace {
 
-QStringList namesOf(const QList<DBLoginItem*>& items) {
-    QStringList names;
-    for (const DBLoginItem* item : items)
-        names.append(item->niceDisplayName());
-    return names;
-}
-
 QStringList namesOf(const QList<DBStartupCondition*>& conditions) {
     QStringList names;
     for (const DBStartupCondition* condition : conditions)
-        names.append(condition->displayName());
+        names.append(condition->niceDisplayName());
     return names;
 }
 
@@ -184,15 +177,17 @@ void TQItemsInspectorWindowController::setRepresentedObjects(const QList<DBLogin
 }
 
 QString TQItemsInspectorWindowController::windowTitle() const {
-    return TQStrings::itemsInspectorWindowTitleForRepresentedObjects(namesOf(m_items));
+    return TQStrings::itemsInspectorWindowTitleForRepresentedObjects(DBLoginItem::niceDisplayNames(m_items));
 }
 
 QString TQItemsInspectorWindowController::explanationText() const {
-    return TQStrings::itemsInspectorExplanationTextForRepresentedObjects(namesOf(m_items));
+    return TQStrings::itemsInspectorExplanationTextForRepresentedObjects(
+        DBLoginItem::niceDisplayNames(m_items));
 }
 
 QString TQItemsInspectorWindowController::missingText() const {
-    return TQStrings::itemsInspectorMissingTextForRepresentedObjects(namesOf(m_items)).value_or(QString());
+    return TQStrings::itemsInspectorMissingTextForRepresentedObjects(DBLoginItem::niceDisplayNames(m_items))
+        .value_or(QString());
 }
 
 bool TQItemsInspectorWindowController::isMissing() const {

@@ -81,11 +81,11 @@ void TQLastLoginWindowController::reload() {
     for (const QJsonValue& value : std::as_const(m_runsNewestFirst)) {
         const QJsonObject run = value.toObject();
         const int failures = failuresOf(run);
-        // Two short lines, so that the list stays narrow beside the timeline.
+        // Short lines, so that the list stays narrow beside the timeline in every language.
         QString text = momentOf(run) + QLatin1Char('\n') +
                        TQLoginReportTexts::originText(run.value(runKey("origin")).toString());
         if (failures > 0)
-            text += QStringLiteral(", ") + tr("%n failed", nullptr, failures);
+            text += QLatin1Char('\n') + tr("%n failed", nullptr, failures);
         auto* row = new QListWidgetItem(text, m_runs);
         row->setToolTip(TQLoginReportTexts::itemCount(int(run.value(runKey("items")).toArray().size())));
     }

@@ -66,7 +66,7 @@ QStringList TQLoginItemsListModel::conditionNames(const DBLoginItem* item) {
               });
     QStringList names;
     for (const DBStartupCondition* condition : std::as_const(conditions))
-        names.append(condition->displayName());
+        names.append(condition->niceDisplayName());
     return names;
 }
 

@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QVariantAnimation>
 
 #include "core/TQLogging.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr double IndicatorSide = 230;
+constexpr double ButtonGap = 16;
 
 } // namespace
 
@@ -25,6 +27,11 @@ TQMainItemsEmptyView::TQMainItemsEmptyView(QWidget* parent)
     setAcceptDrops(true);
     setAccessibleName(TQStrings::emptyApplicationItemsViewMessage());
     setAccessibleDescription(tr("Drop applications, documents or scripts here to open them at login."));
+    m_addApplicationButton = new QPushButton(tr("Add Application…"), this);
+    m_addApplicationButton->setObjectName(QStringLiteral("addApplicationButton"));
+    m_addApplicationButton->setIcon(QIcon::fromTheme(QStringLiteral("list-add")));
+    connect(m_addApplicationButton, &QPushButton::clicked, this,
+            &TQMainItemsEmptyView::addApplicationRequested);
     m_glowAnimation = new QVariantAnimation(this);
     m_glowAnimation->setStartValue(0.0);
     m_glowAnimation->setKeyValueAt(0.5, 3.0);
@@ -49,9 +56,19 @@ void TQMainItemsEmptyView::setDragging(bool dragging) {
     update();
 }
 
+// The frame and the button under it stand together in the middle.
 QRectF TQMainItemsEmptyView::indicatorRect() const {
-    const double side = qMin(IndicatorSide, qMin(width(), height()) - 24.0);
-    return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
+    const double below = ButtonGap + m_addApplicationButton->sizeHint().height();
+    const double side = qMax(0.0, qMin(IndicatorSide, qMin(double(width()), height() - below) - 24.0));
+    return {(width() - side) / 2.0, (height() - side - below) / 2.0, side, side};
+}
+
+void TQMainItemsEmptyView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QRectF indicator = indicatorRect();
+    const QSize button = m_addApplicationButton->sizeHint();
+    m_addApplicationButton->setGeometry(int(indicator.center().x() - button.width() / 2.0),
+                                        int(indicator.bottom() + ButtonGap), button.width(), button.height());
 }
 
 void TQMainItemsEmptyView::paintEvent(QPaintEvent*) {
@@ -91,17 +108,21 @@ void TQMainItemsEmptyView::paintMessage(QPainter& painter, const QRectF& indicat
                          TQStrings::emptyApplicationItemsViewDropMessage());
         return;
     }
+    // The message ends just above the middle, growing upwards when a language needs two lines, so that it
+    // never runs into the hint below.
+    const QRectF messageRect(textRect.left(), indicator.top() + 12, textRect.width(),
+                             indicator.height() / 2 + 6);
+    const int messageFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
     const QColor text = palette().color(QPalette::WindowText);
     // Embossed: a copy in the opposite brightness one pixel lower, under the text.
     QColor relief = text.lightnessF() < 0.5 ? QColor(255, 255, 255, 200) : QColor(0, 0, 0, 160);
     painter.setPen(relief);
-    painter.drawText(textRect.translated(0, 1), Qt::AlignCenter | Qt::TextWordWrap,
+    painter.drawText(messageRect.translated(0, 1), messageFlags,
                      TQStrings::emptyApplicationItemsViewMessage());
     QColor main = text;
     main.setAlphaF(0.75);
     painter.setPen(main);
-    painter.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap,
-                     TQStrings::emptyApplicationItemsViewMessage());
+    painter.drawText(messageRect, messageFlags, TQStrings::emptyApplicationItemsViewMessage());
     QFont hint = this->font();
     painter.setFont(hint);
     QColor faded = text;

@@ -24,16 +24,7 @@
 
 TQ_DEFINE_LOGGER(TQMainItemsViewController)
 
-namespace {
-
-QStringList namesOf(const QList<DBLoginItem*>& items) {
-    QStringList names;
-    for (const DBLoginItem* item : items)
-        names.append(item->niceDisplayName());
-    return names;
-}
-
-} // namespace
+namespace {} // namespace
 
 TQMainItemsViewController::TQMainItemsViewController(TQWindowControllerBase* windowController)
     : TQViewControllerBase(windowController)
@@ -176,7 +167,7 @@ void TQMainItemsViewController::updateStartupModeControl() {
 
 void TQMainItemsViewController::updateContextMenuTitles() {
     const QList<DBLoginItem*> items = selectedItems();
-    const QStringList names = namesOf(items);
+    const QStringList names = DBLoginItem::niceDisplayNames(items);
     m_contextDelete->setText(TQStrings::contextMenuTitleForDeletingApplicationItems(names));
     m_contextMoveToIgnored->setText(TQStrings::contextMenuTitleForMovingApplicationItemsToIgnored(names));
     m_contextMoveToSystem->setText(TQStrings::contextMenuTitleForMovingApplicationItemsToSystem(names));

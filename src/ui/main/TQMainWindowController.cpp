@@ -2,12 +2,13 @@
 #include "ui/main/TQMainWindowController.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStandardPaths>
 
+#include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
 #include "engine/TQApplicationItemsHandler.h"
@@ -91,6 +92,8 @@ void TQMainWindowController::buildWindow() {
 void TQMainWindowController::buildMenuBar(QMenuBar* bar) {
     using namespace TQActionNames;
     QMenu* file = bar->addMenu(tr("&File"));
+    addEntry(file, {&ShowAddApplicationWindow, QT_TR_NOOP("Add Application…"),
+                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     addEntry(file, {&AddItems, QT_TR_NOOP("Add Items…"), QKeySequence::Open});
     addEntry(file, {&ExecuteItemsNow, QT_TR_NOOP("Execute Items Now"), QKeySequence(Qt::CTRL | Qt::Key_R)});
     file->addSeparator();
@@ -191,11 +194,12 @@ void TQMainWindowController::updateStatus() {
 }
 
 void TQMainWindowController::addItems() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-    const QStringList paths =
-        TQFileChooser::filesToOpen(TQStrings::importItemsOpenDialogTitle(), folder, window());
+    DawnlyDefaults& defaults = tq::userDefaults();
+    const QStringList paths = TQFileChooser::filesToOpen(TQStrings::importItemsOpenDialogTitle(),
+                                                         defaults.lastAddItemsFolder(), window());
     if (paths.isEmpty())
         return;
+    defaults.setLastAddItemsFolder(QFileInfo(paths.constFirst()).absolutePath());
     QVariantList array;
     for (const QString& path : paths)
         array.append(path);

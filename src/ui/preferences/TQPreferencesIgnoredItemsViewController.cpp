@@ -23,16 +23,7 @@
 
 TQ_DEFINE_LOGGER(TQPreferencesIgnoredItemsViewController)
 
-namespace {
-
-QStringList namesOf(const QList<DBLoginItem*>& items) {
-    QStringList names;
-    for (DBLoginItem* item : items)
-        names.append(item->niceDisplayName());
-    return names;
-}
-
-} // namespace
+namespace {} // namespace
 
 TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController(
     TQWindowControllerBase* windowController)
@@ -71,7 +62,8 @@ TQPreferencesIgnoredItemsViewController::TQPreferencesIgnoredItemsViewController
         TQActionNames::Delete, [this] { deleteSelectedItems(); },
         [this](QAction* action) {
             const QList<DBLoginItem*> selected = ignoredItemsSelectedItems();
-            action->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(namesOf(selected)));
+            action->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(
+                DBLoginItem::niceDisplayNames(selected)));
             return !selected.isEmpty();
         });
 
@@ -127,7 +119,7 @@ void TQPreferencesIgnoredItemsViewController::reload() {
 }
 
 void TQPreferencesIgnoredItemsViewController::updateContextItems() {
-    const QStringList names = namesOf(ignoredItemsSelectedItems());
+    const QStringList names = DBLoginItem::niceDisplayNames(ignoredItemsSelectedItems());
     m_moveToApplication->setText(TQStrings::preferencesContextMenuTitleForMovingItemsToApplication(names));
     m_deleteSelection->setText(TQStrings::preferencesContextMenuTitleForDeletingSelection(names));
     m_moveToApplication->setEnabled(!names.isEmpty());
