@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts Dawnly as the desktop would, then does what a user would to bring one window forward, so that
-// the screenshots show it: window-scene SCENE, with SCENE one of preferences-general,
-// preferences-appearance, preferences-ignored-items, welcome-news, errors and last-login.
+// Starts Dawnly as the desktop would, then does what a user would to bring windows forward, so that
+// the screenshots and the placement tests see them: window-scene SCENE..., each SCENE one of
+// preferences-general, preferences-appearance, preferences-ignored-items, welcome-news, errors,
+// last-login, main-window (the main window alone), items-inspector, system-items and feedback, opened
+// in that order. Once they are all on the screen it prints "window-scene: shown".
 
 #include <cstdio>
 
+#include <QApplication>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include "app/TQAppDelegate.h"
 #include "app/TQApplication.h"
@@ -14,6 +19,8 @@
 #include "core/TQConveniences.h"
 #include "engine/TQNewsHandler.h"
 #include "system/TQDesktopWorkspace.h"
+#include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQActionRouter.h"
 #include "ui/framework/TQColorScheme.h"
 #include "ui/framework/TQWindowsController.h"
 
@@ -42,8 +49,24 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
         windows->toggleErrorsPanel();
     else if (scene == QLatin1String("last-login"))
         windows->showLastLoginWindow();
-    else
+    else if (scene == QLatin1String("items-inspector"))
+        windows->toggleItemsInspectorPanel();
+    else if (scene == QLatin1String("system-items"))
+        windows->toggleSystemItemsPanel();
+    else if (scene == QLatin1String("feedback"))
+        windows->actionRouter()->performAction(TQActionNames::ShowSupportFeedbackWindow);
+    else if (scene != QLatin1String("main-window"))
         return false;
+    return true;
+}
+
+// Every window shown is exposed and framed by the window manager.
+bool allShown() {
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->isWindow() && window->windowHandle() &&
+            (!window->windowHandle()->isExposed() || window->frameGeometry() == window->geometry()))
+            return false;
+    }
     return true;
 }
 
@@ -51,18 +74,31 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
 
 int main(int argc, char** argv) {
     TQApplication app(argc, argv);
-    const QString scene = app.arguments().value(1);
+    const QStringList scenes = app.arguments().mid(1);
     TQProcessSetup::initialize();
     TQDesktopWorkspace::install();
     TQColorScheme::apply(tq::userDefaults().colorScheme());
     TQAppDelegate delegate;
     // The errors come from opening the items, which only the session's start at login does.
-    delegate.setLoginStart(scene == QLatin1String("errors") || scene == QLatin1String("last-login"));
+    delegate.setLoginStart(scenes.contains(QLatin1String("errors")) ||
+                           scenes.contains(QLatin1String("last-login")));
+    QTimer shown;
     QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &delegate, [&] {
-        if (!showScene(scene, delegate.windowsController())) {
-            std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));
-            delegate.terminate(TQAppDelegate::Termination::UserQuit);
+        for (const QString& scene : scenes) {
+            if (!showScene(scene, delegate.windowsController())) {
+                std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));
+                delegate.terminate(TQAppDelegate::Termination::UserQuit);
+                return;
+            }
         }
+        shown.start(50);
+    });
+    QObject::connect(&shown, &QTimer::timeout, &delegate, [&] {
+        if (!allShown())
+            return;
+        shown.stop();
+        std::printf("window-scene: shown\n");
+        std::fflush(stdout);
     });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
                      &TQAppDelegate::applicationWillTerminate);
