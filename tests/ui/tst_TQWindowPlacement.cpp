@@ -27,6 +27,7 @@ const QMap<QString, ScreenSetup> Screens{
     {QStringLiteral("1440x900"), {QSize(1440, 900), 1}},
     {QStringLiteral("2880x1800 at scale 2"), {QSize(2880, 1800), 2}},
     {QStringLiteral("1024x600"), {QSize(1024, 600), 1}},
+    {QStringLiteral("800x400"), {QSize(800, 400), 1}},
 };
 
 // The windows each scene of window-scene opens besides the main window, by title.
@@ -253,6 +254,9 @@ void tst_TQWindowPlacement::everyWindowOpensWithinTheScreen_data() {
                               "WindowFrame_MainWindow=frame1 1900 1200 562 466 560 440 0");
     }
     QTest::newRow("all together on a small screen") << QStringLiteral("1024x600") << allScenes() << QString();
+    // Lower than the inspector's controls: it is sized down to the screen and they scroll.
+    QTest::newRow("the inspector on a screen lower than its controls")
+        << QStringLiteral("800x400") << QStringList{QStringLiteral("items-inspector")} << QString();
     QTest::newRow("a saved frame on the screen is kept")
         << QStringLiteral("1440x900") << QStringList{QStringLiteral("errors")}
         << QStringLiteral("WindowFrame_ErrorsPanelFrame=frame1 20 500 462 306 460 280 0");
@@ -337,9 +341,10 @@ void tst_TQWindowPlacement::everyWindowOpensWithinTheScreen() {
                 return window.frame;
         return QRect();
     };
-    // A panel opened with the main window alone lies beside it.
-    if (scenes.size() == 1 && Panels.contains(SceneTitles.value(scenes.constFirst()).value(0)) &&
-        settings.isEmpty())
+    // A panel opened with the main window alone lies beside it, where the screen has the room.
+    const bool roomBeside = screen.size.width() / screen.scale >= 1440;
+    if (roomBeside && scenes.size() == 1 &&
+        Panels.contains(SceneTitles.value(scenes.constFirst()).value(0)) && settings.isEmpty())
         QVERIFY2(!frameOf(MainTitle).intersects(frameOf(SceneTitles.value(scenes.constFirst()).constFirst())),
                  qPrintable(describe(windows)));
     // A frame saved on this screen is where the window opens again.
