@@ -14,8 +14,15 @@ public:
     // Where a panel taller than the screen puts its controls: inside a scroll area that fills the panel,
     // so that the panel can be sized down to the screen and its controls scroll.
     QWidget* scrollingContent();
-    // As narrow as the controls go without scrolling sideways; as low as the window manager allows.
+    // As small as the controls go without scrolling.
     QSize minimumSizeHint() const override;
+    // Makes the panel as large as its controls need, as far as its screen allows; before it first shows
+    // too, so that it is placed at that size.
+    void growToContent();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QPointer<QWidget> m_content;

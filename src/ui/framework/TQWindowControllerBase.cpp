@@ -87,8 +87,10 @@ void TQWindowControllerBase::placeWindow() {
         anchor->placeWindow();
     const QByteArray saved =
         m_frameName.isEmpty() ? QByteArray() : tq::userDefaults().windowFrame(m_frameName);
-    const auto kind = qobject_cast<TQPanelWindow*>(m_window.data()) ? TQWindowPlacement::Kind::Panel
-                                                                    : TQWindowPlacement::Kind::Window;
+    auto* panel = qobject_cast<TQPanelWindow*>(m_window.data());
+    if (panel)
+        panel->growToContent();
+    const auto kind = panel ? TQWindowPlacement::Kind::Panel : TQWindowPlacement::Kind::Window;
     TQWindowPlacement::place(m_window, kind, anchor ? anchor->window() : nullptr, saved, m_keepsSavedSize);
 }
 

@@ -96,9 +96,11 @@ QRect TQWindowPlacement::frame(Kind kind, QSize size, QSize minimum, const QRect
     QList<QRect> candidates;
     if (kind == Kind::Window)
         candidates.append(centredOn(anchor));
-    // A panel takes the room beside another window where that is less than its size but enough for it.
+    // A panel takes the room beside another window where that is less than its size but enough for it,
+    // and never less than two thirds of its size.
     const auto extent = [&](int wanted, int least, int room) {
-        return kind == Kind::Panel && room < wanted && room >= least ? room : wanted;
+        return kind == Kind::Panel && room < wanted && room >= std::max(least, wanted * 2 / 3) ? room
+                                                                                               : wanted;
     };
     const auto addBeside = [&](const QRect& other) {
         const int rightWidth =
