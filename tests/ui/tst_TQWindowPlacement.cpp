@@ -77,6 +77,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void theRuleKeepsTheFrameOnTheScreen_data();
     void theRuleKeepsTheFrameOnTheScreen();
+    void aPanelIsNotSquashedToFitBeside();
     void onlyAWholeSavedFrameIsRead_data();
     void onlyAWholeSavedFrameIsRead();
     void everyWindowOpensWithinTheScreen_data();
@@ -210,6 +211,18 @@ void tst_TQWindowPlacement::theRuleKeepsTheFrameOnTheScreen() {
     const QRect frame = TQWindowPlacement::frame(kind, size, minimum, available, anchor, open);
     QCOMPARE(frame, expected);
     QVERIFY(available.contains(frame));
+}
+
+void tst_TQWindowPlacement::aPanelIsNotSquashedToFitBeside() {
+    // Panels on both sides of the main window leave only strips above and below it.
+    const QRect available(0, 0, 1440, 900);
+    const QRect main(439, 217, 562, 466);
+    const QList<QRect> open{QRect(1009, 194, 382, 706), QRect(9, 217, 422, 386)};
+    const QSize size(422, 386);
+    const QRect frame = TQWindowPlacement::frame(Kind::Panel, size, QSize(10, 10), available, main, open);
+    QVERIFY(available.contains(frame));
+    QVERIFY2(frame.height() >= size.height() * 2 / 3 && frame.width() >= size.width() * 2 / 3,
+             qPrintable(describe(frame)));
 }
 
 void tst_TQWindowPlacement::onlyAWholeSavedFrameIsRead_data() {
