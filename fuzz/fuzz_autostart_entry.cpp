@@ -11,9 +11,9 @@
 #include <QChar>
 
 #include "FuzzSupport.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

@@ -76,7 +76,7 @@
 <context>
     <name>TQAddCommand</name>
     <message>
-        <location filename="../src/cli/TQAddCommand.cpp" line="+24"/>
+        <location filename="../src/cli/TQAddCommand.cpp" line="+25"/>
         <source>Adds applications, documents or scripts at the end of the list.</source>
         <translation>Fügt Programme, Dokumente oder Skripte am Ende der Liste hinzu.</translation>
     </message>
@@ -121,7 +121,12 @@
         <translation>%1 ist bereits in der Liste.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+16"/>
+        <source>A new item is not in the list.</source>
+        <translation>Ein neues Objekt ist nicht in der Liste.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>added: %1</source>
         <translation>hinzugefügt: %1</translation>
     </message>
@@ -131,7 +136,7 @@
         <translation>Es wurde nichts hinzugefügt.</translation>
     </message>
     <message>
-        <location filename="../src/cli/TQAddCommand.h" line="+17"/>
+        <location filename="../src/cli/TQAddCommand.h" line="+19"/>
         <source>PATH...</source>
         <translation>PFAD...</translation>
     </message>
@@ -1469,6 +1474,11 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Wenn Sie ein Problem melden, fügen Sie diese Angaben bei; kopieren Sie sie mit der Schaltfläche unten.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Details for a problem report</source>
+        <translation>Angaben für einen Fehlerbericht</translation>
+    </message>
+    <message>
         <location filename="../src/ui/feedback/TQFeedbackPanel.cpp" line="+19"/>
         <source>Copy Details</source>
         <translation>Angaben kopieren</translation>
@@ -2224,7 +2234,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQItemsInspectorWindowController</name>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+91"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+92"/>
         <source>Items Inspector</source>
         <translation>Objektinspektor</translation>
     </message>
@@ -2239,7 +2249,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die Leertaste gibt den ausgewählten Objekten die Bedingung oder nimmt sie ihnen; F2 benennt sie um.</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+40"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+43"/>
         <source>No Conditions</source>
         <translation>Keine Bedingungen</translation>
     </message>
@@ -2299,7 +2309,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Die ausgewählten Bedingungen löschen</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="+76"/>
+        <location filename="../src/ui/inspector/TQItemsInspectorWindowController.cpp" line="-28"/>
+        <source>Condition name</source>
+        <translation>Name der Bedingung</translation>
+    </message>
+    <message>
+        <location line="+104"/>
         <source>Add a condition that lets items open at login only while a modifier key is held down, or not</source>
         <translation>Eine Bedingung hinzufügen, die Objekte bei der Anmeldung nur öffnen lässt, während eine Sondertaste gedrückt ist oder nicht gedrückt ist</translation>
     </message>
@@ -2380,7 +2395,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Aufgezeichnete Durchläufe</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+31"/>
+        <source>Timeline</source>
+        <translation>Zeitleiste</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>&amp;Timeline</source>
         <translation>&amp;Zeitleiste</translation>
     </message>
@@ -2433,7 +2453,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLauncher</name>
     <message>
-        <location filename="../src/system/TQLauncher.cpp" line="+808"/>
+        <location filename="../src/system/process/TQLaunchSetup.cpp" line="+108"/>
         <source>The variable %1 is not valid.</source>
         <translation>Die Variable %1 ist ungültig.</translation>
     </message>
@@ -2443,7 +2463,7 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
         <translation>Den Arbeitsordner %1 gibt es nicht.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location filename="../src/system/TQLauncher.cpp" line="+162"/>
         <source>A document is opened by its application: it takes no arguments and no working folder of its own.</source>
         <translation>Ein Dokument öffnet seine Anwendung: Es nimmt keine Argumente und keinen eigenen Arbeitsordner.</translation>
     </message>
@@ -2551,12 +2571,12 @@ Alle Objekte bleiben in der Liste von Dawnly; wenn Sie Dawnly von Hand starten, 
 <context>
     <name>TQLoginItemsListModel</name>
     <message>
-        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+24"/>
+        <location filename="../src/ui/main/TQLoginItemsListModel.cpp" line="+26"/>
         <source>File missing: %1</source>
         <translation>Datei fehlt: %1</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+57"/>
         <source>Opens hidden</source>
         <translation>Öffnet versteckt</translation>
     </message>
@@ -2939,7 +2959,7 @@ Oder wählen Sie Datei ▸ Objekte&#xa0;hinzufügen…</translation>
         <translation>Fehler anzeigen</translation>
     </message>
     <message>
-        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+87"/>
+        <location filename="../src/ui/main/TQMainWindowController.cpp" line="+93"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -3294,7 +3314,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQRunCommand</name>
     <message>
-        <location filename="../src/cli/TQRunCommand.cpp" line="+77"/>
+        <location filename="../src/cli/TQRunCommand.cpp" line="+80"/>
         <source>skipped: %1</source>
         <translation>übersprungen: %1</translation>
     </message>
@@ -3344,7 +3364,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>%1 s auf %2 gewartet</translation>
     </message>
     <message>
-        <location line="+70"/>
+        <location line="+73"/>
         <source>Waits until each started program has ended or has run for %1 seconds, then shows the run as &quot;dawnly log&quot; does, with how each program ended.</source>
         <translation>Wartet, bis jedes gestartete Programm beendet ist oder %1 Sekunden gelaufen ist, und zeigt dann den Durchlauf wie &quot;dawnly log&quot;, mit dem Ende jedes Programms.</translation>
     </message>
@@ -3354,17 +3374,18 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Führt die Objekte einmal aus, genau wie bei der Anmeldung, und meldet, was jedes tat: gestartet, übersprungen und warum, oder fehlgeschlagen. Endet mit 1, wenn ein Objekt fehlschlug.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+35"/>
+        <location line="+7"/>
         <source>Could not read the items from the store.</source>
         <translation>Die Objekte konnten nicht aus dem Datenspeicher gelesen werden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-4"/>
         <source>The debugging options prevent the login run; nothing was opened.</source>
         <translation>Die Debugging-Optionen verhindern den Anmeldedurchlauf; es wurde nichts geöffnet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>No items.</source>
         <translation>Keine Objekte.</translation>
     </message>
@@ -3435,12 +3456,17 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Jeden Tag</translation>
     </message>
     <message>
+        <location line="+58"/>
+        <source>Rule %1</source>
+        <translation>Regel %1</translation>
+    </message>
+    <message>
         <location filename="../src/ui/inspector/TQScheduleRuleViewController.ui" line="+37"/>
         <source>to</source>
         <translation>bis</translation>
     </message>
     <message>
-        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+58"/>
+        <location filename="../src/ui/inspector/TQScheduleRuleViewController.cpp" line="+1"/>
         <source>Days of rule %1</source>
         <translation>Tage der Regel %1</translation>
     </message>
@@ -4642,7 +4668,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
 <context>
     <name>TQSystemItemsProvider</name>
     <message>
-        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+197"/>
+        <location filename="../src/system/TQSystemItemsProvider.cpp" line="+112"/>
         <source>Failed reading item data for %1 login items!</source>
         <translation>Die Daten der Anmeldeobjekte von %1 konnten nicht gelesen werden!</translation>
     </message>
@@ -4652,7 +4678,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Lesen der Objekte aus der Autostart-Liste %1 trat ein Problem auf.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+49"/>
         <source>Failed retrieving path for login item %1!</source>
         <translation>Der Pfad des Anmeldeobjekts %1 konnte nicht ermittelt werden!</translation>
     </message>
@@ -4662,7 +4688,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>Beim Ermitteln des Pfads aus der Autostart-Liste %1 trat ein Problem auf, der Fehlercode war %2.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+56"/>
         <source>not started by this session</source>
         <translation>wird von dieser Sitzung nicht gestartet</translation>
     </message>
@@ -4687,7 +4713,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>größer als %1 KiB</translation>
     </message>
     <message>
-        <location line="+207"/>
+        <location line="+177"/>
         <source>Failed adding %1 to startup items!</source>
         <translation>%1 konnte nicht zur Autostart-Liste hinzugefügt werden!</translation>
     </message>
@@ -4964,7 +4990,7 @@ Autostart-Einträge, die Sie der Autostart-Liste überlassen, erscheinen hier.</
         <translation>dawnly: Dawnly läuft schon, kam aber nicht nach vorn: %1</translation>
     </message>
     <message>
-        <location filename="../src/app/main.cpp" line="+85"/>
+        <location filename="../src/app/main.cpp" line="+89"/>
         <source>dawnly: cannot start Dawnly&apos;s windows (%1): %2</source>
         <translation>dawnly: Die Fenster von Dawnly lassen sich nicht starten (%1): %2</translation>
     </message>

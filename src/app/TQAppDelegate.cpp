@@ -706,6 +706,7 @@ QString TQAppDelegate::relaunchProgram() const {
 
 void TQAppDelegate::showAboutPanel() {
     TQAlert alert;
+    alert.style = TQAlert::Style::About;
     alert.message = tr("Dawnly %1").arg(QCoreApplication::applicationVersion());
     alert.informativeText = tr("Opens your login items one after another, each when its conditions allow.");
     alert.buttons = {tr("Close")};

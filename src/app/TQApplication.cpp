@@ -2,10 +2,10 @@
 #include "app/TQApplication.h"
 
 #include <QEvent>
-#include <QIcon>
 
 #include "app/TQAppDelegate.h"
 #include "app/TQProcessSetup.h"
+#include "ui/framework/TQIcons.h"
 
 TQ_DEFINE_LOGGER(TQApplication)
 
@@ -14,8 +14,8 @@ TQApplication::TQApplication(int& argc, char** argv)
     TQ_LOG_DEBUG(QStringLiteral("Initializing..."));
     TQProcessSetup::applyIdentity();
     setDesktopFileName(QStringLiteral("org.dawnly.Dawnly"));
-    // The installed icon; window managers that read no desktop file show it in title bars and task lists.
-    setWindowIcon(QIcon::fromTheme(QStringLiteral("org.dawnly.Dawnly")));
+    // Window managers that read no desktop file show it in title bars and task lists.
+    setWindowIcon(TQIcons::application());
     // Closing the last window ends Dawnly only through the delegate, which saves first.
     setQuitOnLastWindowClosed(false);
 }

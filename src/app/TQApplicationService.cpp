@@ -40,6 +40,10 @@ void TQApplicationService::bringForward(const QVariantMap& platformData) {
         token = platformData.value(QStringLiteral("desktop-startup-id")).toString();
     if (!token.isEmpty())
         qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+    // On X11 the window manager reads the start's time from its startup id; the windows controller takes it.
+    if (const QString startupId = platformData.value(QStringLiteral("desktop-startup-id")).toString();
+        !startupId.isEmpty())
+        qputenv("DESKTOP_STARTUP_ID", startupId.toUtf8());
     if (m_delegate)
         m_delegate->applicationShouldHandleReopen(!token.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -31,6 +32,9 @@ namespace {
 // A command runs without windows and without a display. Its log lines go to the system log, and to standard
 // error only when the user chose a log level: the command's own messages tell the user what happened.
 int runCommandLine(int argc, char** argv) {
+    // A command lives briefly with a thread or two: one heap lets them reuse each other's freed pages,
+    // where a second arena would hold the run's thread's own (about 2 MiB at 1,000 items).
+    mallopt(M_ARENA_MAX, 1);
     QCoreApplication app(argc, argv);
     TQProcessSetup::applyIdentity();
     TQTranslations::install();

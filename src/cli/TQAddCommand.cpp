@@ -13,6 +13,7 @@
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQSystemItemConverter.h"
 #include "engine/TQUndoStep.h"
+#include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
@@ -87,9 +88,13 @@ int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     TQUndoStep step(&TQStrings::undoActionNameForAddingItems, functions->undoManager());
     TQError error;
     const bool added = functions->createApplicationItemsWithDataFromArray(array, &error);
-    const QStringList names = added ? applySettings(parser, entries, *conditions) : QStringList();
+    const std::optional<QStringList> settled =
+        added ? applySettings(parser, entries, *conditions) : std::nullopt;
     if (!added)
         step.fail(error);
+    else if (!settled)
+        step.fail(TQError::errorWithCode(TQError::CreateObjectFailed, tr("A new item is not in the list.")));
+    const QStringList names = settled.value_or(QStringList());
     step.setCount(names.size());
     if (!step.close(&error))
         return session.fail(Failure, tr("Nothing was added."), error);
@@ -100,19 +105,25 @@ int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     return Success;
 }
 
-QStringList TQAddCommand::applySettings(const QCommandLineParser& parser,
-                                        const QList<TQSystemItemValues>& entries,
-                                        const QList<DBStartupCondition*>& conditions) {
+std::optional<QStringList> TQAddCommand::applySettings(const QCommandLineParser& parser,
+                                                       const QList<TQSystemItemValues>& entries,
+                                                       const QList<DBStartupCondition*>& conditions) {
     const qint32 mode = parser.isSet(QStringLiteral("hidden"))     ? TQStartupModeHide
                         : parser.isSet(QStringLiteral("disabled")) ? TQStartupModeDisabled
                                                                    : TQStartupModeShow;
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    DBLoginGroup* group = TQModelController::sharedTQModelController()->applicationGroupController()->group();
+    if (!group)
+        return std::nullopt;
+    // By path alone: paths added together may share a name, and the first of a name is not the only new
+    // item that has it.
+    QHash<QString, DBLoginItem*> byPath;
+    for (DBLoginItem* item : group->loginItems())
+        byPath.insert(item->fullPath(), item);
     QStringList names;
     for (const TQSystemItemValues& values : entries) {
-        DBLoginItem* item = group->itemRepresentingSystemItem(&values);
+        DBLoginItem* item = byPath.value(values.fullPath);
         if (!item)
-            continue;
+            return std::nullopt;
         item->setStartupModeValue(mode);
         for (DBStartupCondition* condition : conditions)
             item->startupConditionsSet().add(condition);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
+
 #include "cli/TQCommand.h"
 #include "model/TQSystemItemValues.h"
 
@@ -22,8 +24,8 @@ public:
 
 private:
     QStringList absolutePaths(const QStringList& arguments) const;
-    // Gives the new items their mode and conditions; their names.
-    static QStringList applySettings(const QCommandLineParser& parser,
-                                     const QList<TQSystemItemValues>& entries,
-                                     const QList<DBStartupCondition*>& conditions);
+    // Gives the new items their mode and conditions; their names, none when one of them is not in the list.
+    static std::optional<QStringList> applySettings(const QCommandLineParser& parser,
+                                                    const QList<TQSystemItemValues>& entries,
+                                                    const QList<DBStartupCondition*>& conditions);
 };

@@ -15,7 +15,7 @@
 #include "model/DBScheduledConditionData.h"
 #include "model/DBSessionConditionData.h"
 #include "model/DBStartupCondition.h"
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

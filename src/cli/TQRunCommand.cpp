@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -44,31 +45,33 @@ public:
     explicit RunReport(TQCommandSession& session)
         : m_session(session) {}
 
-    // The items' positions, known before the first notification of the run is handled.
-    void setItems(const QList<DBLoginItem*>& items) {
-        for (qsizetype i = 0; i < items.size(); ++i)
-            m_positions.insert(items.at(i)->objectID(), static_cast<int>(i + 1));
-    }
-
-    // Which items' files are gone, read before the run so that the run does not wait for it.
-    void noteMissing(const QList<DBLoginItem*>& items) {
-        for (const DBLoginItem* item : items) {
-            if (item->isMissing())
-                m_missingIDs.insert(item->objectID());
-        }
-    }
-
-    // The names' column width, from each item's kind (read from its file); done once the run has started,
-    // so that it does not delay the first item, and before the first line is printed.
-    void measureNames(const QList<DBLoginItem*>& items) { m_width = TQItemDescriptions::nameWidth(items); }
+    // Whether the run told of its items; without it, it found none or could not read them.
+    bool heardItems() const { return m_heardItems; }
+    // The error of a run that could not read its items; null otherwise.
+    TQError readError() const { return m_readError; }
 
     void observe(const void* sender) {
         TQNotificationCenter* center = tq::notificationCenter();
+        // The names' column width, from the names the run tells before its first item.
+        center->addObserver(this, ExecutionWillStart, sender, [this](const TQNotification& n) {
+            if (!n.userInfo.contains(ItemDisplayNamesKey))
+                return;
+            m_heardItems = true;
+            QStringList names = n.userInfo.value(ItemDisplayNamesKey).toStringList();
+            for (QString& name : names)
+                name = TQTerminalText::visible(name);
+            m_width = TQItemDescriptions::nameWidth(names);
+        });
+        center->addObserver(this, ExecutionDidEnd, sender, [this](const TQNotification& n) {
+            if (n.userInfo.contains(ReadErrorKey))
+                m_readError = n.userInfo.value(ReadErrorKey).value<TQError>();
+        });
         center->addObserver(this, ItemExecutionWasSkipped, sender, [this](const TQNotification& n) {
             const TQExecutionRefusal refusal{
                 static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(ReasonKey).toInt()),
                 n.userInfo.value(ConditionNameKey).toString()};
-            const bool missing = m_missingIDs.contains(itemID(n));
+            const QString path = n.userInfo.value(ItemPathKey).toString();
+            const bool missing = path.isEmpty() || !QFileInfo::exists(path);
             QJsonObject details{
                 {QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason, missing)}};
             if (refusal.reason == TQExecutionRefusal::Condition)
@@ -143,16 +146,18 @@ private:
         return n.userInfo.value(ItemIDKey).value<TQObjectID>();
     }
 
+    // Every item of the run ends in one line, in the run's order: the lines count the positions.
     void print(const TQNotification& n, const QString& result, const QString& verdict, QJsonObject details) {
+        const int position = ++m_printed;
         if (m_session.isJson()) {
-            details.insert(QStringLiteral("position"), m_positions.value(itemID(n)));
+            details.insert(QStringLiteral("position"), position);
             details.insert(QStringLiteral("name"), n.userInfo.value(ItemDisplayNameKey).toString());
             details.insert(QStringLiteral("result"), result);
             m_items.append(details);
             return;
         }
         m_session.out() << QStringLiteral("%1  %2  %3")
-                               .arg(m_positions.value(itemID(n)), 3)
+                               .arg(position, 3)
                                .arg(TQTerminalText::visible(n.userInfo.value(ItemDisplayNameKey).toString()),
                                     -m_width)
                                .arg(verdict)
@@ -160,12 +165,13 @@ private:
     }
 
     TQCommandSession& m_session;
-    QHash<TQObjectID, int> m_positions;
     QSet<TQObjectID> m_failedIDs;
-    QSet<TQObjectID> m_missingIDs;
     QJsonArray m_items;
+    TQError m_readError;
     int m_width = 0;
     int m_failed = 0;
+    int m_printed = 0;
+    bool m_heardItems = false;
 };
 
 // The run's report is complete: whoever reads the output (a pipe, a terminal) is let go, while the windows
@@ -222,8 +228,8 @@ void TQRunCommand::prepare(const QCommandLineParser&) {
         services->workspace()->prepareForRun();
 }
 
-// The run starts before this thread reads the items for the report: the run reads them on its own thread
-// meanwhile, and the report handles the run's notifications only once it has them.
+// The report takes the items' names and positions from the run's notifications: only the run's thread
+// reads the items.
 int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
     const std::shared_ptr<TQLoginItemsController> group =
         TQModelController::sharedTQModelController()->applicationGroupController();
@@ -237,25 +243,25 @@ int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parse
     TQHiddenLaunchWatcher::setFirstWindowsWatched(watched && parser.isSet(Follow));
     const auto restore = qScopeGuard([watched] { TQHiddenLaunchWatcher::setFirstWindowsWatched(watched); });
     const bool started = handler.startExecutingItemsWithoutReading();
-    const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
+    const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
+    // A run the debugging options prevent reads no items: whether there are any is read here.
+    const std::optional<QList<DBLoginItem*>> items =
+        runAllowed && started ? std::optional<QList<DBLoginItem*>>(QList<DBLoginItem*>())
+        : group               ? group->items()
+                              : std::nullopt;
     if (!items) {
-        // What the run reads on its thread comes from the same store: it is stopped (cancelled, its thread
-        // joined) rather than left to open items that this report could not name.
         handler.invalidate();
         return session.fail(Failure, tr("Could not read the items from the store."));
     }
-    report.setItems(*items);
-    const bool runAllowed = tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems();
     if (!runAllowed && !session.isJson())
         session.out() << tr("The debugging options prevent the login run; nothing was opened.") << Qt::endl;
-    if (started && !items->isEmpty()) {
-        report.measureNames(*items);
-        report.noteMissing(*items);
-    } else if (!session.isJson()) {
-        session.out() << tr("No items.") << Qt::endl;
-    }
     handler.waitUntilOperationsAreFinished();
     handler.invalidate();
+    if (!report.readError().isNull())
+        return session.fail(Failure, tr("Could not read the items from the store."), report.readError());
+    const bool noItems = !started || (runAllowed ? !report.heardItems() : items->isEmpty());
+    if (noItems && !session.isJson())
+        session.out() << tr("No items.") << Qt::endl;
     QJsonObject result{{QStringLiteral("runAllowed"), runAllowed},
                        {QStringLiteral("items"), report.items()},
                        {QStringLiteral("failed"), report.failed()}};

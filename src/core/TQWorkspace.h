@@ -30,6 +30,12 @@ public:
     // KeptCurrent: items may open between the questions, and each answer takes them in. AtOneMoment:
     // nothing opens meanwhile, and every answer may come from one look at the processes.
     enum class RunningChecks { KeptCurrent, AtOneMoment };
+    // How openItem opens an item; the flags combine.
+    enum LaunchFlag : quint32 {
+        LaunchDefaults = 0x00000001,
+        // Its windows are minimised as they appear.
+        LaunchAndHide = 0x00100000,
+    };
 
     virtual ~TQWorkspace() = default;
 
@@ -38,7 +44,7 @@ public:
     virtual QString iconNameForFile(const QString& path) const;
     virtual QString kindStringForPath(const QString& path) const;
     virtual ItemKind itemKindAtPath(const QString& path) const;
-    // Opens an application or document; `flags` are the launch flags (0x00100000 asks for hidden).
+    // Opens an application or document; `flags` combine LaunchFlag values.
     virtual TQLaunchResult openItem(const QString& path, quint32 flags, const TQLaunchOptions& options = {});
     // The "bundle paths" of the user's running applications.
     virtual QStringList runningApplicationPaths() const;

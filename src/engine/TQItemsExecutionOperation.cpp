@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "core/TQConveniences.h"
+#include "core/TQError.h"
 #include "core/TQKeyboardState.h"
 #include "core/TQLaunchNotifications.h"
 #include "core/TQNotificationCenter.h"
@@ -178,11 +179,16 @@ void TQItemsExecutionOperation::run() {
         postNotificationName(ExecutionDidEnd);
         return;
     }
-    const QList<DBLoginItem*> items = threadGroupController()->items().value_or(QList<DBLoginItem*>());
+    const std::optional<QList<DBLoginItem*>> fetched = threadGroupController()->items();
+    const QList<DBLoginItem*> items = fetched.value_or(QList<DBLoginItem*>());
     // Whoever waits for the run's end hears of it however the run ends.
     if (items.isEmpty()) {
         TQ_LOG_VERBOSE(QStringLiteral("No application item found in database, stopping..."));
-        postNotificationName(ExecutionDidEnd);
+        QVariantMap end;
+        if (!fetched)
+            end.insert(ReadErrorKey, QVariant::fromValue(TQError::errorWithCode(
+                                         TQError::FetchFailed, QStringLiteral("Couldn't read the items."))));
+        postNotificationName(ExecutionDidEnd, end);
         return;
     }
     DBLoginItem::prefetchStartupConditions(items);
@@ -192,7 +198,11 @@ void TQItemsExecutionOperation::run() {
     TQ_LOG_VERBOSE(QStringLiteral("Executing %1 items...").arg(items.size()));
     if (endIfCancelled())
         return;
-    postNotificationName(ExecutionWillStart);
+    QStringList names;
+    names.reserve(items.size());
+    for (DBLoginItem* item : items)
+        names.append(item->niceDisplayName());
+    postNotificationName(ExecutionWillStart, {{ItemDisplayNamesKey, names}});
     const TQRunningChecks runningChecks;
     bool saidKeysUnread = false;
     for (DBLoginItem* item : items) {

@@ -35,6 +35,11 @@ inline const QString ConditionNameKey = QStringLiteral("TQConditionName");
 inline const QString ErrorKey = QStringLiteral("TQError");
 inline const QString ErrorsKey = QStringLiteral("TQErrors");
 inline const QString UpdatedItemsKey = QStringLiteral("TQUpdatedItems");
+// On a run's ExecutionWillStart: the names (niceDisplayName) of the run's items in their order, so that
+// whoever reports on the run needs no items of its own.
+inline const QString ItemDisplayNamesKey = QStringLiteral("TQItemDisplayNames");
+// On a run's ExecutionDidEnd when the run could not read its items: a TQError.
+inline const QString ReadErrorKey = QStringLiteral("TQReadError");
 // The item's path, on every notification of one item of a run.
 inline const QString ItemPathKey = QStringLiteral("TQItemPath");
 // When a run's notification was posted, in nanoseconds of the monotonic clock

@@ -106,6 +106,6 @@ bool TQDefaultLoginItemExecutionHandler::validateLaunchedStatusForItem(DBLoginIt
 
 quint32 TQDefaultLoginItemExecutionHandler::launchFlagsForItem(DBLoginItem* item) const {
     if (item->startupModeValue() == TQStartupModeHide)
-        return LaunchDefaults | LaunchAndHide;
-    return LaunchDefaults;
+        return TQWorkspace::LaunchDefaults | TQWorkspace::LaunchAndHide;
+    return TQWorkspace::LaunchDefaults;
 }

@@ -17,9 +17,6 @@ class TQDefaultLoginItemExecutionHandler : public DBLoginItemExecutionHandler {
     TQ_DECLARE_LOGGER
 
 public:
-    static constexpr quint32 LaunchDefaults = 0x00000001;
-    static constexpr quint32 LaunchAndHide = 0x00100000;
-
     static std::shared_ptr<TQDefaultLoginItemExecutionHandler> executionHandler();
 
     // Each check is made only when the ones before it passed.

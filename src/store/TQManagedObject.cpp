@@ -5,6 +5,7 @@
 
 #include "store/TQEntityDescription.h"
 #include "store/TQManagedObjectContext.h"
+#include "store/TQStoreError.h"
 
 TQManagedObject::TQManagedObject() = default;
 
@@ -143,4 +144,15 @@ void TQManagedObject::announceDidChange(const QString& key) {
     Q_EMIT didChangeValueForKey(key);
     for (const QString& affected : keysAffectedByKey(key))
         Q_EMIT didChangeValueForKey(affected);
+}
+
+void TQManagedObject::collectValidationFailures(QList<TQError>* failures) const {
+    for (const TQAttributeDescription& attribute : m_entity->attributes()) {
+        if (!attribute.isOptional && !m_values.contains(attribute.name)) {
+            failures->append(TQStoreError::error(
+                TQStoreError::ValidationFailed,
+                QStringLiteral("%1 is missing its %2.").arg(m_entity->name(), attribute.name),
+                logDescription()));
+        }
+    }
 }

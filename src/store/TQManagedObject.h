@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -12,6 +13,7 @@
 #include "store/TQObjectID.h"
 
 class TQEntityDescription;
+class TQError;
 class TQManagedObjectContext;
 struct TQRelationshipDescription;
 
@@ -55,6 +57,8 @@ public:
     // Further keys whose value depends on `key`, announced together with it.
     virtual QStringList keysAffectedByKey(const QString& key) const;
     virtual QString logDescription() const;
+    // Adds a failure for every attribute that must have a value and has none.
+    void collectValidationFailures(QList<TQError>* failures) const;
 
 Q_SIGNALS:
     void willChangeValueForKey(const QString& key);

@@ -3,11 +3,7 @@
 
 #include <algorithm>
 
-#include <QAtomicInteger>
-#include <QDateTime>
-#include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QThread>
 
 #include "core/TQConveniences.h"
@@ -16,6 +12,7 @@
 #include "store/TQManagedObject.h"
 #include "store/TQManagedObjectModel.h"
 #include "store/TQPersistentStoreCoordinator.h"
+#include "store/TQRowStore.h"
 #include "store/TQStoreError.h"
 #include "store/TQUndoManager.h"
 
@@ -23,32 +20,8 @@ TQ_DEFINE_LOGGER(TQManagedObjectContext)
 
 namespace {
 
-QAtomicInteger<quint64> s_connectionCounter;
-
-constexpr auto quoted = &TQManagedObjectModel::quoted;
-
-QVariant storedValue(const TQAttributeDescription& attribute, const QVariant& value) {
-    if (value.isNull())
-        return QVariant(attribute.type == TQAttributeType::String ? QMetaType(QMetaType::QString)
-                                                                  : QMetaType(QMetaType::LongLong));
-    if (attribute.type == TQAttributeType::DateTime)
-        return value.toDateTime().toMSecsSinceEpoch();
-    return value;
-}
-
-QVariant loadedValue(const TQAttributeDescription& attribute, const QVariant& value) {
-    if (value.isNull())
-        return {};
-    switch (attribute.type) {
-    case TQAttributeType::String:
-        return value.toString();
-    case TQAttributeType::Integer32:
-        return static_cast<qint32>(value.toLongLong());
-    case TQAttributeType::DateTime:
-        return QDateTime::fromMSecsSinceEpoch(value.toLongLong());
-    }
-    return {};
-}
+// How many distinct sets of linked objects a prefetch looks among for one to share.
+constexpr qsizetype MaxSharedSets = 8;
 
 QList<TQManagedObject*> toList(const QSet<TQManagedObject*>& set) {
     return QList<TQManagedObject*>(set.cbegin(), set.cend());
@@ -68,46 +41,15 @@ TQManagedObjectContext::TQManagedObjectContext(QObject* parent)
 TQManagedObjectContext::~TQManagedObjectContext() {
     m_undoManager->removeAllActions();
     qDeleteAll(m_objects);
-    if (m_connectionOpen) {
-        Q_ASSERT_X(QThread::currentThread() == thread(), "~TQManagedObjectContext",
-                   "a context must end on its own thread");
-        m_relationshipQueries.clear();
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_connectionName);
-    }
+    Q_ASSERT_X(!m_rows.isOpen() || QThread::currentThread() == thread(), "~TQManagedObjectContext",
+               "a context must end on its own thread");
 }
 
 void TQManagedObjectContext::setPersistentStoreCoordinator(
     std::shared_ptr<TQPersistentStoreCoordinator> coordinator) {
     Q_ASSERT_X(m_objects.isEmpty(), "TQManagedObjectContext", "the coordinator is set before any use");
     m_coordinator = std::move(coordinator);
-}
-
-bool TQManagedObjectContext::ensureConnection(TQError* error) {
-    if (m_connectionOpen)
-        return true;
-    if (!m_coordinator || !m_coordinator->hasStore()) {
-        TQStoreError::set(
-            error, TQStoreError::error(TQStoreError::NoStore, QStringLiteral("The context has no store.")));
-        return false;
-    }
-    // The connection that checked the file, when this is its thread's first context.
-    m_connectionName = m_coordinator->takeCheckedConnection();
-    if (!m_connectionName.isEmpty()) {
-        m_connectionOpen = true;
-        return true;
-    }
-    m_connectionName =
-        QStringLiteral("%1-context-%2").arg(m_coordinator->storeIdentifier()).arg(++s_connectionCounter);
-    if (!m_coordinator->openConnection(m_connectionName, error)) {
-        QSqlDatabase::removeDatabase(m_connectionName);
-        return false;
-    }
-    m_connectionOpen = true;
-    return true;
+    m_rows.setCoordinator(m_coordinator);
 }
 
 TQManagedObject* TQManagedObjectContext::registerObject(const TQEntityDescription& entity, qint64 key) {
@@ -316,7 +258,7 @@ bool TQManagedObjectContext::hasChanges() const {
 
 TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& entity,
                                                      const QSqlRecord& record) {
-    const qint64 key = record.value(QStringLiteral("id")).toLongLong();
+    const qint64 key = TQRowStore::rowKey(record);
     // Objects this context holds keep their state: changes saved elsewhere are not merged in.
     if (TQManagedObject* known = m_objects.value(key))
         return known;
@@ -324,7 +266,7 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
     object->m_isPersisted = true;
     object->m_values.reserve(entity.attributes().size());
     for (const TQAttributeDescription& attribute : entity.attributes()) {
-        const QVariant value = loadedValue(attribute, record.value(attribute.name));
+        const QVariant value = TQRowStore::attributeValue(record, attribute);
         if (!value.isNull())
             object->m_values.insert(attribute.name, value);
     }
@@ -333,12 +275,12 @@ TQManagedObject* TQManagedObjectContext::materialize(const TQEntityDescription& 
     for (const TQRelationshipDescription& relationship : entity.relationships()) {
         if (relationship.storage != TQRelationshipDescription::Storage::Column)
             continue;
-        const QVariant target = record.value(relationship.name);
-        if (target.isNull()) {
+        const std::optional<qint64> target = TQRowStore::columnKey(record, relationship);
+        if (!target) {
             object->markLoaded(relationship.name);
             continue;
         }
-        object->m_unreadKeys.insert(relationship.name, target.toLongLong());
+        object->m_unreadKeys.insert(relationship.name, *target);
         loadToOneColumn(object, relationship, nullptr);
     }
     return object;
@@ -374,27 +316,10 @@ TQManagedObject* TQManagedObjectContext::objectForKey(const TQEntityDescription&
                                                       TQError* error) {
     if (TQManagedObject* known = m_objects.value(key))
         return known->entity().name() == entity.name() ? known : nullptr;
-    if (!ensureConnection(error))
+    const std::optional<QSqlRecord> record = m_rows.readRow(entity, key, error);
+    if (!record)
         return nullptr;
-    QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-    query.prepare(QStringLiteral("SELECT * FROM %1 WHERE id = ?").arg(quoted(entity.name())));
-    query.addBindValue(key);
-    if (!query.exec()) {
-        TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
-                                                     QStringLiteral("Couldn't read a %1.").arg(entity.name()),
-                                                     query.lastError()));
-        return nullptr;
-    }
-    if (!query.next()) {
-        TQStoreError::set(error,
-                          TQStoreError::error(
-                              TQStoreError::ObjectNotFound,
-                              QStringLiteral("The %1 %2 is not in the store.").arg(entity.name()).arg(key)));
-        return nullptr;
-    }
-    const QSqlRecord record = query.record();
-    query.finish();
-    return materialize(entity, record);
+    return materialize(entity, *record);
 }
 
 TQManagedObject* TQManagedObjectContext::existingObjectWithID(const TQObjectID& id, TQError* error) {
@@ -417,40 +342,17 @@ TQManagedObject* TQManagedObjectContext::existingObjectWithID(const TQObjectID& 
     return object;
 }
 
-QSqlQuery* TQManagedObjectContext::relationshipQuery(const QString& statement, QSqlError* error) {
-    std::unique_ptr<QSqlQuery>& cached = m_relationshipQueries[statement];
-    if (cached)
-        return cached.get();
-    auto query = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connectionName, false));
-    // Kept only once prepared: a statement that did not prepare (the store was busy) is prepared again.
-    if (!query->prepare(statement)) {
-        *error = query->lastError();
-        m_relationshipQueries.erase(statement);
-        return nullptr;
-    }
-    cached = std::move(query);
-    return cached.get();
-}
-
-namespace {
-
-// The column that names the object whose relationship a prefetched row belongs to.
-const QString PrefetchOwnerColumn = QStringLiteral("tq_prefetch_owner");
-
-} // namespace
-
 bool TQManagedObjectContext::ensureLoaded(TQManagedObject* object,
                                           const TQRelationshipDescription& relationship, TQError* error) {
     if (object->m_loaded.contains(relationship.name))
         return true;
     if (relationship.storage == TQRelationshipDescription::Storage::Column)
         return loadToOneColumn(object, relationship, error);
-    if (!ensureConnection(error))
+    if (!m_rows.open(error))
         return false;
     QList<QSqlRecord> records;
     QSqlError sqlError;
-    if (!readRelationshipRows(relationshipRows(relationship, true), object->m_id.key(), &records,
-                              &sqlError)) {
+    if (!m_rows.readRelationshipRows(relationship, object->m_id.key(), &records, &sqlError)) {
         const TQError readError = TQStoreError::error(
             TQStoreError::FetchFailed,
             QStringLiteral("Couldn't read %1 of %2.").arg(relationship.name, object->logDescription()),
@@ -478,81 +380,31 @@ bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>&
                                                      QStringLiteral("No to-many relationship %1.").arg(key)));
         return false;
     }
-    if (!ensureConnection(error))
+    if (!m_rows.open(error))
         return false;
     QHash<qint64, QList<QSqlRecord>> recordsByOwner;
     QSqlError sqlError;
-    if (!readPrefetchRows(relationshipRows(*relationship, false), &recordsByOwner, &sqlError)) {
+    if (!m_rows.readPrefetchRows(*relationship, &recordsByOwner, &sqlError)) {
         TQStoreError::set(error, TQStoreError::error(TQStoreError::FetchFailed,
                                                      QStringLiteral("Couldn't read %1.").arg(key), sqlError));
         return false;
     }
+    // Many owners link the same few objects (every item the same conditions): owners with equal links
+    // share one set, which a change copies, instead of each holding a set of its own (~0.6 KiB each).
+    QList<QSet<TQManagedObject*>> sharedSets;
     for (TQManagedObject* object : std::as_const(unread)) {
         // Read meanwhile through another of the objects (an object may be listed twice).
-        if (!object->m_loaded.contains(key))
-            adoptRelationshipRows(object, *relationship, recordsByOwner.value(object->m_id.key()));
+        if (object->m_loaded.contains(key))
+            continue;
+        adoptRelationshipRows(object, *relationship, recordsByOwner.value(object->m_id.key()));
+        QSet<TQManagedObject*>& linked = object->m_toMany[key];
+        const auto same = std::find(sharedSets.cbegin(), sharedSets.cend(), linked);
+        if (same != sharedSets.cend())
+            linked = *same;
+        else if (sharedSets.size() < MaxSharedSets)
+            sharedSets.append(linked);
     }
     return true;
-}
-
-QString TQManagedObjectContext::relationshipRows(const TQRelationshipDescription& relationship,
-                                                 bool ofOneObject) const {
-    const TQEntityDescription* destination = m_coordinator->model()->entity(relationship.destinationEntity);
-    if (relationship.storage == TQRelationshipDescription::Storage::JoinTable) {
-        const QString mine = relationship.isJoinLeftSide ? QStringLiteral("lhs") : QStringLiteral("rhs");
-        const QString theirs = relationship.isJoinLeftSide ? QStringLiteral("rhs") : QStringLiteral("lhs");
-        return QStringLiteral("SELECT j.%4 AS %5, d.* FROM %1 d JOIN %2 j ON d.id = j.%3%6")
-            .arg(quoted(destination->name()), quoted(relationship.joinTable), theirs, mine,
-                 PrefetchOwnerColumn, ofOneObject ? QStringLiteral(" WHERE j.%1 = ?").arg(mine) : QString());
-    }
-    const QString owner = quoted(destination->relationship(relationship.inverseName)->name);
-    return QStringLiteral("SELECT %2 AS %3, * FROM %1 WHERE %2 %4")
-        .arg(quoted(destination->name()), owner, PrefetchOwnerColumn,
-             ofOneObject ? QStringLiteral("= ?") : QStringLiteral("IS NOT NULL"));
-}
-
-bool TQManagedObjectContext::readRelationshipRows(const QString& statement, std::optional<qint64> key,
-                                                  QList<QSqlRecord>* records, QSqlError* sqlError) {
-    QSqlQuery* query = relationshipQuery(statement, sqlError);
-    if (!query)
-        return false;
-    if (key)
-        query->bindValue(0, *key);
-    bool read = query->exec();
-    while (read && query->next())
-        records->append(query->record());
-    // A read that stops early is an error too, not the end of the rows.
-    read = read && !query->lastError().isValid();
-    *sqlError = query->lastError();
-    // Reset for its next use, and so that it holds no read lock meanwhile.
-    query->finish();
-    return read;
-}
-
-bool TQManagedObjectContext::readPrefetchRows(const QString& statement,
-                                              QHash<qint64, QList<QSqlRecord>>* recordsByOwner,
-                                              QSqlError* sqlError) {
-    QSqlQuery* query = relationshipQuery(statement, sqlError);
-    if (!query)
-        return false;
-    bool read = query->exec();
-    // Many owners share a few destinations (every item the same conditions): a destination's row is kept
-    // once and shared, not once an owner. The owner column is the statement's first.
-    QHash<qint64, QSqlRecord> destinations;
-    int idColumn = -1;
-    while (read && query->next()) {
-        if (idColumn < 0)
-            idColumn = query->record().indexOf(QStringLiteral("id"));
-        const qint64 id = query->value(idColumn).toLongLong();
-        auto destination = destinations.find(id);
-        if (destination == destinations.end())
-            destination = destinations.insert(id, query->record());
-        (*recordsByOwner)[query->value(0).toLongLong()].append(*destination);
-    }
-    read = read && !query->lastError().isValid();
-    *sqlError = query->lastError();
-    query->finish();
-    return read;
 }
 
 void TQManagedObjectContext::adoptRelationshipRows(TQManagedObject* object,
@@ -569,7 +421,7 @@ void TQManagedObjectContext::adoptRelationshipRows(TQManagedObject* object,
             linked.insert(other);
     }
     for (const QSqlRecord& record : records) {
-        const bool known = m_objects.contains(record.value(QStringLiteral("id")).toLongLong());
+        const bool known = m_objects.contains(TQRowStore::rowKey(record));
         TQManagedObject* other = materialize(*destination, record);
         if (other->m_isDeleted || (known && other->m_loaded.contains(inverse.name)))
             continue;
@@ -610,26 +462,12 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
             return std::nullopt;
         }
     }
-    if (!ensureConnection(error))
-        return std::nullopt;
-
     QList<TQManagedObject*> results;
-    {
-        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
-        query.setForwardOnly(true);
-        if (!query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY id").arg(quoted(entity->name())))) {
-            TQStoreError::set(
-                error, TQStoreError::error(TQStoreError::FetchFailed,
-                                           QStringLiteral("Couldn't read %1 objects.").arg(entity->name()),
-                                           query.lastError()));
-            return std::nullopt;
-        }
-        // Each row becomes its object as it is read: a list of every row's record first would hold the
-        // whole table twice at the peak.
-        while (query.next())
-            results.append(materialize(*entity, query.record()));
-        query.finish();
-    }
+    const auto materializeRow = [&](const QSqlRecord& record) {
+        results.append(materialize(*entity, record));
+    };
+    if (!m_rows.readRows(*entity, materializeRow, error))
+        return std::nullopt;
     // Unsaved inserts count; unsaved deletions do not; the predicate is answered from this context's state,
     // so a fetch whose predicate cannot be read fails rather than answer from half of it.
     QList<TQManagedObject*> inserted;
@@ -658,17 +496,7 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
                   results.end());
     if (!request.sortDescriptors.isEmpty()) {
         std::stable_sort(results.begin(), results.end(), [&](TQManagedObject* a, TQManagedObject* b) {
-            for (const TQSortDescriptor& sort : request.sortDescriptors) {
-                const QVariant left = a->m_values.value(sort.key);
-                const QVariant right = b->m_values.value(sort.key);
-                const QPartialOrdering order = QVariant::compare(left.isNull() ? QVariant(0) : left,
-                                                                 right.isNull() ? QVariant(0) : right);
-                if (order == QPartialOrdering::Less)
-                    return sort.ascending;
-                if (order == QPartialOrdering::Greater)
-                    return !sort.ascending;
-            }
-            return false;
+            return TQSortDescriptor::isOrderedBefore(request.sortDescriptors, a, b);
         });
     }
     return results;
@@ -677,16 +505,8 @@ TQManagedObjectContext::executeFetchRequest(const TQFetchRequest& request, TQErr
 bool TQManagedObjectContext::validate(TQError* error) const {
     QList<TQError> failures;
     for (const QSet<TQManagedObject*>* set : {&m_inserted, &m_updated}) {
-        for (TQManagedObject* object : *set) {
-            for (const TQAttributeDescription& attribute : object->entity().attributes()) {
-                if (!attribute.isOptional && !object->m_values.contains(attribute.name)) {
-                    failures.append(TQStoreError::error(
-                        TQStoreError::ValidationFailed,
-                        QStringLiteral("%1 is missing its %2.").arg(object->entity().name(), attribute.name),
-                        object->logDescription()));
-                }
-            }
-        }
+        for (TQManagedObject* object : *set)
+            object->collectValidationFailures(&failures);
     }
     if (failures.isEmpty())
         return true;
@@ -712,48 +532,16 @@ bool TQManagedObjectContext::save(TQError* error) {
         return true;
     if (!validate(error))
         return false;
-    if (!ensureConnection(error))
+    if (!m_rows.open(error))
         return false;
     TQ_LOG_DEBUG(QStringLiteral("Saving %1 inserted, %2 updated, %3 deleted objects...")
                      .arg(m_inserted.size())
                      .arg(m_updated.size())
                      .arg(m_deleted.size()));
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QSqlQuery begin(db);
-    // IMMEDIATE takes the write lock up front; a deferred transaction could fail half-way under WAL.
-    if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        TQStoreError::set(error,
-                          TQStoreError::error(TQStoreError::SaveFailed,
-                                              QStringLiteral("Couldn't save the store."), begin.lastError()));
+    if (!m_rows.beginSave(error))
         return false;
-    }
-    // Checked under the write lock, so no other writer of the store can replace it in between.
-    if (!m_coordinator->isStoreFileInPlace(error)) {
-        QSqlQuery rollback(db);
-        rollback.exec(QStringLiteral("ROLLBACK"));
-        TQ_LOG_ERROR(QStringLiteral("Not saving: the store file is no longer the one that was opened."));
+    if (!m_rows.finishSave(writeChanges(), error))
         return false;
-    }
-    QString failedStatement;
-    QSqlError sqlError;
-    qint64 rowsWritten = 0;
-    bool ok = writeChanges(&failedStatement, &sqlError, &rowsWritten);
-    if (ok) {
-        QSqlQuery commit(db);
-        ok = commit.exec(QStringLiteral("COMMIT"));
-        if (!ok) {
-            sqlError = commit.lastError();
-            failedStatement = QStringLiteral("COMMIT");
-        }
-    }
-    if (!ok) {
-        QSqlQuery rollback(db);
-        rollback.exec(QStringLiteral("ROLLBACK"));
-        TQ_LOG_ERROR(QStringLiteral("Saving failed at %1: %2").arg(failedStatement, sqlError.text()));
-        TQStoreError::set(error, TQStoreError::error(TQStoreError::SaveFailed,
-                                                     QStringLiteral("Couldn't save the store."), sqlError));
-        return false;
-    }
     for (TQManagedObject* object : std::as_const(m_inserted))
         object->m_isPersisted = true;
     for (TQManagedObject* object : std::as_const(m_deleted))
@@ -761,65 +549,16 @@ bool TQManagedObjectContext::save(TQError* error) {
     m_inserted.clear();
     m_updated.clear();
     m_deleted.clear();
-    m_rowsWrittenByLastSave = rowsWritten;
-    emptyJournal(db);
+    m_rowsWrittenByLastSave = m_rows.rowsWritten();
     return true;
 }
 
-// Frames left in the write-ahead log are applied to whatever file has the store's path when the store is
-// next opened: after another program replaced the file, to that program's file, page by page. Copying them
-// into the store and truncating the log after each save leaves nothing to apply. Readers on other
-// connections are not waited for; what they still use stays for a later save.
-void TQManagedObjectContext::emptyJournal(QSqlDatabase& db) {
-    if (m_coordinator->storeType() != TQPersistentStoreCoordinator::SQLiteStoreType)
-        return;
-    QSqlQuery query(db);
-    query.exec(QStringLiteral("PRAGMA busy_timeout=0"));
-    // The first column says whether another connection kept the checkpoint from finishing.
-    if (!query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")) || !query.next() ||
-        query.value(0).toInt() != 0)
-        TQ_LOG_DEBUG(QStringLiteral("The journal stays for now: %1").arg(query.lastError().text()));
-    query.exec(QStringLiteral("PRAGMA busy_timeout=%1").arg(TQPersistentStoreCoordinator::BusyTimeoutMs));
-}
-
-bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* sqlError,
-                                          qint64* rowsWritten) {
-    QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
-    QHash<QString, QSqlQuery> prepared;
-    auto run = [&](const QString& statement, const QVariantList& values) {
-        auto it = prepared.find(statement);
-        if (it == prepared.end()) {
-            it = prepared.insert(statement, QSqlQuery(db));
-            if (!it->prepare(statement)) {
-                *failedStatement = statement;
-                *sqlError = it->lastError();
-                return false;
-            }
-        }
-        for (int i = 0; i < values.size(); ++i)
-            it->bindValue(i, values.at(i));
-        if (!it->exec()) {
-            *failedStatement = statement;
-            *sqlError = it->lastError();
-            return false;
-        }
-        *rowsWritten += std::max(0, it->numRowsAffected());
-        return true;
-    };
-    auto columnsOf = [](const TQEntityDescription& entity) {
-        QStringList columns;
-        for (const TQAttributeDescription& attribute : entity.attributes())
-            columns.append(quoted(attribute.name));
-        for (const TQRelationshipDescription& relationship : entity.relationships()) {
-            if (relationship.storage == TQRelationshipDescription::Storage::Column)
-                columns.append(quoted(relationship.name));
-        }
-        return columns;
-    };
+bool TQManagedObjectContext::writeChanges() {
+    // A row's values in the order the row store takes them.
     auto valuesOf = [](TQManagedObject* object) {
         QVariantList values;
         for (const TQAttributeDescription& attribute : object->entity().attributes())
-            values.append(storedValue(attribute, object->m_values.value(attribute.name)));
+            values.append(object->m_values.value(attribute.name));
         for (const TQRelationshipDescription& relationship : object->entity().relationships()) {
             if (relationship.storage != TQRelationshipDescription::Storage::Column)
                 continue;
@@ -827,36 +566,21 @@ bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* s
             if (!object->m_loaded.contains(relationship.name))
                 values.append(object->m_unreadKeys.value(relationship.name));
             else
-                values.append(other ? QVariant(other->m_id.key()) : QVariant(QMetaType(QMetaType::LongLong)));
+                values.append(other ? QVariant(other->m_id.key()) : QVariant());
         }
         return values;
     };
 
     for (TQManagedObject* object : std::as_const(m_deleted)) {
-        if (!run(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(quoted(object->entity().name())),
-                 {object->m_id.key()}))
+        if (!m_rows.deleteRow(object->entity(), object->m_id.key()))
             return false;
     }
     for (TQManagedObject* object : std::as_const(m_inserted)) {
-        QStringList columns = columnsOf(object->entity());
-        columns.prepend(QStringLiteral("id"));
-        QVariantList values = valuesOf(object);
-        values.prepend(object->m_id.key());
-        const QString placeholders = QStringList(columns.size(), QStringLiteral("?")).join(u", ");
-        if (!run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                     .arg(quoted(object->entity().name()), columns.join(u", "), placeholders),
-                 values))
+        if (!m_rows.insertRow(object->entity(), object->m_id.key(), valuesOf(object)))
             return false;
     }
     for (TQManagedObject* object : std::as_const(m_updated)) {
-        const QStringList columns = columnsOf(object->entity());
-        if (columns.isEmpty())
-            continue;
-        QVariantList values = valuesOf(object);
-        values.append(object->m_id.key());
-        if (!run(QStringLiteral("UPDATE %1 SET %2 = ? WHERE id = ?")
-                     .arg(quoted(object->entity().name()), columns.join(u" = ?, ")),
-                 values))
+        if (!m_rows.updateRow(object->entity(), object->m_id.key(), valuesOf(object)))
             return false;
     }
     for (const QSet<TQManagedObject*>* set : {&m_inserted, &m_updated}) {
@@ -865,13 +589,10 @@ bool TQManagedObjectContext::writeChanges(QString* failedStatement, QSqlError* s
                 if (relationship.storage != TQRelationshipDescription::Storage::JoinTable ||
                     !relationship.isJoinLeftSide || !object->m_loaded.contains(relationship.name))
                     continue;
-                if (!run(QStringLiteral("DELETE FROM %1 WHERE lhs = ?").arg(quoted(relationship.joinTable)),
-                         {object->m_id.key()}))
+                if (!m_rows.deleteJoinRows(relationship, object->m_id.key()))
                     return false;
                 for (TQManagedObject* other : object->m_toMany.value(relationship.name)) {
-                    if (!run(QStringLiteral("INSERT INTO %1 (lhs, rhs) VALUES (?, ?)")
-                                 .arg(quoted(relationship.joinTable)),
-                             {object->m_id.key(), other->m_id.key()}))
+                    if (!m_rows.insertJoinRow(relationship, object->m_id.key(), other->m_id.key()))
                         return false;
                 }
             }

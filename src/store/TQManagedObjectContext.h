@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -9,7 +8,6 @@
 #include <QList>
 #include <QObject>
 #include <QSet>
-#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 
@@ -17,6 +15,7 @@
 #include "core/TQLogger.h"
 #include "store/TQFetchRequest.h"
 #include "store/TQObjectID.h"
+#include "store/TQRowStore.h"
 
 class TQEntityDescription;
 class TQManagedObject;
@@ -99,15 +98,6 @@ private:
                       TQError* error = nullptr);
     bool loadToOneColumn(TQManagedObject* object, const TQRelationshipDescription& relationship,
                          TQError* error);
-    // The statement reading the destinations of the to-many `relationship`, each row with the key of the
-    // object it belongs to: of the one object bound to its placeholder, or of every object.
-    QString relationshipRows(const TQRelationshipDescription& relationship, bool ofOneObject) const;
-    // Runs a relationship's read, with `key` bound when given; false with `sqlError` when it failed.
-    bool readRelationshipRows(const QString& statement, std::optional<qint64> key, QList<QSqlRecord>* records,
-                              class QSqlError* sqlError);
-    // The rows of a prefetch, by owner key; owners of one destination share its record.
-    bool readPrefetchRows(const QString& statement, QHash<qint64, QList<QSqlRecord>>* recordsByOwner,
-                          class QSqlError* sqlError);
     // Marks `relationship` of `object` as read, with `records` as the store's destinations.
     void adoptRelationshipRows(TQManagedObject* object, const TQRelationshipDescription& relationship,
                                const QList<QSqlRecord>& records);
@@ -120,23 +110,15 @@ private:
     void markUpdated(TQManagedObject* object);
     void scheduleProcessing();
 
-    bool ensureConnection(TQError* error);
     TQManagedObject* objectForKey(const TQEntityDescription& entity, qint64 key, TQError* error = nullptr);
     TQManagedObject* materialize(const TQEntityDescription& entity, const QSqlRecord& record);
-    // The prepared statement `statement` on this context's connection; nullptr with `error` when it does not
-    // prepare.
-    QSqlQuery* relationshipQuery(const QString& statement, class QSqlError* error);
     TQManagedObject* registerObject(const TQEntityDescription& entity, qint64 key);
     bool validate(TQError* error) const;
-    bool writeChanges(QString* failedStatement, class QSqlError* sqlError, qint64* rowsWritten);
-    void emptyJournal(class QSqlDatabase& db);
+    // Hands every pending change to the row store; false once one was not written.
+    bool writeChanges();
 
     std::shared_ptr<TQPersistentStoreCoordinator> m_coordinator;
-    QString m_connectionName;
-    bool m_connectionOpen = false;
-    // The statements that read a relationship, prepared once per connection: a login run reads each item's
-    // conditions, and parsing the same statement for every item cost more than running it.
-    std::map<QString, std::unique_ptr<QSqlQuery>> m_relationshipQueries;
+    TQRowStore m_rows;
     TQUndoManager* m_undoManager;
     QHash<qint64, TQManagedObject*> m_objects;
     QHash<QString, QSet<TQManagedObject*>> m_objectsByEntity;

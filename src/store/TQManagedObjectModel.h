@@ -18,18 +18,11 @@ public:
     const QList<TQEntityDescription>& entities() const { return m_entities; }
     // None for a name that the model lacks.
     const TQEntityDescription* entity(const QString& name) const;
-    // A table or column name as SQL quotes it.
-    static QString quoted(const QString& identifier);
 
     // Statements that turn a file of `fromVersion` into one of `fromVersion + 1`.
     void addMigration(int fromVersion, const QStringList& statements);
     QStringList migrationStatements(int fromVersion) const { return m_migrations.value(fromVersion); }
     bool hasMigration(int fromVersion) const { return m_migrations.contains(fromVersion); }
-
-    // The tables of the current version, for a new file.
-    QStringList schemaStatements() const;
-    // Every table with its columns, to check an opened file against.
-    QMap<QString, QStringList> expectedTables() const;
 
 private:
     int m_version;

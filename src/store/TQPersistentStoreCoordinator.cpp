@@ -20,7 +20,9 @@
 
 #include "store/TQManagedObjectModel.h"
 #include "store/TQSQLiteDriver.h"
+#include "store/TQSqlStatement.h"
 #include "store/TQStoreError.h"
+#include "store/TQStoreSchema.h"
 
 TQ_DEFINE_LOGGER(TQPersistentStoreCoordinator)
 
@@ -50,28 +52,6 @@ public:
 private:
     QString m_name;
 };
-
-bool exec(QSqlDatabase& db, const QString& statement, QSqlError* error = nullptr) {
-    QSqlQuery query(db);
-    if (query.exec(statement))
-        return true;
-    if (error)
-        *error = query.lastError();
-    return false;
-}
-
-std::optional<QVariant> firstValue(QSqlDatabase& db, const QString& statement, QSqlError* error) {
-    QSqlQuery query(db);
-    if (!query.exec(statement)) {
-        *error = query.lastError();
-        return std::nullopt;
-    }
-    if (!query.next()) {
-        *error = query.lastError();
-        return query.lastError().isValid() ? std::nullopt : std::optional<QVariant>(QVariant());
-    }
-    return query.value(0);
-}
 
 QString errnoText(int status) {
     return QString::fromLocal8Bit(std::strerror(status));
@@ -103,7 +83,7 @@ bool applyPragmas(QSqlDatabase& db, QSqlError* sqlError, QString* failed) {
         {QStringLiteral("busy_timeout"), QString::number(TQPersistentStoreCoordinator::BusyTimeoutMs)}};
     QStringList tables;
     for (const auto& [name, value] : pragmas) {
-        if (!exec(db, QStringLiteral("PRAGMA %1=%2").arg(name, value), sqlError)) {
+        if (!TQSqlStatement::exec(db, QStringLiteral("PRAGMA %1=%2").arg(name, value), sqlError)) {
             *failed = name;
             return false;
         }
@@ -172,7 +152,7 @@ bool TQPersistentStoreCoordinator::addStore(const QString& storeType, const QStr
         if (!openConnection(m_keeperConnection, error))
             return false;
         QSqlDatabase db = QSqlDatabase::database(m_keeperConnection, false);
-        if (!createSchema(db, error))
+        if (!TQStoreSchema(*m_model, m_storePath).create(db, error))
             return false;
         m_hasStore = true;
         return true;
@@ -228,7 +208,7 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
                                                          db.lastError()));
         } else {
             const std::optional<QVariant> mode =
-                firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
+                TQSqlStatement::firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
             if (!mode || mode->toString().toLower() != QLatin1String("wal")) {
                 TQStoreError::set(error,
                                   TQStoreError::error(TQStoreError::OpenFailed,
@@ -242,7 +222,7 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
                                    TQStoreError::OpenFailed,
                                    QStringLiteral("Couldn't set %1 on a new store.").arg(failed), sqlError));
                 else
-                    built = createSchema(db, error);
+                    built = TQStoreSchema(*m_model, path).create(db, error);
             }
             db.close();
         }
@@ -275,23 +255,6 @@ bool TQPersistentStoreCoordinator::createFile(const QString& path, TQError* erro
         return false;
     }
     return true;
-}
-
-bool TQPersistentStoreCoordinator::createSchema(QSqlDatabase& db, TQError* error) const {
-    QSqlError sqlError;
-    bool ok = exec(db, QStringLiteral("BEGIN IMMEDIATE"), &sqlError);
-    const QStringList statements = m_model->schemaStatements();
-    for (auto it = statements.cbegin(); ok && it != statements.cend(); ++it)
-        ok = exec(db, *it, &sqlError);
-    ok = ok && exec(db, QStringLiteral("PRAGMA user_version=%1").arg(m_model->version()), &sqlError);
-    ok = ok && exec(db, QStringLiteral("COMMIT"), &sqlError);
-    if (!ok) {
-        exec(db, QStringLiteral("ROLLBACK"));
-        TQStoreError::set(error, TQStoreError::error(TQStoreError::OpenFailed,
-                                                     QStringLiteral("Couldn't create the store's tables."),
-                                                     sqlError));
-    }
-    return ok;
 }
 
 bool TQPersistentStoreCoordinator::openFile(const QString& path, TQError* error) {
@@ -349,63 +312,16 @@ bool TQPersistentStoreCoordinator::isStoreFileInPlace(TQError* error) const {
 }
 
 bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) {
+    const TQStoreSchema schema(*m_model, m_storePath);
+    if (!schema.check(db, error))
+        return false;
     const QString path = m_storePath;
     QSqlError sqlError;
-    const std::optional<QVariant> version = firstValue(db, QStringLiteral("PRAGMA user_version"), &sqlError);
-    if (!version) {
-        // SQLITE_CORRUPT: a store that has been damaged; anything else is not a database at all.
-        const bool damaged = (sqlError.nativeErrorCode().toInt() & 0xff) == 11;
-        TQStoreError::set(
-            error, damaged
-                       ? TQStoreError::error(TQStoreError::Corrupt,
-                                             QStringLiteral("The store %1 is damaged.").arg(path), sqlError)
-                       : TQStoreError::error(TQStoreError::NotAStore,
-                                             QStringLiteral("The file %1 is not a Dawnly store.").arg(path),
-                                             sqlError));
-        return false;
-    }
-    const int fileVersion = version->toInt();
-    if (fileVersion <= 0) {
-        TQStoreError::set(error,
-                          TQStoreError::error(TQStoreError::NotAStore,
-                                              QStringLiteral("The file %1 is not a Dawnly store.").arg(path),
-                                              QStringLiteral("It has no schema version.")));
-        return false;
-    }
-    if (fileVersion > m_model->version()) {
-        TQStoreError::set(error, TQStoreError::error(
-                                     TQStoreError::NewerVersion,
-                                     QStringLiteral("The store %1 was written by a newer version of "
-                                                    "Dawnly.")
-                                         .arg(path),
-                                     QStringLiteral("Its schema version is %1; this version reads up to %2.")
-                                         .arg(fileVersion)
-                                         .arg(m_model->version())));
-        return false;
-    }
-    // The full check, not the quick one: an index that disagrees with its table passes the quick check, and
-    // queries through it then find rows that the table does not hold. A store is small, so it costs little.
-    const std::optional<QVariant> check =
-        firstValue(db, QStringLiteral("PRAGMA integrity_check(1)"), &sqlError);
-    if (!check || check->toString() != QLatin1String("ok")) {
-        TQError failure =
-            TQStoreError::error(TQStoreError::Corrupt, QStringLiteral("The store %1 is damaged.").arg(path),
-                                check ? check->toString() : sqlError.text());
-        if (!check)
-            failure.setUnderlyingError(TQStoreError::fromSql(sqlError));
-        TQStoreError::set(error, failure);
-        return false;
-    }
-    if (fileVersion < m_model->version()) {
-        if (!migrate(db, error))
-            return false;
-    } else if (!checkSchema(db, error) || !checkKeys(db, error)) {
-        return false;
-    }
-    const std::optional<QVariant> mode = firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
+    const std::optional<QVariant> mode =
+        TQSqlStatement::firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
     if (mode && mode->toString().toLower() != QLatin1String("wal") && !m_readOnly) {
         const std::optional<QVariant> changed =
-            firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
+            TQSqlStatement::firstValue(db, QStringLiteral("PRAGMA journal_mode=WAL"), &sqlError);
         if (!changed || changed->toString().toLower() != QLatin1String("wal")) {
             TQStoreError::set(
                 error, TQStoreError::error(TQStoreError::OpenFailed,
@@ -414,116 +330,13 @@ bool TQPersistentStoreCoordinator::checkStore(QSqlDatabase& db, TQError* error) 
             return false;
         }
     }
-    return readMaxKey(db, error);
-}
-
-bool TQPersistentStoreCoordinator::migrate(QSqlDatabase& db, TQError* error) {
-    QSqlError sqlError;
-    auto fail = [&](const QString& reason) {
-        exec(db, QStringLiteral("ROLLBACK"));
-        TQError failure =
-            TQStoreError::error(TQStoreError::MigrationFailed,
-                                QStringLiteral("Couldn't migrate the store %1.").arg(m_storePath), reason);
-        if (sqlError.isValid())
-            failure.setUnderlyingError(TQStoreError::fromSql(sqlError));
-        TQStoreError::set(error, failure);
+    // The check read every page into this connection's cache; the pages the store's users need come back
+    // on their first read, the rest need not stay for the life of the process.
+    TQSqlStatement::exec(db, QStringLiteral("PRAGMA shrink_memory"));
+    const std::optional<qint64> maxKey = schema.maxKey(db, error);
+    if (!maxKey)
         return false;
-    };
-    if (!exec(db, QStringLiteral("BEGIN IMMEDIATE"), &sqlError))
-        return fail(sqlError.text());
-    // Read again inside the transaction: another process may have migrated the file meanwhile.
-    const std::optional<QVariant> version = firstValue(db, QStringLiteral("PRAGMA user_version"), &sqlError);
-    if (!version)
-        return fail(sqlError.text());
-    int fileVersion = version->toInt();
-    if (fileVersion > m_model->version())
-        return fail(QStringLiteral("The file was changed to a newer version meanwhile."));
-    while (fileVersion < m_model->version()) {
-        if (!m_model->hasMigration(fileVersion))
-            return fail(QStringLiteral("No migration from version %1.").arg(fileVersion));
-        TQ_LOG_INFO(
-            QStringLiteral("Migrating store %1 from version %2...").arg(m_storePath).arg(fileVersion));
-        for (const QString& statement : m_model->migrationStatements(fileVersion)) {
-            if (!exec(db, statement, &sqlError))
-                return fail(sqlError.text());
-        }
-        ++fileVersion;
-    }
-    TQError schemaError;
-    if (!checkSchema(db, &schemaError) || !checkKeys(db, &schemaError))
-        return fail(schemaError.localizedFailureReason());
-    if (!exec(db, QStringLiteral("PRAGMA user_version=%1").arg(fileVersion), &sqlError) ||
-        !exec(db, QStringLiteral("COMMIT"), &sqlError))
-        return fail(sqlError.text());
-    return true;
-}
-
-bool TQPersistentStoreCoordinator::checkSchema(QSqlDatabase& db, TQError* error) const {
-    const QMap<QString, QStringList> tables = m_model->expectedTables();
-    for (auto it = tables.cbegin(); it != tables.cend(); ++it) {
-        const QSqlRecord record = db.record(it.key());
-        for (const QString& column : it.value()) {
-            if (!record.contains(column)) {
-                TQStoreError::set(
-                    error,
-                    TQStoreError::error(TQStoreError::NotAStore,
-                                        QStringLiteral("The file %1 is not a Dawnly store.").arg(m_storePath),
-                                        QStringLiteral("It lacks %1.%2.").arg(it.key(), column)));
-                return false;
-            }
-        }
-    }
-    return true;
-}
-
-bool TQPersistentStoreCoordinator::checkKeys(QSqlDatabase& db, TQError* error) const {
-    // A key is a positive integer that names one object of the whole store (0 is the key of no object),
-    // and contexts find objects by key alone. A file that breaks this (never one this class wrote) would
-    // hand out an object of the wrong entity, or one that cannot be named.
-    QStringList tables;
-    for (const TQEntityDescription& entity : m_model->entities())
-        tables.append(QStringLiteral("SELECT id FROM \"%1\"").arg(entity.name()));
-    QSqlError sqlError;
-    const std::optional<QVariant> bad =
-        firstValue(db,
-                   QStringLiteral("SELECT quote(id) FROM (%1) GROUP BY id "
-                                  "HAVING count(*) > 1 OR typeof(id) != 'integer' OR id <= 0 LIMIT 1")
-                       .arg(tables.join(QStringLiteral(" UNION ALL "))),
-                   &sqlError);
-    if (!bad) {
-        TQStoreError::set(error,
-                          TQStoreError::error(TQStoreError::OpenFailed,
-                                              QStringLiteral("Couldn't read the store %1.").arg(m_storePath),
-                                              sqlError));
-        return false;
-    }
-    if (!bad->isNull()) {
-        TQStoreError::set(
-            error, TQStoreError::error(
-                       TQStoreError::Corrupt, QStringLiteral("The store %1 is damaged.").arg(m_storePath),
-                       QStringLiteral("The object key %1 is not a positive integer of one object.")
-                           .arg(bad->toString())));
-        return false;
-    }
-    return true;
-}
-
-bool TQPersistentStoreCoordinator::readMaxKey(QSqlDatabase& db, TQError* error) {
-    qint64 maxKey = 0;
-    for (const TQEntityDescription& entity : m_model->entities()) {
-        QSqlError sqlError;
-        const std::optional<QVariant> value =
-            firstValue(db, QStringLiteral("SELECT max(id) FROM \"%1\"").arg(entity.name()), &sqlError);
-        if (!value) {
-            TQStoreError::set(
-                error, TQStoreError::error(TQStoreError::OpenFailed,
-                                           QStringLiteral("Couldn't read the store %1.").arg(m_storePath),
-                                           sqlError));
-            return false;
-        }
-        maxKey = std::max(maxKey, value->toLongLong());
-    }
-    m_lastKey = maxKey;
+    m_lastKey = *maxKey;
     return true;
 }
 
@@ -562,7 +375,8 @@ bool TQPersistentStoreCoordinator::openConnection(const QString& name, TQError* 
         return true;
     QSqlDatabase db = QSqlDatabase::database(name, false);
     QSqlError sqlError;
-    const std::optional<QVariant> mode = firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
+    const std::optional<QVariant> mode =
+        TQSqlStatement::firstValue(db, QStringLiteral("PRAGMA journal_mode"), &sqlError);
     if (!mode || mode->toString().toLower() != QLatin1String("wal")) {
         TQStoreError::set(
             error, TQStoreError::error(TQStoreError::OpenFailed,

@@ -67,11 +67,6 @@ private:
     bool createFile(const QString& path, TQError* error);
     bool openFile(const QString& path, TQError* error);
     bool checkStore(QSqlDatabase& db, TQError* error);
-    bool migrate(QSqlDatabase& db, TQError* error);
-    bool checkSchema(QSqlDatabase& db, TQError* error) const;
-    bool createSchema(QSqlDatabase& db, TQError* error) const;
-    bool checkKeys(QSqlDatabase& db, TQError* error) const;
-    bool readMaxKey(QSqlDatabase& db, TQError* error);
     QString databaseName() const;
 
     std::shared_ptr<const TQManagedObjectModel> m_model;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,8 +12,11 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 
@@ -256,4 +260,85 @@ QByteArray TQAutostartFolder::entryFingerprint(const QByteArray& name) const {
     return QByteArray::number(qint64(info.st_ino)) + ' ' + QByteArray::number(qint64(info.st_size)) + ' ' +
            QByteArray::number(qint64(info.st_mtim.tv_sec)) + '.' +
            QByteArray::number(qint64(info.st_mtim.tv_nsec));
+}
+
+std::optional<QByteArray> TQAutostartFolder::realPath(const QByteArray& path, int* status) {
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved) {
+        *status = errno;
+        return std::nullopt;
+    }
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+}
+
+std::optional<QByteArray> TQAutostartFolder::realEntryPath(const QByteArray& entryPath,
+                                                           const QByteArray& name,
+                                                           const std::optional<QByteArray>& realFolder,
+                                                           int* status) {
+    if (!realFolder)
+        return realPath(entryPath, status);
+    struct stat info {};
+    if (::lstat(entryPath.constData(), &info) != 0) {
+        *status = errno;
+        return std::nullopt;
+    }
+    if (S_ISLNK(info.st_mode))
+        return realPath(entryPath, status);
+    if (*realFolder == "/")
+        return QByteArray('/' + name);
+    return QByteArray(*realFolder + '/' + name);
+}
+
+bool TQAutostartFolder::writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* written,
+                                      int* status) const {
+    for (int clash = 1; clash <= MaxNameClashes; ++clash) {
+        const QByteArray name =
+            stem + (clash == 1 ? QByteArray() : '-' + QByteArray::number(clash)) + ".desktop";
+        if (containsName(name))
+            continue;
+        if (writeEntry(name, data, false, status)) {
+            *written = name;
+            return true;
+        }
+        if (*status != EEXIST)
+            return false;
+    }
+    *status = EEXIST;
+    return false;
+}
+
+QStringList TQAutostartFolder::watchedPaths() const {
+    QStringList wanted;
+    if (isDirectory()) {
+        wanted.append(QFile::decodeName(m_path));
+        // Only what can be opened can be watched; a dangling link or a loop shows up through the folder.
+        for (const QByteArray& name : entryNames().value_or(QList<QByteArray>())) {
+            struct stat info {};
+            if (::stat(entryPath(name).constData(), &info) == 0 && S_ISREG(info.st_mode))
+                wanted.append(QFile::decodeName(entryPath(name)));
+        }
+    } else {
+        // Until the folder exists, its nearest existing ancestor shows when it appears.
+        QString ancestor = QFile::decodeName(m_path);
+        do {
+            ancestor = QFileInfo(ancestor).absolutePath();
+        } while (ancestor != QStringLiteral("/") && !QFileInfo(ancestor).isDir());
+        wanted.append(ancestor);
+    }
+    return wanted;
+}
+
+std::optional<TQDesktopEntry>
+TQAutostartFolder::hiddenEntryRunningTheSame(const QByteArray& name, const TQDesktopEntry& entry) const {
+    const std::optional<QByteArray> data = TQDesktopEntry::readFile(entryPath(name));
+    std::optional<TQDesktopEntry> existing = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    if (!existing || existing->hasRepeatedKeys() ||
+        !existing->boolean(QStringLiteral("Hidden")).value_or(false))
+        return std::nullopt;
+    const std::optional<QString> exec = existing->string(QStringLiteral("Exec"));
+    if (!exec || exec != entry.string(QStringLiteral("Exec")))
+        return std::nullopt;
+    return existing;
 }

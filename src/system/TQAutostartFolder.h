@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QStringList>
+
+#include "system/desktopentry/TQDesktopEntry.h"
 
 // The user's autostart folder as a set of entry files: listing them in the session's order, and
 // writing one atomically without ever putting a temporary file where the session would start it.
@@ -20,6 +23,14 @@ public:
 
     explicit TQAutostartFolder(QByteArray path);
 
+    // The real path of `path`, links resolved; none with an errno status.
+    static std::optional<QByteArray> realPath(const QByteArray& path, int* status);
+    // The real path of the entry `name` of a folder whose real path is `realFolder`: an entry that is no link
+    // is that folder's, which spares resolving the folder again for every entry (one system call per
+    // component of the path).
+    static std::optional<QByteArray> realEntryPath(const QByteArray& entryPath, const QByteArray& name,
+                                                   const std::optional<QByteArray>& realFolder, int* status);
+
     QByteArray path() const { return m_path; }
     // The path of an entry file in the folder.
     QByteArray entryPath(const QByteArray& name) const;
@@ -31,6 +42,15 @@ public:
     // The names of the `*.desktop` entries in byte order; empty when the folder does not exist, none
     // with an errno status when it cannot be listed.
     std::optional<QList<QByteArray>> entryNames(int* status = nullptr) const;
+    // Writes `data` as a new entry under the first free name made from `stem`, which `written` receives.
+    bool writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* written,
+                       int* status) const;
+    // What to watch for changes to the list: the folder and its regular entries, or, until the folder
+    // exists, its nearest existing ancestor.
+    QStringList watchedPaths() const;
+    // The entry `name` of the folder when it is hidden and runs what `entry` runs.
+    std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
+                                                            const TQDesktopEntry& entry) const;
     // Creates the folder (0700) and its missing parents.
     bool create(int* status = nullptr) const;
     // Writes `data` as the entry `name` (mode 0644): through a synced temporary file renamed into
@@ -48,5 +68,7 @@ public:
     QByteArray folderFingerprint() const;
 
 private:
+    // How many names made from one stem a new entry tries.
+    static constexpr int MaxNameClashes = 1000;
     QByteArray m_path;
 };

@@ -7,13 +7,13 @@
 
 #include "core/TQConveniences.h"
 #include "core/TQServiceProvider.h"
-#include "system/TQDesktopEntry.h"
-#include "system/TQDesktopEntryCache.h"
 #include "system/TQGio.h"
 #include "system/TQLauncher.h"
 #include "system/TQRunningApplications.h"
 #include "system/TQRunningApplicationsIndex.h"
 #include "system/TQSandboxedApplications.h"
+#include "system/desktopentry/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
 
 namespace {
 

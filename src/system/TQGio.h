@@ -59,6 +59,8 @@ public:
 
     // The library, or null when it cannot be loaded (a warning says why, once).
     static const TQGio* library();
+    // Looks up every function in the opened library `handle`; false when one is missing.
+    bool resolve(void* handle);
 
     // Holds one reference of a GIO object and gives it back through the loaded library.
     template<typename T>

@@ -12,8 +12,8 @@ class TQLauncher {
     TQ_DECLARE_LOGGER
 
 public:
-    static constexpr quint32 LaunchDefaults = 0x00000001;
-    static constexpr quint32 LaunchAndHide = 0x00100000;
+    // The workspace's flags, for the launcher's callers.
+    using enum TQWorkspace::LaunchFlag;
 
     // Opens `path`: a `.desktop` entry, an executable file, or else a document with its default
     // application. `processId` receives the id of a process that was spawned directly, else 0. Children

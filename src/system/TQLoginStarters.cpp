@@ -8,9 +8,9 @@
 #include <QHash>
 #include <QStandardPaths>
 
-#include "system/TQDesktopEntry.h"
 #include "system/TQSessionAutostart.h"
 #include "system/TQSessionBus.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

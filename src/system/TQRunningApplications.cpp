@@ -11,7 +11,6 @@
 #include <functional>
 #include <string_view>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -23,6 +22,8 @@
 #include <QFile>
 #include <QList>
 #include <QScopeGuard>
+
+#include "system/process/TQProcessFiles.h"
 
 namespace {
 
@@ -142,29 +143,9 @@ QList<QByteArrayView> splitCommandLine(const QByteArray& commandLine) {
     return arguments;
 }
 
-// Reads a process's file to its end. The kernel fills a read of these files as far as they go, so a read
-// that returns less than was asked for was the last.
-QByteArray readFrom(int fd) {
-    QByteArray content;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = read(fd, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            break;
-        content.append(buffer, count);
-        if (size_t(count) < sizeof buffer)
-            break;
-    }
-    return content;
-}
-
-// The fields of a process's stat file, counted from one, and its flags.
+// The fields of a process's stat file the memory layout is read from, counted from one, and its flags.
 constexpr int ParentField = 4;
 constexpr int FlagsField = 9;
-// The signal a process's parent is sent when it ends; -1 for a thread that is not its process's first.
-constexpr int ExitSignalField = 38;
 constexpr int StackField = 28;
 constexpr int ArgumentsStartField = 48;
 constexpr int EnvironmentStartField = 50;
@@ -172,64 +153,25 @@ constexpr int EnvironmentEndField = 51;
 constexpr quint64 KernelThreadFlag = 0x00200000;
 constexpr quint64 ExitingFlag = 0x00000004;
 
-// Reads to the end and closes `fd`.
-QByteArray readAll(int fd) {
-    QByteArray content = readFrom(fd);
-    close(fd);
-    return content;
-}
-
-QByteArray readWhole(int dirFd, const char* name) {
-    const int fd = openat(dirFd, name, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    return readAll(fd);
-}
-
-QByteArray readLink(int dirFd, const char* name) {
-    char target[4096];
-    const ssize_t length = readlinkat(dirFd, name, target, sizeof target);
-    if (length <= 0 || length == sizeof target)
-        return {};
-    return QByteArray(target, length);
-}
-
 // The memory layout from a process's stat file open as `fd`, read from its start; the kernel writes the file
 // anew for each read from there.
 std::optional<TQRunningApplications::MemoryLayout> memoryLayoutIn(int fd) {
-    char stat[1024];
-    const ssize_t length = pread(fd, stat, sizeof stat - 1, 0);
-    if (length <= 0)
+    const std::optional<TQProcessFiles::Stat> stat = TQProcessFiles::readStat(fd);
+    if (!stat)
         return std::nullopt;
-    stat[length] = '\0';
-    // The program's name comes before and may hold anything, spaces and parentheses too.
-    const char* nameEnd = std::strrchr(stat, ')');
-    if (!nameEnd)
-        return std::nullopt;
-    // The fields from the third on, each read as a number; the state letter is the third.
-    std::array<quint64, EnvironmentEndField + 1> fields{};
-    const char state = nameEnd[1] == ' ' ? nameEnd[2] : '\0';
-    const char* at = nameEnd + 1;
-    for (int number = 3; number <= EnvironmentEndField && *at == ' '; ++number) {
-        char* end = nullptr;
-        fields[number] = number == ExitSignalField ? quint64(std::strtoll(at + 1, &end, 10))
-                                                   : std::strtoull(at + 1, &end, 10);
-        at = std::strchr(at + 1, ' ');
-        if (!at)
-            break;
-    }
+    const std::array<quint64, TQProcessFiles::Stat::FieldCount>& fields = stat->fields;
+    const char state = stat->state;
     TQRunningApplications::MemoryLayout layout;
     layout.parent = qint64(fields[ParentField]);
     layout.stack = fields[StackField];
     layout.argumentsStart = fields[ArgumentsStartField];
     layout.environmentStart = fields[EnvironmentStartField];
     layout.environmentEnd = fields[EnvironmentEndField];
-    layout.isThread = qint64(fields[ExitSignalField]) == -1;
+    layout.isThread = qint64(fields[TQProcessFiles::Stat::ExitSignalField]) == -1;
     layout.withoutMemory =
         (fields[FlagsField] & (KernelThreadFlag | ExitingFlag)) != 0 || state == 'Z' || state == 'X';
     return layout;
 }
-
 // A process caught between replacing its program and the kernel setting up the new program's environment
 // shows none, although it will have one. The set-up takes moments; waiting that long for it keeps the process
 // from being taken for its bare executable meanwhile (a wrapper that execs its program would not be found
@@ -314,20 +256,22 @@ QString bundlePathOf(int dirFd, const QByteArray& folder, QByteArrayView pid, co
     if (!marks.item.isEmpty() && (!marks.hasItemPid || marks.itemPid == pid))
         return QString::fromLocal8Bit(marks.item);
 
-    QByteArray executable = readLink(dirFd, QByteArray(folder + "exe").constData());
+    QByteArray executable = TQProcessFiles::readLink(dirFd, QByteArray(folder + "exe").constData());
     if (executable.endsWith(DeletedSuffix))
         executable.chop(DeletedSuffix.size());
     *runsInterpreter = !executable.isEmpty() && interpreterOf(executable);
     if (!*runsInterpreter)
         return QString::fromLocal8Bit(executable);
     const QString script = TQRunningApplications::scriptOfInterpreter(
-        QString::fromLocal8Bit(executable), readWhole(dirFd, QByteArray(folder + "cmdline").constData()));
+        QString::fromLocal8Bit(executable),
+        TQProcessFiles::readWhole(dirFd, QByteArray(folder + "cmdline").constData()));
     if (script.isEmpty())
         return QString::fromLocal8Bit(executable);
     if (script.startsWith(u'/'))
         return script;
     // Started as ./script from a shell: the kernel passed the path relative to the working folder.
-    const QByteArray workingDirectory = readLink(dirFd, QByteArray(folder + "cwd").constData());
+    const QByteArray workingDirectory =
+        TQProcessFiles::readLink(dirFd, QByteArray(folder + "cwd").constData());
     if (workingDirectory.isEmpty())
         return QString::fromLocal8Bit(executable);
     return QDir::cleanPath(QString::fromLocal8Bit(workingDirectory) + u'/' + script);
@@ -360,7 +304,7 @@ TQRunningApplications::ProcessReading readProcessOnce(int procFd, const char* na
         return reading;
     }
     reading.state = State::Read;
-    const QByteArray environment = readFrom(fd);
+    const QByteArray environment = TQProcessFiles::readFrom(fd);
     *emptyEnvironment = environment.isEmpty();
     reading.path = bundlePathOf(procFd, folder, name, environment, &reading.runsInterpreter);
     if (keepEnvironment)
@@ -403,22 +347,11 @@ QString bundlePathOfProcess(int procFd, const char* name, uid_t user) {
 // Calls `visit` with the bundle path of each of the user's processes until it returns true.
 // `visit` receives each process's bundle path and id, and returns true to stop.
 bool forEachApplicationProcess(const std::function<bool(const QString&, qint64)>& visit) {
-    DIR* proc = opendir("/proc");
-    if (!proc)
-        return false;
     const uid_t user = getuid();
-    bool stopped = false;
-    while (const dirent* entry = readdir(proc)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
-            continue;
-        const QString path = bundlePathOfProcess(dirfd(proc), entry->d_name, user);
-        if (!path.isEmpty() && visit(path, std::strtoll(entry->d_name, nullptr, 10))) {
-            stopped = true;
-            break;
-        }
-    }
-    closedir(proc);
-    return stopped;
+    return TQProcessFiles::forEachProcess(-1, [&visit, user](int procFd, qint64 pid, const char* name) {
+        const QString path = bundlePathOfProcess(procFd, name, user);
+        return !path.isEmpty() && visit(path, pid);
+    });
 }
 
 bool forEachApplicationPath(const std::function<bool(const QString&)>& visit) {

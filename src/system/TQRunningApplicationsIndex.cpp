@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
 #include "system/TQRunningApplications.h"
+#include "system/process/TQProcessFiles.h"
 
 namespace {
 
@@ -166,33 +166,29 @@ void TQRunningApplicationsIndex::scanAll() {
     // Taken first: a process born while /proc is listed is then looked at again by the next question.
     m_lastPid = readNumber(m_lastPidFd);
     m_lastLook = monotonicMilliseconds();
-    DIR* proc = m_procFd >= 0 ? fdopendir(dup(m_procFd)) : nullptr;
-    if (!proc)
+    if (m_procFd < 0)
         return;
     ++m_statistics.fullScans;
     const bool oneMoment = m_freshness == Freshness::OneMoment;
-    while (const dirent* entry = readdir(proc)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
-            continue;
-        const qint64 pid = std::strtoll(entry->d_name, nullptr, 10);
+    TQProcessFiles::forEachProcess(m_procFd, [this, oneMoment](int, qint64 pid, const char*) {
         // A process born just before or while /proc is listed may still share its parent's memory or be
         // replacing its program: it is looked at as a new one. At one moment, a child that still shares
         // its parent's memory shows its parent's path, and its parent, which runs, is found anyway.
         if (!oneMoment && isRecent(pid)) {
             lookAtNewProcess(pid, m_lastLook);
-            continue;
+            return false;
         }
         countLook(pid);
         ProcessReading reading = TQRunningApplications::readProcess(m_procFd, pid, !oneMoment);
         if (reading.state != ProcessReading::State::Read)
-            continue;
+            return false;
         if (!reading.runsInterpreter && reading.environmentFd >= 0) {
             close(reading.environmentFd);
             reading.environmentFd = -1;
         }
         add(pid, reading.path, reading.environmentFd);
-    }
-    closedir(proc);
+        return false;
+    });
     if (m_lastPid < 0 || oneMoment)
         return;
     for (qint64 back = 0; back < RecentIds; ++back) {

@@ -8,8 +8,10 @@
 #include <QFileInfo>
 
 #include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQSessionAutostart.h"
+#include "system/desktopentry/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
+#include "system/process/TQProcessFiles.h"
 
 namespace {
 
@@ -117,32 +119,29 @@ std::optional<TQSandboxedApplications::Flatpak> TQSandboxedApplications::install
 }
 
 qint64 TQSandboxedApplications::runningFlatpakProcess(const QString& id) {
-    DIR* proc = ::opendir("/proc");
-    if (!proc)
-        return 0;
     qint64 found = 0;
-    while (dirent* each = ::readdir(proc)) {
-        bool number = false;
-        const qint64 pid = QByteArray(each->d_name).toLongLong(&number);
-        if (!number || pid <= 0)
-            continue;
+    TQProcessFiles::forEachProcess(-1, [&found, &id](int, qint64 pid, const char*) {
         // Another user's sandbox cannot be looked into; the file is small and never blocks.
         const std::optional<QByteArray> info =
             TQDesktopEntry::readFile("/proc/" + QByteArray::number(pid) + "/root/.flatpak-info");
         if (info && applicationOfInfo(*info) == id) {
             found = pid;
-            break;
+            return true;
         }
-    }
-    ::closedir(proc);
+        return false;
+    });
     return found;
 }
 
 std::optional<bool> TQSandboxedApplications::isFlatpakOfEntryRunning(const QString& path) {
     if (!path.endsWith(QLatin1String(".desktop")))
         return std::nullopt;
-    const std::optional<QByteArray> data = TQDesktopEntry::readFile(QFile::encodeName(path));
-    const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
+    // Asked of every item of a run and a check, right after the item's kind was read from the same entry.
+    const std::optional<QByteArray> data = TQDesktopEntryCache::shared().read(QFile::encodeName(path));
+    // An entry that never names Flatpak has neither the key nor the command: it is not parsed again.
+    if (!data || (!data->contains("X-Flatpak") && !data->contains("flatpak")))
+        return std::nullopt;
+    const std::optional<TQDesktopEntry> entry = TQDesktopEntry::fromData(*data);
     const std::optional<QString> id = entry ? flatpakIdOfEntry(*entry) : std::nullopt;
     if (!id)
         return std::nullopt;

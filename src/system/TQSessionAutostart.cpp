@@ -7,9 +7,9 @@
 #include <QMap>
 
 #include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQLoginStarters.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "core/TQWindowModifiers.h"
 #include "system/TQSessionBus.h"
-#include "system/TQXkbKeyboardState.h"
 #include "system/wayland/TQGnomeShellExtension.h"
 #include "system/wayland/TQWaylandWindowHider.h"
+#include "system/x11/TQXkbKeyboardState.h"
 
 TQ_DEFINE_LOGGER(TQSessionKeyboardState)
 

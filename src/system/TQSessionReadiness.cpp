@@ -14,7 +14,7 @@
 #include "system/TQGio.h"
 #include "system/TQSessionBus.h"
 #include "system/TQSystemSessionState.h"
-#include "system/TQXlib.h"
+#include "system/x11/TQXlib.h"
 
 TQ_DEFINE_LOGGER(TQSessionReadiness)
 

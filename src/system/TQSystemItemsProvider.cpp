@@ -20,12 +20,13 @@
 #include "core/TQNotificationCenter.h"
 #include "core/TQWorkspace.h"
 #include "system/TQApplicationBundle.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQDesktopWorkspace.h"
 #include "system/TQLoginGuard.h"
 #include "system/TQReAddedEntries.h"
 #include "system/TQSandboxedApplications.h"
 #include "system/TQSessionAutostart.h"
+#include "system/desktopentry/TQDesktopEntry.h"
+#include "system/desktopentry/TQEntryNames.h"
 
 TQ_DEFINE_LOGGER(TQSystemItemsProvider)
 
@@ -35,92 +36,6 @@ namespace {
 constexpr qsizetype MaxPathLength = 1023;
 // Long enough to coalesce an editor's save (write, rename, chmod) into one announcement.
 constexpr int DebounceMilliseconds = 200;
-constexpr int MaxNameClashes = 1000;
-constexpr qsizetype MaxStemLength = 200;
-
-QString number(qint64 value) {
-    return QString::number(value);
-}
-
-std::optional<QByteArray> realPath(const QByteArray& path, int* status) {
-    char* resolved = ::realpath(path.constData(), nullptr);
-    if (!resolved) {
-        *status = errno;
-        return std::nullopt;
-    }
-    QByteArray result(resolved);
-    std::free(resolved);
-    return result;
-}
-
-// The real path of the entry `name` of a folder whose real path is `realFolder`: an entry that is no link
-// is that folder's, which spares resolving the folder again for every entry (one system call per
-// component of the path).
-std::optional<QByteArray> realEntryPath(const QByteArray& entryPath, const QByteArray& name,
-                                        const std::optional<QByteArray>& realFolder, int* status) {
-    if (!realFolder)
-        return realPath(entryPath, status);
-    struct stat info {};
-    if (::lstat(entryPath.constData(), &info) != 0) {
-        *status = errno;
-        return std::nullopt;
-    }
-    if (S_ISLNK(info.st_mode))
-        return realPath(entryPath, status);
-    if (*realFolder == "/")
-        return QByteArray('/' + name);
-    return QByteArray(*realFolder + '/' + name);
-}
-
-// Names are shown in lists and log lines, where a line break or a control character would mislead; the
-// line and paragraph separators break lines too.
-QString printable(QString text) {
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
-    return text;
-}
-
-QByteArray reducedFileName(const QString& fileName) {
-    QByteArray reduced;
-    for (const QChar c : fileName) {
-        const char16_t u = c.unicode();
-        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' ||
-            u == '_' || u == '-')
-            reduced += char(u);
-    }
-    return reduced;
-}
-
-// The name stem of a new entry for a target: its file name reduced to safe characters, never hidden,
-// never empty, never so long that the file system refuses it.
-QByteArray entryStem(const QString& targetPath) {
-    QByteArray stem = reducedFileName(QFileInfo(targetPath).fileName());
-    if (stem.endsWith(".desktop"))
-        stem.chop(int(sizeof(".desktop")) - 1);
-    while (stem.startsWith('.'))
-        stem.remove(0, 1);
-    stem.truncate(MaxStemLength);
-    if (stem.isEmpty() || stem.count('.') == stem.size())
-        stem = "item";
-    return stem;
-}
-
-bool isDesktopFilePath(const QString& path) {
-    return path.endsWith(QLatin1String(".desktop"));
-}
-
-// The Exec arguments that run the program at `path`. Launchers look the program up before they turn "%%"
-// back into "%", so a program whose path holds a "%" would never be found; env finds it after the
-// expansion.
-QStringList programArguments(const QString& path) {
-    if (path.contains(QLatin1Char('%')))
-        return {QStringLiteral("env"), path};
-    return {path};
-}
 
 } // namespace
 
@@ -174,11 +89,11 @@ QList<TQSystemItem> TQSystemItemsProvider::systemItemsByReadingFromList(TQError*
     if (!names) {
         // A folder that cannot be listed holds no entries the session could start either.
         TQ_LOG_WARN(QStringLiteral("Couldn't list %1, error was %2!")
-                        .arg(QFile::decodeName(m_folder.path()), number(status)));
+                        .arg(QFile::decodeName(m_folder.path()), QString::number(status)));
     }
     int folderStatus = 0;
     const std::optional<QByteArray> realFolder =
-        names ? realPath(m_folder.path(), &folderStatus) : std::nullopt;
+        names ? TQAutostartFolder::realPath(m_folder.path(), &folderStatus) : std::nullopt;
     QStringList shown;
     for (const QByteArray& name : names.value_or(QList<QByteArray>())) {
         TQError entryError;
@@ -205,7 +120,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
                                                              const std::optional<QByteArray>& realFolder,
                                                              TQError* entryError) {
     const QByteArray entryPath = m_folder.entryPath(name);
-    QString displayName = printable(QString::fromUtf8(name));
+    QString displayName = TQEntryNames::printable(QString::fromUtf8(name));
     QByteArray path;
     bool hidden = false;
     qint64 delay = 0;
@@ -213,23 +128,13 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
     std::optional<QString> flatpakIcon;
 
     int status = 0;
-    std::optional<QByteArray> resolved = realEntryPath(entryPath, name, realFolder, &status);
+    std::optional<QByteArray> resolved =
+        TQAutostartFolder::realEntryPath(entryPath, name, realFolder, &status);
     const std::optional<QByteArray> data =
         resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
     std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data, &status) : std::nullopt;
     if (entry) {
-        // A name made only of control characters is as blank as an empty one.
-        if (const std::optional<QString> localized = entry->localizedString(QStringLiteral("Name"));
-            localized && !printable(*localized).trimmed().isEmpty())
-            displayName = printable(*localized);
-        // The portal names an entry it writes by the application's id: the installed Flatpak knows better.
-        if (const std::optional<QString> id = TQSandboxedApplications::flatpakIdOfEntry(*entry)) {
-            if (const std::optional<TQSandboxedApplications::Flatpak> flatpak =
-                    TQSandboxedApplications::installedFlatpak(*id)) {
-                displayName = printable(flatpak->name);
-                flatpakIcon = flatpak->icon;
-            }
-        }
+        displayName = TQEntryNames::displayName(*entry, displayName, &flatpakIcon);
         // Hidden is the one key every session honours, so a hidden entry is never in the list.
         if (!entry->hasRepeatedKeysInMainGroup() &&
             entry->boolean(QStringLiteral("Hidden")).value_or(false)) {
@@ -247,16 +152,16 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
 
     if (!entry) {
         TQ_LOG_ERROR(QStringLiteral("Failed resolving login item %1 path! Error code %2.")
-                         .arg(displayName, number(status)));
+                         .arg(displayName, QString::number(status)));
     } else if (resolved->size() > MaxPathLength ||
                !g_utf8_validate(resolved->constData(), resolved->size(), nullptr)) {
         status = resolved->size() > MaxPathLength ? ENAMETOOLONG : EILSEQ;
         TQ_LOG_ERROR(QStringLiteral("Failed creating path for login item %1! Error code %2.")
-                         .arg(displayName, number(status)));
+                         .arg(displayName, QString::number(status)));
         *entryError = TQError::errorWithCode(
             TQError::ReadSystemItemsFailed, tr("Failed retrieving path for login item %1!").arg(displayName),
             tr("There was a problem extracting path name from autostart list %1, error code returned was %2.")
-                .arg(m_listType, number(status)));
+                .arg(m_listType, QString::number(status)));
         entryError->setOSStatus(status);
         return std::nullopt;
     } else {
@@ -274,7 +179,7 @@ std::optional<TQSystemItem> TQSystemItemsProvider::readEntry(const QByteArray& n
                               : QString()));
     // The entry read above is the file the item stands for; the workspace would only read it again.
     std::optional<QString> icon;
-    if (entry && isDesktopFilePath(fullPath))
+    if (entry && TQEntryNames::isDesktopFilePath(fullPath))
         icon = flatpakIcon ? flatpakIcon : TQDesktopWorkspace::iconNameOfEntry(*entry);
     TQSystemItem item(this, fullPath, displayName, icon);
     item.setStartupMode(hidden ? 1 : 0);
@@ -290,13 +195,14 @@ std::optional<TQSystemItem> TQSystemItemsProvider::systemItemAtPath(const QStrin
         return std::nullopt;
     int status = 0;
     TQError entryError;
-    std::optional<TQSystemItem> item = readEntry(*name, realPath(m_folder.path(), &status), &entryError);
+    std::optional<TQSystemItem> item =
+        readEntry(*name, TQAutostartFolder::realPath(m_folder.path(), &status), &entryError);
     return item && !item->fullPath().isEmpty() ? item : std::nullopt;
 }
 
 TQSystemItem TQSystemItemsProvider::systemWideItem(TQItemsProviding* provider, const QString& systemPath,
                                                    const QString& displayName) {
-    TQSystemItem item(provider, systemPath, printable(displayName));
+    TQSystemItem item(provider, systemPath, TQEntryNames::printable(displayName));
     item.setReference(QFile::encodeName(systemPath));
     return item;
 }
@@ -305,7 +211,7 @@ std::optional<QString> TQSystemItemsProvider::problemOfEntry(const TQSystemItem&
     if (!item.fullPath().isEmpty() || item.reference().isEmpty())
         return std::nullopt;
     int status = 0;
-    const std::optional<QByteArray> resolved = realPath(item.reference(), &status);
+    const std::optional<QByteArray> resolved = TQAutostartFolder::realPath(item.reference(), &status);
     const std::optional<QByteArray> data =
         resolved ? TQDesktopEntry::readFile(*resolved, &status) : std::optional<QByteArray>();
     const std::optional<TQDesktopEntry> entry = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
@@ -361,7 +267,7 @@ bool TQSystemItemsProvider::addSystemItem(const TQSystemItem& item, TQError* err
         entryDataForTarget(QFileInfo(path).absoluteFilePath(), displayName, item.startupMode() == 1,
                            item.startupDelay(), item.launchOptions(), &name, &replace, &status);
     const bool written = data && (replace ? m_folder.writeEntry(name, *data, true, &status)
-                                          : writeNewEntry(name, *data, &name, &status));
+                                          : m_folder.writeNewEntry(name, *data, &name, &status));
     if (!written) {
         failAdding(item, status, error);
         return false;
@@ -389,7 +295,7 @@ TQSystemItemsProvider::entryDataForTarget(const QString& path, const QString& di
                                           bool* replace, int* status) const {
     const QByteArray encodedPath = QFile::encodeName(path);
     std::optional<TQDesktopEntry> entry;
-    if (isDesktopFilePath(path)) {
+    if (TQEntryNames::isDesktopFilePath(path)) {
         const std::optional<QByteArray> data = TQDesktopEntry::readFile(encodedPath, status);
         if (!data)
             return std::nullopt;
@@ -402,26 +308,26 @@ TQSystemItemsProvider::entryDataForTarget(const QString& path, const QString& di
         entry->removeKey(QStringLiteral("Hidden"));
         entry->removeKey(TakenOverKey);
         int folderStatus = 0;
-        const std::optional<QByteArray> folder = realPath(m_folder.path(), &folderStatus);
+        const std::optional<QByteArray> folder = TQAutostartFolder::realPath(m_folder.path(), &folderStatus);
         const std::optional<QByteArray> parent =
-            realPath(QFile::encodeName(QFileInfo(path).absolutePath()), &folderStatus);
+            TQAutostartFolder::realPath(QFile::encodeName(QFileInfo(path).absolutePath()), &folderStatus);
         *replace = folder && parent && *folder == *parent;
-        *name = *replace ? QFile::encodeName(QFileInfo(path).fileName()) : entryStem(path);
+        *name = *replace ? QFile::encodeName(QFileInfo(path).fileName()) : TQEntryNames::entryStem(path);
     } else {
         entry = TQDesktopEntry::create();
         entry->setString(QStringLiteral("Type"), QStringLiteral("Application"));
         entry->setString(QStringLiteral("Name"), displayName);
         const bool isProgram = tq::workspace()->itemKindAtPath(path) == TQWorkspace::ItemKind::Application;
         const QStringList arguments =
-            isProgram ? programArguments(path) : QStringList{QStringLiteral("xdg-open"), path};
+            isProgram ? TQEntryNames::programArguments(path) : QStringList{QStringLiteral("xdg-open"), path};
         entry->setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(arguments));
         *replace = false;
-        *name = entryStem(path);
+        *name = TQEntryNames::entryStem(path);
     }
     if (!*replace) {
         // Taking back an entry Dawnly hid earlier revives it instead of adding a second copy each time.
         const QByteArray ownName = *name + ".desktop";
-        if (std::optional<TQDesktopEntry> hiddenCopy = hiddenEntryRunningTheSame(ownName, *entry)) {
+        if (std::optional<TQDesktopEntry> hiddenCopy = m_folder.hiddenEntryRunningTheSame(ownName, *entry)) {
             entry = std::move(hiddenCopy);
             entry->removeKey(QStringLiteral("Hidden"));
             entry->removeKey(TakenOverKey);
@@ -440,19 +346,6 @@ TQSystemItemsProvider::entryDataForTarget(const QString& path, const QString& di
     if (!options.isEmpty() || entry->hasKey(TQDesktopEntry::BaseExecKey))
         entry->extendForLaunch(options);
     return entry->toData();
-}
-
-std::optional<TQDesktopEntry>
-TQSystemItemsProvider::hiddenEntryRunningTheSame(const QByteArray& name, const TQDesktopEntry& entry) const {
-    const std::optional<QByteArray> data = TQDesktopEntry::readFile(m_folder.entryPath(name));
-    std::optional<TQDesktopEntry> existing = data ? TQDesktopEntry::fromData(*data) : std::nullopt;
-    if (!existing || existing->hasRepeatedKeys() ||
-        !existing->boolean(QStringLiteral("Hidden")).value_or(false))
-        return std::nullopt;
-    const std::optional<QString> exec = existing->string(QStringLiteral("Exec"));
-    if (!exec || exec != entry.string(QStringLiteral("Exec")))
-        return std::nullopt;
-    return existing;
 }
 
 bool TQSystemItemsProvider::isOwnItem(const TQSystemItem& item) {
@@ -481,7 +374,8 @@ bool TQSystemItemsProvider::writeOwnEntry(const QString& displayName, int* statu
     TQDesktopEntry entry = TQDesktopEntry::create();
     entry.setString(QStringLiteral("Type"), QStringLiteral("Application"));
     entry.setString(QStringLiteral("Name"), displayName);
-    entry.setString(QStringLiteral("Exec"), TQDesktopEntry::execLine(programArguments(TQLoginGuard::path())));
+    entry.setString(QStringLiteral("Exec"),
+                    TQDesktopEntry::execLine(TQEntryNames::programArguments(TQLoginGuard::path())));
     if (!m_folder.writeEntry(OwnEntryName, entry.toData(), true, status))
         return false;
     noteOwnWrite(OwnEntryName);
@@ -494,29 +388,11 @@ bool TQSystemItemsProvider::updateOwnEntry(TQError* error) {
     if (!entry || entry->boolean(QStringLiteral("Hidden")).value_or(false))
         return true;
     int status = 0;
-    const bool current = entry->execArguments() == programArguments(TQLoginGuard::path());
+    const bool current = entry->execArguments() == TQEntryNames::programArguments(TQLoginGuard::path());
     if (current ? writeLoginGuard(&status) : writeOwnEntry(TQApplicationBundle::displayName(), &status))
         return true;
     failAdding(TQSystemItem(this, TQApplicationBundle::path(), TQApplicationBundle::displayName()), status,
                error);
-    return false;
-}
-
-bool TQSystemItemsProvider::writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* written,
-                                          int* status) const {
-    for (int clash = 1; clash <= MaxNameClashes; ++clash) {
-        const QByteArray name =
-            stem + (clash == 1 ? QByteArray() : '-' + QByteArray::number(clash)) + ".desktop";
-        if (m_folder.containsName(name))
-            continue;
-        if (m_folder.writeEntry(name, data, false, status)) {
-            *written = name;
-            return true;
-        }
-        if (*status != EEXIST)
-            return false;
-    }
-    *status = EEXIST;
     return false;
 }
 
@@ -643,13 +519,13 @@ void TQSystemItemsProvider::noteOwnWrite(const QByteArray& name) {
 
 bool TQSystemItemsProvider::failRemoving(const TQSystemItem& item, int status, TQError* error) const {
     TQ_LOG_ERROR(QStringLiteral("Failed removing %1 from %2! Error code %3.")
-                     .arg(item.displayName(), m_listType, number(status)));
+                     .arg(item.displayName(), m_listType, QString::number(status)));
     if (error) {
         *error = TQError::errorWithCode(TQError::RemoveSystemItemsFailed,
                                         tr("Failed removing %1 from startup items!").arg(item.displayName()),
                                         tr("There was a problem removing item from autostart list %1. "
                                            "Error code was %2.")
-                                            .arg(m_listType, number(status)));
+                                            .arg(m_listType, QString::number(status)));
         error->setOSStatus(status);
     }
     return false;
@@ -692,23 +568,7 @@ void TQSystemItemsProvider::watchedFolderChanged() {
 void TQSystemItemsProvider::updateWatchedPaths() {
     if (!m_watcher)
         return;
-    QStringList wanted;
-    if (m_folder.isDirectory()) {
-        wanted.append(QFile::decodeName(m_folder.path()));
-        // Only what can be opened can be watched; a dangling link or a loop shows up through the folder.
-        for (const QByteArray& name : m_folder.entryNames().value_or(QList<QByteArray>())) {
-            struct stat info {};
-            if (::stat(m_folder.entryPath(name).constData(), &info) == 0 && S_ISREG(info.st_mode))
-                wanted.append(QFile::decodeName(m_folder.entryPath(name)));
-        }
-    } else {
-        // Until the folder exists, its nearest existing ancestor shows when it appears.
-        QString ancestor = QFile::decodeName(m_folder.path());
-        do {
-            ancestor = QFileInfo(ancestor).absolutePath();
-        } while (ancestor != QStringLiteral("/") && !QFileInfo(ancestor).isDir());
-        wanted.append(ancestor);
-    }
+    const QStringList wanted = m_folder.watchedPaths();
     const QStringList watched = m_watcher->files() + m_watcher->directories();
     auto missingFrom = [](const QStringList& paths, const QStringList& others) {
         QStringList missing;

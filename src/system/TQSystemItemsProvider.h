@@ -10,8 +10,8 @@
 
 #include "core/TQLogger.h"
 #include "system/TQAutostartFolder.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQItemsProviding.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 class QFileSystemWatcher;
 
@@ -90,9 +90,6 @@ private:
     // The entry's delay in seconds: a whole number of them (GNOME's session also reads "2.5" as 2); 0 when
     // absent or not a number.
     static qint64 startupDelayOfEntry(const TQDesktopEntry& entry);
-    // The entry `name` of the folder when it is hidden and runs what `entry` runs.
-    std::optional<TQDesktopEntry> hiddenEntryRunningTheSame(const QByteArray& name,
-                                                            const TQDesktopEntry& entry) const;
     // Whether `item` stands for Dawnly itself, as the reading pass names it when it registers Dawnly.
     static bool isOwnItem(const TQSystemItem& item);
     // Writes the login guard for the running program.
@@ -108,8 +105,6 @@ private:
     // its name; a user entry that is not Dawnly's is left alone.
     bool removeSystemOverride(const TQSystemItem& item, const QByteArray& systemPath, TQError* error,
                               Addition* addition);
-    // Writes a new entry under the first free name made from `stem`, which `name` receives.
-    bool writeNewEntry(const QByteArray& stem, const QByteArray& data, QByteArray* name, int* status) const;
     // Takes an edit of our own into the fingerprint, so that it is not announced, while a change others
     // made meanwhile to the rest of the folder still is.
     void noteOwnWrite(const QByteArray& name);

@@ -17,9 +17,9 @@
 #include "model/TQSystemItemValues.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQLoginGuard.h"
 #include "system/TQWriterLock.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 using namespace TQEngineTestFiles;
 

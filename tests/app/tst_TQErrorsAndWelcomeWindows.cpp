@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
@@ -162,6 +163,17 @@ void tst_TQErrorsAndWelcomeWindows::newsOpensTheWelcomeWindowOnlyWhenNew() {
     QVERIFY(QTest::qWaitForWindowExposed(welcome->window()));
     QCOMPARE(welcome->newsText()->isVisible(), notify && !message.isEmpty());
     QCOMPARE(welcome->newsButton()->isVisible(), !message.isEmpty());
+    // The window is as tall as what it shows: no empty band between its content and its bottom bar.
+    QWidget* window = welcome->window();
+    const auto gapAboveBottomBar = [&] {
+        QWidget* last = welcome->newsText()->isVisible() ? welcome->newsText()
+                        : welcome->newsButton()->isVisible()
+                            ? static_cast<QWidget*>(welcome->newsButton())
+                            : static_cast<QWidget*>(welcome->enableCheckBox());
+        const auto* bottom = window->findChild<QWidget*>(QStringLiteral("showWelcomeCheckBox"));
+        return bottom->mapTo(window, QPoint()).y() - last->mapTo(window, QPoint(0, last->height())).y();
+    };
+    QTRY_VERIFY2(gapAboveBottomBar() <= 40, qPrintable(QString::number(gapAboveBottomBar())));
     if (message.isEmpty())
         return;
     QCOMPARE(welcome->newsText()->toPlainText(), message);
@@ -169,6 +181,8 @@ void tst_TQErrorsAndWelcomeWindows::newsOpensTheWelcomeWindowOnlyWhenNew() {
     QTest::mouseClick(welcome->newsButton(), Qt::LeftButton);
     QCOMPARE(welcome->newsText()->isVisible(), !notify);
     QCOMPARE(welcome->isNewsMessageVisible(), !notify);
+    QTRY_VERIFY2(gapAboveBottomBar() <= 40, qPrintable(QString::number(gapAboveBottomBar())));
+    QVERIFY(!welcome->newsText()->isVisible() || welcome->newsText()->height() >= 140);
 }
 
 QTEST_MAIN(tst_TQErrorsAndWelcomeWindows)

@@ -20,7 +20,7 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "support/TQWindowList.h"
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 using namespace TQEngineTestFiles;
 

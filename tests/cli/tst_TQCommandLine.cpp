@@ -28,6 +28,8 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void addsAndLists();
+    void addGivesEveryNewItemItsSettings_data();
+    void addGivesEveryNewItemItsSettings();
     void refusesBadInputAndChangesNothing_data();
     void refusesBadInputAndChangesNothing();
     void failsOnAnUnreadableStoreAndLeavesIt_data();
@@ -40,6 +42,7 @@ private Q_SLOTS:
     void runOpensItemsAndReportsEach();
     void runFailsWhenAnItemFails();
     void runWithoutItemsSaysSo();
+    void runSaysWhichItemsFileIsGone();
     void removesByPositionAndName();
     void listsConditions();
     void classifiesAndDecidesSystemEntries();
@@ -103,6 +106,39 @@ void tst_TQCommandLine::addsAndLists() {
              qPrintable(lines.at(0)));
     QVERIFY2(lines.at(1).contains(QLatin1String("hidden")) && lines.at(1).contains(QLatin1String("missing")),
              qPrintable(lines.at(1)));
+}
+
+void tst_TQCommandLine::addGivesEveryNewItemItsSettings_data() {
+    QTest::addColumn<bool>("oneName");
+    QTest::newRow("each its own name") << false;
+    // Entries that share a name are still separate items, each with the settings asked for.
+    QTest::newRow("one name for all") << true;
+}
+
+void tst_TQCommandLine::addGivesEveryNewItemItsSettings() {
+    QFETCH(bool, oneName);
+    QStringList arguments{QStringLiteral("add"), QStringLiteral("--hidden"),    QStringLiteral("--condition"),
+                          QStringLiteral("Alt"), QStringLiteral("--condition"), QStringLiteral("Work")};
+    for (int i = 0; i < 12; ++i) {
+        const QString path = apps() + QStringLiteral("/entry-%1.desktop").arg(i);
+        const QByteArray name = oneName ? QByteArray("Same") : "Entry " + QByteArray::number(i);
+        QVERIFY(TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name +
+                                                 "\nExec=/bin/true\n"));
+        arguments.append(path);
+    }
+    QCOMPARE(dawnly(arguments).status, 0);
+    const QJsonArray items = dawnly({QStringLiteral("list"), QStringLiteral("--json")}).json().toArray();
+    QCOMPARE(items.size(), 12);
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonObject item = items.at(i).toObject();
+        QCOMPARE(item[QLatin1String("path")].toString(), arguments.at(i + 6));
+        QCOMPARE(item[QLatin1String("mode")].toString(), QStringLiteral("hidden"));
+        QStringList conditions;
+        for (const QJsonValue& condition : item[QLatin1String("conditions")].toArray())
+            conditions.append(condition.toString());
+        conditions.sort();
+        QCOMPARE(conditions, (QStringList{QStringLiteral("Alt"), QStringLiteral("Work")}));
+    }
 }
 
 void tst_TQCommandLine::refusesBadInputAndChangesNothing_data() {
@@ -422,6 +458,25 @@ void tst_TQCommandLine::runWithoutItemsSaysSo() {
     QCOMPARE(json.status, 0);
     QCOMPARE(json.json()[QLatin1String("items")].toArray().size(), 0);
     QCOMPARE(json.json()[QLatin1String("failed")].toInt(), 0);
+}
+
+void tst_TQCommandLine::runSaysWhichItemsFileIsGone() {
+    const QString gone = TQEngineTestFiles::recorderEntry(QStringLiteral("Gone"));
+    const QString ready = TQEngineTestFiles::recorderEntry(QStringLiteral("Ready"));
+    QCOMPARE(dawnly({QStringLiteral("add"), gone, ready}).status, 0);
+    QFile::remove(gone);
+
+    const QStringList lines =
+        dawnly({QStringLiteral("run")}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{QStringLiteral("  1  Gone   skipped: file missing"),
+                                 QStringLiteral("  2  Ready  started")}));
+    const QJsonArray items =
+        dawnly({QStringLiteral("run"), QStringLiteral("--json")}).json()[QLatin1String("items")].toArray();
+    QCOMPARE(items.size(), 2);
+    QCOMPARE(items.at(0)[QLatin1String("position")].toInt(), 1);
+    QCOMPARE(items.at(0)[QLatin1String("reason")].toString(), QStringLiteral("missing"));
+    QCOMPARE(items.at(1)[QLatin1String("position")].toInt(), 2);
+    QCOMPARE(items.at(1)[QLatin1String("name")].toString(), QStringLiteral("Ready"));
 }
 
 void tst_TQCommandLine::removesByPositionAndName() {

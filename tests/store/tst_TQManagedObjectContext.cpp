@@ -120,6 +120,7 @@ private Q_SLOTS:
     void deleteLeavesRelationshipsAtOnce();
     void prefetchReadsWhatEachObjectReads_data();
     void prefetchReadsWhatEachObjectReads();
+    void prefetchedEqualLinksChangeApart();
     void undoRevertsOneGroup_data();
     void undoRevertsOneGroup();
     void undoAcrossSaveRestoresTheStore();
@@ -376,6 +377,44 @@ void tst_TQManagedObjectContext::prefetchReadsWhatEachObjectReads() {
 
     QVERIFY(!context->prefetchRelationship(objects, Title, &error));
     QCOMPARE(error.code(), int(TQStoreError::FetchFailed));
+}
+
+// Objects whose prefetched links are equal may share them; a change to one object's links is its own,
+// in memory and in the store.
+void tst_TQManagedObjectContext::prefetchedEqualLinksChangeApart() {
+    auto coordinator = openStore(m_path);
+    QVERIFY(coordinator);
+    const QStringList texts{QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z")};
+    {
+        auto context = newContext(coordinator);
+        QList<TQManagedObject*> labels;
+        for (const QString& text : texts) {
+            labels.append(context->insertNewObject(QStringLiteral("Label")));
+            labels.last()->setValue(QStringLiteral("text"), text);
+        }
+        for (const QString& title : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+            TQManagedObject* book = newBook(context.get(), title);
+            book->addObject(QStringLiteral("labels"), labels.at(0));
+            book->addObject(QStringLiteral("labels"), labels.at(1));
+        }
+        QVERIFY(context->save());
+    }
+    auto context = newContext(coordinator);
+    const QList<TQManagedObject*> books = fetch(context.get(), QStringLiteral("Book"));
+    QVERIFY(context->prefetchRelationship(books, QStringLiteral("labels")));
+    TQManagedObject* a = named(context.get(), QStringLiteral("Book"), Title, QStringLiteral("A"));
+    TQManagedObject* b = named(context.get(), QStringLiteral("Book"), Title, QStringLiteral("B"));
+    a->removeObject(QStringLiteral("labels"), named(context.get(), QStringLiteral("Label"),
+                                                    QStringLiteral("text"), QStringLiteral("y")));
+    b->addObject(QStringLiteral("labels"),
+                 named(context.get(), QStringLiteral("Label"), QStringLiteral("text"), QStringLiteral("z")));
+    const QStringList expected{QStringLiteral("A: x"), QStringLiteral("B: x y z"), QStringLiteral("C: x y")};
+    QCOMPARE(describe(books, Title, QStringLiteral("labels"), QStringLiteral("text")), expected);
+    QVERIFY(context->save());
+    auto reader = newContext(coordinator);
+    QCOMPARE(describe(fetch(reader.get(), QStringLiteral("Book")), Title, QStringLiteral("labels"),
+                      QStringLiteral("text")),
+             expected);
 }
 
 void tst_TQManagedObjectContext::deleteLeavesRelationshipsAtOnce() {

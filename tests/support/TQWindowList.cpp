@@ -3,6 +3,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -162,6 +163,140 @@ QStringList allTitles() {
 
 QStringList visibleTitles() {
     return titles(true);
+}
+
+} // namespace TQWindowList
+
+namespace {
+
+// One connection for one question, closed whatever the answer.
+struct Connection {
+    Connection()
+        : display(XOpenDisplay(nullptr)) {}
+    ~Connection() {
+        if (display)
+            XCloseDisplay(display);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Atom atom(const char* name) const { return XInternAtom(display, name, False); }
+    QList<unsigned long> cardinals(Window window, const char* property) const {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        QList<unsigned long> values;
+        if (XGetWindowProperty(display, window, atom(property), 0, 1024, False, AnyPropertyType, &type,
+                               &format, &count, &after, &data) == Success &&
+            data) {
+            if (format == 32) {
+                const auto* longs = reinterpret_cast<const unsigned long*>(data);
+                values = QList<unsigned long>(longs, longs + count);
+            }
+            XFree(data);
+        }
+        return values;
+    }
+    bool sendToRoot(Window window, const char* message, const QList<long>& arguments) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = atom(message);
+        event.xclient.format = 32;
+        for (qsizetype i = 0; i < arguments.size() && i < 5; ++i)
+            event.xclient.data.l[i] = arguments.at(i);
+        const bool sent = XSendEvent(display, DefaultRootWindow(display), False,
+                                     SubstructureRedirectMask | SubstructureNotifyMask, &event) != 0;
+        XFlush(display);
+        return sent;
+    }
+
+    Display* display;
+};
+
+Window findTitled(Display* display, Window window, const QString& title) {
+    if (titleOf(display, window) == title)
+        return window;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int childCount = 0;
+    Window found = 0;
+    if (XQueryTree(display, window, &root, &parent, &children, &childCount)) {
+        for (unsigned int i = 0; i < childCount && !found; ++i)
+            found = findTitled(display, children[i], title);
+        if (children)
+            XFree(children);
+    }
+    return found;
+}
+
+} // namespace
+
+namespace TQWindowList {
+
+unsigned long windowTitled(const QString& title) {
+    const Connection connection;
+    return connection.display ? findTitled(connection.display, DefaultRootWindow(connection.display), title)
+                              : 0;
+}
+
+QStringList windowStates(unsigned long window) {
+    const Connection connection;
+    QStringList names;
+    if (!connection.display)
+        return names;
+    for (const unsigned long state : connection.cardinals(window, "_NET_WM_STATE")) {
+        if (char* name = XGetAtomName(connection.display, state)) {
+            names.append(QString::fromLatin1(name));
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+unsigned long activeWindow() {
+    const Connection connection;
+    if (!connection.display)
+        return 0;
+    const QList<unsigned long> active =
+        connection.cardinals(DefaultRootWindow(connection.display), "_NET_ACTIVE_WINDOW");
+    return active.value(0);
+}
+
+long windowCardinal(unsigned long window, const char* property) {
+    const Connection connection;
+    if (!connection.display)
+        return -1;
+    const QList<unsigned long> values = connection.cardinals(window, property);
+    return values.isEmpty() ? -1 : long(values.constFirst());
+}
+
+long windowDesktop(unsigned long window) {
+    return windowCardinal(window, "_NET_WM_DESKTOP");
+}
+
+long currentDesktop() {
+    const Connection connection;
+    if (!connection.display)
+        return -1;
+    const QList<unsigned long> desktop =
+        connection.cardinals(DefaultRootWindow(connection.display), "_NET_CURRENT_DESKTOP");
+    return desktop.isEmpty() ? -1 : long(desktop.constFirst());
+}
+
+bool minimise(unsigned long window) {
+    const Connection connection;
+    return connection.display && connection.sendToRoot(window, "WM_CHANGE_STATE", {IconicState});
+}
+
+bool showDesktop(long desktop) {
+    const Connection connection;
+    // Source 2: a pager, which the window manager obeys at once.
+    return connection.display && connection.sendToRoot(DefaultRootWindow(connection.display),
+                                                       "_NET_CURRENT_DESKTOP", {desktop, CurrentTime});
 }
 
 } // namespace TQWindowList

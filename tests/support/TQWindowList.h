@@ -12,6 +12,22 @@ namespace TQWindowList {
 QStringList allTitles();
 // The titles of the windows that are mapped and so on the screen.
 QStringList visibleTitles();
+// The client window titled `title` (the one the window manager manages, not its frame), or 0.
+unsigned long windowTitled(const QString& title);
+// The names of the atoms in the window's _NET_WM_STATE.
+QStringList windowStates(unsigned long window);
+// The window the window manager has made active (_NET_ACTIVE_WINDOW), or 0.
+unsigned long activeWindow();
+// The window's one-number property (a CARDINAL such as _NET_WM_USER_TIME), or -1 when it has none.
+long windowCardinal(unsigned long window, const char* property);
+// The desktop the window is on (_NET_WM_DESKTOP; 0xFFFFFFFF on all), or -1 when it says none.
+long windowDesktop(unsigned long window);
+// The desktop the window manager shows (_NET_CURRENT_DESKTOP), or -1.
+long currentDesktop();
+// Asks the window manager, as a pager or a title bar button does, to minimise the window.
+bool minimise(unsigned long window);
+// Asks the window manager, as a pager does, to show another desktop.
+bool showDesktop(long desktop);
 
 // A window as the window manager shows it, in the screen's pixels.
 struct ManagedWindow {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts Dawnly as the desktop would, then does what a user would to bring windows forward, so that
 // the screenshots and the placement tests see them: window-scene SCENE..., each SCENE one of
-// preferences-general, preferences-appearance, preferences-ignored-items, welcome-news, errors,
-// last-login, main-window (the main window alone), items-inspector, system-items and feedback, opened
-// in that order. Once they are all on the screen it prints "window-scene: shown".
+// preferences-general, preferences-appearance, preferences-ignored-items, welcome, welcome-news, about,
+// errors, last-login, main-window (the main window alone), items-inspector, system-items and feedback,
+// opened in that order (about waits for its answer). Once they are all on the screen it prints
+// "window-scene: shown".
 
 #include <cstdio>
 
@@ -20,7 +21,6 @@
 #include "engine/TQNewsHandler.h"
 #include "system/TQDesktopWorkspace.h"
 #include "ui/framework/TQActionNames.h"
-#include "ui/framework/TQActionRouter.h"
 #include "ui/framework/TQColorScheme.h"
 #include "ui/framework/TQWindowsController.h"
 
@@ -35,7 +35,8 @@ const QVariantMap News{
                     "panel tells why an entry cannot be imported.")},
 };
 
-bool showScene(const QString& scene, TQWindowsController* windows) {
+bool showScene(const QString& scene, TQAppDelegate& delegate) {
+    TQWindowsController* windows = delegate.windowsController();
     using Pane = TQWindowsController::PreferencesPane;
     if (scene == QLatin1String("preferences-general"))
         windows->showPreferencesPaneWithSelector(Pane::General);
@@ -43,6 +44,10 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
         windows->showPreferencesPaneWithSelector(Pane::Appearance);
     else if (scene == QLatin1String("preferences-ignored-items"))
         windows->showPreferencesPaneWithSelector(Pane::IgnoredItems);
+    else if (scene == QLatin1String("welcome"))
+        windows->showWelcomeWindow();
+    else if (scene == QLatin1String("about"))
+        delegate.performAction(TQActionNames::ShowAboutPanel);
     else if (scene == QLatin1String("welcome-news"))
         windows->updateWelcomeWindowWithNews(TQNewsHandler::newsMessageFromNews(News), true);
     else if (scene == QLatin1String("errors"))
@@ -54,7 +59,7 @@ bool showScene(const QString& scene, TQWindowsController* windows) {
     else if (scene == QLatin1String("system-items"))
         windows->toggleSystemItemsPanel();
     else if (scene == QLatin1String("feedback"))
-        windows->actionRouter()->performAction(TQActionNames::ShowSupportFeedbackWindow);
+        delegate.performAction(TQActionNames::ShowSupportFeedbackWindow);
     else if (scene != QLatin1String("main-window"))
         return false;
     return true;
@@ -85,7 +90,7 @@ int main(int argc, char** argv) {
     QTimer shown;
     QObject::connect(&delegate, &TQAppDelegate::initialWorkFinished, &delegate, [&] {
         for (const QString& scene : scenes) {
-            if (!showScene(scene, delegate.windowsController())) {
+            if (!showScene(scene, delegate)) {
                 std::fprintf(stderr, "window-scene: unknown scene %s\n", qPrintable(scene));
                 delegate.terminate(TQAppDelegate::Termination::UserQuit);
                 return;

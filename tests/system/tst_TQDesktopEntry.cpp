@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "support/TQTestFiles.h"
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 class tst_TQDesktopEntry : public QObject {
     Q_OBJECT

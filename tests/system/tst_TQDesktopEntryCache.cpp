@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "support/TQTestFiles.h"
-#include "system/TQDesktopEntryCache.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
 
 class tst_TQDesktopEntryCache : public QObject {
     Q_OBJECT

@@ -16,10 +16,10 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQApplicationBundle.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQLoginGuard.h"
 #include "system/TQSessionAutostart.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

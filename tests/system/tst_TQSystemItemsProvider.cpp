@@ -23,8 +23,8 @@
 #include "support/TQCapturingLogSink.h"
 #include "support/TQPermissionsEnforced.h"
 #include "support/TQTestFiles.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

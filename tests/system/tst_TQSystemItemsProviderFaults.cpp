@@ -10,8 +10,8 @@
 #include "core/TQNotificationCenter.h"
 #include "support/TQFullDisk.h"
 #include "support/TQTestFiles.h"
-#include "system/TQDesktopEntry.h"
 #include "system/TQSystemItemsProvider.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

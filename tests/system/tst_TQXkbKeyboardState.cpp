@@ -6,7 +6,7 @@
 
 #include "support/TQCapturingLogSink.h"
 #include "support/TQFakeKeyboard.h"
-#include "system/TQXkbKeyboardState.h"
+#include "system/x11/TQXkbKeyboardState.h"
 
 #include <X11/keysym.h>
 

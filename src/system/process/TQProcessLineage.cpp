@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "system/process/TQProcessFiles.h"
 
 bool TQProcessLineage::readParentAndSession(qint64 pid, qint64* parent, qint64* session) {
     char path[48];
@@ -18,22 +20,13 @@ bool TQProcessLineage::readParentAndSession(qint64 pid, qint64* parent, qint64* 
     const int fd = open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    char buffer[1024];
-    const ssize_t count = read(fd, buffer, sizeof buffer - 1);
+    const std::optional<TQProcessFiles::Stat> stat = TQProcessFiles::readStat(fd);
     close(fd);
-    if (count <= 0)
+    using Stat = TQProcessFiles::Stat;
+    if (!stat || stat->count < Stat::SessionField)
         return false;
-    buffer[count] = '\0';
-    // pid (name) state ppid pgrp session ...: the name can hold anything, so read after its last ')'.
-    const char* end = std::strrchr(buffer, ')');
-    long long parentValue = 0;
-    long long group = 0;
-    long long sessionValue = 0;
-    char state = 0;
-    if (!end || std::sscanf(end + 1, " %c %lld %lld %lld", &state, &parentValue, &group, &sessionValue) != 4)
-        return false;
-    *parent = parentValue;
-    *session = sessionValue;
+    *parent = qint64(stat->fields[Stat::ParentField]);
+    *session = qint64(stat->fields[Stat::SessionField]);
     return true;
 }
 
@@ -43,26 +36,22 @@ bool TQProcessLineage::sessionHasMembers(qint64 leader) {
 
 std::vector<qint64> TQProcessLineage::sessionsWithMembers(const std::vector<qint64>& leaders) {
     std::vector<qint64> found;
-    DIR* proc = leaders.empty() ? nullptr : opendir("/proc");
-    if (!proc)
+    if (leaders.empty())
         return found;
-    while (const dirent* entry = readdir(proc)) {
-        if (entry->d_name[0] < '1' || entry->d_name[0] > '9')
-            continue;
+    TQProcessFiles::forEachProcess(-1, [&](int, qint64 pid, const char*) {
         qint64 parent = 0;
         qint64 session = 0;
-        const qint64 pid = std::atoll(entry->d_name);
         // The leader itself does not count: it is the one that ended.
         if (!readParentAndSession(pid, &parent, &session) || pid == session)
-            continue;
+            return false;
         const bool watched = std::find(leaders.cbegin(), leaders.cend(), session) != leaders.cend();
         if (watched && std::find(found.cbegin(), found.cend(), session) == found.cend()) {
             found.push_back(session);
             if (found.size() == leaders.size())
-                break;
+                return true;
         }
-    }
-    closedir(proc);
+        return false;
+    });
     return found;
 }
 

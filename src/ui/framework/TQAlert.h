@@ -6,7 +6,8 @@
 
 // What an alert asks: its look, texts, buttons (the first is the default) and an optional check box.
 struct TQAlert {
-    enum class Style { Informational, Warning, Critical };
+    // About: Dawnly speaks of itself, under its own icon.
+    enum class Style { Informational, Warning, Critical, About };
 
     // How the user closed an alert: the index of the button, and whether the check box was ticked.
     struct Answer {

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "ui/framework/TQPaletteStyle.h"
+
 namespace {
 
 QPalette darkPalette() {
@@ -33,8 +35,15 @@ QPalette darkPalette() {
     palette.setColor(QPalette::Mid, QColor(0x25, 0x26, 0x29));
     palette.setColor(QPalette::Dark, QColor(0x18, 0x19, 0x1b));
     palette.setColor(QPalette::Shadow, Qt::black);
+    // Disabled controls lose their colour and sink toward the window, as the light palette's do.
+    const QColor disabledText(0x7a, 0x7c, 0x80);
     for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(0x7a, 0x7c, 0x80));
+        palette.setColor(QPalette::Disabled, role, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0x4a, 0x4c, 0x50));
+    palette.setColor(QPalette::Disabled, QPalette::HighlightedText, disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Base, window);
+    palette.setColor(QPalette::Disabled, QPalette::Button, window);
+    palette.setColor(QPalette::Disabled, QPalette::Light, QColor(0x35, 0x37, 0x3b));
     return palette;
 }
 
@@ -54,7 +63,7 @@ DesktopLook& desktopLook() {
 void TQColorScheme::apply(const QString& scheme) {
     const DesktopLook& desktop = desktopLook();
     if (scheme == QLatin1String("dark") || scheme == QLatin1String("light")) {
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setStyle(new TQPaletteStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
         QApplication::setPalette(scheme == QLatin1String("dark") ? darkPalette()
                                                                  : QApplication::style()->standardPalette());
         return;
@@ -67,4 +76,23 @@ void TQColorScheme::apply(const QString& scheme) {
 
 bool TQColorScheme::isDark() {
     return QApplication::palette().color(QPalette::Base).lightness() < 127;
+}
+
+QColor TQColorScheme::color(Role role) {
+    return color(role, isDark());
+}
+
+QColor TQColorScheme::color(Role role, bool dark) {
+    switch (role) {
+    case Role::MissingItem:
+        // A pale yellow; in the dark a dark amber, where a bright row would glare and take the list's light
+        // text with it.
+        return dark ? QColor::fromRgbF(0.36, 0.31, 0.0) : QColor::fromRgbF(1.0, 1.0, 0.5);
+    case Role::Failure:
+        return dark ? QColor(0xff, 0x7b, 0x63) : QColor(0xc0, 0x1c, 0x28);
+    case Role::ControlEdge:
+        // At least three times as bright or dark as the window behind it, as a control's edge should be.
+        return dark ? QColor(0x8e, 0x91, 0x96) : QColor(0x7a, 0x7a, 0x7a);
+    }
+    return {};
 }

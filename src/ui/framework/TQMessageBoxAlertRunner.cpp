@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+
+#include "ui/framework/TQIcons.h"
 
 namespace {
 
@@ -14,6 +17,7 @@ QMessageBox::Icon iconForStyle(TQAlert::Style style) {
     case TQAlert::Style::Critical:
         return QMessageBox::Critical;
     case TQAlert::Style::Informational:
+    case TQAlert::Style::About:
         break;
     }
     return QMessageBox::Information;
@@ -25,6 +29,11 @@ TQAlert::Answer TQMessageBoxAlertRunner::runAlert(const TQAlert& alert, QWidget*
     QMessageBox box(window);
     box.setObjectName(QStringLiteral("alert"));
     box.setIcon(iconForStyle(alert.style));
+    // Larger than a question's sign: the icon is what the box is about.
+    if (const QIcon icon = TQIcons::application(); alert.style == TQAlert::Style::About && !icon.isNull()) {
+        const int extent = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box) * 3 / 2;
+        box.setIconPixmap(icon.pixmap(QSize(extent, extent), box.devicePixelRatio()));
+    }
     box.setText(alert.message);
     box.setInformativeText(alert.informativeText);
     box.setDetailedText(alert.detailedText);

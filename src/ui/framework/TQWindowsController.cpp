@@ -9,7 +9,9 @@
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
 #include "engine/TQLoginReport.h"
+#include "system/x11/TQX11Activation.h"
 #include "ui/errors/TQErrorsWindowController.h"
+#include "ui/framework/TQAccessibleFactory.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQActionRouter.h"
 #include "ui/framework/TQWindowModifiersFeed.h"
@@ -34,6 +36,7 @@ QString itemCount(qsizetype n) {
 TQWindowsController::TQWindowsController(TQWindowsControllerDelegate* delegate, QObject* parent)
     : QObject(parent)
     , m_delegate(delegate) {
+    TQAccessibleFactory::install();
     m_router = new TQActionRouter([this] { return responderChain(); }, this);
     registerActions();
     // The chain follows the active window, so the menus follow it too.
@@ -245,6 +248,12 @@ void TQWindowsController::showWelcomeWindow() {
 void TQWindowsController::showMainWindow() {
     TQ_LOG_NORMAL(QStringLiteral("Showing main window..."));
     mainWindowController()->showWindow();
+    // The id of the start that asked for the window, given once; an X window manager lets a window on
+    // another desktop or under another program's come forward only when asked the way it expects.
+    const QByteArray startupId = qgetenv("DESKTOP_STARTUP_ID");
+    qunsetenv("DESKTOP_STARTUP_ID");
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        TQX11Activation::bringForward(mainWindowController()->window()->winId(), startupId);
 }
 
 void TQWindowsController::showPreferencesWindow() {

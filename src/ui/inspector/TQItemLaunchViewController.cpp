@@ -11,7 +11,7 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "model/DBLoginItem.h"
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 TQ_DEFINE_LOGGER(TQItemLaunchViewController)
 

@@ -18,6 +18,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
+#include "ui/cells/TQNamedEditorDelegate.h"
 #include "ui/cells/TQUsedCheckBoxDelegate.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQDialogs.h"
@@ -113,6 +114,9 @@ void TQItemsInspectorWindowController::setUpConditionsTable() {
     m_ui->conditionsTable->setModel(m_model);
     m_ui->conditionsTable->setItemDelegateForColumn(TQConditionsTableModel::UsedColumn,
                                                     new TQUsedCheckBoxDelegate(m_ui->conditionsTable));
+    m_ui->conditionsTable->setItemDelegateForColumn(
+        TQConditionsTableModel::NameColumn,
+        new TQNamedEditorDelegate(tr("Condition name"), m_ui->conditionsTable));
     m_ui->conditionsTable->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::UsedColumn,
                                                                     QHeaderView::ResizeToContents);
     m_ui->conditionsTable->horizontalHeader()->setSectionResizeMode(TQConditionsTableModel::NameColumn,

@@ -86,6 +86,7 @@ QToolButton* TQScheduleRuleViewController::deleteButton() const {
 }
 
 void TQScheduleRuleViewController::nameControls(int position) {
+    m_ui->scheduleDay->parentWidget()->setAccessibleName(tr("Rule %1").arg(position));
     m_ui->scheduleDay->setAccessibleName(tr("Days of rule %1").arg(position));
     m_ui->scheduleFromTime->setAccessibleName(tr("Start of rule %1").arg(position));
     m_ui->scheduleToTime->setAccessibleName(tr("End of rule %1").arg(position));

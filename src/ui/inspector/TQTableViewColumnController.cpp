@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QTableView>
 
+#include "ui/framework/TQAccessibleFactory.h"
 #include "ui/framework/TQViewControllerBase.h"
 #include "ui/inspector/TQTableViewColumnControllerDelegate.h"
 
@@ -17,6 +18,8 @@ TQTableViewColumnController::TQTableViewColumnController(QTableView* table,
     , m_delegate(delegate) {
     Q_ASSERT_X(table, "TQTableViewColumnController", "Invalid parameter not satisfying: column != nil");
     table->setModel(this);
+    // A screen reader meets the rows' editors, not empty cells.
+    TQAccessibleFactory::renew(table);
     table->horizontalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();

@@ -22,11 +22,6 @@ QString field(const char* name) {
 constexpr int Margin = 8;
 constexpr int AxisHeight = 22;
 
-// Colours by meaning, each with a light and a dark value that read on the palette's base.
-QColor failureColor() {
-    return TQColorScheme::isDark() ? QColor(0xff, 0x7b, 0x63) : QColor(0xc0, 0x1c, 0x28);
-}
-
 QColor hiddenColor(const QPalette& palette) {
     QColor color = palette.color(QPalette::Highlight);
     color.setAlphaF(TQColorScheme::isDark() ? 0.7f : 0.45f);
@@ -183,7 +178,7 @@ void TQLoginTimelineView::paintItem(QPainter& painter, const QJsonObject& item, 
         const QJsonObject exit = item.value(field("exit")).toObject();
         const bool failedExit = exit.contains(field("signal")) || exit.value(field("status")).toInt() != 0;
         if (failedExit) {
-            labelColor = failureColor();
+            labelColor = TQColorScheme::color(TQColorScheme::Role::Failure);
             label = exit.contains(field("status")) ? tr("status %1").arg(exit.value(field("status")).toInt())
                                                    : tr("signal %1").arg(exit.value(field("signal")).toInt());
         } else if (item.value(field("window")).toObject().value(field("hidden")).toBool()) {
@@ -197,7 +192,8 @@ void TQLoginTimelineView::paintItem(QPainter& painter, const QJsonObject& item, 
         return;
     }
     const bool failed = decision == field("failed");
-    const QColor mark = failed ? failureColor() : colors.color(QPalette::PlaceholderText);
+    const QColor mark =
+        failed ? TQColorScheme::color(TQColorScheme::Role::Failure) : colors.color(QPalette::PlaceholderText);
     painter.setPen(QPen(mark, 2));
     const QPoint centre(start + 5, row.center().y());
     if (failed) {
@@ -207,7 +203,8 @@ void TQLoginTimelineView::paintItem(QPainter& painter, const QJsonObject& item, 
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(centre, 4, 4);
     }
-    painter.setPen(failed ? failureColor() : colors.color(QPalette::PlaceholderText));
+    painter.setPen(failed ? TQColorScheme::color(TQColorScheme::Role::Failure)
+                          : colors.color(QPalette::PlaceholderText));
     const QRect text(centre.x() + 10, row.top(), width() - Margin - centre.x() - 10, row.height());
     painter.drawText(
         text, Qt::AlignVCenter | Qt::AlignLeft,

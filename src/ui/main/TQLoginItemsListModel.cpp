@@ -5,10 +5,8 @@
 
 #include <QBrush>
 #include <QColor>
-#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMimeData>
-#include <QPalette>
 
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
@@ -18,6 +16,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQModelTypes.h"
 #include "ui/cells/TQItemRoles.h"
+#include "ui/framework/TQColorScheme.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ QString detailsOf(const DBLoginItem* item) {
 }
 
 QColor missingBackground() {
-    return TQLoginItemsListModel::missingItemColor();
+    return TQColorScheme::color(TQColorScheme::Role::MissingItem);
 }
 
 // A frame a tenth darker than the row.
@@ -55,13 +54,6 @@ QBrush missingMark() {
 }
 
 } // namespace
-
-// A pale yellow in a light palette, a dark amber in a dark one, where a bright row would glare and take the
-// list's light text with it.
-QColor TQLoginItemsListModel::missingItemColor() {
-    const bool dark = QGuiApplication::palette().color(QPalette::Base).lightnessF() < 0.5;
-    return dark ? QColor::fromRgbF(0.36, 0.31, 0.0) : QColor::fromRgbF(1.0, 1.0, 0.5);
-}
 
 TQLoginItemsListModel::TQLoginItemsListModel(QObject* parent)
     : TQSyncedRowsModel(parent) {}

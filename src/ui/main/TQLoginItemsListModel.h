@@ -44,8 +44,6 @@ public:
     static QString startupModeText(qint32 mode);
     // The names of the item's conditions in their order, as its tags show them.
     static QStringList conditionNames(const DBLoginItem* item);
-    // The colour that marks an item whose file is gone, for the palette in use.
-    static QColor missingItemColor();
 
 private:
     struct Row {

@@ -16,6 +16,7 @@
 #include "ui/cells/TQBackgroundColorTableView.h"
 #include "ui/cells/TQLoginItemCell.h"
 #include "ui/framework/TQActionNames.h"
+#include "ui/framework/TQColorScheme.h"
 #include "ui/framework/TQDialogs.h"
 #include "ui/main/TQLoginItemsListModel.h"
 #include "ui/main/TQPathControl.h"
@@ -154,7 +155,7 @@ void TQMainItemsViewController::selectionDidChange() {
     const QList<DBLoginItem*> items = selectedItems();
     m_ui->selectedItemPath->setPath(items.size() == 1 ? items.first()->fullPath() : QString());
     m_ui->selectedItemPath->setBackgroundColor(items.size() == 1 && items.first()->isMissing()
-                                                   ? TQLoginItemsListModel::missingItemColor()
+                                                   ? TQColorScheme::color(TQColorScheme::Role::MissingItem)
                                                    : QColor());
     updateStartupModeControl();
     updateContextMenuTitles();

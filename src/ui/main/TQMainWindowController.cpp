@@ -45,6 +45,12 @@ QAction* addEntry(QMenu* menu, const MenuEntry& entry) {
     return action;
 }
 
+// The platform's key for Preferences where it has one, else Ctrl+, as the desktops' own applications use.
+QKeySequence preferencesShortcut() {
+    const QKeySequence platform(QKeySequence::Preferences);
+    return platform.isEmpty() ? QKeySequence(Qt::CTRL | Qt::Key_Comma) : platform;
+}
+
 } // namespace
 
 TQMainWindowController::TQMainWindowController()
@@ -102,7 +108,7 @@ void TQMainWindowController::buildMenuBar(QMenuBar* bar) {
     addEntry(edit, {&MoveSelectedItemsToIgnored, nullptr, QKeySequence()});
     addEntry(edit, {&MoveSelectedItemsToSystem, nullptr, QKeySequence()});
     edit->addSeparator();
-    addEntry(edit, {&ShowPreferencesWindow, QT_TR_NOOP("Preferences…"), QKeySequence::Preferences});
+    addEntry(edit, {&ShowPreferencesWindow, QT_TR_NOOP("Preferences…"), preferencesShortcut()});
     QMenu* view = bar->addMenu(tr("&View"));
     addEntry(view, {&ToggleItemsInspectorPanel, nullptr, QKeySequence(Qt::CTRL | Qt::Key_I)})
         ->setText(TQStrings::menuItemShowItemsInspectorTitle());

@@ -120,8 +120,8 @@ void TQPathControl::paintEvent(QPaintEvent*) {
     QColor text = palette().color(QPalette::WindowText);
     if (m_background.isValid()) {
         painter.fillRect(rect(), m_background);
-        // The fill is light whatever the theme, so its text is dark.
-        text = QColor(30, 30, 30);
+        // A fill of its own, light or dark by the palette, takes the text of the other brightness.
+        text = m_background.lightnessF() < 0.5 ? QColor(240, 240, 240) : QColor(30, 30, 30);
     }
     QColor faded = text;
     faded.setAlphaF(0.6);

@@ -3,11 +3,11 @@
 
 #include <QComboBox>
 #include <QLabel>
-#include <QStyle>
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "ui/framework/TQColorScheme.h"
+#include "ui/framework/TQIcons.h"
 #include "ui_TQPreferencesAppearanceViewController.h"
 
 TQ_DEFINE_LOGGER(TQPreferencesAppearanceViewController)
@@ -42,9 +42,7 @@ QComboBox* TQPreferencesAppearanceViewController::colorSchemeBox() const {
 }
 
 QIcon TQPreferencesAppearanceViewController::toolbarItemImage() const {
-    return QIcon::fromTheme(QStringLiteral("preferences-desktop-theme"),
-                            QIcon::fromTheme(QStringLiteral("preferences-desktop-appearance"),
-                                             view()->style()->standardIcon(QStyle::SP_DesktopIcon)));
+    return TQIcons::appearancePreferences();
 }
 
 void TQPreferencesAppearanceViewController::viewWillAppear() {

@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
 #include "core/TQStrings.h"
 #include "system/wayland/TQGnomeShellExtension.h"
+#include "ui/framework/TQIcons.h"
 #include "ui/framework/TQWindowsControllerDelegate.h"
 #include "ui_TQPreferencesGeneralViewController.h"
 
@@ -138,8 +138,7 @@ void TQPreferencesGeneralViewController::updateShellExtension() {
 }
 
 QIcon TQPreferencesGeneralViewController::toolbarItemImage() const {
-    return QIcon::fromTheme(QStringLiteral("preferences-system"),
-                            view()->style()->standardIcon(QStyle::SP_ComputerIcon));
+    return TQIcons::generalPreferences();
 }
 
 void TQPreferencesGeneralViewController::viewWillAppear() {

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/TQStrings.h"
@@ -18,6 +17,7 @@
 #include "ui/cells/TQLoginItemCell.h"
 #include "ui/framework/TQActionNames.h"
 #include "ui/framework/TQDialogs.h"
+#include "ui/framework/TQIcons.h"
 #include "ui/preferences/TQIgnoredItemsModel.h"
 #include "ui_TQPreferencesIgnoredItemsViewController.h"
 
@@ -96,9 +96,7 @@ QListView* TQPreferencesIgnoredItemsViewController::ignoredItemsTableView() cons
 }
 
 QIcon TQPreferencesIgnoredItemsViewController::toolbarItemImage() const {
-    return QIcon::fromTheme(QStringLiteral("view-hidden"),
-                            QIcon::fromTheme(QStringLiteral("process-stop"),
-                                             view()->style()->standardIcon(QStyle::SP_BrowserStop)));
+    return TQIcons::ignoredItems();
 }
 
 void TQPreferencesIgnoredItemsViewController::viewWillAppear() {

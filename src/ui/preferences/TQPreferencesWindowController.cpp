@@ -119,7 +119,12 @@ void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferenc
         item->setCheckable(true);
         item->setData(pane->toolbarItemIdentifier());
         m_toolbarItems->addAction(item);
-        connect(item, &QAction::triggered, this, [this] { updateViewController(true); });
+        // A screen reader toggles the item instead of clicking it; both check it. A window not yet shown
+        // has nothing to animate.
+        connect(item, &QAction::toggled, this, [this](bool checked) {
+            if (checked)
+                updateViewController(window() && window()->isVisible());
+        });
     }
     selectControllerAtIndex(0, false);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/welcome/TQWelcomeWindowController.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -82,6 +85,18 @@ void TQWelcomeWindowController::updateNews() {
     m_ui->newsButton->setVisible(m_newsAvailable);
     m_ui->newsButton->setText(m_newsVisible ? tr("Hide News") : tr("Show News"));
     m_ui->newsText->setVisible(m_newsAvailable && m_newsVisible);
+    fitToContent();
+}
+
+// As tall as what it shows at its width: the news field, shown or hidden, grows or shrinks the window.
+void TQWelcomeWindowController::fitToContent() {
+    QWidget* welcome = window();
+    QLayout* layout = welcome->layout();
+    layout->activate();
+    const int width = std::max(welcome->width(), layout->totalMinimumSize().width());
+    const int height =
+        layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height();
+    welcome->resize(width, std::max(height, layout->totalMinimumSize().height()));
 }
 
 TQWelcomeWindowController::~TQWelcomeWindowController() = default;

@@ -44,6 +44,7 @@ public:
 
 private:
     void updateNews();
+    void fitToContent();
 
     std::unique_ptr<Ui::TQWelcomeWindowController> m_ui;
     TQWindowsControllerDelegate* m_delegate;

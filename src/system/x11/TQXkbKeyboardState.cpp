@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/TQXkbKeyboardState.h"
+#include "system/x11/TQXkbKeyboardState.h"
 
 #include <mutex>
 
-#include "system/TQXlib.h"
 #include "system/wayland/TQWaylandWindowHider.h"
+#include "system/x11/TQXlib.h"
 
 TQ_DEFINE_LOGGER(TQXkbKeyboardState)
 

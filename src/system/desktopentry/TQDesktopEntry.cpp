@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+
+#include "system/desktopentry/TQExecLine.h"
 
 namespace {
 
@@ -333,7 +335,7 @@ std::optional<QStringList> TQDesktopEntry::splitExecLine(const QString& line, QS
     gint argc = 0;
     gchar** argv = nullptr;
     GError* failure = nullptr;
-    if (!g_shell_parse_argv(line.toUtf8().constData(), &argc, &argv, &failure)) {
+    if (!TQExecLine::split(line.toUtf8().constData(), &argc, &argv, &failure)) {
         if (error)
             *error = QString::fromUtf8(failure->message);
         g_error_free(failure);
@@ -484,12 +486,8 @@ TQDesktopEntry::SessionRefusal TQDesktopEntry::sessionRefusal(const QStringList&
 
 TQDesktopEntry::SessionRefusal TQDesktopEntry::tryExecRefusal(const QStringList& desktops) const {
     if (const std::optional<QString> tryExec = string(QStringLiteral("TryExec"));
-        tryExec && !tryExec->isEmpty()) {
-        gchar* program = g_find_program_in_path(tryExec->toUtf8().constData());
-        if (!program)
-            return SessionRefusal::TryExec;
-        g_free(program);
-    }
+        tryExec && TQExecLine::tryExecFails(tryExec->toUtf8().constData()))
+        return SessionRefusal::TryExec;
     // Only GNOME's session reads this key.
     if (desktops.contains(QStringLiteral("GNOME")) &&
         !boolean(QStringLiteral("X-GNOME-Autostart-enabled")).value_or(true))

@@ -4,6 +4,7 @@
 #include "core/TQLogger.h"
 
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -15,6 +16,7 @@ class TQXlib {
 
 public:
 #define TQ_XLIB_FUNCTIONS(X)                                                                                 \
+    X(XChangeProperty)                                                                                       \
     X(XCloseDisplay)                                                                                         \
     X(XFlush)                                                                                                \
     X(XFree)                                                                                                 \
@@ -31,6 +33,7 @@ public:
     X(XPending)                                                                                              \
     X(XQueryTree)                                                                                            \
     X(XSelectInput)                                                                                          \
+    X(XSendEvent)                                                                                            \
     X(XSetErrorHandler)                                                                                      \
     X(XSetIOErrorExitHandler)                                                                                \
     X(XSetIOErrorHandler)                                                                                    \
@@ -47,4 +50,6 @@ public:
     // The library, or null when it cannot be loaded (then there is no X display to use, and a warning
     // says why, once).
     static const TQXlib* library();
+    // Looks up every function in the opened library `handle`; false when one is missing.
+    bool resolve(void* handle);
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/TQDesktopEntryCache.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
 
 #include <algorithm>
 #include <cerrno>
 
 #include <time.h>
 
-#include "system/TQDesktopEntry.h"
+#include "system/desktopentry/TQDesktopEntry.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "system/TQChildReaper.h"
+#include "system/process/TQChildReaper.h"
 
 #include <array>
 #include <cerrno>

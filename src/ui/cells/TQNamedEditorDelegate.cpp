@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/cells/TQNamedEditorDelegate.h"
+
+TQNamedEditorDelegate::TQNamedEditorDelegate(const QString& editorName, QObject* parent)
+    : QStyledItemDelegate(parent)
+    , m_editorName(editorName) {}
+
+QWidget* TQNamedEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                             const QModelIndex& index) const {
+    QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (editor)
+        editor->setAccessibleName(m_editorName);
+    return editor;
+}
