@@ -54,10 +54,13 @@ bool showScene(const QString& scene, TQAppDelegate& delegate) {
         windows->toggleErrorsPanel();
     else if (scene == QLatin1String("last-login"))
         windows->showLastLoginWindow();
-    else if (scene == QLatin1String("items-inspector"))
+    // A panel may have opened by itself (a new autostart entry, the inspector left open).
+    else if (scene == QLatin1String("items-inspector") && !windows->isItemsInspectorPanelVisible())
         windows->toggleItemsInspectorPanel();
-    else if (scene == QLatin1String("system-items"))
+    else if (scene == QLatin1String("system-items") && !windows->isSystemItemsPanelVisible())
         windows->toggleSystemItemsPanel();
+    else if (scene == QLatin1String("items-inspector") || scene == QLatin1String("system-items"))
+        return true;
     else if (scene == QLatin1String("feedback"))
         delegate.performAction(TQActionNames::ShowSupportFeedbackWindow);
     else if (scene != QLatin1String("main-window"))

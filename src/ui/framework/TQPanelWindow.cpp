@@ -25,6 +25,8 @@ QWidget* TQPanelWindow::scrollingContent() {
     scroll->setObjectName(objectName() + QStringLiteral("Scroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    // Tab goes through the controls (which the area scrolls into view), not to the area itself.
+    scroll->setFocusPolicy(Qt::NoFocus);
     m_content = new QWidget;
     m_content->setObjectName(objectName() + QStringLiteral("Content"));
     scroll->setWidget(m_content);
