@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -166,11 +165,10 @@ QRect TQWindowPlacement::outerFrame(const QWidget* window) {
 
 void TQWindowPlacement::apply(QWidget* window, QPoint framePosition, QSize size) {
     window->resize(size);
-    // Before the window exists on the display, a move places its frame; after, its inside.
-    if (QWindow* handle = window->windowHandle())
-        handle->setFramePosition(framePosition);
-    else
-        window->move(framePosition);
+    // A window's position is that of its frame: before the window exists on the display Qt asks the
+    // window manager to put the frame there, after it moves the window by the frame it knows. (Moving the
+    // native window alone would be undone by the widget's next resize.)
+    window->move(framePosition);
 }
 
 void TQWindowPlacement::place(QWidget* window, Kind kind, const QWidget* anchor, const QByteArray& saved,
