@@ -14,6 +14,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
 #include "ui/cells/TQBackgroundColorTableView.h"
@@ -27,15 +28,13 @@ constexpr int Rounds = 15;
 void fillStore(const QString& folder, int count) {
     auto provider = std::make_shared<TQDatabaseProvider>(TQDatabaseProvider::SQLiteStoreType,
                                                          folder + QStringLiteral("/list-%1.data").arg(count));
-    TQModelController::sharedTQModelController()->setDatabaseProvider(provider);
+    tq::modelController()->setDatabaseProvider(provider);
     QList<TQSystemItemValues> values;
     for (int i = 0; i < count; ++i) {
         values.append({QStringLiteral("Item %1").arg(i), QStringLiteral("/usr/bin/item-%1").arg(i),
                        i % 3 == 0 ? TQStartupModeHide : TQStartupModeShow});
     }
-    TQModelController::sharedTQModelController()
-        ->applicationGroupController()
-        ->createItemsWithSystemItemsFromArray(values);
+    tq::modelController()->applicationGroupController()->createItemsWithSystemItemsFromArray(values);
 }
 
 void run(const QString& folder, int count) {

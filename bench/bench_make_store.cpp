@@ -18,6 +18,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "model/TQStartupConditionsController.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char** argv) {
     const bool withConditions = entries.removeAll(QStringLiteral("--conditions")) > 0;
     const bool hidden = entries.removeAll(QStringLiteral("--hidden")) > 0;
 
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     TQDatabaseProvider* provider = model->databaseProvider();
     if (!provider->managedObjectContext() || provider->isInitializationFailed()) {
         std::fprintf(stderr, "bench_make_store: cannot open %s\n", qPrintable(provider->storePath()));

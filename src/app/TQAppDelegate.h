@@ -4,15 +4,18 @@
 #include <functional>
 #include <memory>
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QTimer>
 
+#include "app/TQAppParts.h"
+#include "app/TQAttentionState.h"
+#include "app/TQAutoClose.h"
+#include "app/TQLaunchSequence.h"
+#include "app/TQTermination.h"
 #include "core/TQError.h"
 #include "core/TQLogger.h"
-#include "core/TQQuitWatchdog.h"
 #include "model/TQDatabaseProviderDelegate.h"
+#include "ui/framework/TQItemsNotificationReceiver.h"
 #include "ui/framework/TQWindowsControllerDelegate.h"
 
 class QEvent;
@@ -22,90 +25,87 @@ class TQLoginRunRecorder;
 class TQNewsHandler;
 class TQSystemItemsProvider;
 class TQWindowsController;
-class TQWriterLock;
 struct TQNotification;
 
-// The application's delegate: class initialisation (settings, logging), the launch sequence, the enabled
-// status, the initial auto-close, the errors and decisions brought to the user's attention, and the one
-// orderly way the application ends.
-class TQAppDelegate : public QObject, public TQDatabaseProviderDelegate, public TQWindowsControllerDelegate {
+// The application's delegate: the operations the application, its windows and its store call, each
+// handed to the launch sequence, the attention state, the auto-close or the termination; besides them the
+// enabled status, the news and the about panel.
+class TQAppDelegate : public QObject,
+                      public TQDatabaseProviderDelegate,
+                      public TQWindowsControllerDelegate,
+                      private TQItemsNotificationReceiver {
     Q_OBJECT
     TQ_DECLARE_LOGGER
+    friend class TQLaunchSequence;
 
 public:
-    // Every way the application can be asked to end; all of them save first.
-    enum class Termination { UserQuit, Signal, AutoClose, LastWindowClosed, Restart, SessionEnd };
+    using Termination = TQTermination::Cause;
 
     TQAppDelegate();
     ~TQAppDelegate() override;
 
-    // Without windows (no display) the application ends once its login work is done.
-    void setWindowsEnabled(bool enabled) { m_windowsEnabled = enabled; }
+    void setWindowsEnabled(bool enabled) { m_parts.windowsEnabled = enabled; }
     // The start the session makes at login through Dawnly's own entry: the only one that runs the items
     // and may quit by itself afterwards. Any other start only opens the windows.
-    void setLoginStart(bool loginStart) { m_loginStart = loginStart; }
-    bool isLoginStart() const { return m_loginStart; }
-    // How the event loop is ended; tests watch the status instead of ending their own loop.
-    void setQuitFunction(std::function<void(int status)> quit) { m_quit = std::move(quit); }
-    // Whether the session bus keeps this the one Dawnly application; without it the writer lock alone does,
-    // and a launch that cannot take the lock ends instead of writing beside another application.
-    void setSingleInstance(bool owned) { m_singleInstance = owned; }
-    // Where restartApplication finds the relaunch program; the one beside the executable by default.
-    void setRelaunchProgram(const QString& path) { m_relaunchProgram = path; }
+    void setLoginStart(bool loginStart) { m_parts.loginStart = loginStart; }
+    bool isLoginStart() const { return m_parts.loginStart; }
+    void setQuitFunction(std::function<void(int status)> quit) {
+        m_termination.setQuitFunction(std::move(quit));
+    }
+    // Without the session bus the writer lock alone keeps this the one Dawnly application, and a launch
+    // that cannot take the lock ends instead of writing beside another application.
+    void setSingleInstance(bool owned) { m_parts.singleInstance = owned; }
+    void setRelaunchProgram(const QString& path) { m_termination.setRelaunchProgram(path); }
 
-    void applicationDidFinishLaunching();
+    void applicationDidFinishLaunching() { m_launch.start(); }
     // Without a token of the start that asked, the compositor may refuse the focus: the window asks for
     // attention instead.
-    bool applicationShouldHandleReopen(bool withActivationToken = true);
+    bool applicationShouldHandleReopen(bool withActivationToken = true) {
+        return m_launch.reopen(withActivationToken);
+    }
     void applicationWillTerminate();
     bool applicationShouldTerminateAfterLastWindowClosed() const;
     void invalidate();
     void changeLoggingLevelsOfAllClassesTo(int value);
-    // Saves the store; false keeps the application running.
-    bool applicationShouldTerminate();
-    // The one path every quit takes: saves, then ends the event loop. A failed save keeps the application
-    // running, except after a termination signal, which ends it within about a second in any case.
-    void terminate(Termination cause);
-    // Quits and starts again through the relaunch program, without opening the items again.
-    bool restartApplication();
+    bool applicationShouldTerminate() { return m_termination.shouldTerminate(); }
+    void terminate(Termination cause) { m_termination.terminate(cause); }
+    bool restartApplication() { return m_termination.restart(); }
 
     // Enabled status and auto-close.
     void handleDawnlyEnabledDisabledStatus() override;
-    void issueInitialAutoClose();
-    void preventInitialAutoClose();
-    void cancelInitialAutoClose();
+    void issueInitialAutoClose() { m_autoClose.issue(); }
+    void preventInitialAutoClose() { m_autoClose.prevent(); }
+    void cancelInitialAutoClose() { m_autoClose.cancel(); }
     void handleApplicationWideEvent(QEvent* event);
-    // The auto-close's delay is over: Dawnly quits, unless what arrived meanwhile needs the user.
-    void autoCloseDelayElapsed();
-    bool isAutoClosePending() const { return m_autoCloseTimer.isActive() || m_autoCloseAwaitsReading; }
-    bool isAutoClosePrevented() const { return m_autoClosePrevented; }
+    void autoCloseDelayElapsed() { m_autoClose.delayElapsed(); }
+    bool isAutoClosePending() const { return m_autoClose.isPending(); }
+    bool isAutoClosePrevented() const { return m_autoClose.isPrevented(); }
 
     // Errors and attention.
-    QList<TQError> applicationErrors() const override { return m_applicationErrors; }
-    quint64 numberOfItemsRequiringUserAttention() const { return m_numberOfItemsRequiringUserAttention; }
-    void updateApplicationErrorsWithError(const TQError& error);
-    void updateApplicationItemsRequiringUserAttention(quint64 count);
-    void requestUserAttentionWithCurrentIssues();
-    // The count on the launcher icon: items waiting for a decision plus errors.
-    quint64 badgeCount() const;
-    void clearErrors();
+    QList<TQError> applicationErrors() const override { return m_attention.errors(); }
+    quint64 numberOfItemsRequiringUserAttention() const { return m_attention.itemsRequiringAttention(); }
+    void updateApplicationErrorsWithError(const TQError& error) { m_attention.addError(error); }
+    void updateApplicationItemsRequiringUserAttention(quint64 count) {
+        m_attention.setItemsRequiringAttention(count);
+    }
+    void requestUserAttentionWithCurrentIssues() { m_attention.requestUserAttention(); }
+    quint64 badgeCount() const { return m_attention.badgeCount(); }
+    void clearErrors() { m_attention.clear(); }
     void executeItemsNow();
     void terminateWithAlertMessage(const QString& message, const QString& info);
 
-    TQApplicationItemsHandler* applicationItemsHandler() const { return m_applicationItemsHandler.get(); }
-    TQSystemItemsProvider* userItemsProvider() const { return m_userItemsProvider.get(); }
-    TQWindowsController* windowsController() const { return m_windowsController.get(); }
-    TQFeedbackPanel* feedbackPanel() const { return m_feedbackPanel.get(); }
-    bool isFirstItemsChange() const { return m_firstItemsChange; }
-    void setIsFirstItemsChange(bool value) { m_firstItemsChange = value; }
+    TQApplicationItemsHandler* applicationItemsHandler() const { return m_parts.itemsHandler.get(); }
+    TQSystemItemsProvider* userItemsProvider() const { return m_parts.userItemsProvider.get(); }
+    TQWindowsController* windowsController() const { return m_parts.windowsController.get(); }
+    TQFeedbackPanel* feedbackPanel() const { return m_parts.feedbackPanel.get(); }
+    bool isFirstItemsChange() const { return m_autoClose.isFirstItemsChange(); }
+    void setIsFirstItemsChange(bool value) { m_autoClose.setIsFirstItemsChange(value); }
     QString newsMessage() const { return m_newsMessage; }
     void setNewsMessage(const QString& message) { m_newsMessage = message; }
-    bool hasFinishedLaunching() const { return m_launched; }
-    // After the quit: the login report's recorder when it still follows the last run's programs, for them
-    // to be followed without windows (TQFollowTail).
+    bool hasFinishedLaunching() const { return m_parts.hasFinishedLaunching(); }
+    // After the quit, for the run's programs to be followed without windows (TQFollowTail).
     std::unique_ptr<TQLoginRunRecorder> takeFollowingRecorder();
 
-    bool respondsToDatabaseProviderOperation(Operation operation) const override;
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;
     void databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider* provider,
                                                            const QString& entityName,
@@ -126,62 +126,28 @@ Q_SIGNALS:
     void didFinishLaunching();
 
 private:
-    void waitForWriterLock();
-    void continueLaunching();
-    void startLoginWork();
     void registerActions();
+    // Called by the launch sequence once the handlers and windows exist.
     void connectNotifications();
-    void observe(const QString& name, void (TQAppDelegate::*handler)(const TQNotification&));
-    void applicationItemsHandlerItemsDidChange(const TQNotification& notification);
-    void applicationItemsHandlerItemsDidUpdate(const TQNotification& notification);
-    void applicationItemsHandlerExecutionWillStart(const TQNotification& notification);
-    void applicationItemsHandlerExecutionDidEnd(const TQNotification& notification);
-    void applicationItemsHandlerExecutionDidFail(const TQNotification& notification);
-    void applicationItemsHandlerItemExecutionWillStart(const TQNotification& notification);
-    void applicationItemsHandlerItemExecutionDidEnd(const TQNotification& notification);
-    void applicationItemsHandlerItemExecutionDidFail(const TQNotification& notification);
-    void manualItemExecutionDidFail(const TQNotification& notification);
-    void userActionDidFail(const TQNotification& notification);
-    void managedObjectContextObjectsDidChange(const TQNotification& notification);
-    void itemExecutionFailed(TQApplicationItemsHandler* handler, const TQNotification& notification);
-    void storeFailed(const QString& headline, const TQError& error);
-    void logErrorChain(const TQError& error);
-    void finishInitialWork();
-    void showAboutPanel();
-    void quitEventLoop(int status);
-    void keepFollowingAfterQuit(Termination cause);
-    QString relaunchProgram() const;
     void startNewsCheck();
+    // What the launch, the auto-close and the errors make of the items handler's reports.
+    void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler* handler,
+                                           const std::optional<QList<TQSystemItem>>& attention,
+                                           const std::optional<QList<TQSystemItem>>& ignored,
+                                           const TQError& error) override;
+    void itemsHandlerDidEndExecution(TQApplicationItemsHandler* handler) override;
+    void itemsHandlerExecutionFailedWithErrors(TQApplicationItemsHandler* handler,
+                                               const QVariantList& failures) override;
+    void itemsHandlerFailedExecutingItem(TQApplicationItemsHandler* handler, const TQObjectID& itemID,
+                                         const QString& displayName, const TQError& error) override;
+    void showAboutPanel();
     void newsHandlerDidDownloadNews(const TQNotification& notification);
 
-    std::unique_ptr<TQWriterLock> m_writerLock;
-    std::unique_ptr<TQFeedbackPanel> m_feedbackPanel;
-    std::unique_ptr<TQSystemItemsProvider> m_userItemsProvider;
-    std::unique_ptr<TQApplicationItemsHandler> m_applicationItemsHandler;
-    std::unique_ptr<TQWindowsController> m_windowsController;
+    TQAppParts m_parts;
+    TQAutoClose m_autoClose;
+    TQTermination m_termination;
+    TQAttentionState m_attention;
+    TQLaunchSequence m_launch;
     std::unique_ptr<TQNewsHandler> m_newsHandler;
-    std::unique_ptr<TQLoginRunRecorder> m_followingRecorder;
-    QList<TQError> m_applicationErrors;
-    quint64 m_numberOfItemsRequiringUserAttention = 0;
     QString m_newsMessage;
-    QString m_relaunchProgram;
-    std::function<void(int)> m_quit;
-    TQQuitWatchdog m_quitWatchdog;
-    QTimer m_autoCloseTimer;
-    QTimer m_lockTimer;
-    QElapsedTimer m_lockWait;
-    bool m_firstItemsChange = true;
-    bool m_autoClosePrevented = false;
-    bool m_autoCloseAwaitsReading = false;
-    bool m_loginStart = false;
-    bool m_windowsEnabled = true;
-    bool m_singleInstance = true;
-    bool m_reopenPending = false;
-    bool m_reopenWithToken = true;
-    bool m_launched = false;
-    bool m_launching = false;
-    bool m_terminating = false;
-    bool m_fatal = false;
-    bool m_initialWorkFinished = false;
-    bool m_invalidated = false;
 };

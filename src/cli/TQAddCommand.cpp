@@ -19,6 +19,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 
 QString TQAddCommand::summary() const {
@@ -64,7 +65,7 @@ QStringList TQAddCommand::absolutePaths(const QStringList& arguments) const {
 
 int TQAddCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
     const QStringList paths = absolutePaths(parser.positionalArguments());
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     QString problem;
     const std::optional<QList<DBStartupCondition*>> conditions = TQItemSelector::conditions(
         model->startupConditionsController()->conditions().value_or(QList<DBStartupCondition*>()),
@@ -111,7 +112,7 @@ std::optional<QStringList> TQAddCommand::applySettings(const QCommandLineParser&
     const qint32 mode = parser.isSet(QStringLiteral("hidden"))     ? TQStartupModeHide
                         : parser.isSet(QStringLiteral("disabled")) ? TQStartupModeDisabled
                                                                    : TQStartupModeShow;
-    DBLoginGroup* group = TQModelController::sharedTQModelController()->applicationGroupController()->group();
+    DBLoginGroup* group = tq::modelController()->applicationGroupController()->group();
     if (!group)
         return std::nullopt;
     // By path alone: paths added together may share a name, and the first of a name is not the only new

@@ -18,6 +18,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQSessionReadiness.h"
 
 namespace {
@@ -144,7 +145,7 @@ QString TQCheckCommand::usageError(const QCommandLineParser& parser) const {
 // The look at the processes that answers the running checks is taken while the store opens.
 void TQCheckCommand::prepare(const QCommandLineParser&) {
     // The check's services are the model's, which replace the process's first ones once it exists.
-    TQServiceProvider* services = TQModelController::sharedTQModelController()->serviceProvider();
+    TQServiceProvider* services = tq::modelController()->serviceProvider();
     if (services->workspace())
         services->workspace()->prepareForCheck();
 }
@@ -153,8 +154,7 @@ int TQCheckCommand::run(TQCommandSession& session, const QCommandLineParser& par
     const QDateTime moment = parser.isSet(QStringLiteral("at"))
                                  ? *parseMoment(parser.value(QStringLiteral("at")))
                                  : QDateTime::currentDateTime();
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;
     if (!items)
         return session.fail(Failure, tr("Could not read the items from the store."));

@@ -7,6 +7,7 @@
 #include "cli/TQItemSelector.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 
 void TQCommand::addOptions(QCommandLineParser&) const {}
 
@@ -59,7 +60,7 @@ QString TQCommand::mutuallyExclusive(const QCommandLineParser& parser, const QSt
 
 std::optional<QList<DBLoginItem*>> TQCommand::namedItems(TQCommandSession& session, bool ignored,
                                                          const QStringList& arguments, int* status) {
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     const std::shared_ptr<TQLoginItemsController> group =
         ignored ? model->ignoreGroupController() : model->applicationGroupController();
     const std::optional<QList<DBLoginItem*>> items = group ? group->items() : std::nullopt;

@@ -18,6 +18,7 @@
 #include "engine/TQControllerFunctions.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQSystemItemsProvider.h"
 #include "system/TQWriterLock.h"
 
@@ -144,7 +145,7 @@ QString TQCommandSession::lockRemedy(const TQError& error, const QString& folder
 }
 
 bool TQCommandSession::openStore() {
-    TQDatabaseProvider* provider = TQModelController::sharedTQModelController()->databaseProvider();
+    TQDatabaseProvider* provider = tq::modelController()->databaseProvider();
     // The application's store is open already, and its failures are the application's to report.
     if (m_host) {
         if (provider->managedObjectContext())
@@ -167,7 +168,7 @@ bool TQCommandSession::openStore() {
 }
 
 TQDatabaseProvider* TQCommandSession::databaseProvider() const {
-    return TQModelController::sharedTQModelController()->databaseProvider();
+    return tq::modelController()->databaseProvider();
 }
 
 bool TQCommandSession::save() {
@@ -204,14 +205,8 @@ TQApplicationItemsHandler* TQCommandSession::itemsHandler() {
     return m_itemsHandler.get();
 }
 
-bool TQCommandSession::respondsToDatabaseProviderOperation(Operation operation) const {
-    return operation == Operation::InitializedEmptyManagedObjectContext ||
-           operation == Operation::SaveFailed || operation == Operation::StoreInitFailed ||
-           operation == Operation::StoreFolderInitFailed;
-}
-
 void TQCommandSession::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) {
-    TQModelController::sharedTQModelController()->createDefaultStartupConditions(provider);
+    tq::modelController()->createDefaultStartupConditions(provider);
 }
 
 void TQCommandSession::databaseProviderSaveFailedWithError(TQDatabaseProvider*, const TQError& error) {

@@ -64,7 +64,6 @@ public:
     TQApplicationItemsHandler* itemsHandler();
     TQSystemItemsProvider* itemsProvider();
 
-    bool respondsToDatabaseProviderOperation(Operation operation) const override;
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override;
     void databaseProviderSaveFailedWithError(TQDatabaseProvider* provider, const TQError& error) override;
     void databaseProviderStoreInitFailedWithError(TQDatabaseProvider* provider,

@@ -12,6 +12,7 @@
 #include "model/DBLoginItem.h"
 #include "model/DBStartupCondition.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 
 namespace {
@@ -24,7 +25,7 @@ const QString Force = QStringLiteral("force");
 
 std::optional<QList<DBStartupCondition*>> storedConditions() {
     const std::shared_ptr<TQStartupConditionsController> controller =
-        TQModelController::sharedTQModelController()->startupConditionsController();
+        tq::modelController()->startupConditionsController();
     return controller ? controller->conditions() : std::nullopt;
 }
 

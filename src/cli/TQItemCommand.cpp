@@ -22,6 +22,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 #include "system/desktopentry/TQDesktopEntry.h"
 
@@ -69,8 +70,7 @@ std::optional<qint32> modeOf(const QString& name) {
 }
 
 QList<DBLoginItem*> applicationItems() {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     return group ? group->items().value_or(QList<DBLoginItem*>()) : QList<DBLoginItem*>();
 }
 
@@ -251,7 +251,7 @@ bool TQItemCommand::change(TQCommandSession& session, const QCommandLineParser& 
                            int* status) const {
     QString problem;
     const QList<DBStartupCondition*> all =
-        TQModelController::sharedTQModelController()->startupConditionsController()->conditions().value_or(
+        tq::modelController()->startupConditionsController()->conditions().value_or(
             QList<DBStartupCondition*>());
     const std::optional<QList<DBStartupCondition*>> given =
         TQItemSelector::conditions(all, parser.values(Condition), &problem);
@@ -310,12 +310,11 @@ bool TQItemCommand::open(TQCommandSession& session, DBLoginItem* item) {
     QString failure;
     QObject observer;
     TQControllerFunctions* functions = TQControllerFunctions::sharedTQControllerFunctions();
-    tq::notificationCenter()->addObserver(
-        &observer, TQItemsNotifications::ControllerItemExecutionDidFail, functions,
-        [&failure](const TQNotification& n) {
-            failure = TQCommandErrorPresenter::text(
-                n.userInfo.value(TQItemsNotifications::ErrorKey).value<TQError>());
-        });
+    tq::notificationCenter()->addObserver(&observer, TQItemsNotifications::ControllerItemExecutionDidFail,
+                                          functions, [&failure](const TQNotification& n) {
+                                              failure = TQCommandErrorPresenter::text(
+                                                  TQItemsNotifications::error(n.userInfo));
+                                          });
     const bool opened = functions->openItems({item});
     if (!opened) {
         session.fail(Failure,

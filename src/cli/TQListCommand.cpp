@@ -8,6 +8,7 @@
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 
 QString TQListCommand::summary() const {
     return tr("Shows the items in the order they start, with startup mode, conditions and missing files.");
@@ -18,7 +19,7 @@ void TQListCommand::addOptions(QCommandLineParser& parser) const {
 }
 
 int TQListCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     const std::shared_ptr<TQLoginItemsController> group = parser.isSet(QStringLiteral("ignored"))
                                                               ? model->ignoreGroupController()
                                                               : model->applicationGroupController();

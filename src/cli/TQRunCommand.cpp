@@ -30,6 +30,7 @@
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "store/TQObjectID.h"
 #include "system/TQHiddenLaunchWatcher.h"
 
@@ -54,23 +55,21 @@ public:
         TQNotificationCenter* center = tq::notificationCenter();
         // The names' column width, from the names the run tells before its first item.
         center->addObserver(this, ExecutionWillStart, sender, [this](const TQNotification& n) {
-            if (!n.userInfo.contains(ItemDisplayNamesKey))
+            std::optional<QStringList> names = TQItemsNotifications::itemDisplayNames(n.userInfo);
+            if (!names)
                 return;
             m_heardItems = true;
-            QStringList names = n.userInfo.value(ItemDisplayNamesKey).toStringList();
-            for (QString& name : names)
+            for (QString& name : *names)
                 name = TQTerminalText::visible(name);
-            m_width = TQItemDescriptions::nameWidth(names);
+            m_width = TQItemDescriptions::nameWidth(*names);
         });
         center->addObserver(this, ExecutionDidEnd, sender, [this](const TQNotification& n) {
-            if (n.userInfo.contains(ReadErrorKey))
-                m_readError = n.userInfo.value(ReadErrorKey).value<TQError>();
+            if (const std::optional<TQError> error = TQItemsNotifications::readError(n.userInfo))
+                m_readError = *error;
         });
         center->addObserver(this, ItemExecutionWasSkipped, sender, [this](const TQNotification& n) {
-            const TQExecutionRefusal refusal{
-                static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(ReasonKey).toInt()),
-                n.userInfo.value(ConditionNameKey).toString()};
-            const QString path = n.userInfo.value(ItemPathKey).toString();
+            const TQExecutionRefusal refusal = TQItemsNotifications::refusal(n.userInfo);
+            const QString path = TQItemsNotifications::itemPath(n.userInfo);
             const bool missing = path.isEmpty() || !QFileInfo::exists(path);
             QJsonObject details{
                 {QStringLiteral("reason"), TQItemDescriptions::refusalCode(refusal.reason, missing)}};
@@ -83,7 +82,7 @@ public:
         center->addObserver(this, ItemExecutionDidFail, sender, [this](const TQNotification& n) {
             ++m_failed;
             m_failedIDs.insert(itemID(n));
-            const TQError error = n.userInfo.value(ErrorKey).value<TQError>();
+            const TQError error = TQItemsNotifications::error(n.userInfo);
             print(n, QStringLiteral("failed"),
                   TQRunCommand::tr("failed: %1").arg(TQCommandErrorPresenter::visibleText(error)),
                   {{QStringLiteral("error"), TQCommandErrorPresenter::text(error)}});
@@ -91,7 +90,7 @@ public:
         center->addObserver(this, ItemExecutionDidEnd, sender, [this](const TQNotification& n) {
             if (m_failedIDs.contains(itemID(n)))
                 return;
-            const QVariantList waits = n.userInfo.value(WaitsKey).toList();
+            const QList<Wait> waits = TQItemsNotifications::waits(n.userInfo);
             const QString text = waitsText(waits);
             print(n, QStringLiteral("started"),
                   text.isEmpty() ? TQRunCommand::tr("started") : TQRunCommand::tr("started (%1)").arg(text),
@@ -106,27 +105,23 @@ public:
     ~RunReport() override { tq::notificationCenter()->removeObserver(this); }
 
 private:
-    static QJsonArray waitsArray(const QVariantList& waits) {
+    static QJsonArray waitsArray(const QList<Wait>& waits) {
         QJsonArray array;
-        for (const QVariant& wait : waits) {
-            const QVariantMap map = wait.toMap();
-            array.append(
-                QJsonObject{{QStringLiteral("for"), map.value(WaitKindKey).toString()},
-                            {QStringLiteral("result"), map.value(WaitResultKey).toString()},
-                            {QStringLiteral("milliseconds"), map.value(WaitMillisecondsKey).toLongLong()}});
+        for (const Wait& wait : waits) {
+            array.append(QJsonObject{{QStringLiteral("for"), wait.kind},
+                                     {QStringLiteral("result"), wait.result},
+                                     {QStringLiteral("milliseconds"), wait.milliseconds}});
         }
         return array;
     }
 
     // "waited 5.0 s, for the network 1.2 s": what the item's turn waited for, and how it ended.
-    static QString waitsText(const QVariantList& waits) {
+    static QString waitsText(const QList<Wait>& waits) {
         QStringList parts;
-        for (const QVariant& wait : waits) {
-            const QVariantMap map = wait.toMap();
-            const QString kind = map.value(WaitKindKey).toString();
-            const QString result = map.value(WaitResultKey).toString();
-            const QString seconds =
-                QString::number(map.value(WaitMillisecondsKey).toLongLong() / 1000.0, 'f', 1);
+        for (const Wait& wait : waits) {
+            const QString& kind = wait.kind;
+            const QString& result = wait.result;
+            const QString seconds = QString::number(wait.milliseconds / 1000.0, 'f', 1);
             const QString what = kind == QLatin1String("tray")      ? TQRunCommand::tr("the tray")
                                  : kind == QLatin1String("network") ? TQRunCommand::tr("the network")
                                                                     : QString();
@@ -142,24 +137,23 @@ private:
         return parts.join(QStringLiteral(", "));
     }
 
-    static TQObjectID itemID(const TQNotification& n) {
-        return n.userInfo.value(ItemIDKey).value<TQObjectID>();
-    }
+    static TQObjectID itemID(const TQNotification& n) { return TQItemsNotifications::itemID(n.userInfo); }
 
     // Every item of the run ends in one line, in the run's order: the lines count the positions.
     void print(const TQNotification& n, const QString& result, const QString& verdict, QJsonObject details) {
         const int position = ++m_printed;
         if (m_session.isJson()) {
             details.insert(QStringLiteral("position"), position);
-            details.insert(QStringLiteral("name"), n.userInfo.value(ItemDisplayNameKey).toString());
+            details.insert(QStringLiteral("name"), TQItemsNotifications::itemDisplayName(n.userInfo));
             details.insert(QStringLiteral("result"), result);
             m_items.append(details);
             return;
         }
         m_session.out() << QStringLiteral("%1  %2  %3")
                                .arg(position, 3)
-                               .arg(TQTerminalText::visible(n.userInfo.value(ItemDisplayNameKey).toString()),
-                                    -m_width)
+                               .arg(
+                                   TQTerminalText::visible(TQItemsNotifications::itemDisplayName(n.userInfo)),
+                                   -m_width)
                                .arg(verdict)
                         << Qt::endl;
     }
@@ -223,7 +217,7 @@ QString TQRunCommand::summary() const {
 // The processes and the applications' list are read while the store opens, not before the first item.
 void TQRunCommand::prepare(const QCommandLineParser&) {
     // The run's services are the model's, which replace the process's first ones once it exists.
-    TQServiceProvider* services = TQModelController::sharedTQModelController()->serviceProvider();
+    TQServiceProvider* services = tq::modelController()->serviceProvider();
     if (services->debuggingOptions().canExecuteApplicationItems() && services->workspace())
         services->workspace()->prepareForRun();
 }
@@ -231,8 +225,7 @@ void TQRunCommand::prepare(const QCommandLineParser&) {
 // The report takes the items' names and positions from the run's notifications: only the run's thread
 // reads the items.
 int TQRunCommand::run(TQCommandSession& session, const QCommandLineParser& parser) {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     // The run needs no autostart list: a handler without providers.
     TQApplicationItemsHandler handler;
     RunReport report(session);

@@ -19,6 +19,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 
 namespace {
@@ -380,7 +381,7 @@ QJsonObject TQSetupDocument::itemObject(DBLoginItem* item, bool ignored) {
 }
 
 QJsonObject TQSetupDocument::current() {
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     QJsonArray items;
     for (DBLoginItem* item : itemsOf(model->applicationGroupController()))
         items.append(itemObject(item, false));

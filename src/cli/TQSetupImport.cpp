@@ -15,12 +15,13 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 
 namespace {
 
 std::shared_ptr<TQLoginItemsController> groupController(bool ignored) {
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     return ignored ? model->ignoreGroupController() : model->applicationGroupController();
 }
 
@@ -30,7 +31,7 @@ QList<DBLoginItem*> itemsOf(bool ignored) {
 }
 
 QList<DBStartupCondition*> storedConditions() {
-    return TQModelController::sharedTQModelController()->startupConditionsController()->conditions().value_or(
+    return tq::modelController()->startupConditionsController()->conditions().value_or(
         QList<DBStartupCondition*>());
 }
 

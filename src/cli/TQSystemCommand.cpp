@@ -23,6 +23,7 @@
 #include "engine/TQSystemWideTexts.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQAutostartFolder.h"
 #include "system/TQLoginStarters.h"
 #include "system/TQReAddedEntries.h"
@@ -39,7 +40,6 @@ const QString All = QStringLiteral("all");
 // The decisions of one reading pass, kept instead of carried out.
 class ReadingCollector : public TQItemsReadingOperationDelegate {
 public:
-    bool respondsToReadingOperationFinished() const override { return true; }
     void readingOperationFinished(TQItemsReadingOperation*, const QList<TQReadingReport>& reports,
                                   const std::optional<QList<TQError>>& errors) override {
         m_reports = reports;
@@ -369,8 +369,7 @@ QList<Entry> entriesOfList(const QList<TQSystemItem>& list, const QList<TQReadin
 // The entries Dawnly took over are hidden from the session, so no longer in its list: they are the other
 // entries of the autostart folder that stand for one of Dawnly's items.
 void addEntriesTakenOver(QList<Entry>& entries, const QList<SystemWide>& systemWide) {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     if (!group)
         return;
     const TQAutostartFolder folder(TQAutostartFolder::defaultPath());

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include <QString>
+#include <QVariantMap>
 #include <QtGlobal>
 
 // Names and user-information keys of what the launcher, the child reaper and the hidden-launch watch tell
@@ -30,6 +32,36 @@ inline const QString SignalKey = QStringLiteral("TQSignal");
 inline const QString ReasonKey = QStringLiteral("TQReason");
 // When it happened, in nanoseconds of the monotonic clock (monotonicNow).
 inline const QString TimeKey = QStringLiteral("TQMonotonicTime");
+
+// What each key carries, read in one place.
+inline QString path(const QVariantMap& userInfo) {
+    return userInfo.value(PathKey).toString();
+}
+inline qint64 processID(const QVariantMap& userInfo) {
+    return userInfo.value(ProcessIDKey).toLongLong();
+}
+inline bool hidden(const QVariantMap& userInfo) {
+    return userInfo.value(HiddenKey).toBool();
+}
+inline QString reason(const QVariantMap& userInfo) {
+    return userInfo.value(ReasonKey).toString();
+}
+// None when a signal ended the child (signalNumber).
+inline std::optional<int> exitStatus(const QVariantMap& userInfo) {
+    if (!userInfo.contains(ExitStatusKey))
+        return std::nullopt;
+    return userInfo.value(ExitStatusKey).toInt();
+}
+inline int signalNumber(const QVariantMap& userInfo) {
+    return userInfo.value(SignalKey).toInt();
+}
+// None when the poster gave no time.
+inline std::optional<qint64> time(const QVariantMap& userInfo) {
+    const QVariant value = userInfo.value(TimeKey);
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toLongLong();
+}
 
 // The monotonic clock every time of a run's report is read from: it never jumps with the wall clock.
 inline qint64 monotonicNow() {

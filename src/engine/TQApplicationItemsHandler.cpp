@@ -24,6 +24,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "system/TQItemsProviding.h"
 
 TQ_DEFINE_LOGGER(TQApplicationItemsHandler)
@@ -42,7 +43,7 @@ QList<TQObjectID> itemIDs(const std::shared_ptr<TQLoginItemsController>& control
 }
 
 TQModelController* model() {
-    return TQModelController::sharedTQModelController();
+    return tq::modelController();
 }
 
 } // namespace
@@ -209,7 +210,6 @@ bool TQApplicationItemsHandler::startExecutingItemsWithoutReading() {
     auto operation = std::make_shared<TQItemsExecutionOperation>(model()->databaseProvider());
     operation->setCanRun(tq::serviceProvider()->debuggingOptions().canExecuteApplicationItems());
     operation->setExecutionGroupID(model()->applicationGroupID());
-    operation->setDelegate(this);
     operation->setNotificationSender(this);
     if (!operationQueue()->addOperation(operation)) {
         TQ_LOG_ERROR(QStringLiteral("Couldn't start executing application items: no background thread!"));
@@ -554,10 +554,7 @@ TQApplicationItemsHandler::updateDatabaseWithSystemItemsFromArray(const QList<TQ
     }
     if (!result.isEmpty()) {
         TQ_LOG_DEBUG(QStringLiteral("Posting application items did update notification..."));
-        QVariantList updated;
-        for (DBLoginItem* stored : result)
-            updated.append(QVariant::fromValue(stored));
-        post(ApplicationItemsDidUpdate, {{UpdatedItemsKey, updated}});
+        post(ApplicationItemsDidUpdate, updatedItemsInfo(result));
     }
     return result;
 }

@@ -10,7 +10,6 @@
 
 #include "core/TQError.h"
 #include "core/TQLogger.h"
-#include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsReadingOperationDelegate.h"
 #include "engine/TQLoginRunRecorder.h"
 #include "system/TQItemsProviding.h"
@@ -25,9 +24,7 @@ class TQItemsReadingOperation;
 // Coordinates the stored groups with the login lists: runs one reading or execution at a time in the
 // background, carries out reading passes on the main thread, keeps the entries that need the user's
 // decision, applies those decisions to the store and announces every event by notification.
-class TQApplicationItemsHandler : public QObject,
-                                  public TQItemsReadingOperationDelegate,
-                                  public TQItemsExecutionOperationDelegate {
+class TQApplicationItemsHandler : public QObject, public TQItemsReadingOperationDelegate {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 
@@ -99,7 +96,6 @@ public:
     // Blocks until the background queue is empty, handling main-thread calls meanwhile (tools, tests).
     void waitUntilOperationsAreFinished();
 
-    bool respondsToReadingOperationFinished() const override { return true; }
     void readingOperationFinished(TQItemsReadingOperation* operation, const QList<TQReadingReport>& reports,
                                   const std::optional<QList<TQError>>& errors) override;
 

@@ -4,17 +4,12 @@
 #include <algorithm>
 #include <climits>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QUrl>
 
 #include "core/TQConveniences.h"
 #include "core/TQNotificationCenter.h"
 #include "core/TQStrings.h"
-#include "core/TQWorkspace.h"
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQEntryChange.h"
 #include "engine/TQErrorPresenter.h"
@@ -32,7 +27,6 @@
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
 #include "system/TQItemsProviding.h"
-#include "system/TQSessionBus.h"
 
 TQ_DEFINE_LOGGER(TQControllerFunctions)
 
@@ -271,258 +265,6 @@ bool TQControllerFunctions::deleteSystemItems(const QList<TQSystemItem>& items, 
     return ok;
 }
 
-bool TQControllerFunctions::openItems(const QList<DBLoginItem*>& items) {
-    TQ_LOG_INFO(QStringLiteral("Opening %1 items...").arg(items.size()));
-    bool allOpened = true;
-    for (DBLoginItem* item : items) {
-        if (!item)
-            continue;
-        TQError error;
-        if (item->execute(&error))
-            continue;
-        allOpened = false;
-        TQ_LOG_ERROR(QStringLiteral("Failed opening %1, error was %2!")
-                         .arg(item->niceDisplayName(), error.logDescription()));
-        tq::notificationCenter()->post(ControllerItemExecutionDidFail, this,
-                                       {{ItemIDKey, QVariant::fromValue(item->objectID())},
-                                        {ItemDisplayNameKey, item->niceDisplayName()},
-                                        {ErrorKey, QVariant::fromValue(error)}});
-    }
-    TQ_LOG_VERBOSE(QStringLiteral("Finished opening items."));
-    return allOpened;
-}
-
-bool TQControllerFunctions::revealPathInFinder(const QString& path) {
-    TQ_LOG_INFO(QStringLiteral("Revealing %1 in file manager...").arg(path));
-    bool shown = false;
-    if (!QFileInfo(path).isAbsolute()) {
-        TQ_LOG_ERROR(QStringLiteral("Can't reveal %1 because it is no absolute path!").arg(path));
-    } else {
-        const QString fileManager = QStringLiteral("org.freedesktop.FileManager1");
-        const TQSessionBus::Reply reply = TQSessionBus::call(
-            fileManager, QStringLiteral("/org/freedesktop/FileManager1"), fileManager,
-            QStringLiteral("ShowItems"),
-            {QStringList{QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded)}, QString()}, 5000);
-        shown = reply.ok;
-        if (!shown)
-            TQ_LOG_INFO(QStringLiteral("No file manager showed %1 (%2), opening its folder...")
-                            .arg(path, reply.errorMessage));
-        if (!shown) {
-            const QString folder = QFileInfo(path).absolutePath();
-            const TQLaunchResult result = tq::workspace()->openItem(folder, 0);
-            shown = result.ok;
-            if (!shown)
-                TQ_LOG_ERROR(
-                    QStringLiteral("Failed opening folder %1, error was %2!").arg(folder, result.message));
-        }
-    }
-    TQ_LOG_VERBOSE(QStringLiteral("Finished revealing path in file manager."));
-    return shown;
-}
-
-bool TQControllerFunctions::setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode,
-                                                   TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Changing startup mode of %1 items to %2...").arg(items.size()).arg(mode));
-    if (mode < TQStartupModeShow || mode > TQStartupModeDisabled) {
-        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: mode is a startup mode"));
-        return false;
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingStartupModeForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setStartupModeValue(mode);
-    }
-    step.setCount(items.size());
-    const bool ok = closeStep(step, error);
-    TQ_LOG_VERBOSE(QStringLiteral("Finished changing startup mode."));
-    return ok;
-}
-
-bool TQControllerFunctions::setStartupDelayForItems(const QList<DBLoginItem*>& items, qint32 seconds,
-                                                    TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Changing the delay of %1 items to %2 s...").arg(items.size()).arg(seconds));
-    if (seconds < 0 || seconds > DBLoginItem::MaxStartupDelay) {
-        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: 0 <= seconds <= 600"));
-        return false;
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingDelayForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setStartupDelayValue(seconds);
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
-bool TQControllerFunctions::setArgumentsForItems(const QList<DBLoginItem*>& items,
-                                                 const QStringList& arguments, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Changing the arguments of %1 items to %2 words...")
-                    .arg(items.size())
-                    .arg(arguments.size()));
-    for (DBLoginItem* item : items) {
-        if (item && !arguments.isEmpty() && !takesLaunchSettings(item)) {
-            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
-                                        tr("%1 takes no arguments.").arg(item->niceDisplayName()),
-                                        tr("A document is opened by its application, which Dawnly does not "
-                                           "give arguments.")),
-                 error);
-            return false;
-        }
-    }
-    if (std::any_of(arguments.cbegin(), arguments.cend(),
-                    [](const QString& argument) { return argument.contains(QChar(0)); })) {
-        fail(TQError::errorWithCode(TQError::InvalidItemSettings,
-                                    tr("An argument cannot hold a NUL character.")),
-             error);
-        return false;
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingArgumentsForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setExtraArguments(arguments);
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
-bool TQControllerFunctions::changeEnvironmentForItems(const QList<DBLoginItem*>& items,
-                                                      const QStringList& set, const QStringList& unset,
-                                                      TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Setting %1 and taking away %2 variables of %3 items...")
-                    .arg(set.size())
-                    .arg(unset.size())
-                    .arg(items.size()));
-    for (const QString& variable : set) {
-        if (!DBLoginItem::environmentPair(variable) || variable.contains(QChar(0))) {
-            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
-                                        tr("\"%1\" is no variable setting.").arg(variable),
-                                        tr("A variable is set as NAME=value; a name has letters, digits and "
-                                           "\"_\" and does not start with a digit.")),
-                 error);
-            return false;
-        }
-    }
-    for (const QString& name : unset) {
-        if (!DBLoginItem::isEnvironmentName(name)) {
-            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
-                                        tr("\"%1\" is no variable name.").arg(name)),
-                 error);
-            return false;
-        }
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingEnvironmentForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setExtraEnvironment(changedEnvironment(item->extraEnvironment(), set, unset));
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
-// Only a program is started with them; a missing file keeps what it had until it is back.
-bool TQControllerFunctions::takesLaunchSettings(const DBLoginItem* item) {
-    return item->itemType() == TQLoginItemTypeApplication || item->isMissing();
-}
-
-QStringList TQControllerFunctions::changedEnvironment(QStringList variables, const QStringList& set,
-                                                      const QStringList& unset) {
-    const auto nameOf = [](const QString& variable) {
-        return variable.section(QLatin1Char('='), 0, 0);
-    };
-    for (const QString& variable : set + unset) {
-        const QString name = nameOf(variable);
-        variables.removeIf([&](const QString& kept) { return nameOf(kept) == name; });
-    }
-    return variables + set;
-}
-
-bool TQControllerFunctions::setWorkingFolderForItems(const QList<DBLoginItem*>& items, const QString& folder,
-                                                     TQError* error) {
-    TQ_LOG_INFO(
-        QStringLiteral("Changing the working folder of %1 items to \"%2\"...").arg(items.size()).arg(folder));
-    if (!folder.isEmpty() && (!QDir::isAbsolutePath(folder) || folder.contains(QChar(0)))) {
-        fail(TQError::errorWithCode(TQError::InvalidItemSettings,
-                                    tr("The working folder \"%1\" is not a full path.").arg(folder)),
-             error);
-        return false;
-    }
-    for (DBLoginItem* item : items) {
-        if (item && !folder.isEmpty() && !takesLaunchSettings(item)) {
-            fail(TQError::errorWithCode(TQError::InvalidItemSettings,
-                                        tr("%1 takes no working folder.").arg(item->niceDisplayName()),
-                                        tr("A document is opened by its application, which starts where it "
-                                           "always starts.")),
-                 error);
-            return false;
-        }
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingWorkingFolderForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setWorkingFolder(folder.isEmpty() ? QString() : QDir::cleanPath(folder));
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
-bool TQControllerFunctions::setWaitsForItems(const QList<DBLoginItem*>& items, qint32 waits,
-                                             qint32 limitSeconds, TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Changing the waits of %1 items to %2 (limit %3 s)...")
-                    .arg(items.size())
-                    .arg(waits)
-                    .arg(limitSeconds));
-    if ((waits & ~(TQItemWaitTray | TQItemWaitNetwork)) != 0 || limitSeconds < 1 ||
-        limitSeconds > DBLoginItem::MaxWaitLimit) {
-        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: waits and limit in range"));
-        return false;
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingWaitsForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (!item)
-            continue;
-        item->setWaitFlagsValue(waits);
-        item->setWaitLimitValue(limitSeconds);
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
-bool TQControllerFunctions::setWaitForItems(const QList<DBLoginItem*>& items, qint32 wait, bool on,
-                                            TQError* error) {
-    TQ_LOG_INFO(QStringLiteral("Turning wait %1 %2 for %3 items...")
-                    .arg(wait)
-                    .arg(on ? QStringLiteral("on") : QStringLiteral("off"))
-                    .arg(items.size()));
-    if (wait != TQItemWaitTray && wait != TQItemWaitNetwork) {
-        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: wait is one TQItemWait bit"));
-        return false;
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingWaitsForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setWaitFlagsValue(on ? item->waitFlagsValue() | wait : item->waitFlagsValue() & ~wait);
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
-bool TQControllerFunctions::setWaitLimitForItems(const QList<DBLoginItem*>& items, qint32 limitSeconds,
-                                                 TQError* error) {
-    TQ_LOG_INFO(
-        QStringLiteral("Changing the wait limit of %1 items to %2 s...").arg(items.size()).arg(limitSeconds));
-    if (limitSeconds < 1 || limitSeconds > DBLoginItem::MaxWaitLimit) {
-        TQ_LOG_ERROR(QStringLiteral("Invalid parameter not satisfying: 1 <= limitSeconds <= 600"));
-        return false;
-    }
-    TQUndoStep step(&TQStrings::undoActionNameForChangingWaitsForItems, undoManager());
-    for (DBLoginItem* item : items) {
-        if (item)
-            item->setWaitLimitValue(limitSeconds);
-    }
-    step.setCount(items.size());
-    return closeStep(step, error);
-}
-
 bool TQControllerFunctions::createItemsFromFileNames(const QMimeData* pasteboard, qint64 action, qint64 index,
                                                      UndoNameFunction undoName, TQError* error) {
     const std::optional<QStringList> paths = TQPasteboardData::fileNames(pasteboard);
@@ -626,7 +368,7 @@ bool TQControllerFunctions::closeStep(TQUndoStep& step, TQError* error) const {
 
 void TQControllerFunctions::presentFailure(const TQError& failure) const {
     // The application keeps it among its errors; the alert tells the user now.
-    tq::notificationCenter()->post(ControllerActionDidFail, this, {{ErrorKey, QVariant::fromValue(failure)}});
+    tq::notificationCenter()->post(ControllerActionDidFail, this, errorInfo(failure));
     TQErrorPresenter::presenter()->presentError(failure);
 }
 

@@ -9,6 +9,8 @@
 
 #include "core/TQError.h"
 #include "core/TQLogger.h"
+#include "engine/TQItemOpener.h"
+#include "engine/TQItemSettingsFunctions.h"
 #include "system/TQSystemItem.h"
 
 class DBLoginItem;
@@ -26,6 +28,7 @@ class TQUndoStep;
 class TQControllerFunctions {
     Q_DECLARE_TR_FUNCTIONS(TQControllerFunctions)
     TQ_DECLARE_LOGGER
+    friend class TQItemSettingsFunctions;
 
 public:
     // The undo name for a count of items (a TQStrings operation), or none for no undo step of its own.
@@ -73,35 +76,39 @@ public:
                                                             TQError* error = nullptr);
     // Removes entries from the system list; the store is not touched and nothing is recorded for undo.
     bool deleteSystemItems(const QList<TQSystemItem>& items, TQError* error = nullptr);
-    // Opens each item at once, without the enabled, condition and running checks; each failure is posted
-    // as "TQControllerItemExecutionDidFailNotification". False when any failed.
-    bool openItems(const QList<DBLoginItem*>& items);
-    // Shows the file selected in a file browser window, or else opens its folder.
-    bool revealPathInFinder(const QString& path);
-    // Gives the items a startup mode (a TQStartupMode) as one undo step, saved.
-    bool setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode, TQError* error = nullptr);
-    // Seconds, 0 to DBLoginItem::MaxStartupDelay; another value changes nothing.
-    bool setStartupDelayForItems(const QList<DBLoginItem*>& items, qint32 seconds, TQError* error = nullptr);
-    // TQItemWait bits and the limit in seconds (1 to DBLoginItem::MaxWaitLimit); other values change nothing.
+    // Opening by hand; see TQItemOpener. The failures' notifications name these functions as the sender.
+    bool openItems(const QList<DBLoginItem*>& items) { return m_opener.openItems(items); }
+    bool revealPathInFinder(const QString& path) { return m_opener.revealPathInFinder(path); }
+    // The items' launch settings; see TQItemSettingsFunctions.
+    bool setStartupModeForItems(const QList<DBLoginItem*>& items, qint32 mode, TQError* error = nullptr) {
+        return m_settings.setStartupModeForItems(items, mode, error);
+    }
+    bool setStartupDelayForItems(const QList<DBLoginItem*>& items, qint32 seconds, TQError* error = nullptr) {
+        return m_settings.setStartupDelayForItems(items, seconds, error);
+    }
     bool setWaitsForItems(const QList<DBLoginItem*>& items, qint32 waits, qint32 limitSeconds,
-                          TQError* error = nullptr);
-    // One TQItemWait bit turned on or off, each item keeping its other waits: what one check box of a
-    // selection whose items differ changes.
-    bool setWaitForItems(const QList<DBLoginItem*>& items, qint32 wait, bool on, TQError* error = nullptr);
-    // The wait limit alone, 1 to DBLoginItem::MaxWaitLimit seconds; another value changes nothing.
+                          TQError* error = nullptr) {
+        return m_settings.setWaitsForItems(items, waits, limitSeconds, error);
+    }
+    bool setWaitForItems(const QList<DBLoginItem*>& items, qint32 wait, bool on, TQError* error = nullptr) {
+        return m_settings.setWaitForItems(items, wait, on, error);
+    }
     bool setWaitLimitForItems(const QList<DBLoginItem*>& items, qint32 limitSeconds,
-                              TQError* error = nullptr);
-    // The arguments the items' programs get after their own, as one undo step; a document takes none
-    // (it is opened by its application), and an empty list takes them away.
+                              TQError* error = nullptr) {
+        return m_settings.setWaitLimitForItems(items, limitSeconds, error);
+    }
     bool setArgumentsForItems(const QList<DBLoginItem*>& items, const QStringList& arguments,
-                              TQError* error = nullptr);
-    // Sets (`set`, "NAME=value" each) and takes away (`unset`, names) variables of the items' programs,
-    // each item keeping its others; a name that is no variable name changes nothing.
+                              TQError* error = nullptr) {
+        return m_settings.setArgumentsForItems(items, arguments, error);
+    }
     bool changeEnvironmentForItems(const QList<DBLoginItem*>& items, const QStringList& set,
-                                   const QStringList& unset, TQError* error = nullptr);
-    // An absolute folder, or empty for none; it need not exist yet, the item fails at its turn without it.
+                                   const QStringList& unset, TQError* error = nullptr) {
+        return m_settings.changeEnvironmentForItems(items, set, unset, error);
+    }
     bool setWorkingFolderForItems(const QList<DBLoginItem*>& items, const QString& folder,
-                                  TQError* error = nullptr);
+                                  TQError* error = nullptr) {
+        return m_settings.setWorkingFolderForItems(items, folder, error);
+    }
     // Takes the last step back, or does again the last one taken back: store and autostart folder
     // together, saved at once. When that cannot be done whole, nothing of it is done.
     bool undo(TQError* error = nullptr);
@@ -133,10 +140,6 @@ private:
     bool takeOverEntries(const QList<TQSystemItem>& items, TQError* error);
     // Gives the items to the session's list, recorded for undo.
     bool handBackEntries(const QList<TQSystemItem>& items, TQError* error);
-    static bool takesLaunchSettings(const DBLoginItem* item);
-    // `variables` with those of `set` ("NAME=value") replacing or added and the names of `unset` gone.
-    static QStringList changedEnvironment(QStringList variables, const QStringList& set,
-                                          const QStringList& unset);
     // Closes a user action's step; a failure goes to the caller when it asked for it, else to the user.
     bool closeStep(TQUndoStep& step, TQError* error) const;
     void presentFailure(const TQError& failure) const;
@@ -145,4 +148,6 @@ private:
     void fail(const TQError& failure, TQError* error) const;
 
     QPointer<TQApplicationItemsHandler> m_handler;
+    TQItemSettingsFunctions m_settings{*this};
+    TQItemOpener m_opener{this};
 };

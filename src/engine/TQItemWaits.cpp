@@ -21,10 +21,10 @@ QVariantMap TQItemWaits::summary(const QVariantList& outcomes) {
     qint64 milliseconds = 0;
     bool limitPassed = false;
     for (const QVariant& outcome : outcomes) {
-        const QVariantMap map = outcome.toMap();
-        kinds.append(map.value(WaitKindKey).toString());
-        milliseconds += map.value(WaitMillisecondsKey).toLongLong();
-        limitPassed = limitPassed || map.value(WaitResultKey).toString() == QLatin1String("limit-passed");
+        const Wait wait = Wait::fromVariant(outcome);
+        kinds.append(wait.kind);
+        milliseconds += wait.milliseconds;
+        limitPassed = limitPassed || wait.result == QLatin1String("limit-passed");
     }
     return {{QStringLiteral("for"), kinds.join(QStringLiteral(", "))},
             {QStringLiteral("milliseconds"), milliseconds},
@@ -38,10 +38,9 @@ bool TQItemWaits::waitForItem(const DBLoginItem* item, const std::function<bool(
         QElapsedTimer clock;
         clock.start();
         const bool served = TQSessionReadiness::sleep(delay * 1000, cancelled);
-        outcomes->append(QVariantMap{{WaitKindKey, QStringLiteral("delay")},
-                                     {WaitResultKey, QStringLiteral("ready")},
-                                     {WaitMillisecondsKey, clock.elapsed()},
-                                     {WaitLimitKey, delay * 1000}});
+        outcomes->append(
+            Wait{QStringLiteral("delay"), QStringLiteral("ready"), clock.elapsed(), delay * 1000, {}}
+                .toMap());
         if (!served)
             return false;
     }
@@ -55,11 +54,10 @@ bool TQItemWaits::waitForItem(const DBLoginItem* item, const std::function<bool(
         const TQSessionReadiness::Outcome outcome = TQSessionReadiness::waitFor(need, limit, cancelled);
         if (outcome.result == TQSessionReadiness::Result::Cancelled)
             return false;
-        outcomes->append(QVariantMap{{WaitKindKey, TQSessionReadiness::needName(need)},
-                                     {WaitResultKey, TQSessionReadiness::resultName(outcome.result)},
-                                     {WaitMillisecondsKey, outcome.milliseconds},
-                                     {WaitLimitKey, limit},
-                                     {WaitSourceKey, outcome.source}});
+        outcomes->append(Wait{TQSessionReadiness::needName(need),
+                              TQSessionReadiness::resultName(outcome.result), outcome.milliseconds, limit,
+                              outcome.source}
+                             .toMap());
     }
     return true;
 }

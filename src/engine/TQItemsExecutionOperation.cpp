@@ -11,15 +11,11 @@
 #include "core/TQRunningChecks.h"
 #include "core/TQWorkspace.h"
 #include "engine/TQItemWaits.h"
-#include "engine/TQItemsExecutionOperationDelegate.h"
 #include "engine/TQItemsNotifications.h"
-#include "engine/TQMainThread.h"
 #include "model/DBHotkeyConditionData.h"
 #include "model/DBLoginGroup.h"
 #include "model/DBLoginItem.h"
-#include "model/DBLoginItemExecutionHandler.h"
 #include "model/DBStartupCondition.h"
-#include "model/DBStartupConditionEvaluationHandler.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQStartupConditionsController.h"
@@ -42,12 +38,11 @@ TQItemsExecutionOperation::~TQItemsExecutionOperation() {
 }
 
 void TQItemsExecutionOperation::invalidate() {
-    if (!m_threadDatabaseProvider && !m_delegate && m_executionGroupID.isNull())
+    if (!m_threadDatabaseProvider && m_executionGroupID.isNull())
         return;
     TQ_LOG_DEBUG(QStringLiteral("Invalidating..."));
     releaseThreadObjects();
     m_executionGroupID = {};
-    m_delegate = nullptr;
 }
 
 // The thread's provider, context and controllers belong to the worker thread, so they are released there
@@ -100,53 +95,13 @@ void TQItemsExecutionOperation::postNotificationName(const QString& name, const 
     TQNotificationCenter* center = tq::notificationCenter();
     QVariantMap timed = userInfo;
     timed.insert(TimeKey, TQLaunchNotifications::monotonicNow());
-    center->postOnMainThread(TQNotification{name, m_sender ? m_sender : m_delegate, timed});
+    center->postOnMainThread(TQNotification{name, m_sender, timed});
 }
 
 QVariantMap TQItemsExecutionOperation::recordForItem(DBLoginItem* item, const QVariantList& waits) const {
-    QVariantMap record{{ItemIDKey, QVariant::fromValue(item->objectID())},
-                       {ItemDisplayNameKey, item->niceDisplayName()},
-                       {ItemPathKey, item->fullPath()}};
-    if (!waits.isEmpty()) {
-        record.insert(WaitsKey, waits);
-        record.insert(WaitedKey, TQItemWaits::summary(waits));
-    }
+    QVariantMap record = itemRecord(item->objectID(), item->niceDisplayName(), item->fullPath());
+    setWaits(record, waits);
     return record;
-}
-
-void TQItemsExecutionOperation::installDelegateHandlers(const QList<DBLoginItem*>& items) {
-    TQItemsExecutionOperationDelegate* delegate = m_delegate;
-    if (delegate && delegate->respondsToExecutionHandlerForLoginItem()) {
-        TQ_LOG_VERBOSE(QStringLiteral("Fetching execution handlers for %1 items...").arg(items.size()));
-        for (DBLoginItem* item : items) {
-            std::shared_ptr<DBLoginItemExecutionHandler> handler;
-            const TQObjectID id = item->objectID();
-            TQMainThread::invokeAndWait([&] { handler = delegate->executionHandlerForLoginItem(this, id); },
-                                        this);
-            TQ_LOG_DEBUG(
-                QStringLiteral("Delegate returned %1 as handler for %2.")
-                    .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
-                         item->displayName()));
-            item->setExecutionHandler(handler);
-        }
-    }
-    if (delegate && delegate->respondsToEvaluationHandlerForStartupCondition()) {
-        const QList<DBStartupCondition*> conditions =
-            threadConditionsController()->conditions().value_or(QList<DBStartupCondition*>());
-        TQ_LOG_VERBOSE(QStringLiteral("Fetching evaluation handlers for %1 startup conditions...")
-                           .arg(conditions.size()));
-        for (DBStartupCondition* condition : conditions) {
-            std::shared_ptr<DBStartupConditionEvaluationHandler> handler;
-            const TQObjectID id = condition->objectID();
-            TQMainThread::invokeAndWait(
-                [&] { handler = delegate->evaluationHandlerForStartupCondition(this, id); }, this);
-            TQ_LOG_DEBUG(
-                QStringLiteral("Delegate returned %1 as handler for %2.")
-                    .arg(handler ? QString::fromLatin1(typeid(*handler).name()) : QStringLiteral("none"),
-                         condition->logDescription()));
-            condition->setEvaluationHandler(handler);
-        }
-    }
 }
 
 bool TQItemsExecutionOperation::endIfCancelled() {
@@ -184,15 +139,14 @@ void TQItemsExecutionOperation::run() {
     // Whoever waits for the run's end hears of it however the run ends.
     if (items.isEmpty()) {
         TQ_LOG_VERBOSE(QStringLiteral("No application item found in database, stopping..."));
-        QVariantMap end;
-        if (!fetched)
-            end.insert(ReadErrorKey, QVariant::fromValue(TQError::errorWithCode(
-                                         TQError::FetchFailed, QStringLiteral("Couldn't read the items."))));
-        postNotificationName(ExecutionDidEnd, end);
+        postNotificationName(ExecutionDidEnd,
+                             fetched
+                                 ? QVariantMap()
+                                 : TQItemsNotifications::readErrorInfo(TQError::errorWithCode(
+                                       TQError::FetchFailed, QStringLiteral("Couldn't read the items."))));
         return;
     }
     DBLoginItem::prefetchStartupConditions(items);
-    installDelegateHandlers(items);
     QList<TQObjectID> started;
     QVariantList failures;
     TQ_LOG_VERBOSE(QStringLiteral("Executing %1 items...").arg(items.size()));
@@ -202,7 +156,7 @@ void TQItemsExecutionOperation::run() {
     names.reserve(items.size());
     for (DBLoginItem* item : items)
         names.append(item->niceDisplayName());
-    postNotificationName(ExecutionWillStart, {{ItemDisplayNamesKey, names}});
+    postNotificationName(ExecutionWillStart, TQItemsNotifications::itemDisplayNamesInfo(names));
     const TQRunningChecks runningChecks;
     bool saidKeysUnread = false;
     for (DBLoginItem* item : items) {
@@ -230,8 +184,7 @@ void TQItemsExecutionOperation::run() {
         if (refusal) {
             TQ_LOG_DEBUG(QStringLiteral("Skipping %1 due to startup conditions...").arg(item->displayName()));
             QVariantMap skipped = recordForItem(item, waits);
-            skipped.insert(ReasonKey, static_cast<int>(refusal.reason));
-            skipped.insert(ConditionNameKey, refusal.conditionName);
+            setRefusal(skipped, refusal);
             postNotificationName(ItemExecutionWasSkipped, skipped);
             continue;
         }
@@ -245,7 +198,7 @@ void TQItemsExecutionOperation::run() {
             TQ_LOG_WARN(QStringLiteral("Failed starting %1, error was %2")
                             .arg(item->displayName(), error.localizedDescription()));
             QVariantMap failure = record;
-            failure.insert(ErrorKey, QVariant::fromValue(error));
+            setError(failure, error);
             failures.append(failure);
             postNotificationName(ItemExecutionDidFail, failure);
         }
@@ -257,11 +210,8 @@ void TQItemsExecutionOperation::run() {
                     .arg(started.size())
                     .arg(items.size())
                     .arg(failures.size()));
-    TQItemsExecutionOperationDelegate* delegate = m_delegate;
-    if (delegate && delegate->respondsToFinishedExecutingItems())
-        TQMainThread::invokeAndWait([&] { delegate->finishedExecutingItems(this, started, failures); }, this);
     if (!failures.isEmpty())
-        postNotificationName(ExecutionDidFail, {{ErrorsKey, failures}});
+        postNotificationName(ExecutionDidFail, failuresInfo(failures));
     postNotificationName(ExecutionDidEnd);
     invalidate();
 }

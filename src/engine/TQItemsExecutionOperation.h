@@ -11,7 +11,6 @@
 #include "store/TQObjectID.h"
 
 class DBLoginItem;
-class TQItemsExecutionOperationDelegate;
 class TQLoginItemsController;
 class TQStartupConditionsController;
 
@@ -33,10 +32,8 @@ public:
     void invalidate();
 
     void setExecutionGroupID(const TQObjectID& id) { m_executionGroupID = id; }
-    // The delegate is also the sender of every notification.
-    void setDelegate(TQItemsExecutionOperationDelegate* delegate) { m_delegate = delegate; }
     void setCanRun(bool canRun) { m_canRun = canRun; }
-    // The object named as the sender of the notifications; the delegate when not set.
+    // The object named as the sender of the notifications.
     void setNotificationSender(const void* sender) { m_sender = sender; }
 
     void postNotificationName(const QString& name, const QVariantMap& userInfo = {});
@@ -47,14 +44,12 @@ private:
     TQDatabaseProvider* threadDatabaseProvider();
     TQLoginItemsController* threadGroupController();
     TQStartupConditionsController* threadConditionsController();
-    void installDelegateHandlers(const QList<DBLoginItem*>& items);
     bool endIfCancelled();
     QVariantMap recordForItem(DBLoginItem* item, const QVariantList& waits = {}) const;
 
     TQDatabaseProvider* m_mainProvider;
     TQDatabaseProvider::BareSeed m_bareSeed;
     TQObjectID m_executionGroupID;
-    TQItemsExecutionOperationDelegate* m_delegate = nullptr;
     bool m_canRun = true;
     const void* m_sender = nullptr;
     std::shared_ptr<TQDatabaseProvider> m_threadDatabaseProvider;

@@ -1,9 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <optional>
 
-// Names and user-information keys of the items engine's notifications.
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include "core/TQError.h"
+#include "model/TQExecutionRefusal.h"
+#include "store/TQObjectID.h"
+
+class DBLoginItem;
+
+// Names and user-information keys of the items engine's notifications, and the one place that knows the
+// type each key carries: posters write and observers read through the functions at the end.
 namespace TQItemsNotifications {
 
 inline const QString LoginItemsDidChange = QStringLiteral("TQLoginItemsDidChangeNotification");
@@ -61,5 +74,48 @@ inline const QString WaitMillisecondsKey = QStringLiteral("TQWaitMilliseconds");
 inline const QString WaitLimitKey = QStringLiteral("TQWaitLimit");
 // What answered or was watched (a bus name, an X selection).
 inline const QString WaitSourceKey = QStringLiteral("TQWaitSource");
+
+// One wait of an item's turn, as carried in WaitsKey's list.
+struct Wait {
+    QString kind;
+    QString result;
+    qint64 milliseconds = 0;
+    qint64 limit = 0;
+    // A delay has none.
+    std::optional<QString> source;
+
+    static Wait fromVariant(const QVariant& value);
+    QVariantMap toMap() const;
+};
+
+// The keys every notification of one item of a run carries (and a hand-opened item's failure).
+QVariantMap itemRecord(const TQObjectID& itemID, const QString& displayName, const QString& path);
+// With the waits also their summary (WaitedKey); nothing when the item waited for nothing.
+void setWaits(QVariantMap& userInfo, const QVariantList& waits);
+void setRefusal(QVariantMap& userInfo, const TQExecutionRefusal& refusal);
+void setError(QVariantMap& userInfo, const TQError& error);
+QVariantMap errorInfo(const TQError& error);
+// `failures` are the records of the items that failed, each with its ErrorKey.
+QVariantMap failuresInfo(const QVariantList& failures);
+QVariantMap updatedItemsInfo(const QList<DBLoginItem*>& items);
+// The names of a run's items in its order, told before its first item.
+QVariantMap itemDisplayNamesInfo(const QStringList& names);
+QVariantMap readErrorInfo(const TQError& error);
+
+TQObjectID itemID(const QVariantMap& userInfo);
+QString itemDisplayName(const QVariantMap& userInfo);
+QString itemPath(const QVariantMap& userInfo);
+TQExecutionRefusal refusal(const QVariantMap& userInfo);
+TQError error(const QVariantMap& userInfo);
+QVariantList failures(const QVariantMap& userInfo);
+QList<DBLoginItem*> updatedItems(const QVariantMap& userInfo);
+// Absent when the run did not tell them (it was prevented, or found no items).
+std::optional<QStringList> itemDisplayNames(const QVariantMap& userInfo);
+// Absent unless the run ended because its items could not be read.
+std::optional<TQError> readError(const QVariantMap& userInfo);
+QList<Wait> waits(const QVariantMap& userInfo);
+QVariantList waitRecords(const QVariantMap& userInfo);
+// Absent when the item waited for nothing.
+std::optional<QVariantMap> waited(const QVariantMap& userInfo);
 
 } // namespace TQItemsNotifications

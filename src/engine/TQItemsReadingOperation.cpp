@@ -160,7 +160,7 @@ std::optional<TQReadingAction> TQItemsReadingOperation::decide(TQSystemItem& ite
 
 void TQItemsReadingOperation::finish(const QList<TQReadingReport>& reports, const QList<TQError>& errors) {
     TQItemsReadingOperationDelegate* delegate = m_delegate;
-    if (!delegate || !delegate->respondsToReadingOperationFinished())
+    if (!delegate)
         return;
     const std::optional<QList<TQError>> reported = errors.isEmpty() ? std::nullopt : std::optional(errors);
     TQMainThread::invokeAndWait([&] { delegate->readingOperationFinished(this, reports, reported); }, this);

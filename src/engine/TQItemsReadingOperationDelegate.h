@@ -15,13 +15,8 @@ class TQItemsReadingOperationDelegate {
 public:
     virtual ~TQItemsReadingOperationDelegate() = default;
 
-    virtual bool respondsToReadingOperationFinished() const { return false; }
     // `errors` is none when the pass met no error.
     virtual void readingOperationFinished(TQItemsReadingOperation* operation,
                                           const QList<TQReadingReport>& reports,
-                                          const std::optional<QList<TQError>>& errors) {
-        Q_UNUSED(operation);
-        Q_UNUSED(reports);
-        Q_UNUSED(errors);
-    }
+                                          const std::optional<QList<TQError>>& errors) = 0;
 };

@@ -28,12 +28,11 @@ namespace Items = TQItemsNotifications;
 constexpr int SaveDelayMilliseconds = 300;
 
 qint64 timeOf(const TQNotification& n) {
-    const QVariant time = n.userInfo.value(Launch::TimeKey);
-    return time.isValid() ? time.toLongLong() : Launch::monotonicNow();
+    return Launch::time(n.userInfo).value_or(Launch::monotonicNow());
 }
 
 qint64 pidOf(const TQNotification& n) {
-    return n.userInfo.value(Launch::ProcessIDKey).toLongLong();
+    return Launch::processID(n.userInfo);
 }
 
 QString key(const char* name) {
@@ -183,18 +182,18 @@ void TQLoginRunRecorder::runDidEnd(const TQNotification& n) {
 QJsonObject& TQLoginRunRecorder::itemFor(const TQNotification& n) {
     if (!m_running)
         beginRun(timeOf(n));
-    const QString id = n.userInfo.value(Items::ItemIDKey).toString() + QLatin1Char('\n') +
-                       n.userInfo.value(Items::ItemPathKey).toString();
+    // The identifier carried as a variant has no text form, so a run tells its items apart by their path.
+    const QString id = Items::itemPath(n.userInfo);
     auto found = m_itemIndexes.constFind(id);
     if (found != m_itemIndexes.constEnd())
         return m_items[*found];
     QJsonObject item{{key("position"), int(m_items.size() + 1)},
-                     {key("name"), n.userInfo.value(Items::ItemDisplayNameKey).toString()},
-                     {key("path"), n.userInfo.value(Items::ItemPathKey).toString()},
+                     {key("name"), Items::itemDisplayName(n.userInfo)},
+                     {key("path"), Items::itemPath(n.userInfo)},
                      {key("at"), offset(timeOf(n))}};
     // A wait before the item's turn, where one is told, stays with the item.
-    if (const QVariant waited = n.userInfo.value(Items::WaitedKey); waited.isValid())
-        item.insert(key("waited"), QJsonObject::fromVariantMap(waited.toMap()));
+    if (const auto waited = Items::waited(n.userInfo))
+        item.insert(key("waited"), QJsonObject::fromVariantMap(*waited));
     m_items.append(item);
     m_itemIndexes.insert(id, m_items.size() - 1);
     return m_items.last();
@@ -202,7 +201,8 @@ QJsonObject& TQLoginRunRecorder::itemFor(const TQNotification& n) {
 
 void TQLoginRunRecorder::itemWasSkipped(const TQNotification& n) {
     QJsonObject& item = itemFor(n);
-    const auto reason = static_cast<TQExecutionRefusal::Reason>(n.userInfo.value(Items::ReasonKey).toInt());
+    const TQExecutionRefusal refusal = Items::refusal(n.userInfo);
+    const TQExecutionRefusal::Reason reason = refusal.reason;
     const QString path = item.value(key("path")).toString();
     const bool missing = !path.isEmpty() && !QFileInfo::exists(path);
     if (reason == TQExecutionRefusal::AlreadyRunning) {
@@ -215,7 +215,7 @@ void TQLoginRunRecorder::itemWasSkipped(const TQNotification& n) {
     }
     item.insert(key("reason"), TQExecutionRefusal::code(reason, missing));
     if (reason == TQExecutionRefusal::Condition)
-        item.insert(key("condition"), n.userInfo.value(Items::ConditionNameKey).toString());
+        item.insert(key("condition"), refusal.conditionName);
     logItem(item);
 }
 
@@ -227,7 +227,7 @@ void TQLoginRunRecorder::itemWillStart(const TQNotification& n) {
 
 void TQLoginRunRecorder::itemDidFail(const TQNotification& n) {
     QJsonObject& item = itemFor(n);
-    const TQError error = n.userInfo.value(Items::ErrorKey).value<TQError>();
+    const TQError error = Items::error(n.userInfo);
     item.insert(key("decision"), key("failed"));
     item.insert(key("error"), error.localizedDescription());
     if (!error.localizedFailureReason().isEmpty())
@@ -242,11 +242,11 @@ void TQLoginRunRecorder::processDidStart(const TQNotification& n) {
     if (m_startingItem < 0)
         return;
     QJsonObject& item = m_items[m_startingItem];
-    if (item.value(key("path")).toString() != n.userInfo.value(Launch::PathKey).toString())
+    if (item.value(key("path")).toString() != Launch::path(n.userInfo))
         return;
     const qint64 pid = pidOf(n);
     item.insert(key("launched"), offset(timeOf(n)));
-    if (n.userInfo.value(Launch::HiddenKey).toBool())
+    if (Launch::hidden(n.userInfo))
         item.insert(key("hidden"), true);
     if (pid > 0) {
         item.insert(key("pid"), pid);
@@ -324,7 +324,7 @@ void TQLoginRunRecorder::processWindowDidAppear(const TQNotification& n) {
     if (!item)
         return;
     QJsonObject window = item->value(key("window")).toObject();
-    const bool hidden = n.userInfo.value(Launch::HiddenKey).toBool();
+    const bool hidden = Launch::hidden(n.userInfo);
     if (!window.contains(key("at")))
         window.insert(key("at"), offset(timeOf(n)));
     if (hidden && !window.contains(key("hiddenAt")))
@@ -353,7 +353,7 @@ void TQLoginRunRecorder::processCannotBeHidden(const TQNotification& n) {
     QJsonObject* item = itemOrKeep(n);
     if (!item)
         return;
-    item->insert(key("notHidden"), n.userInfo.value(Launch::ReasonKey).toString());
+    item->insert(key("notHidden"), Launch::reason(n.userInfo));
     logItem(*item);
     scheduleSave();
 }
@@ -374,10 +374,10 @@ void TQLoginRunRecorder::processDidExit(const TQNotification& n) {
         return;
     }
     QJsonObject exit{{key("at"), offset(timeOf(n))}};
-    if (n.userInfo.contains(Launch::ExitStatusKey))
-        exit.insert(key("status"), n.userInfo.value(Launch::ExitStatusKey).toInt());
+    if (const std::optional<int> status = Launch::exitStatus(n.userInfo))
+        exit.insert(key("status"), *status);
     else
-        exit.insert(key("signal"), n.userInfo.value(Launch::SignalKey).toInt());
+        exit.insert(key("signal"), Launch::signalNumber(n.userInfo));
     // The item is complete with its end. Added to a copy, the end makes a new object of the exact size,
     // instead of growing the item into the room the next growth would leave (a run of 1,000 items kept
     // about 0.6 MiB of such room).

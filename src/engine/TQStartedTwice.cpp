@@ -4,11 +4,12 @@
 #include "model/DBLoginItem.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 
 QList<QList<TQLoginStarters::Starter>> TQStartedTwice::programs() {
     QList<TQLoginStarters::Starter> starters;
     if (const std::shared_ptr<TQLoginItemsController> group =
-            TQModelController::sharedTQModelController()->applicationGroupController()) {
+            tq::modelController()->applicationGroupController()) {
         for (const DBLoginItem* item : group->items().value_or(QList<DBLoginItem*>()))
             starters.append({TQLoginStarters::Kind::Item, item->displayName(), item->fullPath(),
                              TQLoginStarters::programOfFile(item->fullPath())});

@@ -4,10 +4,10 @@
 #include "engine/TQSystemItemConverter.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 
 void TQStrandedImports::markImported(QList<TQSystemWideEntries::Entry>& entries) {
-    const std::shared_ptr<TQLoginItemsController> group =
-        TQModelController::sharedTQModelController()->applicationGroupController();
+    const std::shared_ptr<TQLoginItemsController> group = tq::modelController()->applicationGroupController();
     if (!group)
         return;
     for (TQSystemWideEntries::Entry& entry : entries) {

@@ -128,14 +128,13 @@ void TQDatabaseProvider::setDelegate(TQDatabaseProviderDelegate* delegate) {
     m_link->delegateLifetime = delegate ? delegate->lifetimeToken() : std::weak_ptr<void>();
 }
 
-bool TQDatabaseProvider::delegateRespondsTo(Operation operation) const {
+bool TQDatabaseProvider::hasDelegate() const {
     QMutexLocker locker(&m_link->mutex);
-    return m_link->delegate && m_link->delegate->respondsToDatabaseProviderOperation(operation);
+    return m_link->delegate != nullptr;
 }
 
-void TQDatabaseProvider::report(Operation operation,
-                                std::function<void(TQDatabaseProviderDelegate*, TQDatabaseProvider*)> call) {
-    if (!delegateRespondsTo(operation))
+void TQDatabaseProvider::report(std::function<void(TQDatabaseProviderDelegate*, TQDatabaseProvider*)> call) {
+    if (!hasDelegate())
         return;
     QCoreApplication* application = QCoreApplication::instance();
     if (!application) {
@@ -183,10 +182,9 @@ std::shared_ptr<const TQManagedObjectModel> TQDatabaseProvider::managedObjectMod
     if (!m_model) {
         TQ_LOG_ERROR(QStringLiteral("Failed initializing managed object model..."));
         m_initializationFailed = true;
-        report(Operation::ModelInitFailed,
-               [](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderModelInitFailed(provider);
-               });
+        report([](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+            delegate->databaseProviderModelInitFailed(provider);
+        });
     }
     return m_model;
 }
@@ -215,10 +213,9 @@ std::shared_ptr<TQPersistentStoreCoordinator> TQDatabaseProvider::persistentStor
                 TQ_LOG_ERROR(QStringLiteral("Failed creating store path at %1!").arg(folder));
                 logErrorChain(error);
                 m_initializationFailed = true;
-                report(Operation::StoreFolderInitFailed,
-                       [error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                           delegate->databaseProviderStoreFolderInitFailedWithError(provider, error);
-                       });
+                report([error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+                    delegate->databaseProviderStoreFolderInitFailedWithError(provider, error);
+                });
                 return nullptr;
             }
         }
@@ -233,10 +230,9 @@ std::shared_ptr<TQPersistentStoreCoordinator> TQDatabaseProvider::persistentStor
         TQ_LOG_ERROR(QStringLiteral("Failed creating persistent store coordinator!"));
         logErrorChain(error);
         m_initializationFailed = true;
-        report(Operation::StoreInitFailed,
-               [error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderStoreInitFailedWithError(provider, error);
-               });
+        report([error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+            delegate->databaseProviderStoreInitFailedWithError(provider, error);
+        });
         return nullptr;
     }
     m_coordinator = std::move(coordinator);
@@ -261,10 +257,9 @@ TQManagedObjectContext* TQDatabaseProvider::managedObjectContext() {
     if (m_initializedEmptyDatabase && !m_isBare) {
         // Reported once: the flag belongs to the opening of the file, not to later contexts.
         m_initializedEmptyDatabase = false;
-        report(Operation::InitializedEmptyManagedObjectContext,
-               [](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderInitializedEmptyManagedObjectContext(provider);
-               });
+        report([](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+            delegate->databaseProviderInitializedEmptyManagedObjectContext(provider);
+        });
     }
     return m_context.get();
 }
@@ -297,12 +292,11 @@ TQManagedObject* TQDatabaseProvider::createObjectForEntityName(const QString& en
     TQManagedObject* object = context ? context->insertNewObject(entityName) : nullptr;
     if (!object) {
         TQ_LOG_ERROR(QStringLiteral("Failed creating new @c managed object!"));
-        if (delegateRespondsTo(Operation::ObjectCreationFailed)) {
+        if (hasDelegate()) {
             const TQError error = TQError::errorWithCode(
                 TQError::CreateObjectFailed, tr("Failed creating new database object!"),
                 tr("Couldn't create an instance of %1 entity.").arg(entityName));
-            report(Operation::ObjectCreationFailed, [entityName, error](TQDatabaseProviderDelegate* delegate,
-                                                                        TQDatabaseProvider* provider) {
+            report([entityName, error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
                 delegate->databaseProviderObjectCreationFailedForEntityName(provider, entityName, error);
             });
         }
@@ -350,14 +344,13 @@ TQDatabaseProvider::objectsForEntityName(const QString& entityName,
         TQ_LOG_ERROR(
             QStringLiteral("Failed fetching objects for entity %1 because entity doesn't exist in model!")
                 .arg(entityName));
-        if (delegateRespondsTo(Operation::FetchFailed)) {
+        if (hasDelegate()) {
             const TQError error =
                 TQError::errorWithCode(TQError::FetchFailed, tr("Failed reading database objects!"),
                                        tr("Entity %1 doesn't exist in database model.").arg(entityName));
-            report(Operation::FetchFailed,
-                   [entityName, error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                       delegate->databaseProviderFetchFailedForEntityName(provider, entityName, error);
-                   });
+            report([entityName, error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+                delegate->databaseProviderFetchFailedForEntityName(provider, entityName, error);
+            });
         }
         return std::nullopt;
     }
@@ -370,10 +363,9 @@ TQDatabaseProvider::objectsForEntityName(const QString& entityName,
     if (!objects) {
         TQ_LOG_ERROR(QStringLiteral("Failed fetching objects for entity %1, error was %2!")
                          .arg(entityName, error.localizedDescription()));
-        report(Operation::FetchFailed,
-               [entityName, error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderFetchFailedForEntityName(provider, entityName, error);
-               });
+        report([entityName, error](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+            delegate->databaseProviderFetchFailedForEntityName(provider, entityName, error);
+        });
     }
     return objects;
 }
@@ -384,10 +376,9 @@ bool TQDatabaseProvider::save(TQError* error) {
     TQ_LOG_VERBOSE(QStringLiteral("Saving database..."));
     TQError failure;
     if (!m_context->save(&failure)) {
-        report(Operation::SaveFailed,
-               [failure](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
-                   delegate->databaseProviderSaveFailedWithError(provider, failure);
-               });
+        report([failure](TQDatabaseProviderDelegate* delegate, TQDatabaseProvider* provider) {
+            delegate->databaseProviderSaveFailedWithError(provider, failure);
+        });
         if (error)
             *error = failure;
         return false;

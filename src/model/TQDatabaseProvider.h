@@ -28,8 +28,6 @@ class TQDatabaseProvider {
     TQ_DECLARE_LOGGER
 
 public:
-    using Operation = TQDatabaseProviderDelegate::Operation;
-
     static inline const QString SQLiteStoreType = QStringLiteral("SQLite");
     static inline const QString InMemoryStoreType = QStringLiteral("InMemory");
     static inline const QString StoreFileExtension = QStringLiteral("data");
@@ -64,7 +62,7 @@ public:
     QString storePath() const { return m_storePath; }
     TQDatabaseProviderDelegate* delegate() const;
     void setDelegate(TQDatabaseProviderDelegate* delegate);
-    bool delegateRespondsTo(Operation operation) const;
+    bool hasDelegate() const;
     bool isInitializationFailed() const { return m_initializationFailed; }
     bool isInitializedEmptyDatabase() const { return m_initializedEmptyDatabase; }
 
@@ -107,8 +105,7 @@ public:
 private:
     struct DelegateLink;
 
-    void report(Operation operation,
-                std::function<void(TQDatabaseProviderDelegate*, TQDatabaseProvider*)> call);
+    void report(std::function<void(TQDatabaseProviderDelegate*, TQDatabaseProvider*)> call);
     void logErrorChain(const TQError& error);
 
     QString m_storeType;

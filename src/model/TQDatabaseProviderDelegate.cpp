@@ -6,10 +6,6 @@ TQDatabaseProviderDelegate::TQDatabaseProviderDelegate()
 
 TQDatabaseProviderDelegate::~TQDatabaseProviderDelegate() = default;
 
-bool TQDatabaseProviderDelegate::respondsToDatabaseProviderOperation(Operation) const {
-    return true;
-}
-
 void TQDatabaseProviderDelegate::databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider*) {}
 
 void TQDatabaseProviderDelegate::databaseProviderObjectCreationFailedForEntityName(TQDatabaseProvider*,

@@ -10,24 +10,12 @@
 class TQDatabaseProvider;
 
 // What a database provider reports: failures and the first opening of a new store. Every report arrives on
-// the main thread, queued, never inside the call that raised it. All operations are optional: a delegate
-// answers only those for which respondsToDatabaseProviderOperation is true.
+// the main thread, queued, never inside the call that raised it. Each report does nothing unless a delegate
+// overrides it.
 class TQDatabaseProviderDelegate {
 public:
-    enum class Operation {
-        InitializedEmptyManagedObjectContext,
-        ObjectCreationFailed,
-        FetchFailed,
-        SaveFailed,
-        ModelInitFailed,
-        StoreInitFailed,
-        StoreFolderInitFailed,
-    };
-
     TQDatabaseProviderDelegate();
     virtual ~TQDatabaseProviderDelegate();
-
-    virtual bool respondsToDatabaseProviderOperation(Operation operation) const;
 
     // `provider` is null when the provider has ended before the report was delivered.
     virtual void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider);

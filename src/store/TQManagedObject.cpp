@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/TQManagedObject.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 
 #include "store/TQEntityDescription.h"
@@ -154,5 +156,21 @@ void TQManagedObject::collectValidationFailures(QList<TQError>* failures) const 
                 QStringLiteral("%1 is missing its %2.").arg(m_entity->name(), attribute.name),
                 logDescription()));
         }
+    }
+}
+
+// Many owners link the same few objects (every item the same conditions): owners with equal links share
+// one set, which a change copies, instead of each holding a set of its own (~0.6 KiB each). Only the
+// first few distinct sets are looked among, so owners that all differ cost little.
+void TQManagedObject::shareEqualLinks(const QList<TQManagedObject*>& objects, const QString& relationship) {
+    constexpr qsizetype MaxSharedSets = 8;
+    QList<QSet<TQManagedObject*>> shared;
+    for (TQManagedObject* object : objects) {
+        QSet<TQManagedObject*>& linked = object->m_toMany[relationship];
+        const auto same = std::find(shared.cbegin(), shared.cend(), linked);
+        if (same != shared.cend())
+            linked = *same;
+        else if (shared.size() < MaxSharedSets)
+            shared.append(linked);
     }
 }

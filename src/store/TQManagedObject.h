@@ -70,6 +70,8 @@ private:
     void announceWillChange(const QString& key);
     void announceDidChange(const QString& key);
     const TQRelationshipDescription& relationshipNamed(const QString& key, bool toMany) const;
+    // After a prefetch: `objects` whose links under `relationship` are equal hold one shared set.
+    static void shareEqualLinks(const QList<TQManagedObject*>& objects, const QString& relationship);
 
     void markLoaded(const QString& relationship) {
         if (!m_loaded.contains(relationship))

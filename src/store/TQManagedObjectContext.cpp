@@ -20,9 +20,6 @@ TQ_DEFINE_LOGGER(TQManagedObjectContext)
 
 namespace {
 
-// How many distinct sets of linked objects a prefetch looks among for one to share.
-constexpr qsizetype MaxSharedSets = 8;
-
 QList<TQManagedObject*> toList(const QSet<TQManagedObject*>& set) {
     return QList<TQManagedObject*>(set.cbegin(), set.cend());
 }
@@ -389,21 +386,12 @@ bool TQManagedObjectContext::prefetchRelationship(const QList<TQManagedObject*>&
                                                      QStringLiteral("Couldn't read %1.").arg(key), sqlError));
         return false;
     }
-    // Many owners link the same few objects (every item the same conditions): owners with equal links
-    // share one set, which a change copies, instead of each holding a set of its own (~0.6 KiB each).
-    QList<QSet<TQManagedObject*>> sharedSets;
     for (TQManagedObject* object : std::as_const(unread)) {
         // Read meanwhile through another of the objects (an object may be listed twice).
-        if (object->m_loaded.contains(key))
-            continue;
-        adoptRelationshipRows(object, *relationship, recordsByOwner.value(object->m_id.key()));
-        QSet<TQManagedObject*>& linked = object->m_toMany[key];
-        const auto same = std::find(sharedSets.cbegin(), sharedSets.cend(), linked);
-        if (same != sharedSets.cend())
-            linked = *same;
-        else if (sharedSets.size() < MaxSharedSets)
-            sharedSets.append(linked);
+        if (!object->m_loaded.contains(key))
+            adoptRelationshipRows(object, *relationship, recordsByOwner.value(object->m_id.key()));
     }
+    TQManagedObject::shareEqualLinks(unread, key);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQSystemItemValues.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
@@ -67,7 +68,7 @@ void tst_TQAppDelegateFaults::cleanup() {
 void tst_TQAppDelegateFaults::terminationDuringALoginRunLeavesEverythingWhole() {
     {
         auto provider = std::make_shared<TQDatabaseProvider>(tq::serviceProvider());
-        TQModelController* model = TQModelController::sharedTQModelController();
+        TQModelController* model = tq::modelController();
         model->setDatabaseProvider(provider);
         const std::shared_ptr<TQLoginItemsController> applications = model->applicationGroupController();
         for (int i = 0; i < ItemCount; ++i) {
@@ -153,7 +154,7 @@ void tst_TQAppDelegateFaults::unusableStoreEndsWithStatusOne() {
 void tst_TQAppDelegateFaults::terminationWhileWaitingForTheWriterLockOpensNothing() {
     {
         auto provider = std::make_shared<TQDatabaseProvider>(tq::serviceProvider());
-        TQModelController* model = TQModelController::sharedTQModelController();
+        TQModelController* model = tq::modelController();
         model->setDatabaseProvider(provider);
         const TQSystemItemValues values{QStringLiteral("Waiting"), recorderEntry(QStringLiteral("Waiting")),
                                         0};

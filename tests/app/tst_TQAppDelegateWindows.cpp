@@ -22,6 +22,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQSystemItemValues.h"
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
@@ -98,9 +99,7 @@ private:
 
 DBLoginItem* storeItem(const QString& name) {
     const TQSystemItemValues values{name, recorderEntry(name), 0};
-    return TQModelController::sharedTQModelController()
-        ->applicationGroupController()
-        ->createItemWithSystemItem(&values);
+    return tq::modelController()->applicationGroupController()->createItemWithSystemItem(&values);
 }
 
 QString dawnlyEntry() {

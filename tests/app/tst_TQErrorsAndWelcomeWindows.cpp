@@ -21,6 +21,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQSystemItemValues.h"
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
@@ -93,9 +94,7 @@ void tst_TQErrorsAndWelcomeWindows::launch() {
 void tst_TQErrorsAndWelcomeWindows::aFailedRunShowsReasonAndStatusUntilCleared() {
     const TQSystemItemValues broken{QStringLiteral("Notes"),
                                     recorderEntry(QStringLiteral("Notes"), "/nonexistent/notes-program"), 0};
-    QVERIFY(
-        TQModelController::sharedTQModelController()->applicationGroupController()->createItemWithSystemItem(
-            &broken));
+    QVERIFY(tq::modelController()->applicationGroupController()->createItemWithSystemItem(&broken));
     launch();
     TQWindowsController* windows = m_delegate->windowsController();
     QVERIFY(QTest::qWaitForWindowExposed(windows->mainWindowController()->window()));

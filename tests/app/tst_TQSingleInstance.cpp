@@ -32,6 +32,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "store/TQUndoManager.h"
 #include "support/TQLaunchRecord.h"
@@ -82,7 +83,7 @@ QProcessEnvironment aloneEnvironment(const QString& home) {
 
 QStringList storedNames() {
     QStringList names;
-    const auto items = TQModelController::sharedTQModelController()->applicationGroupController()->items();
+    const auto items = tq::modelController()->applicationGroupController()->items();
     for (const DBLoginItem* item : items.value_or(QList<DBLoginItem*>()))
         names.append(item->niceDisplayName());
     return names;
@@ -227,7 +228,7 @@ void tst_TQSingleInstance::secondStartBringsTheFirstForward() {
         QVERIFY(!mainWindow()->isWindowVisible());
     }
     qunsetenv("XDG_ACTIVATION_TOKEN");
-    const QString store = TQModelController::sharedTQModelController()->databaseProvider()->storePath();
+    const QString store = tq::modelController()->databaseProvider()->storePath();
     QCOMPARE(QFileInfo(store).absolutePath(),
              qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Dawnly"));
     QVERIFY(QFileInfo::exists(store));
@@ -257,7 +258,7 @@ void tst_TQSingleInstance::secondStartWithoutABusEndsOnTheWriterLock() {
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const QString store = TQModelController::sharedTQModelController()->databaseProvider()->storePath();
+    const QString store = tq::modelController()->databaseProvider()->storePath();
     const QByteArray before = TQTestFiles::readFile(store);
     const Run second = dawnly({}, environment);
     QVERIFY2(second.status == 1, qPrintable(QString::number(second.status) + second.err + second.out));
@@ -353,7 +354,7 @@ void tst_TQSingleInstance::severalChangesOfOneCommandAreOneUndoStep() {
     QCOMPARE(undoManager->undoStepCount(), steps + 1);
     QVERIFY(m_delegate->windowsController()->actionRouter()->performAction(TQActionNames::Undo));
     QCOMPARE(storedNames(), added);
-    const auto items = TQModelController::sharedTQModelController()->applicationGroupController()->items();
+    const auto items = tq::modelController()->applicationGroupController()->items();
     QCOMPARE(items.value_or(QList<DBLoginItem*>()).constLast()->startupModeValue(),
              qint32(TQStartupModeShow));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TQEngineTestFiles.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "support/TQLaunchRecord.h"
@@ -24,6 +25,14 @@ QString recorderEntry(const QString& name, const QByteArray& program) {
     TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nName=" + name.toUtf8() +
                                      "\nExec=" + exec + " " + name.toUtf8() + "\n");
     return path;
+}
+
+bool useFreshFolders() {
+    QDir(autostartFolder()).removeRecursively();
+    static int test = 0;
+    qputenv("DAWNLY_RECORD_DIR",
+            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
+    return QDir().mkpath(autostartFolder()) && QDir().mkpath(records());
 }
 
 bool installDawnlyEntry() {

@@ -13,6 +13,9 @@ QString records();
 // A desktop entry outside the autostart folder whose program records its start; `program` replaces the
 // recorder (a program that does not exist makes the open fail).
 QString recorderEntry(const QString& name, const QByteArray& program = {});
+// An empty autostart folder and a records folder of its own for the next test, so that no test reads
+// what an earlier one wrote.
+bool useFreshFolders();
 // Dawnly's own desktop entry in the applications folder, as an installed copy would have it.
 bool installDawnlyEntry();
 

@@ -124,10 +124,10 @@ private Q_SLOTS:
 private:
     TQLoginItemsController* applications() { return tq_application().get(); }
     static std::shared_ptr<TQLoginItemsController> tq_application() {
-        return TQModelController::sharedTQModelController()->applicationGroupController();
+        return tq::modelController()->applicationGroupController();
     }
     static std::shared_ptr<TQLoginItemsController> tq_ignored() {
-        return TQModelController::sharedTQModelController()->ignoreGroupController();
+        return tq::modelController()->ignoreGroupController();
     }
     DBLoginItem* storeItem(TQLoginItemsController* group, const QString& name, const QString& path);
     void readOnce(TQApplicationItemsHandler& handler);
@@ -142,12 +142,7 @@ void tst_TQApplicationItemsHandler::initTestCase() {
 }
 
 void tst_TQApplicationItemsHandler::init() {
-    QDir(autostartFolder()).removeRecursively();
-    static int test = 0;
-    qputenv("DAWNLY_RECORD_DIR",
-            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
-    QVERIFY(QDir().mkpath(autostartFolder()));
-    QVERIFY(QDir().mkpath(records()));
+    QVERIFY(useFreshFolders());
     m_store = TQModelTestStore::useFreshStore();
     m_provider = TQSystemItemsProvider::create();
     QVERIFY(m_provider);
@@ -322,7 +317,8 @@ void tst_TQApplicationItemsHandler::importMovesTheIgnoredStoredItem() {
              (QStringList{QStringLiteral("Notes"), QStringLiteral("Mail")}));
     QVERIFY(tq_ignored()->items().value().isEmpty());
     QCOMPARE(log.names(), QStringList{QStringLiteral("ApplicationItemsDidUpdate")});
-    QCOMPARE(log.received.first().userInfo.value(UpdatedItemsKey).toList().size(), 2);
+    QCOMPARE(TQModelTestStore::names(updatedItems(log.received.first().userInfo)),
+             (QStringList{QStringLiteral("Notes"), QStringLiteral("Mail")}));
 }
 
 void tst_TQApplicationItemsHandler::laterDecisionChangesNothing() {
@@ -445,14 +441,15 @@ void tst_TQApplicationItemsHandler::executionOfOneFailingItemAmongThree() {
                           }));
     const TQNotification failed = log.received.at(4);
     QCOMPARE(failed.sender, static_cast<const void*>(&handler));
-    QCOMPARE(failed.userInfo.value(ItemDisplayNameKey).toString(), QStringLiteral("Two"));
-    const TQError error = failed.userInfo.value(ErrorKey).value<TQError>();
+    QCOMPARE(itemDisplayName(failed.userInfo), QStringLiteral("Two"));
+    const TQError error = TQItemsNotifications::error(failed.userInfo);
     QCOMPARE(error.code(), 4);
     QCOMPARE(error.localizedDescription(), QStringLiteral("Failed opening Two!"));
     QVERIFY(error.osStatus().has_value());
-    const QVariantList records = log.received.at(8).userInfo.value(ErrorsKey).toList();
+    const QVariantList records = failures(log.received.at(8).userInfo);
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().toMap().value(ItemDisplayNameKey).toString(), QStringLiteral("Two"));
+    QCOMPARE(itemDisplayName(records.first().toMap()), QStringLiteral("Two"));
+    QCOMPARE(TQItemsNotifications::error(records.first().toMap()).code(), 4);
     QTRY_COMPARE(launchedNames().size(), 2);
     QVERIFY(launchedNames().contains(QStringLiteral("One")));
     QVERIFY(launchedNames().contains(QStringLiteral("Three")));
@@ -558,8 +555,7 @@ void tst_TQApplicationItemsHandler::cancellingDuringARunEndsIt() {
 }
 
 void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder() {
-    TQStartupConditionsController* conditions =
-        TQModelController::sharedTQModelController()->startupConditionsController().get();
+    TQStartupConditionsController* conditions = tq::modelController()->startupConditionsController().get();
     DBStartupCondition* never = conditions->createConditionWithType(TQConditionTypeScheduled);
     never->setDisplayName(QStringLiteral("Never"));
     // A window that wraps past midnight contains no minute.
@@ -585,7 +581,7 @@ void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder() {
     QStringList opened;
     for (const TQNotification& n : log.received) {
         if (n.name == ItemExecutionWillStart)
-            opened.append(n.userInfo.value(ItemDisplayNameKey).toString());
+            opened.append(itemDisplayName(n.userInfo));
     }
     QCOMPARE(opened, (QStringList{QStringLiteral("Last"), QStringLiteral("First")}));
     // Each item left out is announced with its reason, in stored order.
@@ -593,9 +589,9 @@ void tst_TQApplicationItemsHandler::loginRunOpensAllowedItemsInStoredOrder() {
     for (const TQNotification& n : log.received) {
         if (n.name == ItemExecutionWasSkipped)
             skippedItems.append(QStringLiteral("%1:%2:%3")
-                                    .arg(n.userInfo.value(ItemDisplayNameKey).toString(),
-                                         n.userInfo.value(ReasonKey).toString(),
-                                         n.userInfo.value(ConditionNameKey).toString()));
+                                    .arg(itemDisplayName(n.userInfo))
+                                    .arg(refusal(n.userInfo).reason)
+                                    .arg(refusal(n.userInfo).conditionName));
     }
     QCOMPARE(skippedItems, (QStringList{QStringLiteral("Skipped:%1:Never").arg(TQExecutionRefusal::Condition),
                                         QStringLiteral("Disabled:%1:").arg(TQExecutionRefusal::Disabled)}));

@@ -18,6 +18,7 @@
 #include "engine/TQApplicationItemsHandler.h"
 #include "engine/TQControllerFunctions.h"
 #include "engine/TQErrorPresenter.h"
+#include "engine/TQItemOpener.h"
 #include "engine/TQItemsNotifications.h"
 #include "engine/TQItemsReadingOperation.h"
 #include "engine/TQLoggingErrorPresenter.h"
@@ -175,16 +176,12 @@ void tst_TQControllerFunctions::initTestCase() {
     QVERIFY(installDawnlyEntry());
     m_sink = TQCapturingLogSink::install();
     TQControllerFunctions::setLogLevel(TQLogLevel::Debug);
+    TQItemOpener::setLogLevel(TQLogLevel::Debug);
     TQPasteboardData::setLogLevel(TQLogLevel::Debug);
 }
 
 void tst_TQControllerFunctions::init() {
-    QDir(autostartFolder()).removeRecursively();
-    static int test = 0;
-    qputenv("DAWNLY_RECORD_DIR",
-            QFile::encodeName(TQTestFiles::root() + QStringLiteral("/records-%1").arg(++test)));
-    QVERIFY(QDir().mkpath(autostartFolder()));
-    QVERIFY(QDir().mkpath(records()));
+    QVERIFY(useFreshFolders());
     m_store = TQModelTestStore::useFreshStore();
     tq::userDefaults().setEnableDawnly(true);
     tq::serviceProvider()->setDebuggingOptions(DebuggingOptions());
@@ -574,9 +571,9 @@ void tst_TQControllerFunctions::openItemsOpensDisabledAndPostsFailures() {
     tq::notificationCenter()->removeObserver(&observer);
     QCOMPARE(received.size(), 1);
     QCOMPARE(received.first().sender, static_cast<const void*>(functions()));
-    QCOMPARE(received.first().userInfo.value(ItemIDKey).value<TQObjectID>(), failing->objectID());
-    QCOMPARE(received.first().userInfo.value(ItemDisplayNameKey).toString(), QStringLiteral("Failing"));
-    const TQError error = received.first().userInfo.value(ErrorKey).value<TQError>();
+    QCOMPARE(itemID(received.first().userInfo), failing->objectID());
+    QCOMPARE(itemDisplayName(received.first().userInfo), QStringLiteral("Failing"));
+    const TQError error = TQItemsNotifications::error(received.first().userInfo);
     QCOMPARE(error.code(), int(TQError::OpenItemFailed));
     QTRY_COMPARE(launchedNames(), (QStringList{QStringLiteral("Disabled"), QStringLiteral("Last")}));
     QVERIFY(m_presenter->presented.isEmpty());

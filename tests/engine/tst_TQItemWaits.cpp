@@ -42,7 +42,7 @@ struct Event {
     QString name;
     QString item;
     qint64 at = 0;
-    QVariantList waits;
+    QList<Wait> waits;
     QString condition;
     QVariantMap waited;
 };
@@ -53,10 +53,9 @@ public:
     TimedLog() {
         for (const QString& name : {ItemExecutionWillStart, ItemExecutionWasSkipped, ExecutionDidEnd})
             tq::notificationCenter()->addObserver(this, name, nullptr, [this, name](const TQNotification& n) {
-                events.append(
-                    {name, n.userInfo.value(ItemDisplayNameKey).toString(),
-                     TQPrivateSystemBus::monotonicMilliseconds(), n.userInfo.value(WaitsKey).toList(),
-                     n.userInfo.value(ConditionNameKey).toString(), n.userInfo.value(WaitedKey).toMap()});
+                events.append({name, itemDisplayName(n.userInfo), TQPrivateSystemBus::monotonicMilliseconds(),
+                               TQItemsNotifications::waits(n.userInfo), refusal(n.userInfo).conditionName,
+                               TQItemsNotifications::waited(n.userInfo).value_or(QVariantMap())});
             });
     }
     ~TimedLog() override { tq::notificationCenter()->removeObserver(this); }
@@ -139,15 +138,12 @@ void tst_TQItemWaits::cleanup() {
 
 DBLoginItem* tst_TQItemWaits::storeItem(const QString& name) {
     const TQSystemItemValues values{name, recorderEntry(name), TQStartupModeShow};
-    return TQModelController::sharedTQModelController()
-        ->applicationGroupController()
-        ->createItemWithSystemItem(&values);
+    return tq::modelController()->applicationGroupController()->createItemWithSystemItem(&values);
 }
 
 DBStartupCondition* tst_TQItemWaits::newCondition(const QString& name, qint32 type) {
     DBStartupCondition* condition =
-        TQModelController::sharedTQModelController()->startupConditionsController()->createConditionWithType(
-            type);
+        tq::modelController()->startupConditionsController()->createConditionWithType(type);
     condition->setDisplayName(name);
     return condition;
 }
@@ -174,12 +170,13 @@ void tst_TQItemWaits::aDelayHoldsTheItemsAfterIt() {
     const qint64 held = log.startOf(QStringLiteral("Item3")).at - log.startOf(QStringLiteral("Item2")).at;
     QVERIFY2(held >= 1950, qPrintable(QString::number(held)));
     QVERIFY(log.startOf(QStringLiteral("Item2")).waits.isEmpty());
-    const QVariantList waits = log.startOf(QStringLiteral("Item3")).waits;
+    const QList<Wait> waits = log.startOf(QStringLiteral("Item3")).waits;
     QCOMPARE(waits.size(), 1);
-    const QVariantMap delay = waits.first().toMap();
-    QCOMPARE(delay.value(WaitKindKey).toString(), QStringLiteral("delay"));
-    QCOMPARE(delay.value(WaitLimitKey).toInt(), 2000);
-    QVERIFY(delay.value(WaitMillisecondsKey).toLongLong() >= 1950);
+    const Wait& delay = waits.first();
+    QCOMPARE(delay.kind, QStringLiteral("delay"));
+    QCOMPARE(delay.limit, qint64(2000));
+    QVERIFY(delay.milliseconds >= 1950);
+    QVERIFY(!delay.source.has_value());
     // The login report's summary of the same.
     const QVariantMap waited = log.startOf(QStringLiteral("Item3")).waited;
     QCOMPARE(waited.value(QStringLiteral("for")).toString(), QStringLiteral("delay"));
@@ -271,15 +268,15 @@ void tst_TQItemWaits::waitsEndWhenTheServiceIsReadyOrAtTheLimit() {
              (QStringList{QStringLiteral("Before"), QStringLiteral("Waiting"), QStringLiteral("After")}));
     const Event started = log.startOf(QStringLiteral("Waiting"));
     QCOMPARE(started.waits.size(), 1);
-    const QVariantMap outcome = started.waits.first().toMap();
-    QCOMPARE(outcome.value(WaitResultKey).toString(), result);
-    QCOMPARE(outcome.value(WaitSourceKey).toString(), source);
-    QCOMPARE(outcome.value(WaitLimitKey).toInt(), 1000);
+    const Wait& outcome = started.waits.first();
+    QCOMPARE(outcome.result, result);
+    QCOMPARE(outcome.source.value_or(QString()), source);
+    QCOMPARE(outcome.limit, qint64(1000));
     if (result == QLatin1String("limit-passed")) {
-        QVERIFY(outcome.value(WaitMillisecondsKey).toLongLong() >= 1000);
+        QVERIFY(outcome.milliseconds >= 1000);
     } else {
         QVERIFY(started.at - begun >= 300);
-        QVERIFY(outcome.value(WaitMillisecondsKey).toLongLong() < 1000);
+        QVERIFY(outcome.milliseconds < 1000);
     }
     if (readyAt > 0)
         QVERIFY2(started.at - readyAt < 100, qPrintable(QString::number(started.at - readyAt)));
@@ -338,9 +335,9 @@ void tst_TQItemWaits::aTrayWaitOutlivesItsXServer() {
     TQApplicationItemsHandler handler;
     run(handler);
     QCOMPARE(log.started(), (QStringList{QStringLiteral("Waiting"), QStringLiteral("After")}));
-    const QVariantMap outcome = log.startOf(QStringLiteral("Waiting")).waits.value(0).toMap();
-    QCOMPARE(outcome.value(WaitResultKey).toString(), QStringLiteral("limit-passed"));
-    QCOMPARE(outcome.value(WaitSourceKey).toString(),
+    const Wait outcome = log.startOf(QStringLiteral("Waiting")).waits.value(0);
+    QCOMPARE(outcome.result, QStringLiteral("limit-passed"));
+    QCOMPARE(outcome.source.value_or(QString()),
              QStringLiteral("org.kde.StatusNotifierWatcher, _NET_SYSTEM_TRAY_S0"));
 }
 

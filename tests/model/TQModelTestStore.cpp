@@ -5,6 +5,7 @@
 #include "core/TQServiceProvider.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "support/TQTestFiles.h"
 
 namespace TQModelTestStore {
@@ -15,7 +16,7 @@ QString newStorePath() {
 }
 
 std::shared_ptr<TQDatabaseProvider> useFreshStore() {
-    TQModelController* controller = TQModelController::sharedTQModelController();
+    TQModelController* controller = tq::modelController();
     controller->serviceProvider()->setDebuggingOptions(DebuggingOptions(QVariantMap()));
     auto provider = std::make_shared<TQDatabaseProvider>(TQDatabaseProvider::SQLiteStoreType, newStorePath());
     controller->setDatabaseProvider(provider);

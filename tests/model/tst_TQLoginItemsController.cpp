@@ -13,6 +13,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQStoreError.h"
 #include "store/TQUndoManager.h"
@@ -77,8 +78,8 @@ void tst_TQLoginItemsController::initTestCase() {
 
 void tst_TQLoginItemsController::init() {
     m_provider = useFreshStore();
-    m_apps = TQModelController::sharedTQModelController()->applicationGroupController();
-    m_ignored = TQModelController::sharedTQModelController()->ignoreGroupController();
+    m_apps = tq::modelController()->applicationGroupController();
+    m_ignored = tq::modelController()->ignoreGroupController();
     QVERIFY(m_apps->group() && m_ignored->group());
     m_sink->clear();
 }

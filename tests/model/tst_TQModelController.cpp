@@ -28,9 +28,6 @@ namespace {
 // Answers the first opening of a new store the way the application does.
 class DefaultsDelegate : public TQDatabaseProviderDelegate {
 public:
-    bool respondsToDatabaseProviderOperation(Operation operation) const override {
-        return operation == Operation::InitializedEmptyManagedObjectContext;
-    }
     void databaseProviderInitializedEmptyManagedObjectContext(TQDatabaseProvider* provider) override {
         ++reports;
         tq::modelController()->createDefaultStartupConditions(provider);
@@ -72,9 +69,9 @@ void tst_TQModelController::init() {
 }
 
 void tst_TQModelController::isOneInstanceEverywhere() {
-    TQModelController* here = TQModelController::sharedTQModelController();
+    TQModelController* here = tq::modelController();
     TQModelController* there = nullptr;
-    std::thread([&] { there = TQModelController::sharedTQModelController(); }).join();
+    std::thread([&] { there = tq::modelController(); }).join();
     QCOMPARE(there, here);
     QCOMPARE(tq::modelController(), here);
     QCOMPARE(tq::serviceProvider(), here->serviceProvider());

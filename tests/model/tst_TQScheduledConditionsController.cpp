@@ -7,6 +7,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQScheduledConditionsController.h"
 #include "model/TQStartupConditionsController.h"
 #include "store/TQManagedObjectContext.h"
@@ -33,8 +34,7 @@ private:
 
 void tst_TQScheduledConditionsController::init() {
     m_provider = useFreshStore();
-    m_condition =
-        TQModelController::sharedTQModelController()->startupConditionsController()->createCondition();
+    m_condition = tq::modelController()->startupConditionsController()->createCondition();
     m_controller = std::make_unique<TQScheduledConditionsController>(m_provider);
     QSignalSpy spy(m_controller.get(), &TQScheduledConditionsController::schedulesChanged);
     m_controller->setCondition(m_condition);
@@ -92,8 +92,7 @@ void tst_TQScheduledConditionsController::deleteFirstOfTwoRenumbers() {
 
 void tst_TQScheduledConditionsController::badInput() {
     const QList<DBScheduledConditionData*> existing = rules(1);
-    DBStartupCondition* other =
-        TQModelController::sharedTQModelController()->startupConditionsController()->createCondition();
+    DBStartupCondition* other = tq::modelController()->startupConditionsController()->createCondition();
     DBScheduledConditionData* foreign = *other->schedules().cbegin();
     QCOMPARE(m_controller->createScheduleInsertAfter(foreign), nullptr);
     QVERIFY(!m_controller->deleteSchedule(foreign));

@@ -7,6 +7,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQDatabaseProvider.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 #include "store/TQManagedObjectContext.h"
 
@@ -37,7 +38,7 @@ private:
 
 void tst_TQStartupConditionsController::init() {
     m_provider = useFreshStore();
-    m_controller = TQModelController::sharedTQModelController()->startupConditionsController();
+    m_controller = tq::modelController()->startupConditionsController();
 }
 
 QList<DBStartupCondition*> tst_TQStartupConditionsController::fill(int count) {

@@ -12,6 +12,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 #include "ui/framework/TQColorScheme.h"
 #include "ui/inspector/TQItemsInspectorWindowController.h"
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     TQColorScheme::apply(arguments.at(2));
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     model->setDatabaseProvider(
         std::make_shared<TQDatabaseProvider>(TQDatabaseProvider::SQLiteStoreType, arguments.at(1)));
     QList<DBLoginItem*> items;

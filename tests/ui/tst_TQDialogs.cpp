@@ -9,6 +9,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQStartupConditionsController.h"
 #include "model/TQSystemItemValues.h"
 #include "ui/framework/TQDialogs.h"
@@ -47,9 +48,7 @@ const QStringList SkipKeys{DawnlyDefaults::SkipMoveToIgnoredDialogKey,
 
 DBLoginItem* storeItem(const QString& name) {
     const TQSystemItemValues values{name, QStringLiteral("/usr/bin/") + name.toLower(), 0};
-    return TQModelController::sharedTQModelController()
-        ->applicationGroupController()
-        ->createItemWithSystemItem(&values);
+    return tq::modelController()->applicationGroupController()->createItemWithSystemItem(&values);
 }
 
 } // namespace
@@ -180,7 +179,7 @@ void tst_TQDialogs::deletingConditions() {
     QFETCH(QString, message);
     QFETCH(QString, informativeStart);
     const auto store = TQModelTestStore::useFreshStore();
-    const auto controller = TQModelController::sharedTQModelController()->startupConditionsController();
+    const auto controller = tq::modelController()->startupConditionsController();
     QList<DBStartupCondition*> chosen;
     for (int i = 0; i < conditions; ++i) {
         DBStartupCondition* condition = controller->createCondition();

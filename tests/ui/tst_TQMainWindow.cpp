@@ -27,6 +27,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "store/TQManagedObjectContext.h"
 #include "store/TQUndoManager.h"
@@ -53,7 +54,7 @@
 namespace {
 
 std::shared_ptr<TQLoginItemsController> applications() {
-    return TQModelController::sharedTQModelController()->applicationGroupController();
+    return tq::modelController()->applicationGroupController();
 }
 
 QStringList storedNames() {

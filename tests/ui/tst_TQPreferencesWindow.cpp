@@ -27,6 +27,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "model/TQModelTypes.h"
 #include "model/TQSystemItemValues.h"
 #include "store/TQManagedObjectContext.h"
@@ -54,8 +55,7 @@ namespace {
 void applyEnabledStatus() {
     if (!tq::userDefaults().enableDawnly() &&
         !TQDialogs::sharedTQDialogs()->runDisableDawnlyDialogForApplicationItems(
-            TQModelController::sharedTQModelController()->applicationGroupController()->items().value_or(
-                QList<DBLoginItem*>())))
+            tq::modelController()->applicationGroupController()->items().value_or(QList<DBLoginItem*>())))
         tq::userDefaults().setEnableDawnly(true);
 }
 
@@ -276,8 +276,7 @@ void tst_TQPreferencesWindow::reopenedTheWindowTakesThePanesSize() {
 }
 
 void tst_TQPreferencesWindow::cancellingTheDisableConfirmationKeepsDawnlyEnabled() {
-    QVERIFY(storeItem(TQModelController::sharedTQModelController()->applicationGroupController().get(),
-                      QStringLiteral("Notes")));
+    QVERIFY(storeItem(tq::modelController()->applicationGroupController().get(), QStringLiteral("Notes")));
     m_fixture.windows()->showPreferencesWindow();
     QCheckBox* enable = general()->enableDawnlyButton();
     QVERIFY(QTest::qWaitForWindowExposed(enable->window()));
@@ -302,7 +301,7 @@ void tst_TQPreferencesWindow::drop(QMimeData* data, QPoint position) {
 }
 
 void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored() {
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     TQLoginItemsController* applications = model->applicationGroupController().get();
     TQLoginItemsController* ignored = model->ignoreGroupController().get();
     for (const QString& name : {QStringLiteral("Notes"), QStringLiteral("Mail"), QStringLiteral("Chat")})
@@ -339,7 +338,7 @@ void tst_TQPreferencesWindow::mainListRowsDroppedOnTheIgnoredListBecomeIgnored()
 }
 
 void tst_TQPreferencesWindow::aDropOntoARowIsRefused() {
-    TQModelController* model = TQModelController::sharedTQModelController();
+    TQModelController* model = tq::modelController();
     QVERIFY(storeItem(model->applicationGroupController().get(), QStringLiteral("Notes")));
     QVERIFY(storeItem(model->ignoreGroupController().get(), QStringLiteral("Backup")));
     m_fixture.windows()->showIgnoredItemsPreferencesPane();
@@ -372,8 +371,7 @@ void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst_data() {
 void tst_TQPreferencesWindow::deletingIgnoredItemsAsksFirst() {
     QFETCH(int, answer);
     QFETCH(QStringList, left);
-    TQLoginItemsController* ignored =
-        TQModelController::sharedTQModelController()->ignoreGroupController().get();
+    TQLoginItemsController* ignored = tq::modelController()->ignoreGroupController().get();
     QVERIFY(storeItem(ignored, QStringLiteral("Backup")));
     QVERIFY(storeItem(ignored, QStringLiteral("Mail")));
     m_fixture.windows()->showIgnoredItemsPreferencesPane();

@@ -22,6 +22,7 @@
 #include "model/TQDatabaseProvider.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "support/TQTestFiles.h"
 #include "support/TQWindowsTestFixture.h"
 #include "system/TQReAddedEntries.h"
@@ -264,7 +265,7 @@ void tst_TQSystemItemsWindow::importStoresTheItemAndHidesTheEntry() {
     QCoreApplication::processEvents();
 
     QCOMPARE(m_fixture.runner()->asked.size(), 1);
-    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    const auto applications = tq::modelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
     QCOMPARE(applications->items()->first()->fullPath(), entry);
     // The session no longer starts it; every line of the entry is still there.
@@ -294,7 +295,7 @@ void tst_TQSystemItemsWindow::ignoreMovesTheEntryToTheIgnoredGroup() {
                               QStringLiteral("Notes"),
                               QStringLiteral("[%1]").arg(TQStrings::systemItemsViewIgnoredItemsListHeader()),
                               QStringLiteral("Mail")}));
-    const auto ignored = TQModelController::sharedTQModelController()->ignoreGroupController();
+    const auto ignored = tq::modelController()->ignoreGroupController();
     QCOMPARE(itemNames(ignored), QStringList{QStringLiteral("Mail")});
     QVERIFY(!TQTestFiles::readFile(autostartFolder() + QStringLiteral("/mail.desktop")).contains("Hidden"));
 }
@@ -320,7 +321,7 @@ void tst_TQSystemItemsWindow::anInvalidEntryIsNeverImportedButCanBeIgnored() {
     m_fixture.handler()->waitUntilOperationsAreFinished();
     QCoreApplication::processEvents();
     // One bad entry never blocks the others, and none becomes an item without a path.
-    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    const auto applications = tq::modelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
     QCOMPARE(m_fixture.runner()->asked.size(), 1);
 
@@ -375,7 +376,7 @@ void tst_TQSystemItemsWindow::deleteKeyAsksAndHidesTheEntry() {
     QCOMPARE(m_fixture.runner()->asked.size(), 1);
     QVERIFY(TQTestFiles::readFile(entry).contains("Hidden=true"));
     QTRY_COMPARE(m_panel->activeViewController(), m_panel->emptyViewController());
-    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    const auto applications = tq::modelController()->applicationGroupController();
     QVERIFY(itemNames(applications).isEmpty());
 }
 
@@ -418,7 +419,7 @@ void tst_TQSystemItemsWindow::systemWideEntriesAreTakenOverOrExplained() {
     QVERIFY(list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
     confirmImport();
-    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    const auto applications = tq::modelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Plain")});
     QCOMPARE(applications->items()->first()->fullPath(), systemFolder() + QStringLiteral("/plain.desktop"));
     const QByteArray written = TQTestFiles::readFile(autostartFolder() + QStringLiteral("/plain.desktop"));
@@ -451,7 +452,7 @@ void tst_TQSystemItemsWindow::anEntryInsideASandboxCanBeImported() {
     QVERIFY(list()->importDeleteButton()->isEnabled());
     QVERIFY(!list()->ignoreButton()->isEnabled());
     confirmImport();
-    const auto applications = TQModelController::sharedTQModelController()->applicationGroupController();
+    const auto applications = tq::modelController()->applicationGroupController();
     QCOMPARE(itemNames(applications), QStringList{QStringLiteral("Notes")});
     QCOMPARE(applications->items()->first()->fullPath(), inside);
     QCOMPARE(TQTestFiles::readFile(inside), application("Notes"));

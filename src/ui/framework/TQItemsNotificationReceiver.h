@@ -8,6 +8,7 @@
 #include <QVariantList>
 
 #include "core/TQError.h"
+#include "core/TQLogger.h"
 #include "store/TQObjectID.h"
 #include "system/TQSystemItem.h"
 
@@ -16,10 +17,17 @@ class TQApplicationItemsHandler;
 class TQManagedObject;
 
 // How the application's events reach the windows: the items handler's reports, the errors list and the
-// store's changes. Every operation does nothing unless a window overrides it.
+// store's changes. Every operation passes the event on to the receivers registered with this one, in the
+// order they registered (one registered twice hears everything twice); a window that overrides an
+// operation calls the base to keep its children informed.
 class TQItemsNotificationReceiver {
+    TQ_DECLARE_LOGGER
+
 public:
     virtual ~TQItemsNotificationReceiver();
+
+    void registerControllerForNotifications(TQItemsNotificationReceiver* receiver);
+    QList<TQItemsNotificationReceiver*> notificationViewControllers() const { return m_receivers; }
 
     virtual void itemsHandlerItemsRequireAttention(TQApplicationItemsHandler* handler,
                                                    const std::optional<QList<TQSystemItem>>& attention,
@@ -43,4 +51,13 @@ public:
     virtual void managedObjectContextObjectsDidUpdate(const QList<TQManagedObject*>& updated,
                                                       const QList<TQManagedObject*>& inserted,
                                                       const QList<TQManagedObject*>& deleted);
+
+protected:
+    void clearNotificationReceivers() { m_receivers.clear(); }
+
+private:
+    template<typename Call>
+    void forward(const QString& line, Call call);
+
+    QList<TQItemsNotificationReceiver*> m_receivers;
 };

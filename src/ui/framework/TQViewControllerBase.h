@@ -8,14 +8,14 @@
 
 #include "core/TQLogger.h"
 #include "ui/framework/TQActionResponder.h"
-#include "ui/framework/TQNotificationForwarder.h"
+#include "ui/framework/TQItemsNotificationReceiver.h"
 
 class TQWindowControllerBase;
 
 // A view and what it shows: an active child controller that can be switched (sliding if the subclass
 // asks for it, through TQViewHandler), the controllers that hear the items handler's reports, and the ends of
 // its key-view chain.
-class TQViewControllerBase : public QObject, public TQNotificationForwarder, public TQActionResponder {
+class TQViewControllerBase : public QObject, public TQItemsNotificationReceiver, public TQActionResponder {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 

@@ -11,12 +11,12 @@
 
 #include "core/TQLogger.h"
 #include "ui/framework/TQActionResponder.h"
-#include "ui/framework/TQNotificationForwarder.h"
+#include "ui/framework/TQItemsNotificationReceiver.h"
 #include "ui/framework/TQViewControllerBase.h"
 
 // A window and the view controller it shows: content switching, the controllers that hear the items
 // handler's reports, its frame saved under its frame name, and its place in the chain of menu actions.
-class TQWindowControllerBase : public QObject, public TQNotificationForwarder, public TQActionResponder {
+class TQWindowControllerBase : public QObject, public TQItemsNotificationReceiver, public TQActionResponder {
     Q_OBJECT
     TQ_DECLARE_LOGGER
 

@@ -45,7 +45,7 @@ namespace {
 
 QList<DBStartupCondition*> storedConditions() {
     const std::shared_ptr<TQStartupConditionsController> controller =
-        TQModelController::sharedTQModelController()->startupConditionsController();
+        tq::modelController()->startupConditionsController();
     return controller ? controller->conditions().value_or(QList<DBStartupCondition*>())
                       : QList<DBStartupCondition*>();
 }

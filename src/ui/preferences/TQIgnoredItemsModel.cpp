@@ -12,6 +12,7 @@
 #include "model/DBStartupCondition.h"
 #include "model/TQLoginItemsController.h"
 #include "model/TQModelController.h"
+#include "model/TQModelConveniences.h"
 #include "ui/cells/TQItemRoles.h"
 #include "ui/main/TQLoginItemsListModel.h"
 
@@ -31,8 +32,7 @@ TQIgnoredItemsModel::TQIgnoredItemsModel(QObject* parent)
 void TQIgnoredItemsModel::reload() {
     QList<Row> next;
     for (DBLoginItem* item :
-         TQModelController::sharedTQModelController()->ignoreGroupController()->items().value_or(
-             QList<DBLoginItem*>()))
+         tq::modelController()->ignoreGroupController()->items().value_or(QList<DBLoginItem*>()))
         next.append({item->objectID(), item});
     syncRows(m_rows, next, [](const Row& row) { return row.id; });
 }
