@@ -53,9 +53,109 @@ QStringList titles(bool visibleOnly) {
     return result;
 }
 
+// A property of 32-bit items (CARDINAL or WINDOW); empty when the window has none.
+QList<unsigned long> cardinals(Display* display, Window window, const char* name, Atom type) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    QList<unsigned long> values;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 4096, False, type, &actual,
+                           &format, &count, &after, &data) == Success &&
+        data) {
+        if (format == 32) {
+            const auto* items = reinterpret_cast<const unsigned long*>(data);
+            values = QList<unsigned long>(items, items + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+// The window under the root window that holds `window`: the window manager's frame.
+Window topLevelOf(Display* display, Window window) {
+    Window current = window;
+    for (;;) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(display, current, &root, &parent, &children, &count))
+            return current;
+        if (children)
+            XFree(children);
+        if (parent == root || parent == 0)
+            return current;
+        current = parent;
+    }
+}
+
+QRect rootGeometry(Display* display, Window window) {
+    Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned int width = 0;
+    unsigned int height = 0;
+    unsigned int border = 0;
+    unsigned int depth = 0;
+    if (!XGetGeometry(display, window, &root, &x, &y, &width, &height, &border, &depth))
+        return {};
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, root, 0, 0, &rootX, &rootY, &child);
+    return {rootX, rootY, int(width), int(height)};
+}
+
 } // namespace
 
 namespace TQWindowList {
+
+QList<ManagedWindow> managedWindowsOf(qint64 pid, const QByteArray& display) {
+    Display* connection = XOpenDisplay(display.isEmpty() ? nullptr : display.constData());
+    if (!connection)
+        return {};
+    QList<ManagedWindow> windows;
+    const Window root = DefaultRootWindow(connection);
+    for (const unsigned long client : cardinals(connection, root, "_NET_CLIENT_LIST", XA_WINDOW)) {
+        const QList<unsigned long> owner = cardinals(connection, client, "_NET_WM_PID", XA_CARDINAL);
+        XWindowAttributes attributes{};
+        if (owner.value(0) != static_cast<unsigned long>(pid) ||
+            !XGetWindowAttributes(connection, client, &attributes) || attributes.map_state != IsViewable)
+            continue;
+        ManagedWindow window;
+        window.title = titleOf(connection, client);
+        window.client = rootGeometry(connection, client);
+        const QList<unsigned long> extents = cardinals(connection, client, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+        if (extents.size() == 4) {
+            window.frame = window.client.adjusted(-int(extents.at(0)), -int(extents.at(2)),
+                                                  int(extents.at(1)), int(extents.at(3)));
+        }
+        window.frameWindow = rootGeometry(connection, topLevelOf(connection, client));
+        windows.append(window);
+    }
+    XCloseDisplay(connection);
+    return windows;
+}
+
+bool accepts(const QByteArray& display) {
+    Display* connection = XOpenDisplay(display.constData());
+    if (connection)
+        XCloseDisplay(connection);
+    return connection != nullptr;
+}
+
+bool hasWindowManager(const QByteArray& display) {
+    Display* connection = XOpenDisplay(display.constData());
+    if (!connection)
+        return false;
+    const bool running =
+        !cardinals(connection, DefaultRootWindow(connection), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+             .isEmpty();
+    XCloseDisplay(connection);
+    return running;
+}
 
 QStringList allTitles() {
     return titles(false);

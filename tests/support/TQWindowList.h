@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QList>
+#include <QRect>
 #include <QStringList>
 
 // The windows on the X server of $DISPLAY, as a window manager sees them, for tests of whole programs.
@@ -26,5 +28,25 @@ long currentDesktop();
 bool minimise(unsigned long window);
 // Asks the window manager, as a pager does, to show another desktop.
 bool showDesktop(long desktop);
+
+// A window as the window manager shows it, in the screen's pixels.
+struct ManagedWindow {
+    QString title;
+    // The window's own area.
+    QRect client;
+    // The client grown by the decoration the window manager says it drew (_NET_FRAME_EXTENTS); empty
+    // while it has not said.
+    QRect frame;
+    // The window manager's own window that holds the client and its decoration.
+    QRect frameWindow;
+};
+
+// The mapped windows in the window manager's client list (_NET_CLIENT_LIST) whose process is `pid`, on
+// the X server `display` (none: $DISPLAY).
+QList<ManagedWindow> managedWindowsOf(qint64 pid, const QByteArray& display = {});
+// True once the X server `display` takes connections.
+bool accepts(const QByteArray& display);
+// True once a window manager runs on `display` (_NET_SUPPORTING_WM_CHECK on the root window).
+bool hasWindowManager(const QByteArray& display);
 
 } // namespace TQWindowList

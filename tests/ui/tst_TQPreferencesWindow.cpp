@@ -79,6 +79,8 @@ private Q_SLOTS:
     void aPositionOutsideTheSliderStoresTenSeconds();
     void paneNavigationWrapsAround();
     void aShorterPaneKeepsTheTopEdge();
+    void reopenedTheWindowTakesThePanesSize_data();
+    void reopenedTheWindowTakesThePanesSize();
     void cancellingTheDisableConfirmationKeepsDawnlyEnabled();
     void mainListRowsDroppedOnTheIgnoredListBecomeIgnored();
     void aDropOntoARowIsRefused();
@@ -244,6 +246,33 @@ void tst_TQPreferencesWindow::aShorterPaneKeepsTheTopEdge() {
     QTRY_VERIFY(window->height() < tall);
     QTRY_COMPARE(preferences()->contentView()->size(), preferences()->selectedPaneSize());
     QCOMPARE(window->frameGeometry().top(), top);
+}
+
+void tst_TQPreferencesWindow::reopenedTheWindowTakesThePanesSize_data() {
+    QTest::addColumn<int>("closedOn");
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("closed on Appearance, opened again") << 1 << false;
+    QTest::newRow("closed on Appearance, opened at the next start") << 1 << true;
+    QTest::newRow("closed on Ignored Items, opened at the next start") << 2 << true;
+}
+
+void tst_TQPreferencesWindow::reopenedTheWindowTakesThePanesSize() {
+    QFETCH(int, closedOn);
+    QFETCH(bool, restarted);
+    m_fixture.windows()->showPreferencesWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(preferences()->window()));
+    preferences()->selectControllerAtIndex(closedOn, false);
+    QTRY_COMPARE(preferences()->contentView()->size(), preferences()->selectedPaneSize());
+    preferences()->window()->close();
+    if (restarted)
+        m_fixture.makeWindows();
+    m_fixture.windows()->showPreferencesPaneWithSelector(TQWindowsController::PreferencesPane::General);
+    QWidget* window = preferences()->window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(preferences()->indexOfSelectedController(), 0);
+    // The General pane gets all the room its form asks for, not that of the pane shown last.
+    QTRY_COMPARE(preferences()->contentView()->size(), preferences()->selectedPaneSize());
+    QVERIFY(general()->view()->height() >= general()->view()->minimumSizeHint().height());
 }
 
 void tst_TQPreferencesWindow::cancellingTheDisableConfirmationKeepsDawnlyEnabled() {

@@ -15,6 +15,7 @@
 
 #include "core/TQCrashReporter.h"
 #include "ui/framework/TQAlertRunner.h"
+#include "ui/framework/TQWindowPlacement.h"
 #include "ui_TQFeedbackPanel.h"
 
 TQFeedbackPanel::TQFeedbackPanel(QObject* parent)
@@ -72,5 +73,6 @@ void TQFeedbackPanel::showSupportForm(const QString& report) {
     connect(copy, &QPushButton::clicked, details,
             [details] { QGuiApplication::clipboard()->setText(details->toPlainText()); });
     connect(ui.buttons, &QDialogButtonBox::rejected, m_form, &QDialog::close);
+    TQWindowPlacement::place(m_form, TQWindowPlacement::Kind::Window, QApplication::activeWindow(), {}, true);
     m_form->show();
 }

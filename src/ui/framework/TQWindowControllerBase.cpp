@@ -6,8 +6,10 @@
 
 #include "core/DawnlyDefaults.h"
 #include "core/TQConveniences.h"
+#include "ui/framework/TQPanelWindow.h"
 #include "ui/framework/TQViewControllerBase.h"
 #include "ui/framework/TQViewHandler.h"
+#include "ui/framework/TQWindowPlacement.h"
 
 TQ_DEFINE_LOGGER(TQWindowControllerBase)
 
@@ -52,10 +54,11 @@ void TQWindowControllerBase::invalidate() {
 void TQWindowControllerBase::showWindow() {
     if (!m_window)
         return;
-    restoreFrame();
+    placeWindow();
     // show() leaves a minimised window minimised.
     if (m_window->isMinimized())
         m_window->setWindowState(m_window->windowState() & ~Qt::WindowMinimized);
+    m_awaitingFrame = !m_window->isVisible();
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -68,22 +71,40 @@ void TQWindowControllerBase::orderOut() {
     m_window->hide();
 }
 
-void TQWindowControllerBase::restoreFrame() {
-    if (m_frameRestored || m_frameName.isEmpty())
+void TQWindowControllerBase::setPlacementAnchor(std::function<TQWindowControllerBase*()> anchor) {
+    m_placementAnchor = std::move(anchor);
+}
+
+void TQWindowControllerBase::placeWindow() {
+    if (m_placed || !m_window)
         return;
-    m_frameRestored = true;
-    const QByteArray frame = tq::userDefaults().windowFrame(m_frameName);
-    if (!frame.isEmpty())
-        m_window->restoreGeometry(frame);
+    m_placed = true;
+    TQWindowControllerBase* anchor = m_placementAnchor ? m_placementAnchor() : nullptr;
+    if (anchor == this)
+        anchor = nullptr;
+    // The anchor finds its own place first, so that this window opens beside where it will be.
+    if (anchor)
+        anchor->placeWindow();
+    const QByteArray saved =
+        m_frameName.isEmpty() ? QByteArray() : tq::userDefaults().windowFrame(m_frameName);
+    auto* panel = qobject_cast<TQPanelWindow*>(m_window.data());
+    if (panel)
+        panel->growToContent();
+    const auto kind = panel ? TQWindowPlacement::Kind::Panel : TQWindowPlacement::Kind::Window;
+    TQWindowPlacement::place(m_window, kind, anchor ? anchor->window() : nullptr, saved, m_keepsSavedSize);
 }
 
 void TQWindowControllerBase::saveFrame() const {
     if (m_frameName.isEmpty() || !m_window)
         return;
-    tq::userDefaults().setWindowFrame(m_frameName, m_window->saveGeometry());
+    tq::userDefaults().setWindowFrame(m_frameName, TQWindowPlacement::encode(m_window));
 }
 
 bool TQWindowControllerBase::eventFilter(QObject* watched, QEvent* event) {
+    // The frame the window manager gives is known only once it has framed the window.
+    if (watched == m_window && m_awaitingFrame &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        m_awaitingFrame = !TQWindowPlacement::keepOnScreen(m_window);
     if (watched == m_window && event->type() == QEvent::Close) {
         saveFrame();
         Q_EMIT windowWillClose();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,8 +32,14 @@ public:
     // Where content views go: the central widget of a main window, else the window itself.
     virtual QWidget* contentView() const;
     bool isWindowVisible() const;
-    // Shows the window (its saved frame on first showing) and brings it forward.
+    // Shows the window (placed on its first showing) and brings it forward.
     virtual void showWindow();
+    // The window the others open beside, asked when this one is first placed; this window opens centred
+    // on the screen without one.
+    void setPlacementAnchor(std::function<TQWindowControllerBase*()> anchor);
+    // Gives the window its first frame, if it has none yet: the saved one where that is still on a
+    // screen, else one beside or over its anchor's window (TQWindowPlacement).
+    void placeWindow();
     // Hides the window, keeping its frame.
     void orderOut();
     void saveFrame() const;
@@ -55,14 +63,18 @@ Q_SIGNALS:
 
 protected:
     void setWindow(QWidget* window);
+    // A window whose size follows its content takes back only the position of its saved frame.
+    void setKeepsSavedSize(bool keeps) { m_keepsSavedSize = keeps; }
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void restoreFrame();
-
     QString m_frameName;
     QPointer<QWidget> m_window;
     QPointer<TQViewControllerBase> m_activeViewController;
     QList<TQViewControllerBase*> m_viewControllers;
-    bool m_frameRestored = false;
+    std::function<TQWindowControllerBase*()> m_placementAnchor;
+    bool m_placed = false;
+    bool m_keepsSavedSize = true;
+    // From showing until the window manager has framed the window.
+    bool m_awaitingFrame = false;
 };

@@ -145,6 +145,10 @@ QAction* TQWindowsController::findMainMenuItemAssociatedWithAction(const QString
     return m_router->findMainMenuItemAssociatedWithAction(name);
 }
 
+void TQWindowsController::anchorToMainWindow(TQWindowControllerBase* controller) {
+    controller->setPlacementAnchor([this] { return mainWindowController(); });
+}
+
 void TQWindowsController::observeClosing(TQWindowControllerBase* controller) {
     connect(controller, &TQWindowControllerBase::windowWillClose, this, [this, controller] {
         if (controller == m_itemsInspectorWindowController.get() && m_itemsInspectorPanelVisible) {
@@ -165,6 +169,7 @@ TQWelcomeWindowController* TQWindowsController::welcomeWindowController() {
     if (!m_welcomeWindowController) {
         TQ_LOG_INFO(QStringLiteral("Initializing welcome window controller..."));
         m_welcomeWindowController = std::make_unique<TQWelcomeWindowController>(m_delegate);
+        anchorToMainWindow(m_welcomeWindowController.get());
     }
     return m_welcomeWindowController.get();
 }
@@ -189,6 +194,7 @@ TQItemsInspectorWindowController* TQWindowsController::itemsInspectorWindowContr
     if (!m_itemsInspectorWindowController) {
         TQ_LOG_INFO(QStringLiteral("Initializing items inspector window controller..."));
         m_itemsInspectorWindowController = std::make_unique<TQItemsInspectorWindowController>();
+        anchorToMainWindow(m_itemsInspectorWindowController.get());
         observeClosing(m_itemsInspectorWindowController.get());
     }
     return m_itemsInspectorWindowController.get();
@@ -198,6 +204,7 @@ TQSystemItemsWindowController* TQWindowsController::systemItemsWindowController(
     if (!m_systemItemsWindowController) {
         TQ_LOG_INFO(QStringLiteral("Initializing system items window controller..."));
         m_systemItemsWindowController = std::make_unique<TQSystemItemsWindowController>();
+        anchorToMainWindow(m_systemItemsWindowController.get());
         observeClosing(m_systemItemsWindowController.get());
     }
     return m_systemItemsWindowController.get();
@@ -207,6 +214,7 @@ TQErrorsWindowController* TQWindowsController::errorsWindowController() {
     if (!m_errorsWindowController) {
         TQ_LOG_INFO(QStringLiteral("Initializing errors window controller..."));
         m_errorsWindowController = std::make_unique<TQErrorsWindowController>(m_delegate);
+        anchorToMainWindow(m_errorsWindowController.get());
         observeClosing(m_errorsWindowController.get());
     }
     return m_errorsWindowController.get();
@@ -217,6 +225,7 @@ TQLastLoginWindowController* TQWindowsController::lastLoginWindowController() {
         TQ_LOG_INFO(QStringLiteral("Initializing last login window controller..."));
         m_lastLoginWindowController =
             std::make_unique<TQLastLoginWindowController>(TQLoginReport::defaultPath());
+        anchorToMainWindow(m_lastLoginWindowController.get());
     }
     return m_lastLoginWindowController.get();
 }
@@ -243,6 +252,7 @@ TQPreferencesWindowController* TQWindowsController::preferencesWindowController(
     if (!m_preferencesWindowController) {
         TQ_LOG_INFO(QStringLiteral("Initializing preferences window controller..."));
         m_preferencesWindowController = std::make_unique<TQPreferencesWindowController>(m_delegate);
+        anchorToMainWindow(m_preferencesWindowController.get());
     }
     return m_preferencesWindowController.get();
 }

@@ -103,6 +103,8 @@ private:
     void togglePanel(TQWindowControllerBase* panel, bool& visible, const QString& action,
                      const QString& showTitle, const QString& hideTitle);
     void observeClosing(TQWindowControllerBase* controller);
+    // Every other window opens on the main window's screen, beside or over it.
+    void anchorToMainWindow(TQWindowControllerBase* controller);
     QList<TQActionResponder*> responderChain() const;
     TQWindowControllerBase* activeWindowController() const;
 

@@ -88,9 +88,12 @@ void TQItemsInspectorWindowController::buildWindow() {
     // separator.
     m_waits = new TQItemWaitsViewController(this, this);
     m_launch = new TQItemLaunchViewController(this, this);
-    m_waits->view()->setParent(window);
-    m_launch->view()->setParent(window);
-    m_ui->setupUi(window);
+    // With a rule editor open the controls can be taller than a small screen: they scroll there.
+    QWidget* content = window->scrollingContent();
+    m_waits->view()->setParent(content);
+    m_launch->view()->setParent(content);
+    m_ui->setupUi(content);
+    content->setObjectName(QStringLiteral("itemsInspectorContent"));
     m_ui->inspectorLayout->insertWidget(m_ui->inspectorLayout->indexOf(m_ui->waitsSeparator),
                                         m_waits->view());
     m_ui->inspectorLayout->insertWidget(m_ui->inspectorLayout->indexOf(m_ui->waitsSeparator),

@@ -7,8 +7,7 @@
 
 namespace {
 
-const QString Separator = QStringLiteral("  ›  ");
-const QString Cut = QStringLiteral("…  ›  ");
+const QString Ellipsis = QStringLiteral("…");
 constexpr int Margin = 6;
 
 } // namespace
@@ -48,41 +47,69 @@ void TQPathControl::resizeEvent(QResizeEvent* event) {
     layoutComponents();
 }
 
-// Lays the names out from the right, so the file's own name always shows and the root goes first.
+QStringList TQPathControl::shownNames(const QString& path, const QFontMetricsF& metrics, qreal room) {
+    const QStringList names = QDir::cleanPath(path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (names.isEmpty())
+        return {};
+    const auto fits = [&](const QStringList& shown) {
+        return metrics.horizontalAdvance(shown.join(Separator)) <= room;
+    };
+    if (fits(names))
+        return names;
+    // Folders go from the left, behind a mark that says some are left out.
+    for (qsizetype first = 1; first < names.size(); ++first) {
+        const QStringList shown = QStringList{Ellipsis} + names.mid(first);
+        if (fits(shown))
+            return shown;
+    }
+    // The file's own name alone, shortened in its middle only when it does not fit by itself.
+    const QString& name = names.constLast();
+    if (metrics.horizontalAdvance(name) <= room)
+        return {name};
+    return {metrics.elidedText(name, Qt::ElideMiddle, room)};
+}
+
+const QList<TQPathControl::Component>& TQPathControl::components() const {
+    // A hidden bar hears of its new size only when it shows.
+    if (m_layoutSize != size())
+        const_cast<TQPathControl*>(this)->layoutComponents();
+    return m_components;
+}
+
 void TQPathControl::layoutComponents() {
+    m_layoutSize = size();
     m_components.clear();
-    m_cut = false;
     if (m_path.isEmpty())
         return;
+    const QFontMetricsF metrics(font());
+    const QStringList shown = shownNames(m_path, metrics, width() - 2 * Margin);
     const QStringList names = QDir::cleanPath(m_path).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    const QFontMetrics metrics = fontMetrics();
-    const int available = width() - 2 * Margin - metrics.horizontalAdvance(Cut);
-    int used = 0;
-    int first = int(names.size());
-    for (int i = int(names.size()) - 1; i >= 0; --i) {
-        const int width = metrics.horizontalAdvance(names.at(i)) +
-                          (i + 1 < names.size() ? metrics.horizontalAdvance(Separator) : 0);
-        if (used + width > available && i + 1 < names.size())
-            break;
-        used += width;
-        first = i;
-    }
-    m_cut = first > 0;
-    int x = Margin + (m_cut ? metrics.horizontalAdvance(Cut) : 0);
-    QString path;
-    for (int i = 0; i < first; ++i)
-        path += QLatin1Char('/') + names.at(i);
-    for (int i = first; i < names.size(); ++i) {
-        path += QLatin1Char('/') + names.at(i);
-        const int width = qMin(metrics.horizontalAdvance(names.at(i)), this->width() - Margin - x);
-        m_components.append({names.at(i), path, QRect(x, 0, qMax(0, width), height())});
+    const bool cut = !shown.isEmpty() && shown.constFirst() == Ellipsis;
+    // The path of a shown name is that of the name it stands at in the whole path, counted from the end.
+    const qsizetype offset = names.size() - shown.size();
+    qreal x = Margin;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QString& text = shown.at(i);
+        const bool mark = cut && i == 0;
+        QString componentPath;
+        if (!mark)
+            componentPath = QLatin1Char('/') + names.mid(0, offset + i + 1).join(QLatin1Char('/'));
+        const qreal width = metrics.horizontalAdvance(text);
+        m_components.append({text, componentPath, QRectF(x, 0, width, height())});
         x += width + metrics.horizontalAdvance(Separator);
     }
 }
 
+QStringList TQPathControl::shownNames() const {
+    QStringList shown;
+    for (const Component& component : components())
+        shown.append(component.text);
+    return shown;
+}
+
 QString TQPathControl::pathAt(const QPoint& point) const {
-    for (const Component& component : m_components) {
-        if (component.rect.contains(point))
+    for (const Component& component : components()) {
+        if (component.rect.contains(QPointF(point)))
             return component.path;
     }
     return {};
@@ -98,27 +125,23 @@ void TQPathControl::paintEvent(QPaintEvent*) {
     }
     QColor faded = text;
     faded.setAlphaF(0.6);
-    const QFontMetrics metrics = fontMetrics();
-    if (m_components.isEmpty()) {
+    const QList<Component>& shown = components();
+    if (shown.isEmpty()) {
         painter.setPen(faded);
         painter.drawText(rect().adjusted(Margin, 0, -Margin, 0), Qt::AlignVCenter | Qt::AlignLeft,
                          tr("No single item selected"));
         return;
     }
-    if (m_cut) {
-        painter.setPen(faded);
-        painter.drawText(QRect(Margin, 0, metrics.horizontalAdvance(Cut), height()), Qt::AlignVCenter, Cut);
-    }
-    for (qsizetype i = 0; i < m_components.size(); ++i) {
-        const Component& component = m_components.at(i);
-        painter.setPen(i + 1 == m_components.size() ? text : faded);
-        painter.drawText(component.rect, Qt::AlignVCenter | Qt::AlignLeft,
-                         metrics.elidedText(component.name, Qt::ElideMiddle, component.rect.width()));
-        if (i + 1 < m_components.size()) {
+    const QFontMetricsF metrics(font());
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const Component& component = shown.at(i);
+        painter.setPen(i + 1 == shown.size() ? text : faded);
+        // The layout measured the name whole, so it is drawn whole: no clipping by a rounded width.
+        painter.drawText(component.rect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, component.text);
+        if (i + 1 < shown.size()) {
             painter.setPen(faded);
-            painter.drawText(
-                QRect(component.rect.right() + 1, 0, metrics.horizontalAdvance(Separator), height()),
-                Qt::AlignVCenter, Separator);
+            const QRectF separator(component.rect.right(), 0, metrics.horizontalAdvance(Separator), height());
+            painter.drawText(separator, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextDontClip, Separator);
         }
     }
 }

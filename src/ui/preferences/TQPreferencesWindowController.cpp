@@ -66,6 +66,8 @@ TQPreferencesWindowController::TQPreferencesWindowController(TQWindowsController
     addWindowAction(QStringLiteral("performClose:"), {QKeySequence::Close, QKeySequence(Qt::Key_Escape)},
                     [window] { window->close(); });
     setWindow(window);
+    // The window takes the size of the pane it shows, whichever pane it was closed on.
+    setKeepsSavedSize(false);
 
     setupViewControllers({new TQPreferencesGeneralViewController(this, delegate),
                           new TQPreferencesAppearanceViewController(this),
