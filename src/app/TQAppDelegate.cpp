@@ -249,11 +249,10 @@ void TQAppDelegate::startNewsCheck() {
 }
 
 void TQAppDelegate::newsHandlerDidDownloadNews(const TQNotification& notification) {
-    m_newsMessage =
-        TQNewsHandler::newsMessageFromNews(notification.userInfo.value(TQNewsHandler::NewsKey).toMap());
+    m_newsMessage = TQNewsHandler::newsMessageFromNews(TQNewsHandler::news(notification.userInfo));
     if (m_parts.windowsController)
         m_parts.windowsController->updateWelcomeWindowWithNews(
-            m_newsMessage, notification.userInfo.value(TQNewsHandler::NotifyKey).toBool());
+            m_newsMessage, TQNewsHandler::shouldNotify(notification.userInfo));
 }
 
 std::unique_ptr<TQLoginRunRecorder> TQAppDelegate::takeFollowingRecorder() {

@@ -25,6 +25,9 @@ public:
     static inline const QString DidReceiveDataNotification = QStringLiteral("TQNewsHandlerDidReceiveData");
     static inline const QString NewsKey = QStringLiteral("news");
     static inline const QString NotifyKey = QStringLiteral("notify");
+    // What DidReceiveDataNotification carries: the news entries, and whether to tell the user of them.
+    static QVariantMap news(const QVariantMap& userInfo) { return userInfo.value(NewsKey).toMap(); }
+    static bool shouldNotify(const QVariantMap& userInfo) { return userInfo.value(NotifyKey).toBool(); }
 
     explicit TQNewsHandler(QObject* parent = nullptr);
     ~TQNewsHandler() override;

@@ -292,8 +292,8 @@ void tst_TQNewsHandler::decisionTable() {
     });
     const Result result = check(QStringLiteral("/news.plist"));
     QVERIFY(result.posted);
-    QCOMPARE(result.userInfo.value(TQNewsHandler::NewsKey).toMap(), entries);
-    QCOMPARE(result.userInfo.value(TQNewsHandler::NotifyKey).toBool(), notify);
+    QCOMPARE(TQNewsHandler::news(result.userInfo), entries);
+    QCOMPARE(TQNewsHandler::shouldNotify(result.userInfo), notify);
     QCOMPARE(tq::userDefaults().value(DawnlyDefaults::LastNewsDateKey).isValid(), !storedAfter.isEmpty());
     QCOMPARE(tq::userDefaults().lastNewsDate(), storedAfter);
 }

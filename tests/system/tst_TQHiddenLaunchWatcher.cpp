@@ -274,13 +274,11 @@ void tst_TQHiddenLaunchWatcher::shownItemsTellTheirFirstWindow() {
     QHash<qint64, QVariantMap> windows;
     QList<qint64> windowless;
     tq::notificationCenter()->addObserver(
-        &observer, Launch::ProcessWindowDidAppear, nullptr, [&windows](const TQNotification& n) {
-            windows.insert(n.userInfo.value(Launch::ProcessIDKey).toLongLong(), n.userInfo);
-        });
+        &observer, Launch::ProcessWindowDidAppear, nullptr,
+        [&windows](const TQNotification& n) { windows.insert(Launch::processID(n.userInfo), n.userInfo); });
     tq::notificationCenter()->addObserver(
-        &observer, Launch::ProcessShowedNoWindow, nullptr, [&windowless](const TQNotification& n) {
-            windowless.append(n.userInfo.value(Launch::ProcessIDKey).toLongLong());
-        });
+        &observer, Launch::ProcessShowedNoWindow, nullptr,
+        [&windowless](const TQNotification& n) { windowless.append(Launch::processID(n.userInfo)); });
     const qint64 launched = Launch::monotonicNow();
     qint64 shown = 0;
     QVERIFY(
@@ -306,9 +304,8 @@ void tst_TQHiddenLaunchWatcher::aWindowFromBeforeTheWatchIsTold() {
     QObject observer;
     QList<qint64> told;
     tq::notificationCenter()->addObserver(
-        &observer, Launch::ProcessWindowDidAppear, nullptr, [&told](const TQNotification& n) {
-            told.append(n.userInfo.value(Launch::ProcessIDKey).toLongLong());
-        });
+        &observer, Launch::ProcessWindowDidAppear, nullptr,
+        [&told](const TQNotification& n) { told.append(Launch::processID(n.userInfo)); });
     QProcess early;
     early.start(TQLaunchRecord::windowProgramPath(), {});
     QVERIFY(early.waitForStarted());

@@ -104,15 +104,12 @@ void tst_TQWaylandWindowHider::initTestCase() {
     using namespace TQLaunchNotifications;
     tq::notificationCenter()->addObserver(
         &m_observer, ProcessWindowDidAppear, nullptr, [this](const TQNotification& n) {
-            m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(), n.userInfo.value(HiddenKey).toBool()
-                                                                           ? QStringLiteral("hidden")
-                                                                           : QStringLiteral("shown"));
+            m_told.insert(processID(n.userInfo),
+                          hidden(n.userInfo) ? QStringLiteral("hidden") : QStringLiteral("shown"));
         });
-    tq::notificationCenter()->addObserver(&m_observer, ProcessCannotBeHidden, nullptr,
-                                          [this](const TQNotification& n) {
-                                              m_told.insert(n.userInfo.value(ProcessIDKey).toLongLong(),
-                                                            n.userInfo.value(ReasonKey).toString());
-                                          });
+    tq::notificationCenter()->addObserver(
+        &m_observer, ProcessCannotBeHidden, nullptr,
+        [this](const TQNotification& n) { m_told.insert(processID(n.userInfo), reason(n.userInfo)); });
     m_root = TQTestFiles::root() + QStringLiteral("/wayland");
     QVERIFY(QDir().mkpath(m_root));
     if (m_compositor == QLatin1String("kwin")) {
