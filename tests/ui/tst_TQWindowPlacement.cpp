@@ -334,7 +334,9 @@ void tst_TQWindowPlacement::everyWindowOpensWithinTheScreen() {
                 return false;
         return true;
     };
-    QTRY_VERIFY2(allFramed(), qPrintable(titles().join(QLatin1Char(','))));
+    // Nine windows framed one after another take their time in a sanitizer build on two cores.
+    constexpr int FramingLimitMs = 30000;
+    QTRY_VERIFY2_WITH_TIMEOUT(allFramed(), qPrintable(titles().join(QLatin1Char(','))), FramingLimitMs);
     const QRect whole(QPoint(0, 0), screen.size);
     const auto allWithin = [&] {
         for (const TQWindowList::ManagedWindow& window :
@@ -344,8 +346,9 @@ void tst_TQWindowPlacement::everyWindowOpensWithinTheScreen() {
         }
         return true;
     };
-    QTRY_VERIFY2(allWithin(),
-                 qPrintable(describe(TQWindowList::managedWindowsOf(app.processId(), x->display))));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        allWithin(), qPrintable(describe(TQWindowList::managedWindowsOf(app.processId(), x->display))),
+        FramingLimitMs);
 
     const QList<TQWindowList::ManagedWindow> windows =
         TQWindowList::managedWindowsOf(app.processId(), x->display);

@@ -105,6 +105,10 @@ bool TQWindowControllerBase::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_window && m_awaitingFrame &&
         (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show))
         m_awaitingFrame = !TQWindowPlacement::keepOnScreen(m_window);
+    // A window that grows once framed (a taller pane, news arriving) grows downwards, off a low screen's
+    // bottom: it is moved back up. Moves alone are the user's, and stay.
+    else if (watched == m_window && event->type() == QEvent::Resize && m_window->isVisible())
+        TQWindowPlacement::keepOnScreen(m_window);
     if (watched == m_window && event->type() == QEvent::Close) {
         saveFrame();
         Q_EMIT windowWillClose();
