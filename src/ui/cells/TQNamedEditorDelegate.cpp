@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cells/TQNamedEditorDelegate.h"
 
-TQNamedEditorDelegate::TQNamedEditorDelegate(const QString& editorName, QObject* parent)
+#include <utility>
+
+TQNamedEditorDelegate::TQNamedEditorDelegate(QString editorName, QObject* parent)
     : QStyledItemDelegate(parent)
-    , m_editorName(editorName) {}
+    , m_editorName(std::move(editorName)) {}
 
 QWidget* TQNamedEditorDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                              const QModelIndex& index) const {

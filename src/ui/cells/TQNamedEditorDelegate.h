@@ -9,7 +9,7 @@ class TQNamedEditorDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    TQNamedEditorDelegate(const QString& editorName, QObject* parent);
+    TQNamedEditorDelegate(QString editorName, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;

@@ -111,8 +111,7 @@ void TQPreferencesWindowController::setupViewControllers(const QList<TQPreferenc
     m_paneWidth = PaneWidth;
     for (TQPreferencesPane* pane : std::as_const(m_panes))
         m_paneWidth = std::max(m_paneWidth, pane->view()->minimumSizeHint().width());
-    for (qsizetype index = 0; index < m_panes.size(); ++index) {
-        TQPreferencesPane* pane = m_panes.at(index);
+    for (TQPreferencesPane* pane : std::as_const(m_panes)) {
         auto* item = m_ui->preferencesToolbar->addAction(toolbarIcon(pane->toolbarItemImage()),
                                                          pane->toolbarItemLabel());
         item->setObjectName(pane->toolbarItemIdentifier());
