@@ -172,7 +172,9 @@ void TQItemsExecutionOperation::run() {
             endIfCancelled())
             return;
         const quint64 unreadBefore = DBHotkeyConditionData::unreadKeyCount();
-        const TQExecutionRefusal refusal = item->executionRefusalAtDate(QDateTime::currentDateTime());
+        // In UTC: the conditions that need the local time convert it, and the others cost no look at the
+        // time zone per item.
+        const TQExecutionRefusal refusal = item->executionRefusalAtDate(QDateTime::currentDateTimeUtc());
         if (!saidKeysUnread && DBHotkeyConditionData::unreadKeyCount() != unreadBefore) {
             saidKeysUnread = true;
             TQ_LOG_WARN(

@@ -82,8 +82,9 @@ QString TQDesktopWorkspace::kindStringForPath(const QString& path) const {
 
 TQWorkspace::ItemKind TQDesktopWorkspace::itemKindAtPath(const QString& path) const {
     if (isDesktopFile(path)) {
-        const std::optional<TQDesktopEntry> entry = desktopEntryAt(path);
-        if (entry && entry->string(QStringLiteral("Type")) == QStringLiteral("Application"))
+        // The launch that usually follows takes the key file parsed here.
+        if (TQDesktopEntryCache::shared().mainGroupString(QFile::encodeName(path), "Type") ==
+            QStringLiteral("Application"))
             return ItemKind::Application;
     }
     const QFileInfo info(path);

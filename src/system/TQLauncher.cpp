@@ -18,6 +18,7 @@
 #include "system/TQGio.h"
 #include "system/TQGioLaunch.h"
 #include "system/TQHiddenLaunchWatcher.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
 #include "system/desktopentry/TQLaunchableEntry.h"
 #include "system/process/TQJournalStream.h"
 #include "system/process/TQLaunchSetup.h"
@@ -39,7 +40,8 @@ constexpr auto logClassName = &TQLauncher::logClassName;
 TQLaunchResult openDesktopEntry(const QByteArray& path, const struct stat& file, const TQLaunchSetup& setup,
                                 TQLaunched* launched) {
     g_autoptr(GError) error = nullptr;
-    g_autoptr(GKeyFile) keys = TQLaunchableEntry::readEntry(path, file, &error);
+    // Usually parsed a moment before, for the item's kind.
+    g_autoptr(GKeyFile) keys = TQDesktopEntryCache::shared().takeKeys(path, file, &error);
     if (!keys)
         return gioFailure(error);
     if (const std::optional<TQLaunchResult> refusal = TQLaunchableEntry::refusalOf(keys, path))

@@ -24,9 +24,11 @@ constexpr qint64 MostNewIds = 4096;
 constexpr qint64 FirstRecycledId = 300;
 // A process appears in /proc a moment after its id is given; an id whose process has not appeared by then
 // belonged to one that ended (or was never made), and is no longer looked for. Until then it is looked for
-// at times twice as far apart each time, so that the ids of the many processes that end at once cost a few
-// looks each.
+// at times eight times as far apart each time (1, 8, 64, 512 ms after it was first missed, and once more
+// when the patience ends): nearly every missing id is of a process that ended before it was looked at, and
+// on a busy machine there are many of them between two items of a run.
 constexpr qint64 MissingPatienceMilliseconds = 1000;
+constexpr qint64 MissingBackoff = 8;
 // The ids given just before the index was built are looked at again afterwards: a process being created
 // while /proc was listed may have appeared too late for the list.
 constexpr qint64 RecentIds = 16;
@@ -155,6 +157,11 @@ TQRunningApplicationsIndex::Statistics TQRunningApplicationsIndex::statistics() 
     return statistics;
 }
 
+qint64 TQRunningApplicationsIndex::looksAt(qint64 pid) {
+    const QMutexLocker lock(&m_mutex);
+    return m_looksByProcess.value(pid);
+}
+
 void TQRunningApplicationsIndex::countLook(qint64 pid) {
     ++m_statistics.looks;
     const qint64 looks = ++m_looksByProcess[pid];
@@ -206,13 +213,7 @@ void TQRunningApplicationsIndex::catchUp() {
         return;
     }
     m_lastLook = monotonicMilliseconds();
-    const QHash<qint64, Missing> missing = std::exchange(m_missing, {});
-    for (auto it = missing.cbegin(); it != missing.cend(); ++it) {
-        if (m_lastLook >= it->nextLook)
-            lookAtNewProcess(it.key(), it->since);
-        else
-            m_missing.insert(it.key(), *it);
-    }
+    lookForDueMissing();
     const QSet<qint64> unsettled = std::exchange(m_unsettled, {});
     for (const qint64 pid : unsettled) {
         remove(pid);
@@ -319,8 +320,25 @@ void TQRunningApplicationsIndex::noteMissing(qint64 pid, qint64 missedSince) {
     if (m_startedChildren.remove(pid))
         return;
     const qint64 waited = m_lastLook - missedSince;
-    if (waited < MissingPatienceMilliseconds)
-        m_missing.insert(pid, Missing{missedSince, m_lastLook + std::max<qint64>(waited, 1)});
+    if (waited >= MissingPatienceMilliseconds)
+        return;
+    const qint64 nextLook =
+        missedSince + std::min(std::max<qint64>(waited * MissingBackoff, 1), MissingPatienceMilliseconds);
+    m_missing.insert(pid, Missing{missedSince, nextLook});
+    m_dueLooks.emplace(nextLook, pid);
+}
+
+void TQRunningApplicationsIndex::lookForDueMissing() {
+    while (!m_dueLooks.empty() && m_dueLooks.top().first <= m_lastLook) {
+        const auto [nextLook, pid] = m_dueLooks.top();
+        m_dueLooks.pop();
+        const auto found = m_missing.constFind(pid);
+        if (found == m_missing.cend() || found->nextLook != nextLook)
+            continue;
+        const qint64 since = found->since;
+        m_missing.erase(found);
+        lookAtNewProcess(pid, since);
+    }
 }
 
 bool TQRunningApplicationsIndex::lookAgain(qint64 pid) {
@@ -381,5 +399,6 @@ void TQRunningApplicationsIndex::forgetAll() {
     m_pidsByPath.clear();
     m_watched.clear();
     m_missing.clear();
+    m_dueLooks = {};
     m_unsettled.clear();
 }

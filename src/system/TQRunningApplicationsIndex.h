@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+#include <queue>
+#include <utility>
+#include <vector>
+
 #include <QHash>
 #include <QMutex>
 #include <QSet>
@@ -49,6 +54,8 @@ public:
     // Whether `pid`, given since the last look but whose process was not found, is looked for again.
     bool awaits(qint64 pid);
     Statistics statistics();
+    // How often the process `pid` was looked at, or looked for.
+    qint64 looksAt(qint64 pid);
     Freshness freshness() const { return m_freshness; }
 
 private:
@@ -68,6 +75,7 @@ private:
     // its program since it was created.
     bool hasParentsMemory(const TQRunningApplications::MemoryLayout& layout);
     void noteMissing(qint64 pid, qint64 missedSince);
+    void lookForDueMissing();
     // Looks at `pid` again; false when it has ended.
     bool lookAgain(qint64 pid);
     void add(qint64 pid, const QString& path, int environmentFd);
@@ -100,6 +108,11 @@ private:
         qint64 nextLook = 0;
     };
     QHash<qint64, Missing> m_missing;
+    // The same ids by the time of their next look, earliest first, so that a question passes over only those
+    // due (a busy machine's ended processes are many). An id whose entry in m_missing names another time is
+    // no longer due then.
+    using DueLook = std::pair<qint64, qint64>;
+    std::priority_queue<DueLook, std::vector<DueLook>, std::greater<DueLook>> m_dueLooks;
     // Children started since the last look that has not found them yet, or found changing their program,
     // with the paths of the items they were started for.
     QHash<qint64, QString> m_startedChildren;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
+#include <QTimeZone>
 
 #include "core/TQConveniences.h"
 #include "core/TQDate.h"
@@ -15,6 +16,7 @@ class tst_DBStartupCondition : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void newConditionHasTheDefaultSchedule();
     void conditionTypeCreatesAndDetachesRules();
@@ -24,11 +26,18 @@ private Q_SLOTS:
     void hotkeyDescription();
     void scheduleDayNames_data();
     void scheduleDayNames();
+    void scheduleReadsTheLocalTime_data();
+    void scheduleReadsTheLocalTime();
 
 private:
     DBStartupCondition* newCondition();
     std::unique_ptr<TQDatabaseProvider> m_provider;
 };
+
+void tst_DBStartupCondition::initTestCase() {
+    // Thirteen hours ahead of UTC in January: a day and an hour that differ from UTC's.
+    qputenv("TZ", "Pacific/Auckland");
+}
 
 void tst_DBStartupCondition::init() {
     tq::serviceProvider()->setDebuggingOptions(DebuggingOptions(QVariantMap()));
@@ -177,6 +186,28 @@ void tst_DBStartupCondition::scheduleDayNames() {
         m_provider->createObjectForEntityName(DBScheduledConditionData::entityName()));
     rule->setScheduleDayValue(day);
     QVERIFY(rule->logDescription().startsWith(QStringLiteral("[Scheduled on %1 from ").arg(name)));
+}
+
+void tst_DBStartupCondition::scheduleReadsTheLocalTime_data() {
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("allowed");
+    const auto utc = [](int day, int hour) {
+        return QDateTime(QDate(2027, 1, day), QTime(hour, 0), QTimeZone::utc());
+    };
+    QTest::newRow("Monday 10:00 here, Sunday in UTC") << utc(3, 21) << true;
+    QTest::newRow("Tuesday 11:00 here, Monday night in UTC") << utc(4, 22) << true;
+    QTest::newRow("Monday 23:00 here, Monday 10:00 in UTC") << utc(4, 10) << false;
+    QTest::newRow("Saturday 01:00 here, Friday noon in UTC") << utc(8, 12) << false;
+    QTest::newRow("the same in local time") << utc(3, 21).toLocalTime() << true;
+}
+
+// A run asks with the time in UTC; the default schedule (Monday to Friday, 9:00 to 17:00) is in local time.
+void tst_DBStartupCondition::scheduleReadsTheLocalTime() {
+    QFETCH(QDateTime, now);
+    QFETCH(bool, allowed);
+    auto* rule = qobject_cast<DBScheduledConditionData*>(
+        m_provider->createObjectForEntityName(DBScheduledConditionData::entityName()));
+    QCOMPARE(rule->isAllowedForDate(now), allowed);
 }
 
 QTEST_GUILESS_MAIN(tst_DBStartupCondition)

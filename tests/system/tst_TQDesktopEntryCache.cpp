@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <fcntl.h>
+#include <glib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void changedFileIsReadAgain_data();
     void changedFileIsReadAgain();
     void failuresAreTheReadersOwn();
+    void launchTakesTheKindsParse_data();
+    void launchTakesTheKindsParse();
 };
 
 namespace {
@@ -100,6 +103,56 @@ void tst_TQDesktopEntryCache::failuresAreTheReadersOwn() {
     QVERIFY(QDir().mkpath(path));
     QCOMPARE(read(path, &status), QByteArray("(none)"));
     QCOMPARE(status, EISDIR);
+}
+
+void tst_TQDesktopEntryCache::launchTakesTheKindsParse_data() {
+    QTest::addColumn<bool>("changedBetween");
+    QTest::addColumn<QByteArray>("exec");
+    QTest::addColumn<qint64>("parses");
+    QTest::newRow("unchanged") << false << QByteArray("before") << qint64(1);
+    QTest::newRow("rewritten between kind and launch") << true << QByteArray("after!") << qint64(2);
+}
+
+// The launch takes the key file the kind was read from, as long as it stands for the file as it is; taken,
+// it is the launch's own (it may change its keys), and the next launch parses the entry again.
+void tst_TQDesktopEntryCache::launchTakesTheKindsParse() {
+    QFETCH(bool, changedBetween);
+    QFETCH(QByteArray, exec);
+    QFETCH(qint64, parses);
+    TQDesktopEntryCache& cache = TQDesktopEntryCache::shared();
+    const QString path = TQTestFiles::root() + QStringLiteral("/parse-") + QString::number(changedBetween) +
+                         QStringLiteral(".desktop");
+    QVERIFY(TQTestFiles::writeFile(path, "[Desktop Entry]\nType=Application\nExec=before\n"));
+    const QByteArray name = QFile::encodeName(path);
+    const qint64 before = cache.parseCount();
+    QCOMPARE(cache.mainGroupString(name, "Type"), std::optional<QString>(QStringLiteral("Application")));
+    QCOMPARE(cache.mainGroupString(name, "Exec"), std::optional<QString>(QStringLiteral("before")));
+    QCOMPARE(cache.mainGroupString(name, "Name"), std::nullopt);
+    if (changedBetween) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(38));
+        QCOMPARE(file.write("after!"), qint64(6));
+        file.close();
+        QVERIFY(touchLater(path));
+    }
+    struct stat info {};
+    QCOMPARE(::stat(name.constData(), &info), 0);
+    GError* error = nullptr;
+    GKeyFile* keys = cache.takeKeys(name, info, &error);
+    QVERIFY(keys);
+    g_autofree char* value = g_key_file_get_string(keys, "Desktop Entry", "Exec", nullptr);
+    QCOMPARE(QByteArray(value), exec);
+    QCOMPARE(cache.parseCount() - before, parses);
+    g_key_file_set_string(keys, "Desktop Entry", "Exec", "changed by its taker");
+    g_key_file_free(keys);
+
+    keys = cache.takeKeys(name, info, &error);
+    QVERIFY(keys);
+    g_autofree char* again = g_key_file_get_string(keys, "Desktop Entry", "Exec", nullptr);
+    QCOMPARE(QByteArray(again), exec);
+    QCOMPARE(cache.parseCount() - before, parses + 1);
+    g_key_file_free(keys);
 }
 
 QTEST_GUILESS_MAIN(tst_TQDesktopEntryCache)

@@ -10,6 +10,7 @@
 #include "support/TQLaunchRecord.h"
 #include "support/TQTestFiles.h"
 #include "system/TQDesktopWorkspace.h"
+#include "system/desktopentry/TQDesktopEntryCache.h"
 
 class tst_TQDesktopWorkspace : public QObject {
     Q_OBJECT
@@ -148,8 +149,12 @@ void tst_TQDesktopWorkspace::opensItemsAndSeesThemRunning() {
                                       QFile::encodeName(TQLaunchRecord::recorderPath()) + " --flag\n");
     QVERIFY(!m_workspace.runningApplicationPaths().contains(entry));
 
+    // A run asks for the item's kind, then opens it: the entry is parsed once for both.
+    const qint64 parsesBefore = TQDesktopEntryCache::shared().parseCount();
+    QCOMPARE(int(m_workspace.itemKindAtPath(entry)), int(TQWorkspace::ItemKind::Application));
     const TQLaunchResult result = m_workspace.openItem(entry, 0x00000001);
     QVERIFY2(result.ok, qPrintable(result.message));
+    QCOMPARE(TQDesktopEntryCache::shared().parseCount() - parsesBefore, qint64(1));
     QTRY_COMPARE(TQLaunchRecord::readAll(records).size(), 1);
     const TQLaunchRecord record = TQLaunchRecord::readAll(records).first();
     QCOMPARE(record.arguments.mid(1), QStringList{QStringLiteral("--flag")});

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void threadsAreNotProcesses();
     void endedChildIsNotAwaited_data();
     void endedChildIsNotAwaited();
+    void endedProcessIsLookedForAFewTimes();
     void questionsFromSeveralThreads();
 
 private:
@@ -364,6 +365,31 @@ void tst_TQRunningApplicationsIndex::endedChildIsNotAwaited() {
         index.noteStartedChild(pid, QStringLiteral("/bin/true"));
     QVERIFY(!index.isApplicationRunning(QStringLiteral("/bin/true")));
     QCOMPARE(index.awaits(pid), !noted);
+}
+
+// Most ids missing at a question are of processes that ended before it: on a busy machine many between two
+// items of a run. Each is looked for a few times while it might still be a process being created, then
+// forgotten.
+void tst_TQRunningApplicationsIndex::endedProcessIsLookedForAFewTimes() {
+    TQRunningApplicationsIndex index;
+    qint64 pid = 0;
+    QVERIFY(TQLauncher().openItem(QStringLiteral("/bin/true"), TQLauncher::LaunchDefaults, &pid).ok);
+    QVERIFY(pid > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH, 20000);
+    QVERIFY(!index.isApplicationRunning(QStringLiteral("/bin/true")));
+    QVERIFY(index.awaits(pid));
+    // Questions as close together as a run's, until the id is no longer looked for.
+    const QDeadlineTimer deadline(20000);
+    int questions = 0;
+    while (index.awaits(pid) && !deadline.hasExpired()) {
+        QVERIFY(!index.isApplicationRunning(QStringLiteral("/bin/true")));
+        ++questions;
+        ::usleep(200);
+    }
+    QVERIFY2(!index.awaits(pid), "still looked for");
+    const qint64 looks = index.looksAt(pid);
+    QVERIFY2(looks >= 2 && looks <= 6,
+             qPrintable(QStringLiteral("looked for %1 times over %2 questions").arg(looks).arg(questions)));
 }
 
 void tst_TQRunningApplicationsIndex::threadsAreNotProcesses() {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include <glib.h>
 #include <time.h>
 
 #include "system/desktopentry/TQDesktopEntry.h"
@@ -13,6 +14,8 @@ namespace {
 // Long enough for one item of a run; short enough that an entry edited twice within one tick of the
 // file system's clock, to the same size, is read again soon.
 constexpr qint64 FreshMilliseconds = 1000;
+
+constexpr const char* MainGroup = "Desktop Entry";
 
 qint64 monotonicMilliseconds() {
     timespec now{};
@@ -30,6 +33,10 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 }
 
 } // namespace
+
+void TQDesktopEntryCache::KeyFileFree::operator()(GKeyFile* keys) const {
+    g_key_file_free(keys);
+}
 
 TQDesktopEntryCache& TQDesktopEntryCache::shared() {
     static TQDesktopEntryCache cache;
@@ -65,6 +72,75 @@ std::optional<QByteArray> TQDesktopEntryCache::readAndKeep(const QByteArray& pat
     return bytes;
 }
 
+std::optional<QString> TQDesktopEntryCache::mainGroupString(const QByteArray& path, const char* key) {
+    const std::optional<QByteArray> bytes = read(path);
+    if (!bytes || bytes->contains('\0'))
+        return std::nullopt;
+    const qint64 now = monotonicMilliseconds();
+    const QMutexLocker lock(&m_mutex);
+    Entry* entry = keptEntry(path, *bytes, now);
+    KeyFile own;
+    GKeyFile* keys = entry ? entry->keys.get() : nullptr;
+    if (!keys) {
+        keys = parse(*bytes, nullptr);
+        if (!keys)
+            return std::nullopt;
+        if (entry)
+            entry->keys.reset(keys);
+        else
+            own.reset(keys);
+    }
+    // GKeyFile reports a missing key with a translated, formatted error even when nobody asks for it.
+    if (!g_key_file_has_key(keys, MainGroup, key, nullptr))
+        return std::nullopt;
+    g_autofree char* value = g_key_file_get_string(keys, MainGroup, key, nullptr);
+    return value ? std::optional<QString>(QString::fromUtf8(value)) : std::nullopt;
+}
+
+GKeyFile* TQDesktopEntryCache::takeKeys(const QByteArray& path, const struct stat& known, GError** error) {
+    const std::optional<QByteArray> bytes = read(path, nullptr, &known);
+    if (!bytes) {
+        // No small regular file: its reader is the parser's own.
+        ++m_parses;
+        GKeyFile* keys = g_key_file_new();
+        if (g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, error))
+            return keys;
+        g_key_file_free(keys);
+        return nullptr;
+    }
+    {
+        const QMutexLocker lock(&m_mutex);
+        Entry* entry = keptEntry(path, *bytes, monotonicMilliseconds());
+        if (entry && entry->keys)
+            return entry->keys.release();
+    }
+    return parse(*bytes, error);
+}
+
+qint64 TQDesktopEntryCache::parseCount() {
+    return m_parses;
+}
+
+GKeyFile* TQDesktopEntryCache::parse(const QByteArray& bytes, GError** error) {
+    ++m_parses;
+    GKeyFile* keys = g_key_file_new();
+    if (g_key_file_load_from_data(keys, bytes.constData(), gsize(bytes.size()), G_KEY_FILE_NONE, error))
+        return keys;
+    g_key_file_free(keys);
+    return nullptr;
+}
+
+TQDesktopEntryCache::Entry* TQDesktopEntryCache::keptEntry(const QByteArray& path, const QByteArray& bytes,
+                                                           qint64 now) {
+    // The bytes share the kept ones' memory only when they are the kept ones, not a later reading.
+    for (Entry& entry : m_entries) {
+        if (entry.path == path && now - entry.readAt < FreshMilliseconds &&
+            entry.bytes.constData() == bytes.constData())
+            return &entry;
+    }
+    return nullptr;
+}
+
 bool TQDesktopEntryCache::isKept(const QByteArray& path, qint64 now) {
     const QMutexLocker lock(&m_mutex);
     return std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry& entry) {
@@ -87,5 +163,5 @@ void TQDesktopEntryCache::keep(const QByteArray& path, const struct stat& info, 
     const QMutexLocker lock(&m_mutex);
     Entry& entry = m_entries[m_next];
     m_next = (m_next + 1) % m_entries.size();
-    entry = Entry{path, info, now, bytes};
+    entry = Entry{path, info, now, bytes, nullptr};
 }

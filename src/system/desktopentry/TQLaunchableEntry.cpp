@@ -10,7 +10,6 @@
 
 #include "system/TQLauncher.h"
 #include "system/desktopentry/TQDesktopEntry.h"
-#include "system/desktopentry/TQDesktopEntryCache.h"
 #include "system/desktopentry/TQExecLine.h"
 
 using namespace tq::launch;
@@ -27,18 +26,6 @@ std::optional<QString> keyString(GKeyFile* keys, const char* key) {
 }
 
 } // namespace
-
-GKeyFile* TQLaunchableEntry::readEntry(const QByteArray& path, const struct stat& file, GError** error) {
-    GKeyFile* keys = g_key_file_new();
-    const std::optional<QByteArray> bytes = TQDesktopEntryCache::shared().read(path, nullptr, &file);
-    const gboolean read = bytes ? g_key_file_load_from_data(keys, bytes->constData(), gsize(bytes->size()),
-                                                            G_KEY_FILE_NONE, error)
-                                : g_key_file_load_from_file(keys, path.constData(), G_KEY_FILE_NONE, error);
-    if (read)
-        return keys;
-    g_key_file_free(keys);
-    return nullptr;
-}
 
 std::optional<TQLaunchResult> TQLaunchableEntry::refusalOf(GKeyFile* keys, const QByteArray& path) {
     const QString name = QFile::decodeName(path);

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <glib.h>
-#include <sys/stat.h>
 
 #include <QByteArray>
 
@@ -15,9 +14,6 @@
 // refused by GIO's own checks, and started from its Exec line. Logs as the launcher.
 class TQLaunchableEntry {
 public:
-    // The entry at `path` whose status is `file`; the bytes usually come from the reading of the item's kind
-    // a moment before. An entry that is no small regular file is read from its file.
-    static GKeyFile* readEntry(const QByteArray& path, const struct stat& file, GError** error);
     // Why GIO would refuse to start the application entry `keys` (of the file `path`), by GIO's own checks:
     // its first group the entry's, an application, the programs of TryExec and Exec installed; none when GIO
     // takes it. GIO does not say why it refuses one, so the reason is logged.

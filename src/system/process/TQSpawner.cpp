@@ -244,8 +244,10 @@ pid_t TQSpawner::spawn(SpawnRequest& request) {
 // own pid into its environment first, which posix_spawn cannot. Returns the pid, or -1 with the errno in
 // the request.
 pid_t TQSpawner::spawn(SpawnRequest& request) {
+    // One per thread, kept: the thread is suspended while its child runs on it, and a new one for every
+    // child grew and shrank the heap at each start of a run.
     constexpr size_t StackSize = 64 * 1024;
-    const auto stack = std::make_unique_for_overwrite<std::byte[]>(StackSize);
+    thread_local const auto stack = std::make_unique_for_overwrite<std::byte[]>(StackSize);
     sigset_t all;
     sigset_t previous;
     sigfillset(&all);
