@@ -112,7 +112,7 @@ private:
     // due (a busy machine's ended processes are many). An id whose entry in m_missing names another time is
     // no longer due then.
     using DueLook = std::pair<qint64, qint64>;
-    std::priority_queue<DueLook, std::vector<DueLook>, std::greater<DueLook>> m_dueLooks;
+    std::priority_queue<DueLook, std::vector<DueLook>, std::greater<>> m_dueLooks;
     // Children started since the last look that has not found them yet, or found changing their program,
     // with the paths of the items they were started for.
     QHash<qint64, QString> m_startedChildren;

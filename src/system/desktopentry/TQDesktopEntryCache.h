@@ -13,8 +13,8 @@
 #include <QString>
 
 // As GLib declares them: the header stays free of GLib's.
-typedef struct _GKeyFile GKeyFile;
-typedef struct _GError GError;
+using GKeyFile = struct _GKeyFile;
+using GError = struct _GError;
 
 // The bytes of the desktop entries read last, kept for a moment: a run reads each item's entry several
 // times within a millisecond (its kind, its name, its launch), and reads it from the disk once as long as
