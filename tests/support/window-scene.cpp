@@ -51,8 +51,6 @@ bool showScene(const QString& scene, TQAppDelegate& delegate) {
         delegate.performAction(TQActionNames::ShowAboutPanel);
     else if (scene == QLatin1String("welcome-news"))
         windows->updateWelcomeWindowWithNews(TQNewsHandler::newsMessageFromNews(News), true);
-    else if (scene == QLatin1String("errors"))
-        windows->toggleErrorsPanel();
     else if (scene == QLatin1String("last-login"))
         windows->showLastLoginWindow();
     else if (scene == QLatin1String("add-application"))
@@ -62,7 +60,10 @@ bool showScene(const QString& scene, TQAppDelegate& delegate) {
         windows->toggleItemsInspectorPanel();
     else if (scene == QLatin1String("system-items") && !windows->isSystemItemsPanelVisible())
         windows->toggleSystemItemsPanel();
-    else if (scene == QLatin1String("items-inspector") || scene == QLatin1String("system-items"))
+    else if (scene == QLatin1String("errors") && !windows->isErrorsPanelVisible())
+        windows->toggleErrorsPanel();
+    else if (scene == QLatin1String("items-inspector") || scene == QLatin1String("system-items") ||
+             scene == QLatin1String("errors"))
         return true;
     else if (scene == QLatin1String("feedback"))
         delegate.performAction(TQActionNames::ShowSupportFeedbackWindow);
